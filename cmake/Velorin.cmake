@@ -87,7 +87,8 @@ endfunction()
 # MariaDB server; they find it through VELORIN_TESTDB_DIR (socket <dir>/mysqld.sock, root without password).
 # NETZ tests join the network rig of the run (tests/support/netns.h, fixture netzraum). LOCK: a
 # resource no two of the program's tests use at the same time (ctest RESOURCE_LOCK).
-# WHOLE: the program also runs once with all its tests in one process (test <target>_whole).
+# WHOLE: the program also runs once with all its tests in one process (test <target>_whole);
+# -DVELORIN_TESTS_WHOLE=ON gives every test program that entry.
 function(velorin_tests target)
   cmake_parse_arguments(A "DB;NETZ;RECURSE;WHOLE" "LOCK" "LIBS" ${ARGN})
   if(A_RECURSE)
@@ -134,7 +135,7 @@ function(velorin_tests target)
   endif()
   # WHOLE: the program once more with all its tests in one process, as a developer runs it, so
   # that a test which leaves a form, a pointer or a setting behind fails the tests after it.
-  if(A_WHOLE)
+  if(A_WHOLE OR VELORIN_TESTS_WHOLE)
     add_test(NAME ${target}_whole COMMAND ${target})
     set_tests_properties(${target}_whole PROPERTIES ${props} TIMEOUT 900)
     if(fixtures)

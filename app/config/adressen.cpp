@@ -343,8 +343,12 @@ void KonfigDialog::frm3_imgK_Adresse_MarkiertenClick(TObject*) {
     if (g->RowCount <= 1 || g->Row <= 0) return;
     if (g->Row < g->TopRow || g->Row > g->TopRow + g->VisibleRowCount) g->TopRow = g->Row;
     else
-      ShowMessage(HF().zObjektEinzahl + " (markiert) ist bereits sichtbar.\rFunktion daher nicht notwendig.");
+      ShowMessage(MarkiertSichtbarText());
   });
+}
+
+String KonfigDialog::MarkiertSichtbarText() {
+  return HF().zObjektEinzahl + " (markiert) ist bereits sichtbar.\rFunktion daher nicht notwendig.";
 }
 
 void KonfigDialog::frm3_imgK_Adresse_ListeEndeClick(TObject*) {

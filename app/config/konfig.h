@@ -223,6 +223,10 @@ class KonfigDialog : public TForm, public KonfigZustand, public KonfigHost {
   // without a setting); each program has its own options. By default the main program's.
   virtual String OptionenDatei();
   virtual String OptionAktuell(int Nummer);
+  // The box of the address page's image "marked row visible" when the row is in view; the prompt
+  // of the option folder chooser ("": the chooser's own). Each program may word them its own way.
+  virtual String MarkiertSichtbarText();
+  virtual String OrdnerPrompt() { return String(); }
 
   // What every program's dialog does alike around its own pages.
   // The dialog's place and size from the [Konfig] keys StartX, StartY, StartB, StartH of Ini

@@ -378,7 +378,7 @@ void KonfigDialog::frm3_imgK_Optionen_FarbeClick(TObject*) {
 
 void KonfigDialog::frm3_imgK_Optionen_OrdnerClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_Optionen_OrdnerClick()", [&] {
-    const String ordner = AuswahlOrdnerFile(1, 0, frm3_edK_Optionen_Eingabe->Text, "", "");
+    const String ordner = AuswahlOrdnerFile(1, 0, frm3_edK_Optionen_Eingabe->Text, "", OrdnerPrompt());
     if (ordner != "ABBRUCH") frm3_edK_Optionen_Eingabe->Text = ordner;
   });
 }

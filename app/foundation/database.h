@@ -8,6 +8,7 @@
 // returns its failure value; none lets an exception out. Values enter statements only as escaped
 // literals or bound parameters; table and column names are quoted or checked.
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,24 @@ String DB_FeldTypname(TFieldType t);
 // names, types, data sizes, numbers, indexes, the column count, index flags, sizes, NULL flags, the
 // row count, the column count again and a "0" per column.
 void DB_Spaltenbeschreibung(TSQLQuery* q, TListBox* Felder);
+// The query a database call of the main connection runs on while it lives: the main query, unless
+// a call before it still holds that one with its result open (a read whose progress window lets
+// pending paints and timers run between its rows, and they read in turn). Such a nested call gets
+// a query of its own on the same connection, so that it neither closes nor moves the result the
+// outer call is reading. One per call; on the program's thread only.
+class DB_Hauptabfrage {
+ public:
+  DB_Hauptabfrage();
+  ~DB_Hauptabfrage();
+  DB_Hauptabfrage(const DB_Hauptabfrage&) = delete;
+  DB_Hauptabfrage& operator=(const DB_Hauptabfrage&) = delete;
+  TSQLQuery* get() const { return q_; }
+
+ private:
+  TSQLQuery* q_ = nullptr;
+  std::unique_ptr<TSQLQuery> eigen_;
+  bool haelt_ = false;
+};
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel);
 // The same with values bound to the "?" placeholders of SQL, one value per placeholder in order.
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues& Werte, const String& Trenn,
@@ -96,6 +115,11 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, const
 // The same for one statement, reporting failures alike: the rows it changed (for UPDATE: rows whose
 // values changed), -1 on failure or without connection.
 int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* Log);
+// The text of the database layer's last failed statement or connect (the server's message with its
+// number, as the exception carried it), for a caller that names the reason in its own box or page;
+// DB_FehlerMerken sets it (empty: clears it before a call whose failure the caller reports).
+String DB_LetzterFehler();
+void DB_FehlerMerken(const String& Text);
 
 // ---- Records ---------------------------------------------------------------------------------
 

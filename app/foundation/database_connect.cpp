@@ -125,7 +125,27 @@ String Ursache() {
   }
 }
 
+void FehlerMerken() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    DB_FehlerMerken(e.what());
+  } catch (...) {
+    DB_FehlerMerken("unbekannter Fehler");
+  }
+}
+
 }  // namespace dbintern
+
+namespace {
+String& LetzterFehler() {
+  static String text;
+  return text;
+}
+}  // namespace
+
+String DB_LetzterFehler() { return LetzterFehler(); }
+void DB_FehlerMerken(const String& Text) { LetzterFehler() = Text; }
 
 namespace {
 

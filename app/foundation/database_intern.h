@@ -28,6 +28,8 @@ String OhnePasswort(const String& Parameter);
 // Inside a catch block: the cause of a failed connect or statement as " (Zugriff verweigert)",
 // " (Zeitüberschreitung)" ..., or "" when it has none to tell.
 String Ursache();
+// Inside a catch block: the exception's text kept as DB_LetzterFehler.
+void FehlerMerken();
 // Inside a catch block of a read: the query closed, the failure logged with its cause and shown as
 // DB_TabelleLesen shows it (unless oCatchError).
 void Lesefehler(TSQLQuery* q, TRichEdit* status, const String& SQL);

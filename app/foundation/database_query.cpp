@@ -22,6 +22,31 @@ using namespace dbintern;
 
 namespace {
 
+// Whether a call holds the main query now (DB_Hauptabfrage).
+bool g_hauptabfrageGehalten = false;
+
+}  // namespace
+
+DB_Hauptabfrage::DB_Hauptabfrage() {
+  ProgramWindow* f = Program();
+  TSQLQuery* haupt = f ? f->frm1_sqlQuery1 : nullptr;
+  if (!g_hauptabfrageGehalten || !haupt) {
+    q_ = haupt;
+    haelt_ = haupt != nullptr;
+    if (haelt_) g_hauptabfrageGehalten = true;
+    return;
+  }
+  eigen_ = std::make_unique<TSQLQuery>();
+  eigen_->SQLConnection = haupt->SQLConnection;
+  q_ = eigen_.get();
+}
+
+DB_Hauptabfrage::~DB_Hauptabfrage() {
+  if (haelt_) g_hauptabfrageGehalten = false;
+}
+
+namespace {
+
 constexpr char kBackslashErsatz = static_cast<char>(166);
 
 // Removes leading and trailing characters 0 to 32 in place.
@@ -125,18 +150,30 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
   return "°" + namen + "°" + typen + "°" + groessen + "°" + nummern + "°" + indizes + "°" + IntToStr(nSpalten) + "°";
 }
 
-// The body of both forms of DB_TabelleLesen: `Werte` null runs SQL as text, otherwise as a prepared
-// statement with these values bound to its "?" placeholders.
+// Inside a catch block of a read that has no short cause (Ursache): the server's own message or
+// the refusal's text as " (...)", so that the status log tells what went wrong.
+String Servermeldung() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    const String text = e.what();
+    return text.empty() ? String() : " (" + text + ")";
+  } catch (...) {
+    return String();
+  }
+}
+
 // Inside a catch block of a read: the query closed, the bar hidden, the failure logged and shown
 // (unless oCatchError).
 void Fehlschlag(TSQLQuery* q, TRichEdit* status, const String& SQL, bool balken) {
   const String ursache = Ursache();
+  FehlerMerken();
   try {
     q->Close();
   } catch (...) {
   }
   if (balken) BalkenAnzeige(2, 0, 0, "");
-  Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL) + ursache);
+  Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL) + (ursache.empty() ? Servermeldung() : ursache));
   if (!Program()->oCatchError)
     Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(SQL), "FunktionDatenbank::DB_TabelleLesen",
                             MB_OK | MB_ICONWARNING);
@@ -169,12 +206,15 @@ bool NurLesend(const String& SQL) {
   return false;
 }
 
+// The body of both forms of DB_TabelleLesen: `Werte` null runs SQL as text, otherwise as a prepared
+// statement with these values bound to its "?" placeholders.
 String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues* Werte, const String& Trenn,
                     TObject* Ziel_) {
   ProgramWindow* f = Program();
   if (!DB_ConnectPruefen(0)) return "db_fehler";
   if (SQL.empty()) return "sql_befehl?";
-  TSQLQuery* q = f->frm1_sqlQuery1;
+  const DB_Hauptabfrage abfrage;
+  TSQLQuery* q = abfrage.get();
   TRichEdit* status = f->StatusLog();
   bool balken = false;
   try {
@@ -344,16 +384,7 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (...) {
-    const String ursache = Ursache();
-    try {
-      q->Close();
-    } catch (...) {
-    }
-    if (balken) BalkenAnzeige(2, 0, 0, "");
-    Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL) + ursache);
-    if (!f->oCatchError)
-      Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(SQL), "FunktionDatenbank::DB_TabelleLesen",
-                              MB_OK | MB_ICONWARNING);
+    Fehlschlag(q, status, SQL, balken);
     return "sql_error";
   }
 }
@@ -383,7 +414,8 @@ bool DB_ZeilenLesen(const String& SQL, const TParamValues& Werte, TRichEdit* Log
                     const std::function<void(std::span<const std::string_view>)>& Zeile) {
   ProgramWindow* f = Program();
   if (!DB_ConnectPruefen(0) || SQL.empty()) return false;
-  TSQLQuery* q = f->frm1_sqlQuery1;
+  const DB_Hauptabfrage abfrage;
+  TSQLQuery* q = abfrage.get();
   try {
     if (Tracing()) Log(100, clRed, LogZiel, "\tSQL-Befehl: " + Zeigbar(SQL));
     q->Close();
@@ -450,7 +482,8 @@ int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel, const 
       Log(100, clGreen, LogZiel, "\tTabellen-Befehl:");
       Log(0, clGreen, LogZiel, "\t \t \t" + Zeigbar(SQL));
     }
-    TSQLQuery* q = f->frm1_sqlQuery1;
+    const DB_Hauptabfrage abfrage;
+    TSQLQuery* q = abfrage.get();
     q->Close();
     q->SQL->Clear();
     if (!Werte) q->SQL->Text = SQL;
@@ -469,6 +502,7 @@ int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel, const 
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (...) {
+    FehlerMerken();
     Befehlsfehler(Name, SQL);
     return -1;
   }

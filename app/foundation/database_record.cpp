@@ -89,7 +89,8 @@ String ErsteSchluesselspalte(const String& FNamen) {
 // The lock column of the row `bedingung` picks, read with the main query: `da` when the row
 // exists, `text` its lock text (NULL read as empty).
 void SperreLesen(const String& tabelle, const String& bedingung, const String& spalte, bool& da, String& text) {
-  TSQLQuery* q = Program()->frm1_sqlQuery1;
+  const DB_Hauptabfrage abfrage;
+  TSQLQuery* q = abfrage.get();
   q->Close();
   q->SQL->Text = "SELECT COALESCE(" + spalte + ", '') FROM " + tabelle + " WHERE " + bedingung + " LIMIT 1";
   q->Open();
@@ -113,7 +114,8 @@ constexpr int kVersuche = 5;
 bool NamenUndSperreLesen(const String& sql, const String& spalte, String& namen, bool& da, String& text,
                          bool& fehler) {
   ProgramWindow* f = Program();
-  TSQLQuery* q = f->frm1_sqlQuery1;
+  const DB_Hauptabfrage abfrage;
+  TSQLQuery* q = abfrage.get();
   fehler = false;
   try {
     q->Close();
@@ -188,7 +190,8 @@ int Befehl(const String& Name, const String& SQL) {
       Log(100, clGreen, f->StatusLog(), "\tTabellen-Befehl:");
       Log(0, clGreen, f->StatusLog(), "\t \t \t" + Zeigbar(SQL));
     }
-    TSQLQuery* q = f->frm1_sqlQuery1;
+    const DB_Hauptabfrage abfrage;
+    TSQLQuery* q = abfrage.get();
     q->Close();
     q->SQL->Clear();
     q->SQL->Text = SQL;
@@ -456,8 +459,8 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
   if (DazuOk) DazuOk->assign(Dazu.size(), 0);
   if (Dazu.empty() || ImGemeinsamen()) return RecordFunktion(Modus, Leise, Tabelle, FNamen, Daten, LogZiel, Sperre);
   if (!DB_ConnectPruefen(0)) return 0;
-  ProgramWindow* f = Program();
-  TSQLQuery* q = f->frm1_sqlQuery1;
+  const DB_Hauptabfrage abfrage;
+  TSQLQuery* q = abfrage.get();
   auto befehl = [q](const char* sql) {
     q->Close();
     q->SQL->Clear();

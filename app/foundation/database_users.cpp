@@ -103,6 +103,7 @@ bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (...) {
+    FehlerMerken();
     const String sql = Zeigbar(SQL);
     Log(100, clRed, f->StatusLog(), "\tBenutzer-/Datenbankfunktion Fehler => " + sql);
     if (!f->oCatchError)

@@ -224,6 +224,26 @@ bool DesktopTextZeigen(const String& Datei) {
 }
 
 namespace {
+void OrdnerNichtGezeigt(const String& Ordner) {
+  ShowMessage("Der Ordner kann nicht angezeigt werden: kein Dateimanager gefunden.\r\r"
+              "Installieren Sie einen Dateimanager (z.B. pcmanfm) oder öffnen Sie den Ordner selbst.\r\r=> " +
+              Ordner);
+}
+}  // namespace
+
+bool OrdnerZeigen(const String& Ordner) {
+  if (!DirectoryExists(Ordner)) {
+    ShowMessage("Ordner kann nicht gefunden werden!?\r\r=> " + Ordner);
+    return false;
+  }
+  const bool gestartet = GetLauncher().OpenDocument(Ordner, [Ordner](bool gezeigt) {
+    if (!gezeigt) Application->Post([Ordner] { OrdnerNichtGezeigt(Ordner); });
+  });
+  if (!gestartet) OrdnerNichtGezeigt(Ordner);
+  return gestartet;
+}
+
+namespace {
 
 // A size below Min becomes Ersatz, or Min when no other value is given.
 int Mindestmass(int Wert, int Min, int Ersatz) { return Wert < Min ? (Ersatz != 0 ? Ersatz : Min) : Wert; }

@@ -73,3 +73,8 @@ bool DesktopProgrammStarten(const std::vector<String>& Argv);
 // Shows a text file in the desktop's program for it (a text file in the text editor), the
 // counterpart of handing a file to notepad; a missing file or a failed start is named in a box.
 bool DesktopTextZeigen(const String& Datei);
+
+// Shows a folder in the desktop's file manager (the counterpart of "explorer <folder>"). A missing
+// folder, a failed start of xdg-open, and an xdg-open that found no program for folders (no file
+// manager installed; known once it has ended) are each named in a box with the folder.
+bool OrdnerZeigen(const String& Ordner);

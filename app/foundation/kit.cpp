@@ -100,6 +100,19 @@ void Rahmen(TCanvas* c, const TRect& r, TColor Farbe) {
   c->Brush->Style = bsSolid;
 }
 
+void Listeneintrag(TCanvas* c, const TRect& r, int Index, bool Aktiv, const String& Text) {
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = Aktiv && Index % 2 ? clWhite : farbe::kSilbergrau;
+  c->FillRect(r);
+  c->Font->Name = "Arial";
+  c->Font->Size = 8;
+  c->Font->Color = Aktiv ? clNavy : clGray;
+  c->Brush->Style = bsClear;
+  TRect t(r.Left + 2, r.Top, r.Right, r.Bottom);
+  DrawText(c, Text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  c->Brush->Style = bsSolid;
+}
+
 Zellart Gitterstil::Art(Teil T, int Zeile) const {
   switch (T) {
     case Teil::Kopf:

@@ -70,6 +70,10 @@ struct Zellart {
 void ZelleGanz(TCanvas* c, const TRect& r, const Zellart& Art, const String& Text);
 // A one-pixel frame around a rectangle, its inside left as it is.
 void Rahmen(TCanvas* c, const TRect& r, TColor Farbe);
+// An item of the personal-list boxes of the search dialogs: white ground for odd item positions,
+// silver-grey for even ones and for a disabled box; the text navy (grey when disabled) in Arial 8,
+// 2 pixels from the left, vertically centred.
+void Listeneintrag(TCanvas* c, const TRect& r, int Index, bool Aktiv, const String& Text);
 
 // The parts of an owner-drawn list that are drawn differently: the header row, the row numbers
 // in column 0 and the data cells.

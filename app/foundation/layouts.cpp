@@ -35,7 +35,8 @@ std::vector<String> SplitFields(const String& text) {
 // Position of the name column in the result the query layer has just read; the table's second
 // column when the result carries no column names.
 int NameColumn() {
-  TSQLQuery* q = Program()->frm1_sqlQuery1;
+  const DB_Hauptabfrage abfrage;
+  TSQLQuery* q = abfrage.get();
   if (q) {
     for (int i = 0; i < q->Fields->Count; ++i)
       if (SameText(q->Fields[i]->FieldName, "Bezeichnung")) return i;

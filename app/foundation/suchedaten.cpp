@@ -257,8 +257,8 @@ String FeldEinfuegen(const String& Text, int Pos, int Feld) {
   return t.substr(0, p) + Format("%2.2d", Feld) + "=>" + t.substr(p);
 }
 
-String Information() {
-  return "Sie können Sie bis zu 10 Filter (Begriffe) angeben.\r\r"
+String Information(bool Bereich) {
+  return String("Sie können Sie bis zu 10 Filter (Begriffe) angeben.\r\r"
          "Folgende Regeln gelten standardmässig:\r"
          "- Mit Leerzeichen wird getrennt z.B. 'Drucker EDV'\r"
          "- Leerzeichen im Suchbegriff werden so angegeben: 'Drucker%EDV'\r"
@@ -267,7 +267,8 @@ String Information() {
          "Folgende Regeln können zusätzlich angegeben werden:\r"
          "- Ein - vor dem Begriff bedeutet NOT (nicht) z.B. -EDV\r"
          "- Ein + vor dem Begriff bedeutet UND - Verknüpft z.B. EDV +Drucker\r"
-         "- Ein ' vor dem Begriff ignoriert Befehlszeichen z.B. '+PC'\r"
+         "- Ein ' vor dem Begriff ignoriert Befehlszeichen z.B. '+PC'\r") +
+         (Bereich ? "- Ein * vor dem Begriff sucht im Bereich x z.B. *3=123456  (3 = Bereich Inventarnummer)\r\r" : "") +
          "Alternativ kann auch z.B. 'PC or Drucker' bzw. 'PC and Drucker'\r"
          "bzw. 'PC not Drucker' angegeben werden (wird dann automatisch ersetzt).";
 }

@@ -89,8 +89,9 @@ bool InVerlauf(TStrings& Verlauf, const String& Text, int Max = kVerlaufMax);
 // "=>" after the first `Pos` characters (0 counts as 1) of the trimmed text.
 String FeldEinfuegen(const String& Text, int Pos, int Feld);
 
-// The information box on the search terms.
-String Information();
+// The information box on the search terms; Bereich adds the rule of the field term ("*3=..."),
+// which the scanner's dialog explains.
+String Information(bool Bereich = false);
 
 // ---- List modes -----------------------------------------------------------------------------------
 

@@ -86,7 +86,8 @@ Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benut
 
   // No lock text is written: the transaction's row locks keep other stores off both rows until
   // the commit, and a connection that dies takes them with it.
-  TSQLQuery* q = f.frm1_sqlQuery1;
+  const DB_Hauptabfrage abfrage;
+  TSQLQuery* q = abfrage.get();
   // One whole try: an error rolls back what it opened and leaves by the exception; a conflict
   // (1213) runs it once more from the start, reading both rows afresh.
   auto versuch = [&]() -> Ergebnis {

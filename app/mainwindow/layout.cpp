@@ -731,7 +731,11 @@ void TForm1::HilfeKopfAnordnen() {
   for (auto [name, x] : plaetze)
     if (auto* c = Element<TControl>(this, name)) {
       c->Left = T + x + versatz;
-      hilfeEnde = std::max(hilfeEnde, static_cast<int>(c->Left + c->Width));
+      // Once the window shows, a part that would reach past its right edge is left out instead of
+      // cut (Velorin_5's wider tool bar at 1280 pixels); the help menu and panel hold the same.
+      const bool passt = !oGestartet || c->Left + c->Width <= ClientWidth;
+      if (c->Visible != passt) c->Visible = passt;
+      if (passt) hilfeEnde = std::max(hilfeEnde, static_cast<int>(c->Left + c->Width));
     }
   // The logo stands at the right end of the tool bar row, never over the help row.
   frm1_panLogo->Left = std::max(static_cast<int>(ClientWidth) - static_cast<int>(frm1_panLogo->Width), hilfeEnde);

@@ -255,11 +255,13 @@ void TForm14::frm14_cb6_PanelTypChange(TObject*) {
     ports->Enabled = portListe;
     frm14_lbl6_AnzPort->Visible = portListe;
     frm14_lbl6_AnzPort->Enabled = portListe;
+    bool vorgabeName = false;
     if (!mitPorts && !aktiv && Trim(frm14_ed6_Panelname->Text()).empty()) {
       const String v = Vorsilbe(typ);
       if (!v.empty()) {
         frm14_ed6_Panelname->Hint = "!!!";
         frm14_ed6_Panelname->Text = v + Format("%3.3d", slot);
+        vorgabeName = true;
       }
     }
     for (TControl* c : std::initializer_list<TControl*>{frm14_lbl6_Komponente, frm14_ed6_Kommentar,
@@ -274,6 +276,9 @@ void TForm14::frm14_cb6_PanelTypChange(TObject*) {
     frm14_btn6_Weitere->Enabled = slot >= 1 && (!leer || aktiv);
     frm14_ed6_PanelnameChange(frm14_ed6_Panelname);
     frm14_cb6_AnzPortChange(frm14_cb6_AnzPort);
+    // The run after a slot's selection only shows the panel as it is stored: nothing changed
+    // unless a default name was given to a panel without one.
+    if (geladen && !vorgabeName) frm14_lblGeaendert->Visible = false;
   });
 }
 

@@ -76,7 +76,8 @@ std::vector<String> Spalten() {
   std::vector<String> namen;
   if (!Offen()) return namen;
   try {
-    TSQLQuery* q = Program()->frm1_sqlQuery1;
+    const DB_Hauptabfrage abfrage;
+    TSQLQuery* q = abfrage.get();
     q->Close();
     q->SQL->Text = "SELECT * FROM " + Tabelle() + " LIMIT 0";
     q->Open();
@@ -103,7 +104,8 @@ bool SchrankListe(const String& spalte, bool absteigend, std::vector<String>& ze
   const std::vector<String> namen = Spalten();
   const String sortiert = SortSpalte("|" + spalte + "|", 1, namen);
   try {
-    TSQLQuery* q = Program()->frm1_sqlQuery1;
+    const DB_Hauptabfrage abfrage;
+    TSQLQuery* q = abfrage.get();
     q->Close();
     // No values: the plain text protocol, which reads large rows faster than a prepared statement.
     q->SQL->Text = "SELECT * FROM " + Tabelle() + " ORDER BY " + QuoteIdentifier(sortiert) + (absteigend ? " DESC" : " ASC");
@@ -131,7 +133,8 @@ Gelesen SchrankLesen(const String& name, String& satz) {
   satz.clear();
   if (!Offen()) return Gelesen::Fehler;
   try {
-    TSQLQuery* q = Program()->frm1_sqlQuery1;
+    const DB_Hauptabfrage abfrage;
+    TSQLQuery* q = abfrage.get();
     q->Close();
     q->Open("SELECT * FROM " + Tabelle() + " WHERE `01_Schrankname` = ? LIMIT 1", {name});
     const bool da = !q->Eof;
@@ -148,7 +151,8 @@ bool NameVorhanden(const String& name, bool& fehler) {
   fehler = !Offen();
   if (fehler) return false;
   try {
-    TSQLQuery* q = Program()->frm1_sqlQuery1;
+    const DB_Hauptabfrage abfrage;
+    TSQLQuery* q = abfrage.get();
     q->Close();
     q->Open("SELECT 1 FROM " + Tabelle() + " WHERE UPPER(TRIM(`01_Schrankname`)) = UPPER(?) LIMIT 1", {Trim(name)});
     const bool da = !q->Eof;

@@ -20,8 +20,9 @@ int Aendern(const String& sql, const TParamValues& werte) {
   ProgramWindow* f = Program();
   if (!f || !f->Connected() || !DB_ConnectPruefen(0)) return -1;
   try {
-    f->frm1_sqlQuery1->Close();
-    const int n = f->frm1_sqlQuery1->ExecSQL(sql, werte);
+    const DB_Hauptabfrage abfrage;
+    abfrage.get()->Close();
+    const int n = abfrage.get()->ExecSQL(sql, werte);
     if (!f->oKeineTexte) TextRTF(100, clGreen, 0, "Arial", -1, f->StatusLog(), "\tSchrankschutz: " + sql);
     return n;
   } catch (const std::exception& e) {
@@ -37,7 +38,8 @@ bool Holen(const String& name, String& text, bool& vorhanden) {
   vorhanden = false;
   if (!f || !f->Connected() || !DB_ConnectPruefen(0)) return false;
   try {
-    TSQLQuery* q = f->frm1_sqlQuery1;
+    const DB_Hauptabfrage abfrage;
+    TSQLQuery* q = abfrage.get();
     q->Close();
     q->Open("SELECT `SCHUTZ` FROM " + String(kSchrankTabelle) + " WHERE `01_Schrankname` = ? LIMIT 1", {name});
     vorhanden = !q->Eof;

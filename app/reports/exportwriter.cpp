@@ -74,6 +74,9 @@ void HTMLSeite(TStringList& liste, const String& zThema, const String& datei, co
   const String version = HTMLForm(p.Version);
   // The fonts of the settings go into attribute values: escaped, so a quote cannot end them.
   HTMLDaten h = roh;
+  // A table size below 6 pixels cannot be read (the database editor's default is 1): the page is
+  // written in the main program's default of 11; the stored setting stays as it is.
+  if (StrToIntDef(h.TabGroesse, 0) < 6) h.TabGroesse = "11";
   h.Schrift = HTMLForm(h.Schrift);
   h.TabSchrift = HTMLForm(h.TabSchrift);
   const ExportEinstellungen& e = Exporteinstellungen();

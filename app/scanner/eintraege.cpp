@@ -617,6 +617,10 @@ void TForm1::frm1_trv2_ScansContextPopup(TObject*, TPoint MousePos, bool&) {
     if (!n) return;
     const int ebene = n->Level;
     if (oDebug) Caption = "Rechte Maustaste iLvl: " + IntToStr(ebene) + "   zTxt: " + n->Text();
+    // The right click selects the node; the entry grid shows its row before the menu opens (the
+    // tree reports a selection only after its delay, and the menu's commands act on that row).
+    if (frm1_trv2_Scans->Selected != n) frm1_trv2_Scans->Selected = n;
+    frm1_trv2_ScansChange(frm1_trv2_Scans, n);
     if (ebene == 1) frm1_trv2_Scans->PopupMenu = frm1_popTreeSP;
     else if (ebene != 2) frm1_trv2_Scans->PopupMenu = frm1_popCMD;
   });

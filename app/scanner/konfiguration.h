@@ -54,6 +54,9 @@ class TForm3 : public KonfigDialog {
  protected:
   String OptionenDatei() override;
   String OptionAktuell(int Nummer) override;
+  String MarkiertSichtbarText() override {
+    return "Das markierte Gerät ist bereits sichtbar.\rFunktion daher nicht notwendig.";
+  }
 
  private:
   String typen_, status_;

@@ -209,7 +209,7 @@ void NetzwerkReiter::frm1_img4_InfoTelnetClick() {
 }
 
 void NetzwerkReiter::frm1_img4_ComputerClick() {
-  RunGuarded("TForm1::frm1_img4_ComputerClick()", [] { GetLauncher().OpenDocument(Heimordner()); });
+  RunGuarded("TForm1::frm1_img4_ComputerClick()", [] { OrdnerZeigen(Heimordner()); });
 }
 
 }  // namespace scanner

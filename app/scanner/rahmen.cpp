@@ -10,6 +10,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/clientdatei.h"
 #include "app/scanner/hauptfenster.h"
@@ -360,7 +361,7 @@ void TForm1::frm1_menuZusatz_PasswortClick(TObject*) {
   Form4->ShowModal();
 }
 
-void TForm1::Ordner(const String& Pfad) { ShellExecute("explore", Pfad); }
+void TForm1::Ordner(const String& Pfad) { OrdnerZeigen(Pfad); }
 
 void TForm1::Reiter(int Index) { frm1_tabAuswahl->ActivePageIndex = Index; }
 

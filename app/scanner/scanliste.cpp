@@ -192,6 +192,16 @@ TColor ArtFarbe(int Art) {
   }
 }
 
+void ArtSymbolZeichnen(TCanvas* c, const TRect& Zelle, TImageList* Symbole, int Art, int Hoehe) {
+  if (!Symbole || Art < 0 || Art >= Symbole->Count) return;
+  TBitmap bmp;
+  Symbole->GetBitmap(Art, &bmp);
+  bmp.Transparent = true;
+  bmp.TransparentColor = bmp.Canvas->Pixels[0][0];
+  const int h = std::max(1, Hoehe);
+  c->StretchDraw(TRect(Zelle.Left + 3, Zelle.Top + 1, Zelle.Left + 3 + h, Zelle.Top + 1 + h), &bmp);
+}
+
 TImageList* ArtSymbole() {
   static std::unique_ptr<TImageList> liste = [] {
     auto l = std::make_unique<TImageList>(16, 16);
@@ -435,17 +445,7 @@ void TForm1::frm1_grd3_ListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
                     .Unten = oLStil.RahmenZ || ARow == 0,
                     .Rechts = oLStil.RahmenS || ARow == 0},
                    z.Text);
-    if (ACol == 1 && ARow > 0) {
-      const int art = ScanArt(satz);
-      if (art >= 0 && art < frm1_imgIcons->Count) {
-        TBitmap bmp;
-        frm1_imgIcons->GetBitmap(art, &bmp);
-        bmp.Transparent = true;
-        bmp.TransparentColor = bmp.Canvas->Pixels[0][0];
-        const int h = std::max(1, g->RowHeights[0] - 3);
-        c->StretchDraw(TRect(r.Left + 3, r.Top + 1, r.Left + 3 + h, r.Top + 1 + h), &bmp);
-      }
-    }
+    if (ACol == 1 && ARow > 0) ArtSymbolZeichnen(c, r, frm1_imgIcons, ScanArt(satz), g->RowHeights[0] - 3);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, TRect(r.Left, r.Top, r.Right - 1, r.Bottom), clRed);
   });
 }

@@ -64,6 +64,9 @@ bool SuchTreffer(const String& Zelltext, const String& Satz);
 // The kind pictures, one per kind code 0 to 12 (16 x 16, white background, top-left pixel white):
 // domains navy, servers maroon, shares violet blue, printer shares plum, the others grey.
 TImageList* ArtSymbole();
+// The kind symbol Art of Symbole (the main window's frm1_imgIcons), Hoehe pixels square, 3 pixels
+// right of and 1 pixel below the cell's top left corner; nothing for a kind without a symbol.
+void ArtSymbolZeichnen(TCanvas* c, const TRect& Zelle, TImageList* Symbole, int Art, int Hoehe);
 // The colour a kind code is drawn in (its picture's main colour).
 TColor ArtFarbe(int Art);
 // The three scroll images of a grid's tab: to the first row, to the marked row, to the last row.

@@ -16,6 +16,7 @@
 #include "app/scanner/export.h"
 #include "app/scanner/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/scanliste.h"
 #include "app/scanner/suchliste.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -100,6 +101,7 @@ void TForm6::Bauen() {
   frm6_cbFilter->OnKeyPress = [this](TObject* s, char& k) { frm6_cbFilterKeyPress(s, k); };
   frm6_cbFilter->OnClick = [this](TObject*) { frm6_cbFilter->SelectAll(); };
   frm6_cbFilter->OnEnter = [this](TObject*) { frm6_btnFilterGo->Default = true; };
+  frm6_cbFilter->OnExit = klick(&TForm6::frm6_cbFilterExit);
   frm6_btnFilterGo = knopf(frm6_panSuchen, "frm6_btnFilterGo", "S&uchen", 576, 14, 110);
   frm6_btnFilterGo->Default = true;
   frm6_btnFilterGo->OnClick = klick(&TForm6::frm6_btnFilterGoClick);
@@ -187,8 +189,13 @@ void TForm6::Bauen() {
   frm6_clb1_Felder->OnClickCheck = klick(&TForm6::frm6_clb1_FelderClickCheck);
   frm6_lb1_Auswahl = bau::Neu<TListBox>(this, p, "frm6_lb1_Auswahl", 216, 40, 196, 370);
   frm6_lb1_Auswahl->Sorted = true;
+  frm6_lb1_Auswahl->Style = lbOwnerDrawFixed;
+  frm6_lb1_Auswahl->ItemHeight = 16;
   frm6_lb1_Auswahl->OnClick = klick(&TForm6::frm6_lb1_AuswahlClick);
   frm6_lb1_Auswahl->OnDblClick = klick(&TForm6::frm6_btn1_ListeAktClick);
+  frm6_lb1_Auswahl->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    frm6_lb1_AuswahlDrawItem(c, i, r, st);
+  };
   frm6_btn1_Aktualisieren = knopf(p, "frm6_btn1_Aktualisieren", "Pseudo aktualisieren", 8, 2, 100);
   frm6_btn1_Aktualisieren->Visible = false;
   frm6_btn1_Aktualisieren->OnClick = klick(&TForm6::frm6_btn1_AktualisierenClick);
@@ -199,11 +206,13 @@ void TForm6::Bauen() {
   frm6_img1_FelderAlle->OnClick = dispatch(1);
   frm6_img1_FelderAufheben = bild(p, "frm6_img1_FelderAufheben", 62, "Alle Feldermarkierungen aufheben", 30, 420, nullptr);
   frm6_img1_FelderAufheben->OnClick = dispatch(2);
-  frm6_img1_Sichern = bild(p, "frm6_img1_Sichern", 9, "Persönliches Menü sichern", 60, 420, nullptr);
+  // Save, load, delete and close show the pictures of the main program's dialog.
+  frm6_img1_Sichern = bild(p, "frm6_img1_Sichern", 53, "Persönliches Menü sichern", 60, 420, nullptr);
   frm6_img1_Sichern->OnClick = dispatch(11);
-  frm6_img1_Loeschen = bild(p, "frm6_img1_Loeschen", 52, "Persönliches Menü löschen", 82, 420, nullptr);
+  frm6_img1_Laden = bild(p, "frm6_img1_Laden", 63, "Persönliches Menü laden", 82, 420, &TForm6::frm6_img1_LadenClick);
+  frm6_img1_Loeschen = bild(p, "frm6_img1_Loeschen", 61, "Persönliches Menü löschen", 104, 420, nullptr);
   frm6_img1_Loeschen->OnClick = dispatch(12);
-  frm6_img1_Beenden = bild(p, "frm6_img1_Beenden", 17, "Beenden", 110, 420, nullptr);
+  frm6_img1_Beenden = bild(p, "frm6_img1_Beenden", 64, "Beenden", 132, 420, nullptr);
   frm6_img1_Beenden->OnClick = [this](TObject*) { frm6_panPersoenlich->Visible = false; };
 
   frm6_tmrStart = bau::Neu<TTimer>(this, this, "frm6_tmrStart");
@@ -521,8 +530,10 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     if (Rect.Width() <= 0 || Rect.Height() <= 0) return;
     TStringGrid* g = frm6_grdDaten;
     TCanvas* c = g->Canvas;
-    // The scanner's sort marks 45 and 46, 18 pixels in from the header cell's right edge.
+    // The scanner's sort marks 45 and 46 of its own list frm1_imgSymbole, 18 pixels in from the
+    // header cell's right edge.
     kit::Gitterstil stil{.SortAuf = 45, .SortAb = 46, .SymbolAbstand = 18};
+    if (Hauptfenster()) stil.SortSymbole = Hauptfenster()->frm1_imgSymbole;
     stil.Ansicht(e_.Stil);
     String text;
     const bool kopf = ARow == 0;
@@ -544,6 +555,10 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       art.Schrift = clGray;
     }
     kit::Gitterzelle(c, Rect, teil, art, text, stil);
+    // The "Typ" column shows the kind symbol of the row (field 17: the scan row's kind).
+    if (!kopf && ACol == 2 && !Trim(text).empty() && Hauptfenster())
+      ArtSymbolZeichnen(c, Rect, Hauptfenster()->frm1_imgIcons,
+                        StrToIntDef(DateiPipe(1, 17, g->Cells[0][ARow], ""), -1), g->RowHeights[0] - 3);
     if (kopf && iSortR6 == ACol + 1) kit::Sortmarke(c, Rect, oSortAb, stil);
     if (!kopf && ACol > 0 && State.Contains(gdSelected)) kit::Auswahlrahmen(c, Rect, stil);
   });
@@ -631,7 +646,7 @@ void TForm6::frm6_imgHilfeClick(TObject*) {
   HilfeFunktion(1, 0, oListenmodus ? "Dialog Listen" : "Dialog Suchen", "");
 }
 void TForm6::frm6_imgInformationClick(TObject*) {
-  Application->MessageBox(suche::Information(), "Information", MB_OK | MB_ICONINFORMATION);
+  Application->MessageBox(suche::Information(true), "Information", MB_OK | MB_ICONINFORMATION);
 }
 
 // ---- Personal lists ----
@@ -716,6 +731,35 @@ void TForm6::frm6_btn1_AktualisierenClick(TObject*) {
       default: break;
     }
   });
+}
+
+void TForm6::frm6_img1_LadenClick(TObject* Sender) {
+  RunGuarded("TForm6::frm6_img1_LadenClick()", [&] {
+    if (frm6_lb1_Auswahl->ItemIndex < 0) {
+      ShowMessage(
+          "Markieren Sie erst in der Liste einen Eintrag.\r\rSie können eine Auswahl auch mit einem Doppelklick\r"
+          "der linken Maustaste auslösen.");
+      return;
+    }
+    frm6_btn1_ListeAktClick(Sender);
+  });
+}
+
+// A personal list shows its title (field 1 of its line; the whole line in debug mode), every second
+// entry on a tinted ground.
+void TForm6::frm6_lb1_AuswahlDrawItem(TWinControl*, int Index, const TRect& Rect, TOwnerDrawState) {
+  RunGuarded("TForm6::frm6_lb1_AuswahlDrawItem()", [&] {
+    TListBox* lb = frm6_lb1_Auswahl;
+    if (Index < 0 || Index >= lb->Items->Count) return;
+    const String z = lb->Items->Strings[Index];
+    const String text = kit::Debug() ? z : Trim(DateiPipe(1, 1, z, ""));
+    kit::Listeneintrag(lb->Canvas, Rect, Index, lb->Enabled(), text);
+  });
+}
+
+void TForm6::frm6_cbFilterExit(TObject* Sender) {
+  frm6_cbFilterChange(Sender);
+  frm6_btnFilterGo->Default = false;
 }
 
 void TForm6::frm6_lb1_AuswahlClick(TObject*) {

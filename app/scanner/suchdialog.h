@@ -36,8 +36,8 @@ class TForm6 : public TForm {
   TImage *frm6_imgInformation, *frm6_imgHilfe, *frm6_imgOptionen, *frm6_imgSchere, *frm6_imgListeStart,
       *frm6_imgListeMarke, *frm6_imgListeEnde, *frm6_imgEditor, *frm6_imgExport, *frm6_imgHTML,
       *frm6_imgPersoenlich;
-  TImage *frm6_img1_FelderAlle, *frm6_img1_FelderAufheben, *frm6_img1_Sichern, *frm6_img1_Loeschen,
-      *frm6_img1_Beenden;
+  TImage *frm6_img1_FelderAlle, *frm6_img1_FelderAufheben, *frm6_img1_Sichern, *frm6_img1_Laden,
+      *frm6_img1_Loeschen, *frm6_img1_Beenden;
   TStringGrid* frm6_grdDaten;
   TCheckListBox *frm6_clbOptionen, *frm6_clb1_Felder;
   TListBox* frm6_lb1_Auswahl;
@@ -67,6 +67,9 @@ class TForm6 : public TForm {
   void frm6_clb1_FelderClickCheck(TObject* Sender);
   void frm6_clbOptionenClickCheck(TObject* Sender);
   void frm6_lb1_AuswahlClick(TObject* Sender);
+  void frm6_img1_LadenClick(TObject* Sender);
+  void frm6_lb1_AuswahlDrawItem(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State);
+  void frm6_cbFilterExit(TObject* Sender);
   void frm6_imgSchereClick(TObject* Sender);
   void frm6_imgExportClick(TObject* Sender);
   void frm6_imgHTMLClick(TObject* Sender);

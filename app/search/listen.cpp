@@ -343,21 +343,6 @@ void TForm6::frm6_lb1_AuswahlDrawItem(TWinControl*, int Index, const TRect& Rect
     if (Index < 0 || Index >= lb->Items->Count) return;
     const String z = lb->Items->Strings[Index];
     const String text = kit::Debug() ? z : DateiPipe(1, 1, z, "!!");
-    TColor hinten = Index % 2 ? clWhite : farbe::kSilbergrau, schrift = clNavy;
-    if (!lb->Enabled()) {
-      hinten = farbe::kSilbergrau;
-      schrift = clGray;
-    }
-    TCanvas* c = lb->Canvas;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = hinten;
-    c->FillRect(Rect);
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Color = schrift;
-    c->Brush->Style = bsClear;
-    TRect t(Rect.Left + 2, Rect.Top, Rect.Right, Rect.Bottom);
-    DrawText(c, text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-    c->Brush->Style = bsSolid;
+    kit::Listeneintrag(lb->Canvas, Rect, Index, lb->Enabled(), text);
   });
 }

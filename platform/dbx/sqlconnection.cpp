@@ -5,12 +5,24 @@
 #include <chrono>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "platform/dbx/secrets.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/dbx/statements.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
+
+namespace dbx {
+namespace {
+std::atomic<unsigned long> g_statements{0};
+}  // namespace
+
+unsigned long StatementsSent() { return g_statements.load(std::memory_order_relaxed); }
+void detail::CountStatement() { g_statements.fetch_add(1, std::memory_order_relaxed); }
+
+}  // namespace dbx
 
 namespace {
 

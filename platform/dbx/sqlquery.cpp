@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/dbx/sqlexpr.h"
+#include "platform/dbx/statements.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
 
@@ -121,6 +122,7 @@ TSQLConnection* TSQLQuery::Connection() {
   if (!SQLConnection) throw EDatabaseError("Der Abfrage ist keine Datenbankverbindung zugewiesen");
   SQLConnection->Open();
   SQLConnection->statement_start_ = std::chrono::steady_clock::now();
+  dbx::detail::CountStatement();
   return SQLConnection;
 }
 

@@ -186,7 +186,10 @@ void ApplyFont(QWidget* w, const TFont* font, bool Greyed) {
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
       const QColor want = group == QPalette::Disabled && Greyed ? standard.color(group, role) : colour;
-      if (pal.color(group, role) != want) {
+      // Set on the widget itself even when the colour it inherits is the same: an inherited role
+      // follows the parent's palette, and a parent enabled again (its disabled colours those of
+      // its font) would draw a disabled child in the colours of an enabled one.
+      if (pal.color(group, role) != want || !pal.isBrushSet(group, role)) {
         pal.setColor(group, role, want);
         changed = true;
       }
@@ -469,12 +472,16 @@ ScrollBoxView::ScrollBoxView(ScreenImpl* impl, TControl* control, QWidget* paren
 void ScrollBoxView::SyncScrollBars() {
   auto* box = static_cast<TScrollBox*>(control_);
   syncing_ = true;
-  setFrameShape(box->BorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+  // Set only what changed: a frame shape set again repaints the box, and a mirror pass runs after
+  // every event and timer tick.
+  const QFrame::Shape form = box->BorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel;
+  if (frameShape() != form) setFrameShape(form);
   auto one = [&](TControlScrollBar* sb, QScrollBar* bar, int client, bool vertical) {
     int max = std::max(0, static_cast<int>(sb->Range) - client);
     bool show = sb->Visible && max > 0;
-    if (vertical) setVerticalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    else setHorizontalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const Qt::ScrollBarPolicy policy = show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (vertical && verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
+    if (!vertical && horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
     bar->setRange(0, max);
     bar->setPageStep(std::max(1, client));
     bar->setSingleStep(std::max(1, sb->Increment));

@@ -11,14 +11,17 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "app/foundation/database.h"
 #include "app/lines/lines_fixture.h"
 #include "app/objects/objects_fixture.h"
+#include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/richedit.h"
 
 namespace clustertest {
@@ -109,7 +112,8 @@ inline void EigeneVerbindung(const String& db, const String& host, const String&
 }
 
 // Workstation B: a child on its own connection that runs `werk` when Los() is called and ends with
-// werk's number as its exit code (99 when it throws). Los() and the parent's own step run at once.
+// werk's number as its exit code (99 when it throws, 96 when it left a message box unread, which
+// the parent cannot see). Los() and the parent's own step run at once.
 class Zweiter {
  public:
   Zweiter(const String& db, const String& host, std::function<int()> werk) {
@@ -126,9 +130,17 @@ class Zweiter {
         char b = 1;
         if (write(bereit_[1], &b, 1) != 1) _exit(98);
         if (read(los_[0], &b, 1) != 1) _exit(97);
+        const size_t boxen = Headless()->Boxes.Unseen().size();
         code = werk();
+        const std::vector<vcl::RecordedBox> ungelesen = Headless()->Boxes.Unseen();
+        for (size_t i = boxen; i < ungelesen.size(); ++i) {
+          std::cout << "unexpected message box on workstation B: \"" << ungelesen[i].Caption << "\": \""
+                    << ungelesen[i].Text << "\"" << std::endl;
+          code = 96;
+        }
       } catch (...) {
       }
+      std::cout.flush();
       _exit(code);
     }
     char b = 0;

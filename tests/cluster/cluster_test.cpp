@@ -373,11 +373,13 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
 
   // The move: every visible device is handed over and deleted here, but the system entry and the
   // devices another workstation holds (Maus by B, PC-C).
+  Headless()->Answer(IDYES, "neu aus der Datenbank >" + f.zDBName + "< laden?");
   f.frm1_btn1_AktuellClick(nullptr);
   Headless()->Answer(IDYES, "endgültig löschen");
-  Headless()->DefaultBoxAnswer = IDOK;
   f.frm1_img1_MandantenLoe->Tag = 1;
   f.frm1_img1_MandantenLoeClick(nullptr);
+  EXPECT_TRUE(Headless()->Boxes.Read("Gerätedaten bereitgestellt: 2"));
+  EXPECT_TRUE(Headless()->Boxes.Read("Gerätedaten sind bereitgestellt.\r\rLösche nun noch die Geräte"));
   const String anzahl = "SELECT COUNT(*) FROM geraete WHERE `01_Name` IN ('PC-A', 'PC-B')";
   EXPECT_EQ(Wert(n3.get(), anzahl), "0");
   EXPECT_EQ(Wert(n3.get(), "SELECT COUNT(*) FROM geraete WHERE `01_Name` IN ('Maus', 'PC-C', '__Systemeintrag__')"), "3");
@@ -388,7 +390,6 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
     Zweiter zwei(ziel, Adresse(2), [ziel] {
       velorin6::Form1->zDBName = ziel;
       Headless()->Answer(IDYES, "eintragen!?");
-      Headless()->DefaultBoxAnswer = IDOK;
       velorin6::Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
       velorin6::Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
       return 0;

@@ -16,6 +16,8 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
+#include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/graphics/canvas.h"
 #include "support/platzhalter.h"
 
 using namespace velorin6;
@@ -158,6 +160,34 @@ TEST_F(Velorin5, TheShippedOptionsFileOffersTheSymbolPanelsAsOption28) {
     if (String(memo->Strings[i]).find("|028|") == 0) zeile = memo->Strings[i];
   EXPECT_EQ(DateiPipe(1, 3, zeile, ""), "2");   // a check box
   EXPECT_EQ(DateiPipe(1, 9, zeile, ""), "-1");  // the panels are on
+}
+
+// Every option's caption (number and text) of the shipped options files fits the option tree
+// beside a vertical scroll bar, in the tree's font.
+TEST_F(Velorin5, EveryOptionCaptionFitsTheOptionTree) {
+  Starten();
+  std::filesystem::create_directories(Form1->zKonfigPfad.c_str());
+  for (const char* datei : {"Optionen_KX5.dat", "Optionen_kx6.dat"}) {
+    std::filesystem::copy_file(VELORIN_FIXTURES "/../../data/" + std::string(datei),
+                               (Form1->zKonfigPfad + "Optionen_KX5.dat").c_str(),
+                               std::filesystem::copy_options::overwrite_existing);
+    Form3->frm3_btnK_Optionen_AktuellClick(nullptr);
+    TTreeView* baum = Form3->frm3_trvK_Optionen;
+    baum->FullExpand();
+    TBitmap bild;
+    bild.SetSize(10, 10);
+    bild.Canvas->Font->Assign(baum->Font);
+    const int rand = baum->ClientWidth - 17;  // a vertical scroll bar when the tree is open
+    int optionen = 0;
+    for (int i = 0; i < baum->Items->Count; ++i) {
+      TTreeNode* n = baum->Items->Item[i];
+      if (n->Level == 0) continue;
+      ++optionen;
+      const int rechts = n->DisplayRect(true).Left + 2 + bild.Canvas->TextWidth(n->Text());
+      EXPECT_LE(rechts, rand) << datei << ": " << n->Text();
+    }
+    EXPECT_GT(optionen, 40) << datei;
+  }
 }
 
 TEST_F(Velorin5, TheSettingIsReadAtShowAndWrittenAtClose) {

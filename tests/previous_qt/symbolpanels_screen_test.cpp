@@ -46,6 +46,17 @@ class Velorin5OnScreen : public screentest::AppScreenTest {
 
 TEST_F(Velorin5OnScreen, PanelsFollowThePointerAndRunTheirCommands) {
   Anzeigen();
+  // The help row beside the tool bar shows only whole parts: none is cut at the window's edge.
+  int sichtbar = 0;
+  for (const char* n : {"frm1_lblHilfeStruktur", "frm1_lblHilfeAssistent", "frm1_imgHilfeAssistent", "frm1_imgHilfe_Start"}) {
+    auto* c = dynamic_cast<TControl*>(Form1->FindComponent(n));
+    ASSERT_NE(c, nullptr) << n;
+    if (!c->Visible) continue;
+    ++sichtbar;
+    EXPECT_LE(c->Left + c->Width, Form1->ClientWidth) << n;
+    EXPECT_TRUE(W(c)->isVisible()) << n;
+  }
+  EXPECT_GE(sichtbar, 2);
   EXPECT_EQ(panels->Sichtbar(), nullptr);
   Ueber("frm1_symMandant");
   EXPECT_EQ(panels->Sichtbar(), panels->frm1_panSymboleM);

@@ -20,7 +20,7 @@ class Boxenwache : public ::testing::EmptyTestEventListener {
     if (!h) return;
     for (const vcl::RecordedBox& b : h->Boxes.Unseen())
       ADD_FAILURE() << "unexpected message box (neither answered nor read by the test): \"" << b.Caption << "\": \""
-                    << b.Text << "\"";
+                    << b.Text << "\"" << (b.Where.empty() ? "" : " (" + b.Where + ")");
     h->Boxes.Forget();
   }
 };

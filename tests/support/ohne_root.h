@@ -3,7 +3,8 @@
 // files and folders all the same), as the tests run as root in CI: AlsNutzer runs the case in a
 // forked child that first gives the named paths and then itself to the unprivileged user "nobody".
 // The child's assertions are printed as usual and reach the parent through the exit code, so a
-// failed assertion of the case fails the test. Run by another user, the case runs in place.
+// failed assertion of the case fails the test; so does a message box the case left unread, which
+// the parent cannot see. Run by another user, the case runs in place.
 #include <grp.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -17,6 +18,8 @@
 #include <iostream>
 
 #include <gtest/gtest.h>
+
+#include "platform/vcl/forms/headless.h"
 
 namespace testsupport {
 
@@ -44,9 +47,19 @@ inline void AlsNutzer(std::initializer_list<std::filesystem::path> pfade, const 
         throw std::runtime_error("no change to the user nobody");
       const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()->result();
       const int vorher = test->total_part_count();
+      auto* kopflos = dynamic_cast<vcl::HeadlessBackend*>(&vcl::CurrentBackend());
+      const size_t boxen = kopflos ? kopflos->Boxes.Unseen().size() : 0;
       fall();
       for (int i = vorher; i < test->total_part_count(); ++i)
         if (test->GetTestPartResult(i).failed()) code = 1;
+      if (kopflos) {
+        const std::vector<vcl::RecordedBox> ungelesen = kopflos->Boxes.Unseen();
+        for (size_t i = boxen; i < ungelesen.size(); ++i) {
+          std::cout << "unexpected message box in the case as user nobody: \"" << ungelesen[i].Caption << "\": \""
+                    << ungelesen[i].Text << "\"" << std::endl;
+          code = 1;
+        }
+      }
     } catch (const std::exception& e) {
       std::cout << "the case as user nobody ended with: " << e.what() << std::endl;
       code = 2;

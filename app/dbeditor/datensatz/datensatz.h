@@ -29,6 +29,8 @@ class TForm2 : public DatensatzDialog {
   bool oAutoSicher = true, oMitAbfrage = false, oInfoZeigen = false;
   // The key value of the row as it was loaded: a change is written to that row.
   String zSchluessel;
+  // The characters the key filter dropped from the open input, each once in the order typed.
+  String zEntfernt;
 
   // --- Controls of its own ------------------------------------------------------------------------
   TMenuItem *frm2_MenuBearbeiten_Leeren, *frm2_MenuBearbeiten_Optionen, *frm2_MenuHilfe_Zwischenablage;

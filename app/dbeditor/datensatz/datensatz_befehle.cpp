@@ -117,6 +117,7 @@ void TForm2::frm2_grdDatenGetEditText(TObject*, int ACol, int ARow, String& Valu
     frm2_cbP_Eingabe->Enabled = true;
     frm2_cbP_Eingabe->Color = clWhite;
     frm2_cbP_Eingabe->Text = Value;
+    zEntfernt.clear();
     frm2_rtfP_Edit->Text = Value;
     frm2_rtfP_Edit->Visible = false;
     frm2_btnP_OK->Default = true;
@@ -131,7 +132,20 @@ void TForm2::frm2_grdDatenGetEditText(TObject*, int ACol, int ARow, String& Valu
   });
 }
 
-void TForm2::frm2_cbP_EingabeKeyPress(TObject*, char& Key) { Key = ASCII_Korrektur(0, Key, ""); }
+void TForm2::frm2_cbP_EingabeKeyPress(TObject*, char& Key) {
+  const char getippt = Key;
+  Key = ASCII_Korrektur(0, Key, "");
+  if (getippt != '\0' && Key == '\0' && zEntfernt.find(getippt) == String::npos) zEntfernt += getippt;
+}
+
+namespace {
+// The dropped characters as the box names them: a blank as "Leerzeichen", each in brackets.
+String EntfernteZeichen(const String& Zeichen) {
+  String text;
+  for (const char c : Zeichen) text += (text.empty() ? "" : " ") + String("[") + (c == ' ' ? String("Leerzeichen") : String(1, c)) + "]";
+  return text;
+}
+}  // namespace
 
 void TForm2::frm2_imgP_EditClick(TObject*) {
   RunGuarded("TForm2::frm2_imgP_EditClick()", [&] {
@@ -167,6 +181,13 @@ void TForm2::frm2_imgP_OKClick(TObject*) {
     frm2_btnNeu->Enabled = true;
     frm2_imgP_CancelClick(frm2_imgP_OK);
     Application->ProcessMessages();
+    // The key filter stays; the user learns what it took from the input before it is written.
+    if (!zEntfernt.empty()) {
+      ShowMessage("Bei der Eingabe wurden Zeichen entfernt: " + EntfernteZeichen(zEntfernt) +
+                  "\r\r=> " + text +
+                  "\r\r(mind. 1 Filter aktiv: Zeichen aus SonderAscii werden bei der Eingabe entfernt)");
+      zEntfernt.clear();
+    }
     if (oAutoSicher) {
       frm2_btnAendern->Tag = 0;
       frm2_btnAendernClick(frm2_btnAendern);

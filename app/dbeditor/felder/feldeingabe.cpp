@@ -1,5 +1,7 @@
 // The field administration dialog's property input: the input panel over a value cell with its
 // choice lists and key filters, "Anzeige löschen", and the property list through the clipboard.
+#include <algorithm>
+
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
@@ -120,8 +122,17 @@ void TForm5::frm5_grdDatenGetEditText(TObject*, int ACol, int ARow, String& Valu
     }
     const TRect zelle = frm5_grdDaten->CellRect(ACol, ARow);
     const bool debug = Program()->oDebug;
-    frm5_panEingabe->SetBounds(frm5_grdDaten->Left() + zelle.Left, frm5_grdDaten->Top() + zelle.Top - 3,
-                               debug ? 480 : 330, debug ? 67 : 27);
+    // The panel stays inside the grid: where the value column is narrower than the panel, its combo
+    // gets shorter and its images stay at its right end, so they never cover the buttons beside
+    // the grid.
+    const int links = frm5_grdDaten->Left() + zelle.Left;
+    const int breite =
+        debug ? 480 : std::clamp(frm5_grdDaten->Left() + frm5_grdDaten->Width() - links, 150, 330);
+    const int rand = debug ? 330 : breite;
+    frm5_cbP_Eingabe->Width = rand - 50;
+    frm5_imgP_OK->Left = rand - 42;
+    frm5_imgP_Cancel->Left = rand - 22;
+    frm5_panEingabe->SetBounds(links, frm5_grdDaten->Top() + zelle.Top - 3, breite, debug ? 67 : 27);
     frm5_panEingabe->Visible = true;
     frm5_panEingabe->BringToFront();
     Eingabe(true);

@@ -105,6 +105,22 @@ void Zeile4(TRichEdit* Log, int Modus, TColor Farbe, const String& Text) {
   TextRTF(Modus, Farbe, 8, "Arial", 4, Log, Text);
 }
 
+// A statement as the status log shows it: at most 1,000 characters, a longer one cut with its
+// full length noted (a record's INSERT may be megabytes).
+String Gekuerzt(const String& Text) {
+  constexpr size_t kZeichen = 1000;
+  if (Text.size() <= kZeichen) return Text;
+  return Text.substr(0, kZeichen) + " ... (" + IntToStr(static_cast<int64_t>(Text.size())) + " Zeichen)";
+}
+
+// The import's own look-ups (its origin, the work tables, the session's mode) are written grey
+// into the import log: red there means a failure.
+bool Nachschlagen(const String& SQL, const TParamValues& Werte, TRichEdit* Log,
+                  const std::function<void(std::span<const std::string_view>)>& Zeile) {
+  if (Log && (!Program()->oKeineTexte || Program()->oDebug)) Zeile4(Log, 100, clGray, "\tSQL-Abfrage: " + Gekuerzt(SQL));
+  return DB_ZeilenLesen(SQL, Werte, nullptr, Zeile);
+}
+
 // The name as the table list spells it (compared without regard to case); empty when not listed.
 String Gelistet(TComboBox* Liste, const String& Name) {
   if (!Liste) return String();
@@ -139,7 +155,7 @@ class Sitzung {
     TSQLConnection* c = Program()->frm1_sqlConnect1;
     if (!c->LinkLost() && c->Logins() == anmeldungen_) return true;
     int64_t id = -1;
-    DB_ZeilenLesen("SELECT CONNECTION_ID()", {}, log_, [&](std::span<const std::string_view> z) {
+    Nachschlagen("SELECT CONNECTION_ID()", {}, log_, [&](std::span<const std::string_view> z) {
       if (!z.empty() && !TryStrToInt64(z[0], id)) id = -1;
     });
     if (id < 0) return false;
@@ -190,7 +206,7 @@ class Schreiber {
     String sql = kopf_;
     for (size_t i = 0; i < saetze.size(); ++i) {
       const String werte = Werte(saetze[i]);
-      if (a_.Detail) Zeile4(a_.Log, 0, clNavy, "\tEintrag\t" + gezeigt_ + werte);
+      if (a_.Detail) Zeile4(a_.Log, 0, clNavy, "\tEintrag\t" + Gekuerzt(gezeigt_ + werte));
       if (i > von) sql += ",";
       sql += "(" + IntToStr(id_ + static_cast<int>(i - von) + 1) + (werte.size() > 2 ? "," : "") +
              werte.substr(1);
@@ -206,6 +222,8 @@ class Schreiber {
   }
 
   const std::vector<int>& Abgewiesen() const { return abgewiesen_; }
+  // The box text of a refused row that ended the import, with the server's reason.
+  const String& Abbruch() const { return abbruch_; }
   int Geschrieben() const { return id_; }
 
  private:
@@ -242,6 +260,8 @@ class Schreiber {
       Status(false);
       if (!a_.Ignorieren) {
         Zeile4(a_.Log, 100, clRed, "\tZeile " + IntToStr(s.Zeile) + " abgewiesen:\tImport abgebrochen, nichts importiert");
+        abbruch_ = "Zeile " + IntToStr(s.Zeile) + " abgewiesen: Import abgebrochen, nichts importiert" +
+                   (DB_LetzterFehler().empty() ? String() : "\r\r=> " + DB_LetzterFehler());
         return false;
       }
       abgewiesen_.push_back(s.Zeile);
@@ -255,6 +275,7 @@ class Schreiber {
   String spalten_, kopf_, gezeigt_;
   int id_ = 0;
   std::vector<int> abgewiesen_;
+  String abbruch_;
 };
 
 // The session's SQL mode while the rows are written: strict for every table, so a value the
@@ -262,7 +283,7 @@ class Schreiber {
 class StrengerModus {
  public:
   StrengerModus(TRichEdit* Log, Sitzung& sitzung) : log_(Log), sitzung_(sitzung) {
-    DB_ZeilenLesen("SELECT @@SESSION.sql_mode", {}, log_, [&](std::span<const std::string_view> s) {
+    Nachschlagen("SELECT @@SESSION.sql_mode", {}, log_, [&](std::span<const std::string_view> s) {
       if (!s.empty()) vorher_ = String(s[0]);
     });
     DB_TabelleFunktionen(1, "sql_mode", Sitzung::kStreng, log_);
@@ -285,7 +306,7 @@ class StrengerModus {
 // connection.
 bool LaufBeginnen(Herkunft& h, TRichEdit* Log) {
   bool gelesen = false;
-  DB_ZeilenLesen("SELECT @@hostname, CONNECTION_ID(), DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i:%s')", {}, Log,
+  Nachschlagen("SELECT @@hostname, CONNECTION_ID(), DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i:%s')", {}, Log,
                  [&](std::span<const std::string_view> z) {
                    if (z.size() < 3) return;
                    h.Knoten = String(z[0]);
@@ -300,7 +321,7 @@ bool LaufBeginnen(Herkunft& h, TRichEdit* Log) {
 // comment (a run's comment tells one run's table from another's).
 String Kennzeichen(const String& Tabelle) {
   String k;
-  DB_ZeilenLesen("SELECT TABLE_COMMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
+  Nachschlagen("SELECT TABLE_COMMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
                  {Tabelle}, nullptr, [&](std::span<const std::string_view> z) {
                    if (!z.empty()) k = "#" + String(z[0]);
                  });
@@ -333,7 +354,7 @@ void Aufraeumen(const Herkunft& lauf, TRichEdit* Log) {
     bool Aelter = false;
   };
   std::vector<Tabelle> tabellen;
-  DB_ZeilenLesen(
+  Nachschlagen(
       "SELECT TABLE_NAME, TABLE_COMMENT, IFNULL(CREATE_TIME < NOW() - INTERVAL 24 HOUR, 0) FROM information_schema.TABLES "
       "WHERE TABLE_SCHEMA = DATABASE() AND (TABLE_NAME LIKE '!_einzelimport!_%' ESCAPE '!' OR TABLE_COMMENT LIKE ?)",
       {String(kKommentar) + "%"}, Log, [&](std::span<const std::string_view> z) {
@@ -350,7 +371,7 @@ void Aufraeumen(const Herkunft& lauf, TRichEdit* Log) {
   l.Knoten = lauf.Knoten;
   l.Eigene = lauf.Verbindung;
   String grenze;
-  DB_ZeilenLesen("SELECT DATE_FORMAT(NOW() - INTERVAL 24 HOUR, '%Y-%m-%d %H:%i:%s'), COUNT(*) FROM "
+  Nachschlagen("SELECT DATE_FORMAT(NOW() - INTERVAL 24 HOUR, '%Y-%m-%d %H:%i:%s'), COUNT(*) FROM "
                  "information_schema.USER_PRIVILEGES WHERE PRIVILEGE_TYPE = 'PROCESS' AND GRANTEE = CONCAT('''', "
                  "LEFT(CURRENT_USER(), CHAR_LENGTH(CURRENT_USER()) - CHAR_LENGTH(SUBSTRING_INDEX(CURRENT_USER(), '@', -1)) - 1), "
                  "'''@''', SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''')",
@@ -362,7 +383,7 @@ void Aufraeumen(const Herkunft& lauf, TRichEdit* Log) {
   const auto verbindungenLesen = [&] {
     l.Verbindungen.clear();
     if (!l.Prozessrecht) return;
-    DB_ZeilenLesen("SELECT ID FROM information_schema.PROCESSLIST", {}, Log, [&](std::span<const std::string_view> z) {
+    Nachschlagen("SELECT ID FROM information_schema.PROCESSLIST", {}, Log, [&](std::span<const std::string_view> z) {
       int64_t id = 0;
       if (!z.empty() && TryStrToInt64(z[0], id)) l.Verbindungen.insert(id);
     });
@@ -500,9 +521,11 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
   const String sqlNeu = SqlTabelle(neu, namen, a.Kollation) + " COMMENT = " +
                         EscapeLiteral(Program()->frm1_sqlConnect1, Kommentar(lauf));
   if (debug) ShowMessage("Übergabe zMaske zum Erzeugen einer neuen Tabelle:\r\r=> " + sqlNeu);
+  DB_FehlerMerken("");
   if (DB_TabelleFunktionen(1, neu, sqlNeu, a.Log) != 1) {
     Zeile4(a.Log, 101, clRed, "\tTabelle neu anlegen:\tNicht erfolgreich!?");
-    return Fehler("Neue Tabelle >" + a.Tabelle + "< konnte nicht angelegt werden.\r\rEs wurde nichts importiert.");
+    return Fehler("Neue Tabelle >" + a.Tabelle + "< konnte nicht angelegt werden.\r\rEs wurde nichts importiert." +
+                  (DB_LetzterFehler().empty() ? String() : "\r\r=> " + DB_LetzterFehler()));
   }
   sitzung.Angelegt();
   Schrittpunkt(Schritt::Angelegt);
@@ -522,7 +545,7 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
   if (!ok) {
     DB_TabelleFunktionen(1, neu, "DROP TABLE IF EXISTS " + QuoteIdentifier(neu), a.Log);
     Screen->Cursor = crDefault;
-    return false;
+    return schreiber.Abbruch().empty() ? false : Fehler(schreiber.Abbruch());
   }
   if (!schreiber.Abgewiesen().empty()) {
     String zeilen;

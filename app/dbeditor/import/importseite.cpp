@@ -112,6 +112,9 @@ ImportSeite::ImportSeite(TForm1& f) : f_(f) {
   frm1_img4_ExportD = symbol(s, "frm1_img4_ExportD", 232, 142, 1, "Exportieren");
   frm1_flb4_Dateien = Neu<TFileListBox>(&f, s, "frm1_flb4_Dateien", 8, 166, 250, 260);
   frm1_flb4_Dateien->Mask = "*.dat";
+  // The box reads the working folder when it is made; the list stays empty under its count of 0
+  // until a source's file list is read.
+  frm1_flb4_Dateien->Items->Clear();
 
   label(s, "frm1_lbl4_Titel3", 268, 146, "Status:");
   frm1_img4_Optionen = symbol(s, "frm1_img4_Optionen", 658, 142, 91, "Optionen für den Import");

@@ -35,6 +35,7 @@ class TForm3 : public KonfigDialog {
   GeneralOptions& Konfigoptionen() override;
   // The shared page's current value (its overview and value label): the editor's own options.
   String OptionAktuell(int Nummer) override;
+  String OrdnerPrompt() override { return "Bitte Ordner auswählen:"; }
   bool EinstellungsFeldSuchen(const String&, const String&, EinstellungsFeld&) override { return false; }
   int HistorieMax() override { return 0; }
   String& Typliste() override { return typen_; }

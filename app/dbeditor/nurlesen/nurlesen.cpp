@@ -97,6 +97,7 @@ String Lauf(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) 
     throw;
   } catch (const std::exception& e) {
     zurueck();
+    DB_FehlerMerken(e.what());
     Zeile(clRed, "\tSQL Fehler => " + SQL + " (" + String(e.what()) + ")");
     if (!f->oCatchError)
       Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + SQL, "FunktionDatenbank::DB_TabelleLesen",

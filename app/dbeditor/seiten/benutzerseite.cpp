@@ -1,6 +1,8 @@
 // The "DB Benutzer" page: reading, listing, exporting and clearing the server's accounts.
 #include "app/dbeditor/seiten/benutzerseite.h"
 
+#include <algorithm>
+
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/seiten/tabellen.h"
 #include "app/dbeditor/seitenbau.h"
@@ -68,7 +70,8 @@ void TForm1::BenutzerSeiteBauen() {
   g->FixedRows = 1;
   g->DefaultDrawing = false;
   g->Options = g->Options << goRowSelect << goColSizing;
-  const int breiten[] = {40, 200, 150, 0, 0, g->DefaultColWidth};
+  // Only the number, the name and the host are shown: the title's last columns name no field.
+  const int breiten[] = {40, 200, 150, 0, 0, 0};
   for (int i = 0; i < 6; ++i) g->ColWidths[i] = breiten[i];
   g->Cells[0][0] = kBenutzerTitel;
   g->Cells[0][1] = "||";
@@ -96,7 +99,26 @@ void TForm1::frm1_btn8_AuslesenClick(TObject*) {
       ShowMessage("Ungültiger Name (1 bis 64 Zeichen, ohne Leerzeichen am Ende).\r\r=> " + db + "." + tabelle);
       return;
     }
-    DB_BenutzerFunktionen(1, "", sql, frm1_grd8_Benutzer, frm1_rtf1_Status);
+    DB_FehlerMerken("");
+    if (!DB_BenutzerFunktionen(1, "", sql, frm1_grd8_Benutzer, frm1_rtf1_Status) && !DB_LetzterFehler().empty()) {
+      // A failed read lists nobody: no empty row counted as an account, the reason on the info panel.
+      frm1_grd8_Benutzer->RowCount = 2;
+      frm1_grd8_Benutzer->Cells[0][1] = "||";
+      frm1_lbl8_Titel->Caption = "Benutzerdaten (0):";
+      // The reason needs more room than the state: from beside the page's first label to the grid's
+      // right edge, left-aligned.
+      TPanel* info = frm1_pan8_Info;
+      info->Caption = " " + DB_LetzterFehler();
+      info->Hint = DB_LetzterFehler();
+      info->ShowHint = true;
+      info->Font->Color = clRed;
+      info->Alignment = taLeftJustify;
+      const int rechts = frm1_grd8_Benutzer->Left + frm1_grd8_Benutzer->Width;
+      info->SetBounds(210, 4, std::max(260, rechts - 210), 20);
+      frm1_img8_Schere->Visible = false;
+      frm1_grd8_Benutzer->Invalidate();
+      return;
+    }
     frm1_lbl8_Titel->Caption = "Benutzerdaten (" + IntToStr(frm1_grd8_Benutzer->RowCount - 1) + "):";
     frm1_img8_Schere->Visible = frm1_grd8_Benutzer->RowCount > 1;
     frm1_grd8_Benutzer->Invalidate();
@@ -147,7 +169,8 @@ void TForm1::frm1_grd8_BenutzerDrawCell(TObject*, int ACol, int ARow, TRect& Rec
     if (titel) {
       text = kit::F(ACol + 1, g->Cells[0][0]);
     } else if (nummer) {
-      text = IntToStr(ARow) + (oDebug ? " => " + satz : String());
+      // The one empty row of an empty list is no account: it gets no number.
+      text = satz == "||" ? String() : IntToStr(ARow) + (oDebug ? " => " + satz : String());
     } else {
       text = ACol == 1 ? kit::FT(1, satz) : kit::F(ACol, satz);
       art.Schrift = ACol == 1 ? clRed : ACol <= 3 ? clMaroon : clGray;

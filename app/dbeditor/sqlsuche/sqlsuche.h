@@ -155,6 +155,7 @@ class TForm7 : public TForm {
 
   // --- Handlers: running and results (sqlsuche_ergebnis.cpp) ------------------------------------------
   void frm7_btn1_SendenClick(TObject* Sender);
+  void ErgebnisFehler(const String& Ergebnis);
   void frm7_grd2_DatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm7_grd2_DatenMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void frm7_clb2_OptionenClickCheck(TObject* Sender);

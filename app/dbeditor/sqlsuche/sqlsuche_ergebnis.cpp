@@ -182,11 +182,13 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
     Screen->Cursor = crHourGlass;
     frm7_stbStatus->SimpleText =
         "Datenbank: " + Hauptfenster()->zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
+    frm7_stbStatus->Hint = "";
     // The database layer's lines of this run are caught in the main log and moved to this page.
     gesichert = Dokument(haupt)->SaveToString();
     haupt->Clear();
     gefangen = true;
     Hauptfenster()->oKeineTexte = false;
+    DB_FehlerMerken("");
     const String ergebnis = NurLesendLesen(sql, frm7_lb1_Daten, frm7_grd2_Daten);
     frm7_stbStatus->SimpleText = frm7_stbStatus->SimpleText() + NurLesenGrenzeText(ergebnis);
     Hauptfenster()->oKeineTexte = keineTexte;
@@ -197,6 +199,8 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
       frm7_lbl2_Titel->Caption = "Inhalt der Tabelle (" + IntToStr(StrToIntDef(DateiPipe(1, 1, ergebnis, ""), 0)) + "):";
       frm7_grd2_Daten->Cells[0][0] =
           frm7_lb1_Daten->Items->Count > 0 ? String(frm7_lb1_Daten->Items->Strings[0]) : String("|Error?|");
+    } else {
+      ErgebnisFehler(ergebnis);
     }
     frm7_grd2_Daten->Invalidate();
     frm7_btn1_Senden->Enabled = true;
@@ -209,6 +213,24 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
   }
   frm7_btn1_Senden->Enabled = true;
   Screen->Cursor = crDefault;
+}
+
+// A run that failed leaves no rows of an earlier statement behind: the grid is emptied, the count
+// reads 0 and the status bar begins with the server's reason.
+void TForm7::ErgebnisFehler(const String& Ergebnis) {
+  TStringGrid* g = frm7_grd2_Daten;
+  g->ColCount = 2;
+  g->RowCount = 2;
+  g->Cells[0][0] = "||";
+  g->Cells[0][1] = "";
+  frm7_lbl2_Titel->Caption = "Inhalt der Tabelle (0):";
+  const String grund = Ergebnis == "sql_error" && !DB_LetzterFehler().empty() ? DB_LetzterFehler()
+                       : Ergebnis == "db_fehler"                              ? String("keine Datenbankverbindung")
+                                                                              : Ergebnis;
+  // The reason first: the status bar is as wide as the dialog.
+  frm7_stbStatus->SimpleText = "SQL Fehler => " + grund + "     " + frm7_stbStatus->SimpleText();
+  frm7_stbStatus->Hint = "SQL Fehler => " + grund;
+  frm7_stbStatus->ShowHint = true;
 }
 
 void TForm7::frm7_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {

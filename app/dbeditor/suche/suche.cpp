@@ -407,7 +407,10 @@ void TForm6::FormResize(TObject*) {
     int w = ClientWidth + 10, h = ClientHeight + 50;
     Mindestgroesse(this, w, h, 600, 600, 480, 460);
     frm6_grdDaten->Width = w - 55;
-    frm6_grdDaten->Height = h - 350 > 100 ? h - 350 : 100;
+    // The grid reaches down to 8 pixels above the status bar: the old rule h - 350 left the lower
+    // half of the window empty.
+    const int unten = ClientHeight - frm6_stbStatus->Height - 8 - frm6_grdDaten->Top;
+    frm6_grdDaten->Height = unten > 100 ? unten : 100;
     frm6_proBalken->Height = frm6_grdDaten->Height;
     frm6_proBalken->Left = w - 40;
     // Both buttons end 8 pixels inside the right edge (the show button's caption needs its width).

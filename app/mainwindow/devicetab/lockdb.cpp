@@ -26,8 +26,9 @@ int Ausfuehren(TForm1& f, const String& sql, const TParamValues& werte) {
       TextRTF(100, clGreen, 0, "Arial", -1, f.frm1_rtf1_Status, "\tTabellen-Befehl:");
       TextRTF(0, clGreen, 0, "Arial", -1, f.frm1_rtf1_Status, "\t \t \t" + sql);
     }
-    f.frm1_sqlQuery1->Close();
-    return f.frm1_sqlQuery1->ExecSQL(sql, werte);
+    const DB_Hauptabfrage abfrage;
+    abfrage.get()->Close();
+    return abfrage.get()->ExecSQL(sql, werte);
   } catch (const std::exception&) {
     TextRTF(100, clRed, 0, "Arial", -1, f.frm1_rtf1_Status, "\tTabellenfunktion Fehler => " + f.zObjektTabelle);
     if (!f.oCatchError)
@@ -40,7 +41,8 @@ int Ausfuehren(TForm1& f, const String& sql, const TParamValues& werte) {
 String SchutzLesen(TForm1& f, const String& name, bool& fehler) {
   fehler = false;
   try {
-    TSQLQuery* q = f.frm1_sqlQuery1;
+    const DB_Hauptabfrage abfrage;
+    TSQLQuery* q = abfrage.get();
     q->Close();
     q->Open("SELECT `SCHUTZ` FROM " + Tabelle(f) + " WHERE `01_Name` = ? LIMIT 1", {name});
     const String s = q->Eof ? String() : String(q->Fields[0]->AsString);
@@ -83,7 +85,8 @@ int Schreiben(TForm1& f, const String& name, const String& text) {
 bool Vorhanden(TForm1& f, const String& name, bool& fehler) {
   fehler = false;
   try {
-    TSQLQuery* q = f.frm1_sqlQuery1;
+    const DB_Hauptabfrage abfrage;
+    TSQLQuery* q = abfrage.get();
     q->Close();
     q->Open("SELECT 1 FROM " + Tabelle(f) + " WHERE `01_Name` = ? LIMIT 1", {name});
     const bool da = !q->Eof;

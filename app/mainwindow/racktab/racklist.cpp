@@ -105,6 +105,7 @@ void SchrankReiter::frm1_btnS5_AktuellClick(TObject*) {
         n = StrToIntDef(Feld(summe, 1), 0);
       }
     }
+    ListeAusDatenbank = gelesen;
     if (!gelesen) {
       if (tag != kTagStart)
         ShowMessage("Schränke laden - keine Datenbankverbindung!?\r\rEs werden daher Beispieldaten eingesetzt.\r\r"

@@ -57,8 +57,9 @@ void SchrankReiter::frm1_btnS1_AktuellClick(TObject*) {
       f.zSchrankGruppen += name + "|" + gruppe + "|";
       g->Cells[0][++behalten] = rec;
     }
-    // The table of groups is refilled from all racks, as one whole set, except in observer mode.
-    if (f.Connected() && !f.ObserverMode()) SchrankgruppenSchreiben(*gruppen, f.frm1_rtf1_Status, f.oDebug);
+    // The table of groups is refilled from all racks, as one whole set, except in observer mode
+    // and from a list that is no read of the rack table (sample data or nothing after a failure).
+    if (f.Connected() && !f.ObserverMode() && ListeAusDatenbank) SchrankgruppenSchreiben(*gruppen, f.frm1_rtf1_Status, f.oDebug);
     if (behalten == 0) {
       g->RowCount = 2;
       g->Cells[0][1] = "";

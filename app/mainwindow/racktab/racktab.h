@@ -143,6 +143,10 @@ struct SchrankReiter {
   // Creates the controls on the rack tab's pages of the main window and binds the handlers.
   void Erzeugen(velorin6::TForm1* form);
 
+  // Whether the rack list ("Schrankliste") holds what the last load read from the database; after
+  // a failed read it holds sample data or nothing, and the group table is not refilled from it.
+  bool ListeAusDatenbank = false;
+
  private:
   void ErzeugenMenue(velorin6::TForm1* form);
   void Binden(velorin6::TForm1* form);

@@ -622,7 +622,10 @@ void TCustomGrid::SetCtl3D(bool v) {
 
 void TCustomGrid::SizeChanged(int, int) {}
 
-void TCustomGrid::InvalidateCell(int, int) { Invalidate(); }
+void TCustomGrid::InvalidateCell(int ACol, int ARow) {
+  if (painting_ || CellRect(ACol, ARow).IsEmpty()) return;
+  Invalidate();
+}
 void TCustomGrid::InvalidateGrid() { Invalidate(); }
 
 // ---------------------------------------------------------------------------------------------
@@ -1400,6 +1403,11 @@ void TCustomGrid::Paint() {
   const AxisInfo ci = ColInfo();
   const AxisInfo ri = RowInfo();
   DrawLines(ci, ri);
+  struct Malen {
+    bool& an;
+    explicit Malen(bool& a) : an(a) { an = true; }
+    ~Malen() { an = false; }
+  } malen(painting_);
   DrawCells(ci, ri, true, true);
   DrawCells(ci, ri, false, true);
   DrawCells(ci, ri, true, false);

@@ -397,7 +397,9 @@ class TCustomGrid : public TCustomControl {
   virtual void TopLeftChanged();
   void GetClientInsets(int& l, int& t, int& r, int& b) const override;
   void Resize() override;
-  // Marks one cell for repainting (whole control here).
+  // Marks one cell for repainting (the whole control here) when it is in view. A cell written
+  // while the grid paints (an OnDrawCell handler keeping its notes in a cell) is not: the paint
+  // going on draws what it wrote, and a repaint would run the handler again, and so on for ever.
   void InvalidateCell(int ACol, int ARow);
   void InvalidateGrid();
   // A cell's text changed by code: a shown editor on that cell loads it again (ACol < 0: any
@@ -463,6 +465,7 @@ class TCustomGrid : public TCustomControl {
   int fixed_rows_ = 1;
   TColor fixed_color_ = clBtnFace;
   bool default_drawing_ = true;
+  bool painting_ = false;  // Paint is drawing the cells
   TGridOptions options_{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
   TScrollStyle scroll_bars_ = ssBoth;
   TBorderStyle border_style_ = bsSingle;

@@ -57,9 +57,13 @@ void HeadlessBackend::Reset() {
 
 // ---- script ----------------------------------------------------------------------------------
 
-void HeadlessBackend::Answer(int result, const String& expect) { box_script_.push_back({false, result, expect}); }
+void HeadlessBackend::Answer(int result, const String& expect, std::source_location where) {
+  box_script_.push_back({false, result, expect, CallSite(where)});
+}
 
-void HeadlessBackend::AnswerClose(const String& expect) { box_script_.push_back({true, 0, expect}); }
+void HeadlessBackend::AnswerClose(const String& expect, std::source_location where) {
+  box_script_.push_back({true, 0, expect, CallSite(where)});
+}
 
 void HeadlessBackend::AnswerInput(const String& value, const String& expectPrompt) {
   input_script_.push_back({true, value, expectPrompt});
@@ -187,7 +191,9 @@ int HeadlessBackend::ShowBox(const BoxRequest& box) {
     }
     rec.Answer = a.result;
   }
-  Boxes.Add(rec, true);
+  // An answer that names no text accepts any box: the box still has to be read by its text.
+  if (a.expect.empty()) rec.Where = "answered without a text at " + a.where;
+  Boxes.Add(rec, !a.expect.empty());
   return rec.Answer;
 }
 

@@ -6,8 +6,9 @@
 //   (AnswerFile, AnswerColor, AnswerFolder, CancelDialog) and popup menus (ChoosePopup,
 //   ClosePopup) have their own queues. Without a scripted answer a box gives its default button,
 //   an input box OK with the value unchanged, a dialog Cancel, a popup no choice - or, with the
-//   Fail... settings, the test fails (EHeadlessScript). A box the test neither scripted nor read
-//   is named by Boxes.Unseen(): the test programs fail a test that leaves one.
+//   Fail... settings, the test fails (EHeadlessScript). A box the test neither scripted with its
+//   text nor read by its text is named by Boxes.Unseen(): the test programs fail a test that
+//   leaves one.
 // - ShowModal runs the driver registered for the form's Name or class name; the driver acts like
 //   the user (Click, Type, CloseBox ...) and must end the form. Without a driver the form is
 //   closed at once through its close box (ModalResult = mrCancel, OnCloseQuery and OnClose run).
@@ -19,6 +20,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <source_location>
+#include <string>
 #include <vector>
 
 #include "platform/vcl/forms/backend.h"
@@ -31,30 +34,30 @@ namespace vcl {
 
 struct RecordedBox : BoxRequest {
   int Answer = 0;
+  // Where the test let the box pass unread: the script answer without a text that answered it,
+  // or the clear() that dropped it (empty otherwise); the report of an unread box names it.
+  std::string Where;
 };
 
-// The boxes shown, in order. A box answered from the script (or reported as a script failure) was
-// expected; any other box counts as expected once the test has read it: one element (back(), [i],
-// at()), the boxes holding a text (Read()), or the whole list (size(), empty(), a loop) or emptied
-// it (clear()). Unseen() names the
-// rest, the boxes no test expected, also those that Reset() dropped before anyone read them.
+// "file:line" of a call in a test.
+inline std::string CallSite(const std::source_location& loc) {
+  return std::string(loc.file_name()) + ":" + std::to_string(loc.line());
+}
+
+// The boxes shown, in order. A box answered from a script that named its text (or reported as a
+// script failure) was expected; any other box counts as expected once the test has read it by its
+// text: one element (back(), [i], at(), front()) or the boxes holding a text (Read()). Counting
+// them (size(), empty()) or walking the list reads nothing, so a test that accepts any box still
+// fails on one it did not look at. Unseen() names the rest, the boxes no test expected, also those
+// that Reset() or clear() dropped before anyone read them.
 class RecordedBoxes {
  public:
   using value_type = RecordedBox;
   using const_iterator = std::vector<RecordedBox>::const_iterator;
 
-  size_t size() const {
-    SeeAll();
-    return boxes_.size();
-  }
-  bool empty() const {
-    SeeAll();
-    return boxes_.empty();
-  }
-  const_iterator begin() const {
-    SeeAll();
-    return boxes_.begin();
-  }
+  size_t size() const { return boxes_.size(); }
+  bool empty() const { return boxes_.empty(); }
+  const_iterator begin() const { return boxes_.begin(); }
   const_iterator end() const { return boxes_.end(); }
   const RecordedBox& operator[](size_t i) const {
     See(i);
@@ -84,12 +87,12 @@ class RecordedBoxes {
       }
     return found;
   }
-  // The test is done with the boxes so far.
-  void clear() {
-    boxes_.clear();
-    seen_.clear();
+  // Empties the list; the unread boxes stay in Unseen().
+  void clear(std::source_location where = std::source_location::current()) {
+    for (size_t i = 0; i < boxes_.size(); ++i)
+      if (!seen_[i] && boxes_[i].Where.empty()) boxes_[i].Where = "dropped by clear() at " + CallSite(where);
+    Drop();
   }
-  // Empties the list; the unread boxes stay in Unseen() (Reset()).
   void Drop() {
     dropped_ = Unseen();
     boxes_.clear();
@@ -157,11 +160,12 @@ class HeadlessBackend : public Backend {
 
   // ---- script -------------------------------------------------------------------------------
   // Next box answers with result (IDYES, mrOk ...); with expect, the box text or caption must
-  // contain it. A result the box does not offer fails the test.
-  void Answer(int result, const String& expect = "");
+  // contain it (an answer without it accepts any box, which the test must then read by its text).
+  // A result the box does not offer fails the test.
+  void Answer(int result, const String& expect = "", std::source_location where = std::source_location::current());
   // Next box is closed (title-bar box / Escape): gives its cancel result; fails on a box that
   // cannot be closed (MB_YESNO).
-  void AnswerClose(const String& expect = "");
+  void AnswerClose(const String& expect = "", std::source_location where = std::source_location::current());
   void AnswerInput(const String& value, const String& expectPrompt = "");
   void CancelInput(const String& expectPrompt = "");
   // Next file dialog returns fileName (as the dialog would: the full name); filterIndex > 0 sets
@@ -281,6 +285,7 @@ class HeadlessBackend : public Backend {
     bool close = false;
     int result = 0;
     String expect;
+    std::string where;
   };
   struct InputAnswer {
     bool ok = true;

@@ -222,7 +222,7 @@ enum class G {
   Target, ArrowRight, OwnPc, PcError, Pc, Info, Debug, Help, Search, Scan, Book, Mail, Exit, Calculator,
   Disk, Terminal, Program, Query, Refresh, Database, Sql, Telnet, Printer, Domain, Servers, Prepare,
   PrepareAll, Computer, Entries, PanelState, Tables, Fields, Records, Protect, Print, DbConfig, Copy,
-  ArrowLeft, DiskApply, LightOn, LightOff, Scissors
+  ArrowLeft, DiskApply, LightOn, LightOff, Scissors, PanelBusy
 };
 
 void DrawGlyph(Painter& p, G g) {
@@ -710,6 +710,12 @@ void DrawGlyph(Painter& p, G g) {
     case G::PanelState:
       p.Disc(3, 3, 12, 12, kInk, kYellow);
       break;
+    case G::PanelBusy:
+      // The state while a scan runs: a green light with a white run mark.
+      p.Disc(3, 3, 12, 12, kInk, kGreen);
+      p.Line(6, 5, 6, 10, kPaper), p.Line(7, 5, 7, 10, kPaper), p.Line(8, 6, 8, 9, kPaper);
+      p.Line(9, 7, 9, 8, kPaper);
+      break;
     case G::Tables:
       p.Box(1, 2, 14, 13, kInk, kPaper);
       p.Fill(2, 3, 13, 5, kBlue);
@@ -883,6 +889,7 @@ const Table& MainTable() {
       {79, {"Dose / Gerätepatches", G::Socket}},
       {80, {"Ansicht drehen", G::Rotate}},
       {81, {"Information für Gruppenposition", G::Info}},
+      {82, {"Schrankdaten (Reiter)", G::RackData}},
       {83, {"An das Ende der Liste / ausklappen", G::ArrowEnd}},
       {84, {"Zoom komplett / Auftrag wartet", G::ZoomFit}},
       {85, {"Zoom auf optimale Breite / Auftrag storniert", G::ZoomWidth}},
@@ -944,6 +951,7 @@ const Table& ScannerTable() {
       {21, {"Einträge", G::Entries}},
       {22, {"CMD Shell", G::Terminal}},
       {23, {"Statusfeld: Zustand 0", G::PanelState}},
+      {24, {"Statusfeld: Scan läuft", G::PanelBusy}},
       {25, {"Hauptprogramm aufrufen", G::Program}},
       {26, {"Eintrag abfragen", G::Query}},
       {27, {"Informationen zum Hauptprogramm", G::Info}},
@@ -962,6 +970,10 @@ const Table& ScannerTable() {
       {44, {"Drucker", G::Printer}},
       {45, {"Sortierung aufsteigend", G::SortUp}},
       {46, {"Sortierung absteigend", G::SortDown}},
+      {48, {"Adressen", G::Address}},
+      {109, {"Benutzer", G::Users}},
+      {110, {"Gerätetypen", G::Types}},
+      {112, {"Feld Status", G::StatusField}},
       {135, {"Verknüpfung (Link)", G::Link}},
   };
   return t;

@@ -161,10 +161,10 @@ TEST_F(ClienttoolTest, Right59IsCheckedBeforeCopyAndDistribution) {
   Datei(dir / "prog/update_kx6.txt", "|a.txt|||\r\n");
   Datei(dir / "upd/b.txt", "B");
   Oeffnen(1, [&] {
-    H()->Answer(IDOK, "");
+    H()->Answer(IDOK, "Geprüftes Benutzerrecht: T 59");
     H()->Click(Form16->frm16_img2_Kopieren);
     Form16->frm16_btn2_Updaten->Enabled = true;
-    H()->Answer(IDOK, "");
+    H()->Answer(IDOK, "Geprüftes Benutzerrecht: T 59");
     H()->Click(Form16->frm16_btn2_Updaten);
     EXPECT_TRUE(Log().empty());
   });

@@ -145,7 +145,7 @@ TEST_F(BenutzerTest, OneRightForAllChangesThatCharacterAndTheTimeOnly) {
   // Taking right 1 from everybody would leave no administrator.
   Form3->frm3_chkK_Benutzer_Rechte->ItemIndex = 0;
   Form3->frm3_chkK_Benutzer_Rechte->Checked[0] = false;
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Soll das aktuell markierte Recht >A 01");
   Form3->frm3_btnK_Benutzer_AktAlleClick(nullptr);
   EXPECT_EQ(H()->LastBox().Text, kLetzterAdministrator);
   EXPECT_TRUE(IstAdministrator(Records()[0]));
@@ -173,7 +173,7 @@ TEST_F(BenutzerTest, DeletingTheLoggedInUserAsksForANewLoginAndTheLastAdministra
   // Anna is the only administrator left: her deletion is refused and nothing is written.
   const std::string vorher = Lesen(Datei());
   Form3->frm3_edK_Benutzer_Name->Text = "Anna";
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Wollen Sie wiklich den aktuellen Benutzer");
   Form3->frm3_imgK_Benutzer_LoeschenClick(nullptr);
   EXPECT_EQ(H()->LastBox().Text, kLetzterAdministrator);
   EXPECT_EQ(Lesen(Datei()), vorher);

@@ -135,7 +135,7 @@ TEST_F(ServerTest, WritingChangingAndDeletingTypesWithTheirChecks) {
   H()->Answer(IDNO, "Wollen Sie wiklich den aktuellen Gerätetyp löschen!?");
   Form3->frm3_imgK_Typen_SchereClick(nullptr);
   EXPECT_EQ(Rows("SELECT * FROM geraetetypen").size(), 3u);
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Wollen Sie wiklich den aktuellen Gerätetyp");
   Form3->frm3_imgK_Typen_SchereClick(nullptr);
   EXPECT_EQ(Rows("SELECT * FROM geraetetypen").size(), 2u);
 
@@ -224,7 +224,7 @@ TEST_F(ServerTest, AddressesSampleInsertUpdateDeleteAndPick) {
   Form3->frm3_btnK_Adresse_EingabeLoeClick(nullptr);
   EXPECT_EQ(Rows("SELECT * FROM adressen").size(), 2u);
   EXPECT_TRUE(Form3->frm3_panK_Adresse_Eingabe->Visible);
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Wollen Sie wiklich die aktuelle Adresse");
   Form3->frm3_btnK_Adresse_EingabeLoeClick(nullptr);
   EXPECT_EQ(Rows("SELECT * FROM adressen").size(), 1u);
 
@@ -309,7 +309,7 @@ TEST_F(ServerTest, ColumnOrderByDragStandardAndWidthsFromFelder) {
   H()->Answer(IDNO, "Wollen Sie wirklich die Tabelle >Geräte Liste    'Geräte/Liste'< auf Standardformatierung");
   Form3->frm3_btnK_Tabelle_StandardClick(nullptr);
   EXPECT_EQ(Form1->zTabIndGera, "|3|1|2|");
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Wollen Sie wirklich die Tabelle >Geräte Liste");
   Form3->frm3_btnK_Tabelle_StandardClick(nullptr);
   EXPECT_EQ(Form1->zTabIndGera, "|1|2|3|");
   EXPECT_EQ(Form3->frm3_lbK_Tabelle_Sort->Items->Strings[0], "001  Name");

@@ -78,7 +78,7 @@ TEST_F(Ausgabe, GridOfRowRecordsToTextCsvTabsAndTheExportProgram) {
   EXPECT_EQ(csv.Strings[3], "O'Neil\tBonn\t");
 
   // Output 1: without an export program a message and the file as the separator ExportID says.
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "Das angegebene Exportprogramm kann nicht");
   EXPECT_EQ(Exportieren(1, 1, 0, "Adressen", "", g), txt);
   EXPECT_NE(String(Headless()->Boxes.back().Text).find("Das angegebene Exportprogramm kann nicht gefunden werden"),
             String::npos);
@@ -134,6 +134,9 @@ TEST_F(Ausgabe, HtmlTablePageEscapesItsCellsAndOpensInTheBrowser) {
   EXPECT_EQ(Anzahl(html, "</tr>"), 4);
   EXPECT_NE(html.find("<title>Ternwick_DB_Editor - Adressen &amp; Co</title>"), String::npos);
   EXPECT_NE(Starts().find("Export.html"), String::npos) << Starts();
+  // The editor's default table size of 1 pixel is written as 11; the setting stays.
+  EXPECT_NE(html.find("font-family:Small Fonts;  font-size:11px"), String::npos) << html;
+  EXPECT_EQ(html.find("font-size:1px"), String::npos);
   EXPECT_EQ(F()->zHTML_Daten, "|Arial|2|Small Fonts|1|1|");
 }
 
@@ -175,7 +178,7 @@ TEST_F(Ausgabe, ListsMemosRichEditsAndTheRecordDialogsGrid) {
   rechte[0] = '0';
   rechte[55] = '0';  // the editor's rights text holds right n at place n
   F()->zAktBenutzer = "|Gast||" + rechte + "|||";
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend für");
   EXPECT_EQ(Exportieren(3, 20, 0, "", "", &memo), "");
   EXPECT_FALSE(FileExists(F()->zTempPfad + "Export.txt"));
 }
@@ -272,13 +275,13 @@ TEST_F(Ausgabe, HelpOpensTheManualAtTheTopicsPage) {
   }
   // Editing the topics file: the message names it, the text editor opens it.
   launcher->Calls.clear();
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "Die Themendatei können Sie direkt editieren.");
   HilfeFunktion(99, 0, "", "");
   EXPECT_NE(String(Headless()->Boxes.back().Text).find("Themendatei: " + themen), String::npos);
   EXPECT_NE(Starts().find("Hilfethemen_db_editor.txt"), String::npos) << Starts();
   // Without a topics file the message names the file that is missing.
   std::filesystem::remove(themen.c_str());
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "Diese Themendatei kann nicht gefunden werden!?");
   HilfeFunktion(1, 0, "Reiter Status", "");
   EXPECT_NE(String(Headless()->Boxes.back().Text).find("=> " + themen), String::npos);
 }

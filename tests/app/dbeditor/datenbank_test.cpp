@@ -123,7 +123,7 @@ TEST_F(Datenbank, TableOverviewCountsRecordsAndFields) {
 
   // The parameters shown first never show the password.
   F()->frm1_sqlConnect1->Params->Values["Password"] = "geheim";
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "DB Connect:");
   DB_DBank_Lesen(0, 1, "x", log, nullptr);
   ASSERT_FALSE(Headless()->Boxes.empty());
   const String box = Headless()->Boxes.back().Text;

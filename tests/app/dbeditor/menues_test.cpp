@@ -183,7 +183,7 @@ TEST_F(DbEditorMenueBefehle, PageItemsSwitchPagesAndRunTheirCommands) {
     Punkt(f.punkt)->Click();
     EXPECT_EQ(F()->frm1_tabReiter->ActivePageIndex, f.seite) << f.punkt;
   }
-  Headless()->Answer(IDOK);  // the connection's parameter box of the database information
+  Headless()->Answer(IDOK, "DB Connect:");  // the connection's parameter box of the database information
   Punkt("frm1_MenuDB_Status")->Click();
   EXPECT_EQ(F()->frm1_tabReiter->ActivePageIndex, 1);
   EXPECT_NE(Status().find("\tDatenbankinformationen Ende."), String::npos);

@@ -123,7 +123,7 @@ TEST_F(TemplatesTest, NewDevicesAndCopiesComeFromTheChosenOrTheLastTemplate) {
 
   // A template file without a line ends the choice in the error box.
   WriteFileData(vorlage, "");
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "Die Gerätevorlage enthält keine Zeile.");
   Form1->frm1_MenuGeraet_SubLastN->Click();
   EXPECT_EQ(Headless()->LastBox().Caption, "TForm1::frm1_MenuGeraet_SubWahlNeuClick()");
 }

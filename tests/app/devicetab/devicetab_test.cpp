@@ -557,10 +557,15 @@ TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
     Form1->frm1_MenuGeraet_EintragenClick(nullptr);
     EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), wert);
     H()->AdvanceClock(2000);  // the list is filtered again and shows the saved device
-    // Only debug mode reports the clicks on the grid.
-    bool klickbox = false;
-    for (const vcl::RecordedBox& b : H()->Boxes) klickbox |= b.Text.rfind("X/Y: ", 0) == 0;
-    EXPECT_EQ(klickbox, debug);
+    // Only debug mode reports the clicks on the grid, and each step of the save and the list.
+    EXPECT_EQ(H()->Boxes.Read("X/Y: "), debug);
+    if (debug) {
+      for (const char* schritt :
+           {"Neu gelesen:", "Funktionen::SchlossFunktionen", "TForm1::frm1_btnMarkierenClick()", "Schutz besteht:",
+            "Trage Daten ein = zData:", "Funktionen::DatenAktuell (", "FunktionDatenbank::DB_RecordFunktion",
+            "Rückgabe in zDB:", "Zubehör:", "Funktionen::Grafiken:", "ODER: |", "Funktionen: Suche nach Maus"})
+        EXPECT_TRUE(H()->Boxes.Read(schritt)) << schritt;
+    }
   }
 }
 

@@ -239,8 +239,7 @@ TEST_F(DatabaseTest, ConnectPruefenReconnectsOnceAndReportsAFailure) {
   EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|X|Y|Z|", Form1->frm1_rtf1_Status), 0);
   // Each statement tries to connect again and reports its failure.
   ASSERT_EQ(Headless()->Boxes.size(), 3u);
-  for (const vcl::RecordedBox& b : Headless()->Boxes)
-    EXPECT_EQ(b.Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Headless()->Boxes[i].Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "3");
 }
 
@@ -385,6 +384,30 @@ TEST_F(DatabaseTest, GridAndListModes) {
   EXPECT_EQ(lb.Items->Strings[9], "3");
   EXPECT_EQ(lb.Items->Strings[11], "0|0|");
   EXPECT_EQ(DB_TabelleLesen(10, 0, "SELECT FELD_ID FROM geraete", "", nullptr).substr(0, 13), "°|FELD_ID|°||");
+}
+
+// The progress window of a read lets waiting calls run between the read's start and its rows (a
+// paint that reads a record, a timer that writes): they run on a query of their own, so that the
+// read they interrupt keeps its whole result, and they get theirs.
+TEST_F(DatabaseTest, AReadOrWriteInTheMiddleOfAReadLeavesBothWhole) {
+  Verbinden();
+  TStringGrid grid(nullptr);
+  String innen;
+  int geaendert = -2, gelaufen = 0;
+  Application->Post([&] {
+    ++gelaufen;
+    innen = DB_TabelleLesen(4, 1, "SELECT `01_Name`, `02_Zusatz` FROM geraete WHERE FELD_ID = 7", "|", nullptr);
+    geaendert = DB_Ausfuehren("geraete", "UPDATE geraete SET `03_Ort` = 'Z' WHERE FELD_ID = 9", nullptr);
+  });
+  EXPECT_EQ(DB_TabelleLesen(22, 0, "SELECT * FROM geraete ORDER BY FELD_ID", "", &grid), "|3|4||");
+  EXPECT_EQ(gelaufen, 1);
+  EXPECT_EQ(innen, "|PC1|A|");
+  EXPECT_EQ(geaendert, 1);
+  ASSERT_EQ(grid.RowCount, 4);
+  EXPECT_EQ(grid.Cells[0][1], "|PC1|A|B|");
+  EXPECT_EQ(grid.Cells[0][2], "|USV-Notstrom|x\\y||");
+  EXPECT_EQ(grid.Cells[0][3], "||C|D|");
+  EXPECT_EQ(DB_TabelleLesen(4, 1, "SELECT `03_Ort` FROM geraete WHERE FELD_ID = 9", "|", nullptr), "|Z|");
 }
 
 TEST_F(DatabaseTest, TraceListingAndFailures) {

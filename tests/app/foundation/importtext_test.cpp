@@ -24,6 +24,7 @@ TEST(ImportText, EncodingOfTheFile) {
       {"1;01;Port", false, "1;01;Port", 0, ""},
       {"B\xC3\xBCro;Gr\xFC\xDF" "e", false, "B\xC3\xBCro;Gr\xFC\xDF" "e", 0, ""},   // not valid UTF-8 as a whole
       {"\xC0\xAF;\xED\xA0\x80", false, "\xC0\xAF;\xED\xA0\x80", 0, ""},       // overlong, surrogate
+      {"\xE0\x80\xAF;\xC3\xA4", false, "\xE0\x80\xAF;\xC3\xA4", 0, ""},       // overlong in three bytes
       {"1;01;Port\r\n2;02;R \xE2\x86\x92 S\r\n", true, "", 2, "U+2192"},
       {"\xC3\xA4\n\n\xF0\x9F\x98\x80", true, "", 3, "U+1F600"},
       {"\xEF\xBB\xBF" "1\n2;\xFF", true, "", 2, ""},

@@ -55,7 +55,7 @@ class FeldDatenTest : public FoundationTest {
     grid->Parent = Form1;
     grid->ColCount = 5;
     grid->RowCount = 3;
-    H()->Boxes.clear();
+    EXPECT_TRUE(H()->Boxes.empty());
   }
   std::vector<int> Widths() {
     std::vector<int> w;
@@ -148,6 +148,7 @@ TEST_F(FeldDatenTest, WrongArguments) {
   ASSERT_EQ(H()->Boxes.size(), 1u);
   EXPECT_EQ(H()->LastBox().Text, "Fehler in Übergabe Parameter: Feldname fehlt z.B. 'Adressen_Titel'");
   EXPECT_EQ(FeldDaten(2, 0, "", "", "", grid), "");
+  EXPECT_TRUE(H()->Boxes.Read("Fehler in Übergabe Parameter: Feldname fehlt"));
   H()->Boxes.clear();
 
   EXPECT_EQ(FeldDaten(11, 0, "", "|1|", "", nullptr), "");

@@ -197,7 +197,7 @@ TEST_F(LineEditor, StoreRefusalsAndFailuresLeaveBothRows) {
   LeitungenOeffnen();
   Markieren(1, 2);
   ZielWaehlen("ZS", "T1", "1");
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Wollen Sie jetzt die folgenden Angaben");
   L->frm23_btn1_EintragenClick(nullptr);
   L->frm23_img1_ZielpanelClick(nullptr);
   H()->Answer(IDYES, "rückwärts");
@@ -240,7 +240,7 @@ TEST_F(LineEditor, ASourcePanelNotYetStoredRefuses) {
   LeitungenOeffnen();
   Markieren(1, 1);
   ZielWaehlen("ZS", "T1", "1");
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Wollen Sie jetzt die folgenden Angaben");
   L->frm23_btn1_EintragenClick(nullptr);
   L->frm23_img1_ZielpanelClick(nullptr);
   H()->Answer(IDYES, "rückwärts");
@@ -258,7 +258,7 @@ TEST_F(LineEditor, ALineInsideOneRackIsOneWrite) {
   LeitungenOeffnen();
   Markieren(1, 3);
   ZielWaehlen("QS", "P2", "10");
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Wollen Sie jetzt die folgenden Angaben");
   L->frm23_btn1_EintragenClick(nullptr);
   L->frm23_img1_ZielpanelClick(nullptr);
   H()->Answer(IDYES, "rückwärts");
@@ -385,7 +385,7 @@ TEST_F(LineImport, DeletingMarkedLinesAndAllLineData) {
   LeitungenOeffnen();
   Markieren(1, 24);
   ZielWaehlen("ZS", "T1", "1");
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Wollen Sie jetzt die folgenden Angaben");
   L->frm23_btn1_EintragenClick(nullptr);
   Markieren(3, 5);
   H()->Answer(IDNO, "Port Nr. von - bis: 3 - 5");

@@ -228,7 +228,7 @@ TEST_F(LineCommands, ProtectionListNeedsRightElevenAndEditorSwitchOnlyFromTheMai
   rechte[10] = '0';
   Form1->zAktBenutzer = "|Kunde||" + rechte + "||";
   tag = -1;
-  H()->Answer(IDOK);
+  H()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend für");
   L->frm23_imgZ_SchutzClick(nullptr);
   EXPECT_EQ(tag, -1);
   EXPECT_EQ(H()->ModalForms.size(), 1u);

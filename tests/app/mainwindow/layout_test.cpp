@@ -123,7 +123,11 @@ TEST_F(LayoutTest, LogoStandsAtTheRightEndBesideTheHelpRow) {
     SCOPED_TRACE(breite);
     Form1->ClientWidth = breite;
     EXPECT_EQ(logo->Width, 114);
-    EXPECT_GE(logo->Left, hilfe->Left + hilfe->Width);
+    // A part of the help row that would reach past the window's edge is left out, not cut.
+    EXPECT_EQ(hilfe->Visible, hilfe->Left + hilfe->Width <= breite);
+    if (hilfe->Visible) {
+      EXPECT_GE(logo->Left, hilfe->Left + hilfe->Width);
+    }
     if (hilfe->Left + hilfe->Width + 114 <= breite) {
       EXPECT_EQ(logo->Left + logo->Width, breite);
     }
@@ -251,7 +255,7 @@ TEST_F(LayoutTest, LeavingAMainTabWithUnsavedDeviceChangesNeedsConsent) {
   EXPECT_EQ(H()->LastBox().Text,
             "Es wurden Gerätedaten geändert und noch nicht übernommen.\r"
             "Wollen Sie den Reiter jetzt wechseln und die Daten verwerfen?");
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Es wurden Gerätedaten geändert und noch nicht");
   H()->Click(tabs, r.Left + 5, r.Top + 5);
   EXPECT_EQ(tabs->ActivePageIndex, 1);
 

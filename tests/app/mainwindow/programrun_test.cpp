@@ -175,14 +175,22 @@ TEST_F(ProgramRunTest, WrongPasswordEndsTheProgramBeforeTheStartIsDone) {
 // A FIFO in place of a settings file, the user file or a sample file: the program neither hangs
 // (holding the single-copy lock) nor reads it; it says which file it skipped and ends normally.
 TEST_F(ProgramRunTest, FifosInPlaceOfItsFilesNeitherHangNorStopTheProgram) {
+  // With each case the boxes its run shows: the skipped file named, and what follows from it.
   const struct {
     const char* name;
     std::vector<String> fifos;
+    std::vector<const char*> boxen;
   } faelle[] = {
-      {"kunde.ini", {prog + "Kunde/kunde.ini"}},
-      {"benutzer.ini", {prog + "Kunde/Konfiguration/benutzer.ini"}},
+      {"kunde.ini",
+       {prog + "Kunde/kunde.ini"},
+       {"Kunde/kunde.ini ist keine reguläre Datei und wird nicht gelesen", "Ini-Datei kann nicht aktualisiert werden: Datei "}},
+      {"benutzer.ini",
+       {prog + "Kunde/Konfiguration/benutzer.ini"},
+       {"Konfiguration/benutzer.ini ist keine reguläre Datei und wird nicht gelesen", "Angegebener Benutzer >Kunde< nicht gefunden."}},
       {"database settings and sample file",
-       {prog + "Kunde/kunde_db_editor.ini", prog + "Beispieldaten_Geräte.txt"}},
+       {prog + "Kunde/kunde_db_editor.ini", prog + "Beispieldaten_Geräte.txt"},
+       {"Es besteht keine aktive Datenbankverbindung (MySQL).", "Diese Themendatei kann nicht gefunden werden!?",
+        "Beispieldaten_Geräte.txt ist keine reguläre Datei und wird nicht gelesen"}},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -195,9 +203,8 @@ TEST_F(ProgramRunTest, FifosInPlaceOfItsFilesNeitherHangNorStopTheProgram) {
       ASSERT_EQ(mkfifo(ToSystemPath(f).c_str(), 0600), 0);
     }
     Lauf("geheim1");
-    bool genannt = false;
-    for (const auto& box : Headless()->Boxes) genannt = genannt || Hat(box.Text, "keine reguläre Datei");
-    EXPECT_TRUE(genannt);
+    EXPECT_EQ(Headless()->Boxes.size(), fall.boxen.size());
+    for (const char* box : fall.boxen) EXPECT_TRUE(Headless()->Boxes.Read(box)) << box;
     for (const String& f : fall.fifos) {
       struct stat st {};
       EXPECT_EQ(lstat(ToSystemPath(f).c_str(), &st), 0);

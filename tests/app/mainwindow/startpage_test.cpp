@@ -120,7 +120,7 @@ TEST_F(StartPageTest, UpdateNoticeAsksForAtMost24Entries) {
   EXPECT_FALSE(Form1->frm1_panUpdate->Visible);
 
   Form1->frm1_panUpdate->Hint = "|a.exe|b.exe||c.exe|";
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Es sind Updates verfügbar:");
   Form1->frm1_panUpdateClick(nullptr);
   EXPECT_EQ(H()->LastBox().Text,
             "Es sind Updates verfügbar:\r\ra.exe\rb.exe\r\rWollen Sie diese Updates jetzt downloaden?");
@@ -173,7 +173,7 @@ TEST_F(StartPageTest, LogoChoiceNeedsTheRightAndACancelKeepsTheLogo) {
   const String alt = Bmp("alt.bmp");
   Form1->zKundenlogo = alt;
   Rights(false);
-  H()->Answer(IDOK);  // the refusal of the right check
+  H()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend für");  // the refusal of the right check
   Form1->frm1_imgLogoClick(nullptr);
   EXPECT_EQ(Form1->zKundenlogo, alt);
   EXPECT_TRUE(H()->Dialogs.empty());

@@ -285,6 +285,15 @@ TEST_F(StartLoginTest, RightPasswordFinishesTheStartUnderTheUsersRights) {
     EXPECT_NE(b.Text.find("|Kunde|****|"), String::npos) << b.Text;
   }
   EXPECT_TRUE(benutzerbox);
+  // Debug mode reports each step of the start in a box.
+  for (const char* schritt :
+       {"Übergabeparameter DB:", "Lade Mandanteninfos zDataD:", "Zu markierende User: Kunde",
+        "Tabelle zTable: auswahltexte", "Tabelle zTable: berichte", "Index übergeben: 0", "Gefundene Benutzerdaten:",
+        "Übergebe neue Benutzerdaten:", "Beenden oEnde? -1", "Funktionen::DatenAktuell (1)", "Zubehör:",
+        "Funktionen::SchlossFunktionen", "Schrank laden: Step 3", "Schrank laden: Step 4", "Schrank laden: Step 5",
+        "frm1_btnS1_Aktuell::Grid befüllen", "frm1_btnS1_Aktuell::Schrankpläne aktualisieren", "Funktionen::Grafiken:",
+        "Index iInd: 0"})
+    EXPECT_TRUE(H()->Boxes.Read(schritt)) << schritt;
 }
 
 TEST_F(StartLoginTest, WrongPasswordThenBeendenEndsTheStartWithoutItsJournalLine) {

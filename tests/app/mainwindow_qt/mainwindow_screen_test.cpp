@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QWidgetAction>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -102,11 +103,13 @@ class MainWindowOnScreen : public screentest::BildschirmTest, public ::testing::
     Application->CreateForm(Form4);
     Application->CreateForm(Form99);
     QTimer boxen;
-    QObject::connect(&boxen, &QTimer::timeout, [this] {
+    QPointer<QWidget> fenster;
+    QObject::connect(&boxen, &QTimer::timeout, [this, &fenster] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
-        boxText += modal->windowTitle().toStdString();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText += ": " + box->text().toStdString();
-        boxText += "; ";
+        // A box's text is kept for the test to read; another modal window by its title.
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte.Aufnehmen(box);
+        else if (modal != fenster) texte.Hinzu(vcl::qt::FromQt(modal->windowTitle()));
+        fenster = modal;
         if (beiBox) beiBox(modal);
         modal->close();
       }
@@ -126,7 +129,7 @@ class MainWindowOnScreen : public screentest::BildschirmTest, public ::testing::
     Settle();
   }
 
-  std::string prog, boxText;
+  std::string prog;
   // Called with each modal window before it is closed.
   std::function<void(QWidget*)> beiBox;
 };
@@ -159,7 +162,7 @@ QRect Sichtbar(TControl* c) {
 
 TEST_P(MainWindowOnScreen, OpensAtItsSizeWithStatusBarCaptionsAndTileColours) {
   Starten();
-  EXPECT_EQ(boxText, "");
+  EXPECT_EQ(texte.Anzahl(), 0u) << texte;
   ASSERT_FALSE(Form1->frm1_panInfoTafel->Visible) << "the start sequence did not end";
   const QImage shot = Shot(Form1, GetParam().bild);
   ASSERT_FALSE(shot.isNull());
@@ -313,10 +316,12 @@ TEST_P(MainWindowOnScreen, MaximisedBeforeTheFirstBoxOfTheStart) {
     const char* name;
     std::vector<String> parameter;
     const char* passwort;
+    std::vector<const char*> boxen;
   };
+  // With the boxes of each start: debug mode's reports, the login dialog (closed: the program ends).
   const Fall faelle[] = {
-      {"debug", {"-nostart", "-debug"}, "0"},
-      {"login", {"-nostart"}, "1"},
+      {"debug", {"-nostart", "-debug"}, "0", {"Lade Mandanteninfos zDataD:", "Zu markierende User: Kunde", "Index übergeben: 0", "Index iInd: 0"}},
+      {"login", {"-nostart"}, "1", {"Passwortabfrage"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -336,9 +341,9 @@ TEST_P(MainWindowOnScreen, MaximisedBeforeTheFirstBoxOfTheStart) {
       const QRect unten(bar->mapToGlobal(QPoint(0, 0)), bar->size());
       EXPECT_TRUE(schirm.contains(unten)) << unten.y() << "+" << unten.height();
     };
-    boxText.clear();
     Starten();
-    EXPECT_GE(boxen, 1) << boxText;
+    EXPECT_GE(boxen, 1) << texte;
+    for (const char* box : fall.boxen) EXPECT_TRUE(texte.Lesen(box)) << box;
     beiBox = nullptr;
     ProgrammFormenFreigeben();
     Application->ResetState();
@@ -546,7 +551,7 @@ TEST_P(MainWindowOnScreen, DebugMenuItemsKeepCaptionAndShortcutApart) {
   QTimer boxen;
   QObject::connect(&boxen, &QTimer::timeout, [this] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText += box->text().toStdString() + "; ";
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) texte.Aufnehmen(box);
       modal->close();
     }
   });

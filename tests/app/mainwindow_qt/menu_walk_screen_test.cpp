@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <gtest/gtest-spi.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -422,6 +423,25 @@ TEST_F(MenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedAsNotBuilt) {
   // Every box and dialog the walk answered was within the mouse's reach.
   for (const std::string& v : verdeckt_) ADD_FAILURE() << v << ": under a window that stays on top";
   std::cout << "menu walk: " << unterObenauf_ << " boxes or dialogs met while a window stays on top\n";
+}
+
+// The walks' verdict on error boxes: a box with the error icon fails the walk unless a line of the
+// list names part of its text, and a listed text no box showed fails as well.
+TEST(MenuWalkVerdict, AnErrorBoxFailsUnlessTheListNamesItsText) {
+  const std::string datei =
+      (std::filesystem::temp_directory_path() / ("menu_walk_liste_" + std::to_string(getpid()))).string();
+  std::ofstream(datei) << "Form1 | frm1_Tot | no command\n"
+                       << "Fehlerbox | Netzwerkpfad nicht gefunden | no share on this machine\n";
+  const std::set<std::string> tot = {"Form1 | frm1_Tot"}, lebt;
+  const std::vector<std::string> gelistet = {"Form1 | frm1_Laden: Netzwerkpfad nicht gefunden: \\\\srv"};
+  menuwalk::Pruefen(datei.c_str(), tot, lebt, true, nullptr, &gelistet);
+  const std::vector<std::string> fremd = {gelistet[0], "Form1 | frm1_Speichern: Zugriff verweigert"};
+  EXPECT_NONFATAL_FAILURE(menuwalk::Pruefen(datei.c_str(), tot, lebt, true, nullptr, &fremd),
+                          "an error box is no working command: Form1 | frm1_Speichern: Zugriff verweigert");
+  const std::vector<std::string> keine;
+  EXPECT_NONFATAL_FAILURE(menuwalk::Pruefen(datei.c_str(), tot, lebt, true, nullptr, &keine),
+                          "no error box holds \"Netzwerkpfad nicht gefunden\"");
+  std::filesystem::remove(datei);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ class NetzwerkzeugeTest : public devtest::DeviceTabTest {
   void Klicken(const char* item) { Teil<TMenuItem>(item)->Click(); }
   std::vector<String> Boxtexte() {
     std::vector<String> t;
-    for (const auto& b : H()->Boxes) t.push_back(b.Text);
+    for (size_t i = 0; i < H()->Boxes.size(); ++i) t.push_back(H()->Boxes[i].Text);
     return t;
   }
   String Netzdaten() {
@@ -307,6 +307,7 @@ TEST_F(NetzwerkzeugeTest, AnUnknownNameLeavesThePanelOpenAndTheSystemEntryStopsF
   EXPECT_EQ(Boxtexte(), (std::vector<String>{"IP Adresse konnte nicht ermittelt werden!?\r\rGerätename: Maus"}));
   Teil<TImage>("frm1_imgN_Schliessen")->OnClick(nullptr);
 
+  EXPECT_TRUE(H()->Boxes.Read("IP Adresse konnte nicht ermittelt werden!?"));
   H()->Boxes.clear();
   Zeigen("__Systemeintrag__");
   Klicken("frm1_MenuGeraet_IpErmitteln");
@@ -491,7 +492,7 @@ TEST_F(NetzwerkzeugeTest, TheUsersSearchTriesThePaddedThenThePlainForm) {
     }
   }
   // Yes shows the device in the record dialog.
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Die IP-Adresse >192.168.1.20< ist diesem Gerät");
   H()->AnswerInput("192.168.1.20");
   Form2 = new TForm2(nullptr);
   String zeile;

@@ -91,6 +91,8 @@ TEST_F(SchrankdatenTest, RackChosenFromComboListsAndWithoutDatabase) {
   D->E.StartAuto4 = false;
   S().clb4_SchrankClick(nullptr);
   EXPECT_EQ(H()->Boxes.size(), boxen + 3);
+  EXPECT_EQ(H()->Boxes[boxen + 1].Text, schrankdaten::kOhneVerbindung);
+  EXPECT_EQ(H()->Boxes[boxen + 2].Text, schrankdaten::kOhneVerbindung);
   EXPECT_EQ(D->frm24_lbl4_Schrank->Caption(), "R3  (Hof)");
   EXPECT_EQ(D->frm24_lbl3_Schrank->Caption(), "R3 (Hof)");
   EXPECT_EQ(DateiPipe(1, 1, D->frm24_lbl4_Daten->Caption(), "!!"), "R3");

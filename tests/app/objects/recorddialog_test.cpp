@@ -50,7 +50,7 @@ class RecordDialogTest : public FoundationTest {
   TStringGrid* Auftraege() { return Form1->frm1_grd4_Auftrag; }
   std::vector<String> Texte() {
     std::vector<String> t;
-    for (const auto& b : Headless()->Boxes) t.push_back(b.Text);
+    for (size_t i = 0; i < Headless()->Boxes.size(); ++i) t.push_back(Headless()->Boxes[i].Text);
     return t;
   }
 
@@ -144,6 +144,7 @@ TEST_F(RecordDialogTest, CopyPasteClearAndDelete) {
     EXPECT_TRUE(launcher->Calls.empty());
     delete viewer;
     const String kopie = d.zData();
+    EXPECT_TRUE(Headless()->Boxes.Read("Aktuelle Daten (Record) in Zwischenablage kopiert."));
     Headless()->Click(d.frm2_imgDBVor);
     // A record of another field count or with a list separator inside does not fit.
     for (const String& text : {String("kein Datensatz"), String("|a|b|"), StringReplace(kopie, "alt", "a°b", rfReplaceAll)}) {

@@ -222,7 +222,7 @@ TEST_F(RecordsTest, FindCleanAndConfirm) {
 
   Headless()->Answer(IDYES, "Wollen Sie das Gerät >PC-A< löschen?");
   EXPECT_EQ(DatenAktuell(20, 0, "PC-A", "löschen"), "Wollen Sie das Gerät >PC-A< löschen?");
-  Headless()->Answer(IDNO);
+  Headless()->Answer(IDNO, "Wollen Sie das Gerät >PC-A< löschen?");
   EXPECT_EQ(DatenAktuell(20, 0, "PC-A", "löschen"), "");
   Headless()->Answer(IDOK, "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.");
   EXPECT_EQ(DatenAktuell(21, 0, "__Systemeintrag__", "x"), "");
@@ -267,11 +267,13 @@ TEST_F(RecordsTest, WriteRenameAndDeleteWithJournalLines) {
 
   // Without a connection: nothing written, but the header and field grid show the record.
   Form1->frm1_btn1_dbConnect->Click();
+  EXPECT_TRUE(Headless()->Boxes.Read("Eintragen des Datensatzes (Record) NICHT"));
   Headless()->Boxes.clear();
   EXPECT_EQ(DatenAktuell(150, 0, Geraet({{1, "PC-OFF"}}), ""), "db error");
   EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-OFF");
   EXPECT_EQ(DateiPipe(1, 1, Form1->frm1_grdGeraet->Cells[1][0], ""), "PC-OFF");
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_NE(Headless()->Boxes[0].Text.find("keine aktive Datenbankverbindung!?"), String::npos);
   Headless()->Answer(IDOK, "keine aktive Datenbankverbindung!?");
   EXPECT_EQ(DatenAktuell(160, 0, Geraet({{1, "PC-OFF"}}), ""), "db error");
 }

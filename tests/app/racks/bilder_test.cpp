@@ -329,6 +329,7 @@ TEST_F(RackPictures, PictureChoiceStoresTheFileFormAndKeepsThePosition) {
   std::vector<String> hinweise;
   for (const vcl::RecordedBox& b : H()->Boxes)
     if (b.Text.rfind("Die Koordinaten", 0) == 0) hinweise.push_back(b.Text);
+  H()->Boxes.Read("Die Koordinaten");
   EXPECT_EQ(hinweise,
             (std::vector<String>{"Die Koordinaten für die Position des Schrankes im Plan geben Sie in diesem Reiter "
                                  "'Etagenplan' über den Button 'Koordinaten' an.",

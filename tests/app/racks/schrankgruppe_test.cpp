@@ -412,10 +412,7 @@ TEST_F(Schrankgruppe, GroupViewShowsNinetyNineRacksAtMost) {
     EXPECT_TRUE(w->frm27_btn7_Aktuell->Enabled());  // enabled again after a build
   });
   // The racks are only in the list: the view of the first one finds no rack row.
-  bool ohneZeile = false;
-  for (const vcl::RecordedBox& b : H()->Boxes)
-    ohneZeile |= b.Text == "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>G1001";
-  EXPECT_TRUE(ohneZeile);
+  EXPECT_TRUE(H()->Boxes.Read("Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>G1001"));
 }
 
 TEST_F(Schrankgruppe, PreviewTakesTheReadsFailureCodesAsNoRack) {

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "../racks/racks_fixture.h"
+#include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
 #include "app/racks/schrankerweitert.h"
 #include "platform/vcl/graphics/jpeg.h"
@@ -129,6 +130,53 @@ TEST_F(SchrankeditorOnScreen, LayoutDataGridNewBoxMenusAndClosing) {
 // At its least size, 850 x 550, the tab "Schrankaufbau" shows all of the panel input, the
 // "Weitere Paneldaten" and "Leitungen je Port" buttons and the changed mark: each control inside
 // its parent, its text whole, none covering another.
+// The editor opened while the main window shows the rack R42 drawn on its rack tab, as a user
+// opens it from there: the drawing's paints (each reads the rack's active component) come in the
+// middle of the editor's reads and spoil none of them. The type list holds every type of the
+// table, a slot's selection shows its type unchanged, and a renamed panel keeps its type.
+TEST_F(SchrankeditorOnScreen, OverADrawnRackTypesAndAPanelsTypeStayWhole) {
+  StartBeendet();
+  Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabSchraenke;
+  Form1->frm1_tabS_Schrank->ActivePageIndex = 0;
+  Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+  Schrankreiter.frm1_lblSchrank->Caption = "R42";
+  Schrankreiter.frm1_btnS1_SchrVorschClick(nullptr);
+  Settle();
+  ASSERT_NE(String(Schrankreiter.frm1_grdS1_Schrank->Cells[7][2]).find("R42"), String::npos);
+  Oeffnen();
+  TForm14* e = Form14;
+  std::vector<String> typen;
+  auto c = testdb::RootConnection(racktest::DbName());
+  for (const String& z : testdb::PipeRows(c.get(), "SELECT * FROM paneltypen ORDER BY `01_Bezeichnung` ASC")) {
+    const String t = StringReplace(DateiPipe(1, 1, z, ""), "USV_Notstrom", "USV-Notstrom", rfReplaceAll);
+    if (t != "Aktive_Komponenten_Unten") typen.push_back(t);
+  }
+  std::vector<String> liste;
+  for (int i = 0; i < e->frm14_cb6_PanelTyp->Items->Count; ++i) liste.push_back(e->frm14_cb6_PanelTyp->Items->Strings[i]);
+  EXPECT_EQ(liste, typen);
+
+  TStringGrid* g = e->frm14_grd6_Schrank;
+  auto waehlen = [&](const char* slot) {
+    for (int r = 4; r < g->RowCount; ++r)
+      if (Trim(String(g->Cells[0][r])) == slot) g->Row = r;
+    Elapse(150);
+  };
+  waehlen("001");
+  EXPECT_EQ(e->frm14_cb6_PanelTyp->Text(), "Ports");
+  EXPECT_TRUE(e->frm14_btn6_Leitung->Enabled());  // "Leitungen je Port..." for the 24-port panel
+  waehlen("003");
+  EXPECT_EQ(e->frm14_cb6_PanelTyp->Text(), "Blindpanel");
+  EXPECT_FALSE(e->frm14_lblGeaendert->Visible());
+  e->frm14_ed6_Panelname->Text = "Bl099";
+  Settle();
+  EXPECT_TRUE(vcl::input::Click(e->frm14_btn6_Ok2));
+  Settle();
+  EXPECT_NE(String(e->frm14_grd2_Schrank->Cells[1][0]).find("°003°41°1°Blindpanel°Bl099°"), String::npos)
+      << String(e->frm14_grd2_Schrank->Cells[1][0]);
+  Shot(e, "schrankeditor_ueber_schrankansicht");
+  EXPECT_TRUE(texte.empty()) << texte;
+}
+
 TEST_F(SchrankeditorOnScreen, LeastSizeShowsThePanelInputWhole) {
   Oeffnen();
   TForm14* e = Form14;

@@ -165,6 +165,32 @@ TEST_F(RackList, SelectionListFiltersAndFillsTheGroups) {
   EXPECT_TRUE(Gruppentabelle().empty());
 }
 
+// A rack list whose read failed holds sample data or nothing: it never refills the group table,
+// neither at the load nor at a later "Aktualisieren" of the selection; the status log names the
+// server's reason for the failure.
+TEST_F(RackList, AFailedReadOfTheRackListKeepsTheGroups) {
+  Verbinden();
+  Laden();
+  ASSERT_EQ(Gruppentabelle(), (std::vector<String>{"Netz", "Server"}));
+  auto c = testdb::RootConnection(DbName());
+  testdb::Exec(c.get(), "RENAME TABLE schraenke TO schraenke_weg");
+  Form1->frm1_rtf1_Status->Clear();
+  Laden(0);
+  testdb::Exec(c.get(), "RENAME TABLE schraenke_weg TO schraenke");
+  ASSERT_EQ(H()->Boxes.size(), 1u);
+  EXPECT_TRUE(H()->Boxes.Read("Schränke laden - keine Datenbankverbindung!?"));
+  EXPECT_EQ(S().frm1_lblS5_Titel->Caption(), "Schränke (0):");
+  EXPECT_NE(String(Form1->frm1_rtf1_Status->Lines->Text()).find("schraenke' doesn't exist"), String::npos)
+      << Form1->frm1_rtf1_Status->Lines->Text();
+  EXPECT_EQ(Gruppentabelle(), (std::vector<String>{"Netz", "Server"}));
+  S().frm1_btnS1_AktuellClick(nullptr);
+  EXPECT_EQ(Gruppentabelle(), (std::vector<String>{"Netz", "Server"}));
+  // The next load that reads the table refills it again.
+  testdb::Exec(c.get(), "DELETE FROM schrankgruppen");
+  Laden();
+  EXPECT_EQ(Gruppentabelle(), (std::vector<String>{"Netz", "Server"}));
+}
+
 TEST_F(RackList, PickShowsTheRackReadAgain) {
   Verbinden();
   Laden();

@@ -14,6 +14,7 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "support/app_screen_fixture.h"
@@ -135,6 +136,45 @@ TEST_F(RacksOnScreen, RackTabWithQuickInfoAndZoom) {
   EXPECT_FALSE(s.frm1_panS1_SchrInfo->Visible());
   vcl::input::CloseBox(Form1);
   Settle();
+}
+
+// Tools > Administrator > "Schränke aus DB neu laden" while the rack tab shows R42 drawn, whose
+// paints read its active component: the list read keeps its rows whole, so every rack comes back
+// and the group table is refilled from them, not emptied.
+TEST_F(RacksOnScreen, ReloadingTheListWhileARackIsShownKeepsEveryRackAndTheGroups) {
+  auto c = testdb::RootConnection(racktest::DbName());
+  testdb::Exec(c.get(), "DROP TABLE IF EXISTS schrankgruppen");
+  for (const String& sql : racktest::Schema({"schrankgruppen"})) testdb::Exec(c.get(), sql);
+  testdb::Exec(c.get(), "UPDATE schraenke SET `05_Schrankgruppe` = 'Netz'");
+  Form1->oSAKomp = true;  // "AK-Komponenten zeichnen", as the settings have it by default
+  Zeigen();
+  SchrankReiter& s = Schrankreiter;
+  Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabSchraenke;
+  Form1->frm1_tabS_Schrank->ActivePageIndex = 0;
+  Settle();
+  s.frm1_btnS5_AktuellClick(nullptr);
+  s.frm1_lblSchrank->Caption = "R42";
+  Klick(s.frm1_btnS1_SchrVorsch);
+  ASSERT_NE(String(s.frm1_grdS1_Schrank->Cells[7][2]).find("R42"), String::npos);
+  auto* neuLaden = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuZusatzA_DBSchrank"));
+  ASSERT_NE(neuLaden, nullptr);
+  // Each reload finds one rack more.
+  for (const char* neu : {"R50", "R51"}) {
+    racktest::Einfuegen(c.get(), DateiPipe(2, 5, racktest::FixtureRack(neu), "Netz"));
+    vcl::input::ClickMenu(neuLaden);
+    Settle();
+    std::vector<String> namen, erwartet;
+    TStringGrid* liste = s.frm1_grdS5_SchrankListe;
+    for (int r = 1; r < liste->RowCount; ++r) namen.push_back(DateiPipe(1, 1, liste->Cells[0][r], ""));
+    for (const String& z : testdb::PipeRows(c.get(), "SELECT * FROM schraenke ORDER BY `01_Schrankname`"))
+      erwartet.push_back(DateiPipe(1, 1, z, ""));
+    EXPECT_EQ(namen, erwartet);
+    const String n = IntToStr(int(erwartet.size()));
+    EXPECT_EQ(s.frm1_lblS5_Titel->Caption(), "Schränke (" + n + "):");
+    EXPECT_EQ(s.frm1_lblS1_1->Caption(), "Schrankauswahl (" + n + "):");
+    EXPECT_EQ(Form1->frm1_stbStatus->Panels->Items[3]->Text, "Schränke: " + n);
+    EXPECT_EQ(testdb::PipeRows(c.get(), "SELECT * FROM schrankgruppen"), (std::vector<String>{"|Netz|"}));
+  }
 }
 
 TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {

@@ -452,7 +452,7 @@ TEST_F(ExportTest, FrontEndColumnsFiltersAndNames) {
   EXPECT_EQ(Exportieren(2, 20, 0, "t", Temp("Neu.rtf"), &feld), Temp("Neu.txt"));
   EXPECT_TRUE(FileExists(Temp("Neu.rtf")));
 
-  H()->Answer(IDOK);
+  H()->Answer(IDOK, "Das Exportelement hat nicht die erwartete Art");
   EXPECT_EQ(Exportieren(3, 20, 0, "t", "", &feld), "ERROR");  // a grid is no memo
   EXPECT_EQ(H()->LastBox().Caption, "FunktionAllgemein.h: Exportieren");
 

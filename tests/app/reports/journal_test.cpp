@@ -125,7 +125,7 @@ TEST_F(JournalTest, PlantedLinksAndUnfinishedLinesOfKilledWriters) {
 
 TEST_F(JournalTest, UnknownKindFailsWithItsOwnBoxAndAddsNothing) {
   Form1->zAktBenutzer = kMitBerichtRecht;
-  H()->Answer(IDOK);
+  H()->Answer(IDOK, "Keine Berichtsdatei für diese Berichtsart");
   EXPECT_FALSE(BerichtFunktion(3, 7, "x"));
   EXPECT_EQ(H()->LastBox().Caption, "Funktionen::BerichtFunktion()");
   EXPECT_EQ(pane_->Lines->Count, 0);

@@ -101,7 +101,7 @@ TEST_F(TemplateTest, MissingTemplateDeviceOrRight) {
   Schreiben("Vorlage_A.rtf", {"<G_NAM>"});
   H()->Answer(IDOK, "Markieren Sie bitte erst im Reiter 'Gerät' und 'Liste' ein Gerät.");
   Vorlagen(3, 0, Vorlage("Vorlage_A.rtf"), "", nullptr);
-  H()->Answer(IDOK);
+  H()->Answer(IDOK, "Vorlage_Übersicht-KX_5.rtf kann nicht geöffnet werden");
   Vorlagen(2, 0, "", "", nullptr);  // the overview template is missing
   EXPECT_EQ(H()->LastBox().Caption, "Funktionen::Vorlagen()");
   Form1->zAktBenutzer = "|Gast||0|||";

@@ -434,9 +434,9 @@ TEST_P(XmlImportTest, SkipProtectionAndOverwrite) {
                      "   <gerät>\r\n      <Name><![CDATA[O'Neil \"1\"]]></Name>\r\n      <X>weit</X>\r\n"
                      "      <Typ>PC</Typ>\r\n      <FeldID>1;99;2;</FeldID>\r\n   </gerät>\r\n"
                      "</elemente>\r\n");
-  H()->Answer(IDYES);
-  H()->Answer(IDNO);
-  H()->Answer(IDOK);
+  H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
+  H()->Answer(IDNO, "1 Daten aus der XML-Datei importiert.");
+  H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges noch im");
   Importieren();
   auto rows = Geraete();
   ASSERT_EQ(rows.size(), 3u);
@@ -451,9 +451,9 @@ TEST_P(XmlImportTest, SkipProtectionAndOverwrite) {
   EXPECT_NE(info.find("Status Text  \t: Systemschutz"), String::npos);
 
   Form10->frm10_chk2_Vorhanden->Checked = true;
-  H()->Answer(IDYES);
-  H()->Answer(IDNO);
-  H()->Answer(IDOK);
+  H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
+  H()->Answer(IDNO, "2 Daten aus der XML-Datei importiert.");
+  H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges noch im");
   Importieren();
   EXPECT_TRUE(Geraete()[0].starts_with("|Alt|Neu|"));
 
@@ -465,7 +465,7 @@ TEST_P(XmlImportTest, SkipProtectionAndOverwrite) {
   H()->Answer(IDNO, "|Geschützt|");
   H()->Answer(IDYES, "|O'Neil");
   H()->Answer(IDNO, "1 Daten aus der XML-Datei importiert.");
-  H()->Answer(IDOK);
+  H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges noch im");
   Importieren();
   EXPECT_TRUE(H()->ScriptDone());
   rows = Geraete();
@@ -500,9 +500,9 @@ TEST_P(XmlImportTest, NumberListsGiveEachValueItsColumn) {
                 wert(runde, 1) + "]]></V>\r\n      <W><![CDATA[" + wert(runde, 2) + "]]></W>\r\n      <FeldID>" +
                 f.nummern + "</FeldID>\r\n   </gerät>\r\n";
     Datei("nummern.xml", inhalt + "</elemente>\r\n");
-    H()->Answer(IDYES);
-    H()->Answer(IDNO);
-    H()->Answer(IDOK);
+    H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
+    H()->Answer(IDNO, "9 Daten aus der XML-Datei importiert.");
+    H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges noch im");
     Importieren();
     const auto rows = Geraete();
     ASSERT_EQ(rows.size(), std::size(faelle)) << runde;
@@ -560,9 +560,9 @@ TEST_P(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(Geraete().empty());
   // Entity forms in plain values come back as characters.
   Form1->frm1_symBeobachter->Tag = 1;
-  H()->Answer(IDYES);
-  H()->Answer(IDNO);
-  H()->Answer(IDOK);
+  H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
+  H()->Answer(IDNO, "1 Daten aus der XML-Datei importiert.");
+  H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges noch im");
   Importieren();
   ASSERT_EQ(Geraete().size(), 1u);
   EXPECT_TRUE(Geraete()[0].starts_with("|Müller & Co|"));
@@ -597,8 +597,8 @@ TEST_P(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce
   };
   auto importieren = [&] {
     H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
-    H()->Answer(IDNO);
-    H()->Answer(IDOK);
+    H()->Answer(IDNO, " Daten aus der XML-Datei importiert.");
+    H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges noch im");
     Importieren();
   };
   // The child opens a connection of its own.

@@ -104,12 +104,11 @@ TEST_F(ScannerAnmeldung, LoginCasesAsATable) {
       EXPECT_EQ(DateiPipe(1, 5, Form1->zAktBenutzer, ""), "16.12.2026, 09:05:07  (Mi)");
       EXPECT_EQ(Form1->frm1_lblBenutzer->Caption(), String("Benutzer: ") + f.name + " (ID: " + IntToStr(index + 1) + ")");
     }
-    std::string texte;
-    for (const auto& b : Headless()->Boxes) texte += b.Text;
     if (*f.meldung) {
-      EXPECT_NE(texte.find(f.meldung), std::string::npos);
+      ASSERT_EQ(Headless()->Boxes.size(), 1u);
+      EXPECT_TRUE(Headless()->Boxes.Read(f.meldung)) << Headless()->Boxes.back().Text;
     } else {
-      EXPECT_TRUE(Headless()->Boxes.empty()) << texte;
+      EXPECT_TRUE(Headless()->Boxes.empty());
     }
   }
   // The old clear record was accepted once and is stored as a hash now; the others are unchanged.
@@ -147,6 +146,7 @@ TEST_F(ScannerAnmeldung, PasswordChangeReplacesOnlyTheOwnLineAndKeepsAnotherProg
   for (const String& z : andere) d.Add(Codierer(2, kCodiererBenutzer, z));
   Schreiben(Datei(), d.Text());
 
+  EXPECT_TRUE(Headless()->Boxes.Read("Angegebenes Passwort ist nicht korrekt!."));
   Headless()->Boxes.clear();
   EXPECT_TRUE(Zeigen(1, "", " neues-pw ", "neues-pw"));
   EXPECT_TRUE(Headless()->Boxes.empty());

@@ -31,7 +31,7 @@ class DatensatzDialogTest : public ScannerTest {
     // must not reach it.
     Form1->Show();
     Form1->frm1_tmrPrgStart->Enabled = false;
-    Headless()->Boxes.clear();  // the folder checks of the first show
+    EXPECT_TRUE(Headless()->Boxes.empty());  // the folder checks of the first show find their folders
     std::filesystem::create_directories(dir / "Kunde");
     std::filesystem::create_directories(dir / "Temp");
     Form1->zKundeIni = Pfad("Kunde/kunde_Zarazuderud.ini");

@@ -264,6 +264,28 @@ TEST_F(EintraegeTest, TheLevelMenuExpandsByLevelAndTheRightClickChoosesTheMenu) 
   EXPECT_EQ(rechts("TESTWG"), Form1->frm1_popCMD);
 }
 
+// A right click on a node shows its row in the entry grid at once, before the menu opens.
+TEST_F(EintraegeTest, ARightClickShowsTheNodesRowBeforeItsMenu) {
+  Liste({ScanZeile({{1, "TESTWG"}, {16, "1"}}), kSrv1, kDaten,
+         ScanZeile({{1, "TESTWG"}, {4, "ALT"}, {15, "\\ALT"}, {16, "7"}})});
+  Bauen();
+  TTreeView* t = Form1->frm1_trv2_Scans;
+  t->SetBounds(0, 0, 240, 400);
+  Form1->frm1_menuPopTreeE_AlleAuf->Click();
+  Waehlen("ALT");
+  ASSERT_EQ(Eintrag(), scanner::kKeineDaten);
+  for (const auto& [knoten, zeile] : {std::pair<String, String>{"SRV1", kSrv1}, {"daten", DateiPipe(2, 7, kSrv1, "daten")}}) {
+    const TRect r = Knoten(knoten)->DisplayRect(true);
+    bool erledigt = false;
+    t->OnContextPopup(t, TPoint(r.Left + 2, r.Top + 2), erledigt);
+    EXPECT_EQ(t->Selected, Knoten(knoten));
+    EXPECT_EQ(Eintrag(), zeile) << knoten;
+    EXPECT_EQ(t->PopupMenu, Form1->frm1_popTreeSP);
+  }
+  Headless()->AdvanceClock(60);  // the tree's own report later changes nothing
+  EXPECT_EQ(Eintrag(), DateiPipe(2, 7, kSrv1, "daten"));
+}
+
 TEST_F(EintraegeTest, TheOptionListsTakeAndShowTheFlags) {
   TCheckListBox* t = Form1->frm1_clb2_OptionenT;
   Form1->oAufklappen = true;

@@ -153,6 +153,7 @@ TEST_F(NetzbefehleTest, TheMenuItemsRunTheirNumbersAndTheClassTableRunsNothing) 
             "Class A   \t   1            \t 10.0.0.0    - 10.255.255.255  \r"
             "Class B   \t  16            \t 172.16.0.0  - 172.31.255.255  \r"
             "Class C   \t 255            \t 192.168.0.0 - 192.168.255.255   ");
+  EXPECT_EQ(Headless()->Boxes[1].Text, Headless()->Boxes[0].Text);
   EXPECT_EQ(Status(), " Netzfunktion ausgeführt.");
 }
 
@@ -328,9 +329,11 @@ TEST_F(NetzbefehleTest, TheAccountNeverReachesACommandLineOrTheDebugLog) {
   EXPECT_NE(log.find(" MAC/Adapterinfos Return: ,NetBIOS,"), String::npos) << log;
   EXPECT_EQ(log.find("geheim1"), String::npos);
   // Nor a box of debug mode.
-  for (const auto& box : Headless()->Boxes) {
-    EXPECT_EQ(box.Text.find("geheim1"), String::npos) << box.Text;
-    EXPECT_EQ(box.Text.find("admin"), String::npos) << box.Text;
+  EXPECT_TRUE(Headless()->Boxes.Read("Adapterinfo gesamt z1:"));
+  for (size_t i = 0; i < Headless()->Boxes.size(); ++i) {
+    const String& text = Headless()->Boxes[i].Text;
+    EXPECT_EQ(text.find("geheim1"), String::npos) << text;
+    EXPECT_EQ(text.find("admin"), String::npos) << text;
   }
 
   // The check box shows the password's characters.
@@ -372,6 +375,7 @@ TEST_F(NetzbefehleTest, MappingTakesTheFirstFreeLetterAndReportsATakenOne) {
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "laufwerke" / "C"));
 
   // A letter in use: reported only with report 1; nothing runs.
+  EXPECT_TRUE(Headless()->Boxes.Read("Das Laufwerk >c:< wurde gemappt."));
   Headless()->Boxes.clear();
   launcher->Calls.clear();
   EXPECT_EQ(NetzFunktionen(0, "|\\\\srv\\daten|B|", "|||", 0), "");
@@ -390,6 +394,7 @@ TEST_F(NetzbefehleTest, MappingTakesTheFirstFreeLetterAndReportsATakenOne) {
   EXPECT_EQ(launcher->Calls.size(), 1u);
   ASSERT_EQ(Headless()->Boxes.size(), 2u);
   EXPECT_EQ(Headless()->Boxes[0].Text, "Das Laufwerk >c:< konnte nicht gemappt werden.\r\rFreigabe:\r\\\\srv\\weg\\");
+  EXPECT_EQ(Headless()->Boxes[1].Text, "Das Laufwerk >c:< konnte nicht gemappt werden.\r\rFreigabe:\r\\\\h;rm x\\weg\\");
   EXPECT_EQ(std::filesystem::read_symlink(dir / "laufwerke" / "C").string(), ToSystemPath(ShareMountFolder("srv", "daten")));
 }
 

@@ -260,4 +260,14 @@ TEST_F(ScannerOptionen, TheAddressPickShowsTheSampleAddressWithoutATab) {
   EXPECT_NE(Headless()->LastBox().Text.find("Die Adressbezeichnung ist nicht gültig."), std::string::npos);
 }
 
+// The image "marked row visible" on a row in view says so in the scanner's words.
+TEST_F(ScannerOptionen, TheMarkedAddressInViewIsNamedAsTheMarkedDevice) {
+  Form3->frm3_btnK_Adresse_GrdAktClick(Form3->frm3_btnK_Adresse_GrdAkt);
+  TStringGrid* g = Form3->frm3_grdK_AdrListe;
+  ASSERT_GT(g->RowCount, 1);
+  g->Row = 1;
+  Form3->frm3_imgK_Adresse_MarkiertenClick(nullptr);
+  EXPECT_EQ(Headless()->LastBox().Text, "Das markierte Gerät ist bereits sichtbar.\rFunktion daher nicht notwendig.");
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
-// After the scanner has created its forms, every picture, tool button and menu item that shows a
-// symbol shows a drawn one, no numbered placeholder.
+// After the scanner has created its forms, every picture, tool button, menu item, status panel and
+// tab that shows a symbol shows a drawn one, no numbered placeholder; also the status panel of a
+// running scan.
+#include "app/scanner/hauptfenster.h"
 #include "app/scanner/programmstart.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "support/platzhalter.h"
 
 namespace {
@@ -9,6 +12,10 @@ TEST(ScannerSymbole, NoPlaceholderAfterTheFormsAreCreated) {
   Headless()->Reset();
   scanner::FormulareErzeugen();
   platzhalter::KeinePlatzhalter();
+  // While a scan runs status panel 1 shows its second state (picture 23 + 1).
+  scanner::Form1->frm1_stbStatus->Panels->Items[1]->Text = "1";
+  scanner::Form1->frm1_pan1_Info->Visible = true;
+  EXPECT_EQ(platzhalter::ImBild(Headless()->PaintControl(scanner::Form1->frm1_stbStatus)), std::set<int>{});
   for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
   Headless()->Reset();
 }

@@ -196,3 +196,40 @@ TEST_F(ScannerTest, TheJournalPaneIsExportedByItsImageAndByADoubleClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The folder commands show their folder in the desktop's file manager; a folder that is not there,
+// or a desktop without a file manager (xdg-open ends with "no method available"), is named in a box.
+TEST_F(ScannerTest, TheFolderCommandsSayWhenAFolderCannotBeShown) {
+  Form1->zProgPfad = Pfad("");
+  Form1->zHTMLPfad = Pfad("HTML/");
+  auto* programm = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_menuDatei_Programm"));
+  auto* html = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_menuDatei_OrdHTML"));
+  auto* computer = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_menuDatei_Computer"));
+  ASSERT_TRUE(programm && html && computer);
+  launcher->Calls.clear();
+  programm->Click();
+  ASSERT_EQ(launcher->Calls.size(), 1u);
+  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"xdg-open", Pfad("")}));
+  // xdg-open ran but found no program for folders (exit code 3).
+  launcher->Answers.push_back(SpawnResult{true, false, 3, String()});
+  Headless()->Answer(IDOK, "Der Ordner kann nicht angezeigt werden: kein Dateimanager gefunden.\r\rInstallieren Sie "
+                           "einen Dateimanager (z.B. pcmanfm) oder öffnen Sie den Ordner selbst.\r\r=> " + Pfad(""));
+  programm->Click();
+  Application->ProcessMessages();
+  EXPECT_TRUE(Headless()->ScriptDone());
+  launcher->Answers.push_back(SpawnResult{true, false, 3, String()});
+  Headless()->Answer(IDOK, "Der Ordner kann nicht angezeigt werden: kein Dateimanager gefunden.");
+  computer->Click();
+  Application->ProcessMessages();
+  EXPECT_TRUE(Headless()->ScriptDone());
+  // A folder that is not there: named, nothing started.
+  launcher->Calls.clear();
+  Headless()->Answer(IDOK, "Ordner kann nicht gefunden werden!?\r\r=> " + Pfad("HTML/"));
+  html->Click();
+  EXPECT_TRUE(Headless()->ScriptDone());
+  EXPECT_TRUE(launcher->Calls.empty());
+}
+
+}  // namespace

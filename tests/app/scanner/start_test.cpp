@@ -61,10 +61,8 @@ TEST_F(ScannerTest, FirstStartInAnEmptyFolderMakesTheFoldersAndWritesTheDefaults
   EXPECT_EQ(Form1->frm1_stbStatus->Panels->Items[4]->Text(), "Clienten: 1");
   EXPECT_TRUE(FileExists(Pfad("Kunde/Konfiguration/Client_pc-scan.dat")));
   // The missing options file and user file are reported.
-  std::string texte;
-  for (const auto& b : Headless()->Boxes) texte += b.Text + "\n";
-  EXPECT_NE(texte.find("Kann Optionsdatei nicht laden!?"), std::string::npos);
-  EXPECT_NE(texte.find("Benutzerdaten können nicht geladen werden!?"), std::string::npos);
+  EXPECT_TRUE(Headless()->Boxes.Read("Kann Optionsdatei nicht laden!?"));
+  EXPECT_TRUE(Headless()->Boxes.Read("Benutzerdaten können nicht geladen werden!?"));
 
   Form1->Close();
   WieGolden(Pfad("Kunde/kunde_Zarazuderud.ini"), VELORIN_FIXTURES "/scanner/kunde_Zarazuderud_erststart.ini", Pfad(""));
@@ -145,9 +143,7 @@ TEST_F(ScannerTest, ARememberedUserMissingFromTheFileHasNoRightsUntilTheLogin) {
     Headless()->Click(Form4->frm4_btnOK);
   });
   Starten();
-  std::string texte;
-  for (const auto& b : Headless()->Boxes) texte += b.Text + "\n";
-  EXPECT_NE(texte.find("Benutzer >Zora< nicht gefunden."), std::string::npos);
+  EXPECT_TRUE(Headless()->Boxes.Read("Benutzer >Zora< nicht gefunden."));
   EXPECT_FALSE(rechteWaehrendAnmeldung);
   EXPECT_EQ(DateiPipe(1, 1, Form1->zAktBenutzer, ""), "Admin");
   EXPECT_EQ(Headless()->ModalForms, std::vector<String>{"Form4"});  // asked once, not again for Passwort

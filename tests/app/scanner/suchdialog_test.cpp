@@ -6,8 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/scanner/geraetereiter.h"
+#include "app/scanner/scanliste.h"
 #include "app/scanner/suchliste.h"
 #include "platform/vcl/forms/lists.h"
 #include "scanner_fixture.h"
@@ -296,6 +298,93 @@ TEST_F(SuchdialogTest, PersonalListsAreSavedOverwrittenAndDeleted) {
     EXPECT_EQ(d->frm6_lbl1_Auswahl->Caption(), "Listenauswahl (0):");
     EXPECT_EQ(liste_datei(), "");
     Headless()->Boxes.clear();
+  });
+}
+
+// The pixels of colour `farbe` in a rectangle of a painted picture.
+int Punkte(TBitmap* b, const TRect& r, TColor farbe) {
+  int n = 0;
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x) n += ColorToRGB(b->Canvas->Pixels[x][y]) == ColorToRGB(farbe);
+  return n;
+}
+
+// The result grid draws the sort mark of the scanner's own list (45 ascending, 46 descending) and
+// the kind symbol of a row in its "Typ" column; the search help names the field term.
+TEST_F(SuchdialogTest, TheResultShowsTheSortMarkAndTheKindSymbolAndTheHelpNamesTheFieldTerm) {
+  for (const int r : {2, 4}) liste->Cells[0][r] = DateiPipe(2, 2, liste->Cells[0][r], "Typ");  // the "Typ" column
+  Oeffnen(0, [&](TForm6* d) {
+    Suchen(d, "alpha");
+    ASSERT_EQ(Namen(d), N({"Server-Alpha", "\\\\server-alpha\\daten"}));
+    TStringGrid* g = d->frm6_grdDaten;
+    TBitmap* bild = Headless()->PaintControl(g);
+    ASSERT_NE(bild, nullptr);
+    // Ascending on column 1: the picture of symbol 45 of frm1_imgSymbole at its place.
+    TBitmap auf;
+    scanner::Form1->frm1_imgSymbole->GetBitmap(45, &auf);
+    const TRect kopf = g->CellRect(0, 0);
+    const int x = kopf.Right - 18, y = kopf.Top + 3;
+    int gleich = 0, gezeichnet = 0;
+    for (int j = 0; j < 16 && y + j < kopf.Bottom; ++j)
+      for (int i = 0; i < 16; ++i) {
+        const TColor p = auf.Canvas->Pixels[i][j];
+        if (ColorToRGB(p) == ColorToRGB(clWhite)) continue;
+        ++gezeichnet;
+        gleich += ColorToRGB(bild->Canvas->Pixels[x + i][y + j]) == ColorToRGB(p);
+      }
+    EXPECT_GT(gezeichnet, 10);
+    EXPECT_EQ(gleich, gezeichnet);
+    // The kind symbols: a server (kind 7, maroon) and a share (kind 11, violet blue) left of the text.
+    const int h = g->RowHeights[0] - 3;
+    for (const auto& [zeile, art] : {std::pair{1, 7}, std::pair{2, 11}}) {
+      const TRect z = g->CellRect(2, zeile);
+      EXPECT_GT(Punkte(bild, TRect(z.Left + 3, z.Top + 1, z.Left + 3 + h, z.Top + 1 + h), scanner::ArtFarbe(art)), 4)
+          << zeile;
+    }
+    Headless()->Answer(IDOK, "- Ein * vor dem Begriff sucht im Bereich x z.B. *3=123456  (3 = Bereich Inventarnummer)\r\r"
+                             "Alternativ kann auch");
+    Headless()->Click(d->frm6_imgInformation);
+    // Leaving the search text runs its change handling and clears the default button.
+    d->frm6_cbFilter->Text = "pc and drucker";
+    ASSERT_TRUE(d->frm6_cbFilter->OnExit);
+    d->frm6_cbFilter->OnExit(d->frm6_cbFilter);
+    EXPECT_EQ(d->frm6_cbFilter->Text(), "pc +drucker");
+    EXPECT_FALSE(d->frm6_btnFilterGo->Default);
+  });
+}
+
+// The personal lists show their titles, every second on a tinted ground; "Persönliches Menü laden"
+// asks for a marked list first and then applies it.
+TEST_F(SuchdialogTest, PersonalListsShowTheirTitlesAndTheLoadImageAppliesTheMarkedOne) {
+  Oeffnen(1, [&](TForm6* d) {
+    Headless()->Click(d->frm6_imgPersoenlich);
+    for (const char* titel : {"Adressen", "Namen"}) {
+      Headless()->AnswerInput(titel);
+      Headless()->Click(d->frm6_img1_Sichern);
+    }
+    TListBox* lb = d->frm6_lb1_Auswahl;
+    ASSERT_EQ(lb->Items->Count, 2);
+    EXPECT_EQ(lb->Style, lbOwnerDrawFixed);
+    TBitmap* bild = Headless()->PaintControl(lb);
+    ASSERT_NE(bild, nullptr);
+    const TRect erste = lb->ItemRect(0), zweite = lb->ItemRect(1);
+    EXPECT_EQ(ColorToRGB(bild->Canvas->Pixels[erste.Right - 4][erste.Top + 2]), ColorToRGB(farbe::kSilbergrau));
+    EXPECT_EQ(ColorToRGB(bild->Canvas->Pixels[zweite.Right - 4][zweite.Top + 2]), ColorToRGB(clWhite));
+    // The title only: the text ends well before the width the raw line "|Adressen|111...|" needs.
+    int rechts = 0;
+    for (int x = erste.Left; x < erste.Right; ++x)
+      for (int yy = erste.Top; yy < erste.Bottom; ++yy)
+        if (ColorToRGB(bild->Canvas->Pixels[x][yy]) != ColorToRGB(farbe::kSilbergrau)) rechts = x;
+    EXPECT_GT(rechts, erste.Left);
+    EXPECT_LT(rechts, erste.Left + 70);
+
+    lb->ItemIndex = -1;
+    Headless()->Answer(IDOK, "Markieren Sie erst in der Liste einen Eintrag.\r\rSie können eine Auswahl auch mit einem "
+                             "Doppelklick\rder linken Maustaste auslösen.");
+    Headless()->Click(d->frm6_img1_Laden);
+    lb->ItemIndex = 0;
+    Headless()->Click(d->frm6_img1_Laden);
+    EXPECT_EQ(d->frm6_lblTitel1->Caption(), "Persönliche Liste - Adressen");
   });
 }
 

@@ -110,11 +110,11 @@ TEST_F(UebergabeTest, AllServerRowsAreWrittenByteForByteInGridOrderAndTheFolderO
 
   // The menu item and the tree's item run the same; a second hand-over in the same second replaces.
   Zeilen({server2});
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wollen Sie jetzt alle erfassten Datensätze an");
   Headless()->Answer(IDOK, "Templatedatei");
   dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_menuKX_UebergabeAlle"))->Click();
   EXPECT_EQ(Lesen(Datei()), server2 + "\r\n");
-  Headless()->Answer(IDNO);
+  Headless()->Answer(IDNO, "Wollen Sie jetzt alle erfassten Datensätze an");
   dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_popTreeSP_NachKX"))->Click();
   EXPECT_EQ(Dateien().size(), 1u);
 }
@@ -153,20 +153,20 @@ TEST_F(UebergabeTest, TheMarkedRowAloneAndOnlyWhenItIsAServer) {
 
 TEST_F(UebergabeTest, NoFileWithoutRowsWithoutServersOrWithoutTheTemplatesFolder) {
   // No row below the title row.
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wollen Sie jetzt alle erfassten Datensätze an");
   u->frm1_img3_KX4UebergabeAlle->OnClick(nullptr);
   EXPECT_EQ(Headless()->LastBox().Text,
             "In der Eintragsliste sind keine Daten vorhanden.\rFühren Sie erst im Reiter 'Scanner' einen Netzwerkscan durch.");
   // Rows, but no server or PC among them.
   Zeilen({domaene, freigabe, krumm});
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wollen Sie jetzt alle erfassten Datensätze an");
   u->frm1_img3_KX4UebergabeAlle->OnClick(nullptr);
   EXPECT_EQ(Headless()->LastBox().Text, "In der Eintragsliste ist kein Server/PC Eintrag vorhanden.");
   EXPECT_TRUE(Dateien().empty());
   EXPECT_TRUE(launcher->Calls.empty());
   // "Nein" stops before anything else.
   Headless()->Boxes.clear();
-  Headless()->Answer(IDNO);
+  Headless()->Answer(IDNO, "Wollen Sie jetzt alle erfassten Datensätze an");
   u->frm1_img3_KX4UebergabeAlle->OnClick(nullptr);
   EXPECT_EQ(Headless()->Boxes.size(), 1u);
 
@@ -174,7 +174,7 @@ TEST_F(UebergabeTest, NoFileWithoutRowsWithoutServersOrWithoutTheTemplatesFolder
   Zeilen({server1});
   std::filesystem::remove_all(dir / "Velorin" / "Templates");
   Headless()->Boxes.clear();
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wollen Sie jetzt alle erfassten Datensätze an");
   u->frm1_img3_KX4UebergabeAlle->OnClick(nullptr);
   EXPECT_FALSE(std::filesystem::exists(dir / "Velorin" / "Templates"));
   ASSERT_EQ(Headless()->Boxes.size(), 2u);

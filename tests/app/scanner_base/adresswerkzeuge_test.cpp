@@ -47,7 +47,7 @@ class AdresswerkzeugeTest : public ScannerFensterTest {
   }
   std::vector<String> Boxtexte() {
     std::vector<String> t;
-    for (const auto& b : Headless()->Boxes) t.push_back(b.Text);
+    for (size_t i = 0; i < Headless()->Boxes.size(); ++i) t.push_back(Headless()->Boxes[i].Text);
     return t;
   }
   TabellenResolver* resolver = nullptr;

@@ -98,7 +98,7 @@ class ScannerDbTest : public ScannerTest {
     VorDemZeigen();
     // Shown, as the user sees it; the start timer is not run.
     f->Show();
-    Headless()->Boxes.clear();  // the folder checks of the first show
+    EXPECT_TRUE(Headless()->Boxes.empty());  // the folder checks of the first show find their folders
     f->zProgPfad = Pfad("");
     f->zKundePfad = Pfad("Kunde/");
     f->zTempPfad = Pfad("Temp/");

@@ -181,7 +181,7 @@ TEST_F(TenantTest, InformationFileIsMergedAndOneLineReplacedByteForByte) {
   Mandanten()->Row = ZeileVon(Zweit());
   Form1->frm1_btnM2_AktuellClick(nullptr);
   e->Cells[1][0] = DateiPipe(2, 2, e->Cells[1][0], "Zweiter");
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Wollen Sie die Mandanteninformationen eintragen?");
   Form1->frm1_btnM2_EintragenClick(nullptr);
   const std::string jetzt = LoadFileData(datei);
   EXPECT_EQ(jetzt.substr(0, kopie.size() + 2 + fremd.size()), std::string(kopie) + "\r\n" + fremd);
@@ -766,7 +766,7 @@ TEST_F(TenantTest, SitePlanMarkerIsStoredInTheWorkingCopyAtTheUnzoomedPosition) 
   EXPECT_EQ(Form1->frm1_btnM4_Koord->Tag, 0);
   Form1->frm1_imgM4_Drehen->Tag = 0;
   Form1->zAktBenutzer = "|Kunde||0" + String(38, '1') + "0" + String(60, '1') + "||";
-  H()->Answer(IDOK);
+  H()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend für");
   Form1->frm1_btnM4_KoordClick(nullptr);
   EXPECT_EQ(Form1->frm1_btnM4_Koord->Tag, 0);
   EXPECT_TRUE(H()->ScriptDone());

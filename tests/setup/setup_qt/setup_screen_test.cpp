@@ -42,7 +42,7 @@ class SetupOnScreen : public screentest::BildschirmTest {
         return;
       }
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texte_ += box->text().toStdString() + "; ";
+        texte.Aufnehmen(box);
         if (QAbstractButton* ja = box->button(QMessageBox::Yes))
           ja->click();
         else
@@ -64,7 +64,6 @@ class SetupOnScreen : public screentest::BildschirmTest {
     Settle();
   }
 
-  std::string texte_;
 };
 
 TEST_F(SetupOnScreen, WizardPagesInstallRunEscapeAndCloseBox) {
@@ -90,7 +89,8 @@ TEST_F(SetupOnScreen, WizardPagesInstallRunEscapeAndCloseBox) {
   Klick(Form1->frm1_4_btnWeiter);
   Klick(Form1->frm1_btnInfo);  // the information menu pops up and is closed
   Klick(Form1->frm1_btnInstall);
-  EXPECT_NE(texte_.find("Installation/Update beendet."), std::string::npos) << texte_;
+  EXPECT_TRUE(texte.Lesen("Wollen Sie Velorin 6 jetzt neu installieren?")) << texte;
+  EXPECT_TRUE(texte.Lesen("Installation/Update beendet.")) << texte;
   EXPECT_TRUE(fs::exists(dir_ / "ziel" / "Kunde" / "kunde.ini"));
   EXPECT_EQ(Form1->frm1_tabReiter->ActivePage(), Form1->TabSheet5);
   EXPECT_FALSE(Form1->frm1_btnInstall->Enabled());  // one run per start

@@ -83,8 +83,12 @@ TEST_F(Datensatzdialog, LoadsTheRowAndWritesAnEditAsAChangeOfThatRow) {
     EXPECT_FALSE(ok);
     Form2->frm2_grdDatenSelectCell(nullptr, 1, 2, ok);
     EXPECT_TRUE(ok);
-    // Typed blanks are dropped by the key filter; the accepted value is written at once.
+    // Typed blanks are dropped by the key filter, and the dialog names what it dropped; the
+    // accepted value is written at once.
     Eingeben(2, "Neu Ulm's");
+    EXPECT_EQ(Box(),
+              "Bei der Eingabe wurden Zeichen entfernt: [Leerzeichen]\r\r=> NeuUlm's\r\r(mind. 1 Filter aktiv: "
+              "Zeichen aus SonderAscii werden bei der Eingabe entfernt)");
     EXPECT_EQ(Wert(2), "NeuUlm's");
     EXPECT_NE(String(F()->frm1_stbStatus->Panels->Items[0]->Text).find("Eintragen des Datensatzes (Record) erfolgreich."),
               String::npos);
@@ -154,12 +158,12 @@ TEST_F(Datensatzdialog, AChangeOfARowThatIsGoneOrOfAFieldThatIsNoColumnIsReporte
     Form2->oInfoZeigen = true;
     Exec("DELETE FROM adressen WHERE Name = 'Anton'");
     Eingeben(2, "Ulm2");
-    Headless()->Answer(IDOK);
+    Headless()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT");
     Headless()->Click(Form2->frm2_btnAendern);
     EXPECT_EQ(Box(), "Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im "
                      "Reiter 'Status'.");
     Form2->frm2_grdDaten->Cells[0][3] = "Notiz`, Name = 'x";  // a name that is no column
-    Headless()->Answer(IDOK);
+    Headless()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT");
     Headless()->Click(Form2->frm2_btnNeu);
     EXPECT_NE(Box().find("NICHT erfolgreich"), String::npos);
   });
@@ -172,7 +176,7 @@ TEST_F(Datensatzdialog, DeletesTheRowAfterAskingAndRefusedRightsChangeNothing) {
     EXPECT_EQ(Wert(1), "O'Neil");
     Headless()->Answer(IDNO, "Wollen Sie den aktuellen Datensatz wirklich löschen!?\r\rName=O'Neil");
     Headless()->Click(Form2->frm2_imgDBLoeschen);
-    Headless()->Answer(IDYES);
+    Headless()->Answer(IDYES, "Wollen Sie den aktuellen Datensatz wirklich");
     Headless()->Answer(IDOK, "Löschen des Datensatzes (Record) erfolgreich.");
     Headless()->ClickMenu(Form2->frm2_MenuBearbeiten_Loeschen);
     EXPECT_EQ(Wert(1), "O'Neil");  // the deleted row stays on display
@@ -189,7 +193,7 @@ TEST_F(Datensatzdialog, DeletesTheRowAfterAskingAndRefusedRightsChangeNothing) {
     for (TControl* c : {static_cast<TControl*>(Form2->frm2_btnNeu), static_cast<TControl*>(Form2->frm2_btnAendern),
                         static_cast<TControl*>(Form2->frm2_imgDBLoeschen)}) {
       c->Enabled = true;
-      Headless()->Answer(IDOK);
+      Headless()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend für");
       Headless()->Click(c);
       EXPECT_NE(Box().find("Ihre Benutzerrechte sind nicht ausreichend"), String::npos);
     }

@@ -207,7 +207,7 @@ TEST_F(Felder, StatementsRunOnTheServerAndTheFieldListShowsThem) {
     Headless()->Click(Form5->frm5_btnAendern);
     EXPECT_FALSE(Form5->frm5_btnAendern->Enabled);
     Eingeben(1, "Menge");
-    Headless()->Answer(IDYES);
+    Headless()->Answer(IDYES, "Wollen Sie das aktuelle Feld ändern?");
     Headless()->Answer(IDOK, "Eintragen des Feldes (Field) erfolgreich.");
     Headless()->PressKey(Form5, VK_F3);
   });
@@ -219,7 +219,7 @@ TEST_F(Felder, StatementsRunOnTheServerAndTheFieldListShowsThem) {
   Oeffnen(3, [&] {
     Eingeben(3, "50");
     Eingeben(11, "0");
-    Headless()->Answer(IDYES);
+    Headless()->Answer(IDYES, "Wollen Sie das aktuelle Feld ändern?");
     Headless()->Answer(IDOK, "erfolgreich");
     Headless()->Click(Form5->frm5_imgFeldOk);
     Headless()->Click(Form5->frm5_imgFeldVor);
@@ -274,11 +274,11 @@ TEST_F(Felder, StatementsRunOnTheServerAndTheFieldListShowsThem) {
   // A primary key on a table without one; a refused statement reports and keeps the buttons.
   Liste("ohne");
   Oeffnen(2, [&] {
-    Headless()->Answer(IDYES);
+    Headless()->Answer(IDYES, "Wollen Sie das aktuelle Feld wirklich als");
     Headless()->Answer(IDOK, "als Primary Key erfolgreich");
     Headless()->Click(Form5->frm5_btnPrimary);
     Eingeben(1, "a");
-    Headless()->Answer(IDYES);
+    Headless()->Answer(IDYES, "Wollen Sie das aktuelle Feld hinten NEU");
     Headless()->Answer(IDOK, "Eintragen des Feldes (Fields) NICHT erfolgreich.");
     Headless()->Click(Form5->frm5_btnNeuHinten);  // the column exists already
     EXPECT_TRUE(Form5->frm5_btnNeuHinten->Enabled);
@@ -413,7 +413,7 @@ TEST_F(Felder, SettingsKeptOnClosingAndAutomaticEnd) {
     EXPECT_TRUE(Form5->frm5_grdDaten->Enabled);
     Form5->Left = 40;
     Eingeben(1, "Schluessel");
-    Headless()->Answer(IDYES);
+    Headless()->Answer(IDYES, "Wollen Sie das aktuelle Feld ändern?");
     Headless()->Answer(IDOK, "Eintragen des Feldes (Field) erfolgreich.");
     Headless()->Click(Form5->frm5_btnAendern);  // AutoEnde: quits and reads the list again
     gelaufen = true;  // the dialog has ended itself: no "Beenden" here

@@ -87,11 +87,7 @@ class AltImport : public EditorTest {
     return importer(1, 1, ordner, "", dateien, F()->frm1_rtf4_Status);
   }
   String ImportLog() { return F()->frm1_rtf4_Status->Lines->Text; }
-  bool Box(const String& teil) {
-    for (const auto& b : Headless()->Boxes)
-      if (b.Text.find(teil) != String::npos) return true;
-    return false;
-  }
+  bool Box(const String& teil) { return Headless()->Boxes.Read(teil); }
 
   TFileListBox* dateien = nullptr;
   String ordner;
@@ -141,6 +137,9 @@ TEST_F(AltImport, VelorinDeviceRackAndComponentFiles) {
   EXPECT_TRUE(Box("Funktion Importieren - zImpo:"));
   EXPECT_TRUE(Box("Zeile 1  00:\r\r=> |PC02|Lager|"));
   EXPECT_TRUE(Box("Zeile 2  96:\r\r=> 96Herr "));
+  EXPECT_TRUE(Box("Starte Auslesen der Tabelle wegen Felddaten: geraete"));
+  EXPECT_TRUE(Box("Zeile 1  00:\r\r=> |PC01|Büro|"));
+  EXPECT_TRUE(Box("Zeile 1  95:\r\r=> 951. Wartung"));
   F()->oDebug = false;
   // Only the last three history lines; a "|" in a remark stays in that remark; values are
   // trimmed; field 61 is beyond the table's columns.
@@ -228,7 +227,7 @@ TEST_F(AltImport, PasswordManagerKindsAndNoValueInTheLog) {
   const String logs = ImportLog() + F()->frm1_rtf1_Status->Lines->Text;
   for (const char* geheim : {"Geheim1", "Kennwort", "Pw2", "Mail ohne", "Müller"}) {
     EXPECT_EQ(logs.find(geheim), String::npos) << geheim;
-    for (const auto& b : Headless()->Boxes) EXPECT_EQ(b.Text.find(geheim), String::npos) << geheim;
+    for (size_t i = 0; i < Headless()->Boxes.size(); ++i) EXPECT_EQ(Headless()->Boxes[i].Text.find(geheim), String::npos) << geheim;
   }
 }
 

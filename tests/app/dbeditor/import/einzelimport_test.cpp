@@ -17,6 +17,7 @@
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "support/arbeitsplatz.h"
 
@@ -321,7 +322,10 @@ TEST_F(Einzelimport, RowsTheServerRefusesWithTheSwitchOnAndOff) {
   Parameter("adressen", 3, 2, false, false);
   const size_t vorher = Boxen();
   S()->frm1_btn4_EineDateiClick(nullptr);
-  EXPECT_EQ(Boxen(), vorher);  // the red status line is the report
+  // The box says so with the server's reason, as the red status line does.
+  EXPECT_EQ(Boxen(), vorher + 1);
+  EXPECT_EQ(LetzteBox().rfind("Zeile 3 abgewiesen: Import abgebrochen, nichts importiert\r\r=> ", 0), 0u) << LetzteBox();
+  EXPECT_NE(LetzteBox().find("[Fehler 1406]"), String::npos) << LetzteBox();
   EXPECT_NE(Log().find("\tZeile 3 abgewiesen:\tImport abgebrochen, nichts importiert"), String::npos);
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM adressen"), std::vector<String>{"|3|"});
   EXPECT_TRUE(Zeilen("SHOW TABLES LIKE '\\_einzelimport%'").empty());
@@ -333,6 +337,54 @@ TEST_F(Einzelimport, RowsTheServerRefusesWithTheSwitchOnAndOff) {
   EXPECT_EQ(Zeilen("SELECT * FROM adressen ORDER BY FELD_ID"),
             (std::vector<String>{"|1|a|1|", "|2|b|2|", "|3|d|4|"}));
   EXPECT_NE(Log().find("\tNicht importierte Zeilen:\t3"), String::npos);
+}
+
+// The colour of the log where `text` begins.
+TColor FarbeBei(TRichEdit* log, const String& text) {
+  const int pos = log->FindText(text, 0, -1, TSearchTypes());
+  if (pos < 0) return clNone;
+  log->SelStart = pos;
+  log->SelLength = 1;
+  return log->SelAttributes->Color;
+}
+
+TEST_F(Einzelimport, ARecordAboveThePacketLimitAndARefusedTableNameTheServersReason) {
+  F()->oImAbfrageAuto = true;
+  F()->oImNoTexte = false;  // row lines in the log
+  F()->oKeineTexte = false;  // and the database layer's statement lines
+  // One value larger than the server takes in one packet (max_allowed_packet): nothing is imported.
+  const long paket = std::stol(Zeilen("SELECT @@max_allowed_packet")[0].substr(1));
+  Datei("a;" + std::string(static_cast<size_t>(paket) + 1024, 'x') + "\n");
+  Parameter("adressen", 3, 2, false, false);
+  size_t vorher = Boxen();
+  S()->frm1_btn4_EineDateiClick(nullptr);
+  ASSERT_EQ(Boxen(), vorher + 1);
+  EXPECT_EQ(LetzteBox().rfind("Zeile 1 abgewiesen: Import abgebrochen, nichts importiert\r\r=> ", 0), 0u) << LetzteBox();
+  EXPECT_NE(LetzteBox().find("max_allowed_packet"), String::npos) << LetzteBox();
+  EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM adressen"), std::vector<String>{"|3|"});
+  // The row line of that statement is cut and names its length.
+  const String log = Log();
+  const size_t eintrag = log.find("\tEintrag\t");
+  ASSERT_NE(eintrag, String::npos);
+  const String zeile = log.substr(eintrag, log.find('\r', eintrag) - eintrag);
+  EXPECT_LT(zeile.size(), 1100u);
+  EXPECT_NE(zeile.find(" Zeichen)"), String::npos) << zeile.substr(zeile.size() - 40);
+  // The import's own look-ups stand grey in the log, not in the red of a failure.
+  for (const char* abfrage : {"SELECT @@hostname", "SELECT TABLE_NAME, TABLE_COMMENT"})
+    EXPECT_EQ(FarbeBei(F()->frm1_rtf4_Status, abfrage), clGray) << abfrage;
+
+  // A table the server refuses to create (too wide a row of TEXT columns): the box names the reason.
+  std::string titel;
+  for (int i = 1; i <= 1000; ++i) titel += (i > 1 ? ";" : "") + ("s" + std::to_string(i));
+  Datei(titel + "\n");
+  Parameter("breit", 0, 1000, true, true);
+  vorher = Boxen();
+  S()->frm1_btn4_EineDateiClick(nullptr);
+  ASSERT_EQ(Boxen(), vorher + 1);
+  EXPECT_EQ(LetzteBox().rfind("Neue Tabelle >breit< konnte nicht angelegt werden.\r\rEs wurde nichts importiert.\r\r=> ", 0),
+            0u)
+      << LetzteBox();
+  EXPECT_NE(LetzteBox().find("Row size too large"), String::npos) << LetzteBox();
 }
 
 TEST_F(Einzelimport, CsvOfTheSqlSearchImportsBackToTheSameValues) {

@@ -1,10 +1,14 @@
 // The import sources and the import run of the import page: the program folder of a source under
 // the configured roots, the mapping rows of a source, and the run over one row or every row after
 // "[alle Daten]" with the info-center fixture on the test server.
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "app/dbeditor/import/importquellen.h"
 #include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/programmstart.h"
 #include "app/foundation/kit.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/paths.h"
@@ -87,9 +91,11 @@ class ImportLauf : public EditorTest {
     for (size_t p = text.find(teil); p != String::npos; p = text.find(teil, p + 1)) ++n;
     return n;
   }
+  // How many boxes hold `teil`; those count as read.
   size_t Boxen(const String& teil) {
     size_t n = 0;
     for (const auto& b : Headless()->Boxes) n += b.Text.find(teil) != String::npos;
+    Headless()->Boxes.Read(teil);
     return n;
   }
 };
@@ -182,6 +188,25 @@ TEST_F(ImportLauf, FolderEditAndColumnBoxRules) {
     S()->frm1_cb4_1_SpaltenKeyPress(nullptr, k);
     EXPECT_EQ(k, t.bleibt) << t.text << " " << t.taste;
   }
+}
+
+// At the first showing the file list shows no file of the working folder under "Dateien (0):".
+TEST(ImportSeiteStart, TheFileListStartsEmptyUnderItsCountOfNothing) {
+  Headless()->Reset();
+  const std::filesystem::path ordner =
+      std::filesystem::temp_directory_path() / ("dbeditor_import_start_" + std::to_string(getpid()));
+  std::filesystem::create_directories(ordner);
+  for (const char* n : {"a.dat", "b.dat", "c.dat", "d.dat"}) std::ofstream(ordner / n) << "x";
+  const auto vorher = std::filesystem::current_path();
+  std::filesystem::current_path(ordner);
+  dbeditor::FormulareErzeugen();
+  std::filesystem::current_path(vorher);
+  dbeditor::ImportSeite* s = dbeditor::Form1->Importseite.get();
+  EXPECT_EQ(s->frm1_lbl4_Titel2->Caption(), "Dateien (0):");
+  EXPECT_EQ(s->frm1_flb4_Dateien->Items->Count, 0);
+  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
+  Headless()->Reset();
+  std::filesystem::remove_all(ordner);
 }
 
 }  // namespace

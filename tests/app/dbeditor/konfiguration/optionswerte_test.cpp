@@ -72,3 +72,17 @@ TEST_F(EditorOptionswerte, FilterCharactersKeepEveryCharacterThroughSelectAndEnt
 }
 
 }  // namespace
+
+namespace {
+
+// The option folder chooser asks in the editor's words; Velorin_6's dialog keeps the chooser's own.
+TEST_F(EditorOptionswerte, TheFolderChooserAsksForAFolderInTheEditorsWords) {
+  Headless()->AnswerFolder(dir.string());
+  Form3->frm3_imgK_Optionen_OrdnerClick(nullptr);
+  ASSERT_FALSE(Headless()->Dialogs.empty());
+  EXPECT_EQ(Headless()->Dialogs.back().ClassName, "SelectDirectory");
+  EXPECT_EQ(Headless()->Dialogs.back().Title, "Bitte Ordner auswählen:");
+  EXPECT_EQ(Form3->frm3_edK_Optionen_Eingabe->Text(), dir.string() + "/");
+}
+
+}  // namespace

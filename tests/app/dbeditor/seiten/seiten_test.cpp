@@ -46,7 +46,7 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   testdb::EditorIni(dir / "Kunde", DbName());
 
   Verbinden();
-  Headless()->Answer(IDOK);  // the connection's parameter box
+  Headless()->Answer(IDOK, "DB Connect:");  // the connection's parameter box
   F()->frm1_img1_InfosClick(nullptr);
   String s = Status();
   EXPECT_NE(s.find("\tDB Name\t" + DbName()), String::npos) << s;
@@ -58,7 +58,7 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   F()->frm1_img1_SchereClick(nullptr);
   EXPECT_EQ(Status(), "");
   F()->oKeineTexte = true;
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "DB Connect:");
   F()->frm1_img1_InfosClick(nullptr);
   s = Status();
   EXPECT_NE(s.find("\tDatenbankinformationen Ende."), String::npos);
@@ -121,7 +121,8 @@ TEST_F(DbEditorSeiten, AccountsListedWithoutHashesAndRefusedWithoutRights) {
   }
   EXPECT_TRUE(konto);
   EXPECT_TRUE(F()->frm1_img8_Schere->Visible);
-  EXPECT_EQ(g->ColWidths[3], 0);
+  // Number, name and host only: the hash and the title's unnamed columns take no room.
+  for (int c = 3; c < g->ColCount; ++c) EXPECT_EQ(g->ColWidths[c], 0) << c;
   EXPECT_FALSE(F()->frm1_sqlConnect2->Connected);
   EXPECT_NE(Status().find("\tDatenbank getrennt => mysql"), String::npos);
 
@@ -141,7 +142,14 @@ TEST_F(DbEditorSeiten, AccountsListedWithoutHashesAndRefusedWithoutRights) {
   F()->frm1_btn8_AuslesenClick(nullptr);
   Exec("DROP USER IF EXISTS '" + Konto() + "'@'localhost'");
   EXPECT_NE(Status().find("Benutzer-/Datenbankfunktion Fehler"), String::npos) << Status();
-  EXPECT_EQ(String(F()->frm1_lbl8_Titel->Caption()), "Benutzerdaten (1):");
+  // Nobody is listed, and the info panel names the server's reason.
+  EXPECT_EQ(String(F()->frm1_lbl8_Titel->Caption()), "Benutzerdaten (0):");
+  EXPECT_EQ(g->RowCount, 2);
+  EXPECT_EQ(g->Cells[0][1], "||");
+  const String info = F()->frm1_pan8_Info->Caption;
+  EXPECT_NE(info.find("denied"), String::npos) << info;
+  EXPECT_EQ(F()->frm1_pan8_Info->Alignment, taLeftJustify);
+  EXPECT_FALSE(F()->frm1_img8_Schere->Visible);
   F()->frm1_btn8_StandardClick(nullptr);
   EXPECT_EQ(String(F()->frm1_ed8_Datenbank->Text()), "mysql");
 }

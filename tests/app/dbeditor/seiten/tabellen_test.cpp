@@ -48,10 +48,11 @@ class DbEditorTabellen : public EditorTest {
       if (t == name) return true;
     return false;
   }
-  // Creates a table as a user would: the question answered Yes, or a refusal closed.
-  void Neu(const String& name, int antwort = IDYES) {
+  // Creates a table as a user would: the question answered Yes, or the refusal with this text closed.
+  void Neu(const String& name, const String& ablehnung = "") {
     F()->frm1_cb3_TabelleName->Text = name;
-    Headless()->Answer(antwort);
+    if (ablehnung.empty()) Headless()->Answer(IDYES, "Wollen Sie wirkich die Tabelle >" + name + "< neu anlegen?");
+    else Headless()->Answer(IDOK, ablehnung);
     F()->frm1_img3_NeuTabelleClick(nullptr);
   }
 };
@@ -69,27 +70,27 @@ TEST_F(DbEditorTabellen, TablesCreatedRenamedEmptiedAndDropped) {
                 {String(64, 'n'), true},
                 {String(65, 'n'), false}};
   for (const auto& c : faelle) {
-    Neu(c.name, c.angelegt ? IDYES : IDOK);
+    Neu(c.name, c.angelegt ? "" : "Ungültiger Name (1 bis 64 Zeichen, ohne Leerzeichen am Ende).");
     EXPECT_EQ(Da(c.name), c.angelegt) << c.name;
     Headless()->Reset();
   }
   EXPECT_TRUE(Da("geraete"));
   EXPECT_EQ(Zeilen("SHOW COLUMNS FROM `x``y`").size(), 1u);
   // A name that differs from an existing one only in case is refused.
-  Neu("ADRESSEN", IDOK);
+  Neu("ADRESSEN", "Bitte geben Sie einen anderen/neuen Tabellennamen an.");
   EXPECT_FALSE(Da("ADRESSEN"));
   Headless()->Reset();
 
   // Rename, empty and drop work on the listed table.
   F()->frm1_cb3_TabelleName->Text = "x`y";
   F()->frm1_ed3_TabelleName->Text = "z`w";
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wollen Sie wirkich die Tabelle umbenennen!?");
   F()->frm1_btn3_TabelleNameClick(nullptr);
   EXPECT_TRUE(Da("z`w"));
   EXPECT_FALSE(Da("x`y"));
 
   F()->frm1_cb3_TabelleName->Text = "adressen";
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wollen Sie wirklich den Inhalt der Tabelle");
   F()->frm1_btn3_TabelleLeerClick(nullptr);
   EXPECT_TRUE(Zeilen("SELECT * FROM adressen").empty());
   EXPECT_NE(String(F()->frm1_rtf3_Status->Lines->Text).find("Tabelle leeren:\tErfolgreich"), String::npos);
@@ -101,10 +102,10 @@ TEST_F(DbEditorTabellen, TablesCreatedRenamedEmptiedAndDropped) {
   EXPECT_NE(String(Headless()->Boxes.back().Text).find("aus der Auswahlliste"), String::npos);
 
   F()->frm1_cb3_TabelleName->Text = "z`w";
-  Headless()->Answer(IDNO);
+  Headless()->Answer(IDNO, "Wollen Sie wirklich die Tabelle >z`w<");
   F()->frm1_btn3_TabelleLoeClick(nullptr);
   EXPECT_TRUE(Da("z`w"));
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wollen Sie wirklich die Tabelle >z`w<");
   F()->frm1_btn3_TabelleLoeClick(nullptr);
   EXPECT_FALSE(Da("z`w"));
   EXPECT_TRUE(F()->Connected());
@@ -117,7 +118,7 @@ TEST_F(DbEditorTabellen, SymbolsCreateRefuseExportClearAndHelp) {
   F()->frm1_cb3_TabelleNameChange(nullptr);
   EXPECT_TRUE(F()->frm1_img3_NeuTabelle->Enabled);
   EXPECT_TRUE(F()->frm1_img3_SchereTabNeu->Visible);  // the name is a listed table
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "Bitte geben Sie einen anderen/neuen");
   F()->frm1_img3_NeuTabelle->OnClick(nullptr);
   ASSERT_FALSE(Headless()->Boxes.empty());
   EXPECT_EQ(String(Headless()->Boxes.back().Text), "Bitte geben Sie einen anderen/neuen Tabellennamen an.\r\r=> Adressen");
@@ -153,7 +154,8 @@ TEST_F(DbEditorTabellen, SymbolsCreateRefuseExportClearAndHelp) {
   }
   launcher->Calls.clear();
   F()->frm1_img3_Hilfe->OnClick(nullptr);
-  EXPECT_FALSE(launcher->Calls.empty() && Headless()->Boxes.empty());  // the manual, or its absence said
+  // The manual, or its absence said.
+  EXPECT_TRUE(!launcher->Calls.empty() || Headless()->Boxes.Read("Diese Themendatei kann nicht gefunden werden!?"));
   Headless()->Reset();
   F()->frm1_img3_Schere->OnClick(nullptr);
   EXPECT_EQ(F()->frm1_rtf3_Status->Lines->Count, 0);
@@ -179,7 +181,7 @@ TEST_F(DbEditorTabellen, ConvertChangesOnlyCharacterColumnsKeepingTheirRules) {
   Verbinden();
   F()->frm1_cb3_TabelleName->Text = "misch";
   F()->zKollation = "latin1_bin";
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wollen Sie wirklich alle Felder der Tabelle");
   F()->frm1_btnKonvertClick(nullptr);
   const auto spalten = Zeilen(
       "SELECT COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, IFNULL(COLLATION_NAME, '-'), IFNULL(COLUMN_DEFAULT, '-') FROM "

@@ -193,7 +193,7 @@ TEST_F(DbEditorVerbindung, DoubleClickOnTheDatabaseInUseAsksToResetTheConnection
   F()->frm1_lb2_DBankenDblClick(nullptr);
   EXPECT_TRUE(F()->Connected());
   // Yes: disconnected and connected again.
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wollen Sie die aktuelle Verbindung reseten?");
   F()->frm1_lb2_DBankenDblClick(nullptr);
   EXPECT_TRUE(F()->Connected());
   EXPECT_EQ(F()->frm1_sqlConnect1->Params->Values["Database"], DbName());

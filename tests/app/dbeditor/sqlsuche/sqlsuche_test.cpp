@@ -212,11 +212,22 @@ TEST_F(SQLSuche, TheRunShowsTheResultAndItsLinesAndRefusesAllButOneSelect) {
   EXPECT_EQ(g->Cells[0][3], "|O'Neil|Bonn|");
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM adressen WHERE Ort = 'x'"), std::vector<String>{"|0|"});
 
-  // A failing statement keeps the grid; only the status page changes.
+  // A failing statement leaves no rows of the run before: the grid is empty, the count 0, and the
+  // status bar names the server's reason, as the status page does.
   Senden("SELECT * FROM fehlt");
+  EXPECT_EQ(g->RowCount, 2);
+  EXPECT_EQ(g->Cells[0][1], "");
+  EXPECT_EQ(g->Cells[0][0], "||");
+  EXPECT_EQ(Form7->frm7_lbl2_Titel->Caption(), "Inhalt der Tabelle (0):");
+  const String leiste = Form7->frm7_stbStatus->SimpleText;
+  EXPECT_NE(leiste.find("SQL Fehler => Fehler in der SQL-Anweisung: Table '"), String::npos) << leiste;
+  EXPECT_NE(leiste.find(".fehlt' doesn't exist [Fehler 1146]"), String::npos) << leiste;
+  EXPECT_NE(String(Form7->frm7_rtf3_Status->Lines->Text).find("SQL Fehler => SELECT * FROM fehlt"), String::npos);
+  // The next run that succeeds shows its rows again.
+  Senden("select Name, Ort from adressen order by Name");
   EXPECT_EQ(g->Cells[0][3], "|O'Neil|Bonn|");
   EXPECT_EQ(Form7->frm7_lbl2_Titel->Caption(), "Inhalt der Tabelle (3):");
-  EXPECT_NE(String(Form7->frm7_rtf3_Status->Lines->Text).find("SQL Fehler => SELECT * FROM fehlt"), String::npos);
+  EXPECT_EQ(String(Form7->frm7_stbStatus->SimpleText).find("SQL Fehler"), String::npos);
 
   // The CSV save quotes a value that holds the separator or a line break.
   Exec("INSERT INTO adressen VALUES ('Semi;kolon', 'A \"B\"', 'x')");
@@ -269,6 +280,7 @@ TEST_F(SQLSuche, DeletingTakesOnlyRowsTheResultIdentifies) {
   const size_t boxen = Headless()->Boxes.size();
   Form7->frm7_menuAlleLoeschenClick(nullptr);
   EXPECT_EQ(Headless()->Boxes.size(), boxen + 1);  // the refusal only
+  EXPECT_NE(Headless()->Boxes.back().Text.find("Geprüftes Benutzerrecht: 32"), String::npos);
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM geraete"), std::vector<String>{"|2|"});
   F()->zAktBenutzer = admin;
   // With FELD_ID shown: exactly the shown row goes.

@@ -94,9 +94,11 @@ TEST_F(DbEditorAnmeldung, StartLoginAgainstTheMainProgramsUserFile) {
       // An abandoned login ends the program (debug mode or not): the end marker and no connection.
       EXPECT_EQ(F()->frm1_MenuDatei_Beenden->Tag, 98) << c.name;
       EXPECT_FALSE(F()->Connected());
-      bool gemeldet = *c.meldung == 0;
-      for (const auto& b : Headless()->Boxes) gemeldet |= String(b.Text).find(c.meldung) != String::npos;
-      EXPECT_TRUE(gemeldet) << c.meldung;
+      // The options are read before the login, whose refusal says why.
+      EXPECT_TRUE(Headless()->Boxes.Read("Kann Optionsdatei nicht laden!?"));
+      if (*c.meldung) {
+        EXPECT_TRUE(Headless()->Boxes.Read(c.meldung)) << c.meldung;
+      }
     }
   }
 }
@@ -176,11 +178,9 @@ TEST_F(DbEditorAnmeldung, RememberedUserMissingFromTheFileHasNoRights) {
   F()->zAktBenutzer = "|Gast||" + String(100, '1') + "|||";
   F()->oPasswort = false;
   F()->oStartMaxi = false;
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden!?");
   F()->frm1_tmrConnectTimer(nullptr);
-  bool gemeldet = false;
-  for (const auto& b : Headless()->Boxes) gemeldet |= String(b.Text).find("Benutzer >Gast< nicht gefunden.") != String::npos;
-  EXPECT_TRUE(gemeldet);
+  EXPECT_TRUE(Headless()->Boxes.Read("Benutzer >Gast< nicht gefunden."));
   EXPECT_FALSE(Sicherheit(0, 5, ""));
   F()->frm1_btn2_dbConnect->Click();
 }

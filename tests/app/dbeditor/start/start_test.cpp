@@ -404,10 +404,10 @@ TEST_F(DbEditorStart, UpdateIsOfferedOnlyWithTheUpdaterBesideTheProgram) {
   EXPECT_FALSE(dbeditor::UpdateAngeboten(prog, "Ternwick_DB_Editor"));
   EXPECT_TRUE(Headless()->Boxes.empty());
   std::ofstream(dir / "Update_Ternwick DB_Editor").put('x');
-  Headless()->Answer(IDNO);
+  Headless()->Answer(IDNO, "Starte Programmupdate für Software");
   EXPECT_FALSE(dbeditor::UpdateAngeboten(prog, "Ternwick_DB_Editor"));
   EXPECT_TRUE(launcher->Calls.empty());
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Starte Programmupdate für Software");
   EXPECT_TRUE(dbeditor::UpdateAngeboten(prog, "Ternwick_DB_Editor"));
   ASSERT_EQ(Headless()->Boxes.size(), 2u);
   EXPECT_EQ(String(Headless()->Boxes.back().Caption), "Updatevorgang");

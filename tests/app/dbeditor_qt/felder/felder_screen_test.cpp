@@ -13,6 +13,7 @@
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
@@ -110,6 +111,10 @@ TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
   Settle();
   ASSERT_TRUE(Form5->frm5_panEingabe->Visible);
   EXPECT_EQ(Form5->frm5_cbP_Eingabe->Text(), "STRING");
+  // The panel and its images stay inside the grid, clear of the buttons beside it.
+  TPanel* p = Form5->frm5_panEingabe;
+  EXPECT_LE(p->Left + p->Width, d->Left + d->Width);
+  EXPECT_LE(p->Left + Form5->frm5_imgP_Cancel->Left + Form5->frm5_imgP_Cancel->Width, Form5->frm5_btnAendern->Left);
   Shot(Form5, "dbeditor_fielddialog_input");
   QTest::keyClick(W(Form5), Qt::Key_Escape);
   Settle();

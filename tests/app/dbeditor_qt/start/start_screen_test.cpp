@@ -292,3 +292,37 @@ TEST_F(EditorStartOnScreen, FilledPagesAndExit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Tables page's two buttons that start disabled are drawn greyed also after a connect, which
+// disables the database pages and enables them again.
+TEST_F(EditorStartOnScreen, ButtonsThatStartDisabledStayGreyedWhenTheirPageIsEnabledAgain) {
+  Form1->frm1_tabReiter->ActivePageIndex = 0;
+  Settle();
+  Form1->DatenbankSeitenFreigeben(false);
+  Settle();
+  Form1->DatenbankSeitenFreigeben(true);
+  Settle();
+  Form1->frm1_tabReiter->ActivePageIndex = 2;
+  Settle();
+  const QImage bild = Shot(Form1, "dbeditor_main_tables_verbunden");
+  ASSERT_FALSE(bild.isNull());
+  auto dunkel = [&](TControl* b) {
+    QWidget* w = W(b);
+    int n = 0;
+    for (int x = 4; x < b->Width - 4; ++x)
+      for (int y = 4; y < b->Height - 4; ++y) {
+        const QColor c(bild.pixel(w->mapTo(w->window(), QPoint(x, y)) * bild.devicePixelRatio()));
+        n += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+      }
+    return n;
+  };
+  for (TButton* b : {Form1->frm1_btn3_TabelleName, Form1->frm1_btn3_Kollation}) {
+    ASSERT_FALSE(b->Enabled) << b->Name();
+    EXPECT_EQ(dunkel(b), 0) << b->Name();
+  }
+  EXPECT_GT(dunkel(Form1->frm1_btnKonvert), 20);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suche/suche.h"
+#include "app/foundation/database.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -118,6 +119,8 @@ TEST_F(EditorSearchOnScreen, SearchDialogListsHitsAndClosesByEscapeAndCloseBox) 
   ASSERT_FALSE(bild.isNull());
   for (TControl* b : {static_cast<TControl*>(Form6->frm6_btnBeenden), static_cast<TControl*>(Form6->frm6_btnAnzeigen)})
     EXPECT_LE(b->Left + b->Width, Form6->ClientWidth - 4) << b->Name();  // whole, with its border
+  // The grid fills the window down to just above the status bar.
+  EXPECT_EQ(Form6->frm6_grdDaten->Top + Form6->frm6_grdDaten->Height, Form6->frm6_stbStatus->Top - 8);
   const TRect ort = Form6->frm6_grdDaten->CellRect(2, 1);
   EXPECT_EQ(Farbe(bild, Form6->frm6_grdDaten, ort.Left + 80, ort.Top + 9), QColor(255, 255, 0));  // "Ulm" found
   const TRect nr = Form6->frm6_grdDaten->CellRect(0, 1);
@@ -184,6 +187,17 @@ TEST_F(EditorSearchOnScreen, SqlSearchCriteriaAndResultHeader) {
   Klick(Form7->frm7_img2_Optionen);
   Shot(Form7, "dbeditor_sqlsuche_options");
   Klick(Form7->frm7_img2_Optionen);
+  // A run the server refused: the grid empty, the count 0, the reason in the status bar.
+  const String grund =
+      "Fehler in der SQL-Anweisung: SELECT command denied to user 'Kunde'@'localhost' for table `mysql`.`user` [Fehler 1142]";
+  DB_FehlerMerken(grund);
+  Form7->frm7_stbStatus->SimpleText = "Datenbank: velorin_4     Tabelle: adressen     16.12.2026, 09:05:07  (Mi)";
+  Form7->ErgebnisFehler("sql_error");
+  Settle();
+  Shot(Form7, "dbeditor_sqlsuche_fehler");
+  EXPECT_EQ(Form7->frm7_lbl2_Titel->Caption(), "Inhalt der Tabelle (0):");
+  EXPECT_NE(String(Form7->frm7_stbStatus->SimpleText).find("SQL Fehler => " + grund), String::npos);
+  Fuellen(Form7->frm7_grd2_Daten);
   Form7->frm7_tabReiter->ActivePage = Form7->frm7_tab3_Status;
   Settle();
   Shot(Form7, "dbeditor_sqlsuche_status");

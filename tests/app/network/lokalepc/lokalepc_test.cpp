@@ -127,10 +127,7 @@ TEST_F(LokalePcFenster, RefreshFiltersNumbersMatchesAndMarks) {
   }
   EXPECT_TRUE(nmb);
   EXPECT_FALSE(FileExists(Pfad("Netzdaten_Mac.txt")));
-  bool fehler = false;
-  for (const vcl::RecordedBox& b : Headless()->Boxes)
-    fehler = fehler || b.Text == "Fehler beim Starten vom Programm!?\r\r=>ping -c 1 -W 1 Buero-PC";
-  EXPECT_TRUE(fehler);
+  EXPECT_TRUE(Headless()->Boxes.Read("Fehler beim Starten vom Programm!?\r\r=>ping -c 1 -W 1 Buero-PC"));
   EXPECT_EQ(Form18->frm18_lbl1->Caption(), "Einträge (3)");
   EXPECT_EQ(Form18->frm18_stbStatus->SimpleText().rfind(" Letzte Aktualisierung = ", 0), 0u);
   EXPECT_EQ(Form18->frm18_stbStatus->SimpleText().substr(Form18->frm18_stbStatus->SimpleText().size() - 14), "    Filter: pc");

@@ -145,7 +145,7 @@ TEST_F(ZarazuderudFenster, ScanAsksListsChosenKindsAndCounts) {
   EXPECT_EQ(Zeilen(Form29->frm29_grdTabelle), z);
   // A walk that finds nothing: one empty row, 0 of 0, tools off.
   netz->Verbunden.clear();
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wichtiger Hinweis:");
   Headless()->Click(Form29->frm29_btnScannen);
   EXPECT_EQ(Form29->frm29_lblInfo->Caption(), "Scanliste (0 von 0):");
   EXPECT_EQ(Zeilen(Form29->frm29_grdTabelle), std::vector<String>{""});
@@ -196,7 +196,7 @@ TEST_F(ZarazuderudFenster, KindOptionsLegendAndStartOptions) {
 
 TEST_F(ZarazuderudFenster, SavedListRoundTripCaseAndAddressScanner) {
   Ini("[NetzScan]\nAutoSicher=0\nGrossKlein=-1\n");
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wichtiger Hinweis:");
   Oeffnen(Form29);
   EXPECT_TRUE(Form29->frm29_chkGrKlein->Checked);
   EXPECT_FALSE(Form29->frm29_btnIPScan->Visible);  // no scanner program configured
@@ -227,7 +227,7 @@ TEST_F(ZarazuderudFenster, SavedListRoundTripCaseAndAddressScanner) {
 }
 
 TEST_F(ZarazuderudFenster, PingNeedsAnAddressAndGridColours) {
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wichtiger Hinweis:");
   Oeffnen(Form29);
   TStringGrid* g = Form29->frm29_grdTabelle;
   g->Row = 7;  // the connected drive has no address
@@ -268,7 +268,7 @@ TEST_F(ZarazuderudFenster, PingNeedsAnAddressAndGridColours) {
 // "&Weitere...": the main window's network functions popup beside the button, its command run for
 // the marked row's address with the list as caller.
 TEST_F(ZarazuderudFenster, MoreOpensTheNetworkPopupBesideItsButton) {
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Wichtiger Hinweis:");
   Oeffnen(Form29);
   WeitereWaehlen(Form29, Form29->frm29_grdTabelle, 2, Form29->frm29_btnNetzMenue, "frm1_MenuZusatz_Netz_Trace");
   EXPECT_EQ(Form29->frm29_lblTCP->Caption(), "192.0.2.10");

@@ -148,6 +148,38 @@ TEST_F(GridTest, BulkRowUpdateRepaintsOnce) {
   EXPECT_EQ(grid->PaintRequests(), before + 1);
 }
 
+// A cell write repaints a cell in view; one out of view, or one that the grid's own paint writes
+// (a draw handler keeping notes in a cell), schedules no paint: the paint draws what it wrote, and
+// a repaint would run the handler again, for ever.
+TEST_F(GridTest, ACellWrittenOutOfViewOrByTheGridsOwnPaintSchedulesNoPaint) {
+  Layout(8, 20, 200, 100);  // columns 0-3 and rows 0-4 in view
+  struct Fall {
+    int c, r;
+    unsigned paints;
+  };
+  for (const Fall& f : {Fall{1, 1, 1}, Fall{3, 4, 1}, Fall{6, 1, 0}, Fall{1, 15, 0}}) {
+    SCOPED_TRACE(std::to_string(f.c) + "/" + std::to_string(f.r));
+    const unsigned vorher = grid->PaintRequests();
+    grid->Cells[f.c][f.r] = "x";
+    EXPECT_EQ(grid->PaintRequests(), vorher + f.paints);
+  }
+  int gemalt = 0;
+  grid->OnDrawCell = [&](TObject*, int c, int r, TRect&, TGridDrawState) {
+    if (c == 1 && r == 1) {
+      ++gemalt;
+      grid->Cells[2][1] = "Notiz " + IntToStr(gemalt);
+    }
+  };
+  const unsigned vorher = grid->PaintRequests();
+  PaintNow();
+  EXPECT_EQ(gemalt, 1);
+  EXPECT_EQ(grid->Cells[2][1], "Notiz 1");
+  EXPECT_EQ(grid->PaintRequests(), vorher);
+  // Once the paint is over, a write in view repaints again.
+  grid->Cells[2][1] = "y";
+  EXPECT_EQ(grid->PaintRequests(), vorher + 1);
+}
+
 TEST_F(GridTest, MoveRowMovesCellsObjectsAndHeightAndDeleteRowDropsIt) {
   Layout(3, 5, 300, 300);
   for (int r = 0; r < 5; ++r) grid->Cells[0][r] = IntToStr(r);

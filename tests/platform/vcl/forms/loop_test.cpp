@@ -96,7 +96,7 @@ TEST_F(LoopTest, AMessageBoxFromAWorkerIsShownThroughTheGuiThread) {
    protected:
     void Execute() override { answer = Application->MessageBox("Ping fehlgeschlagen", "Netz", MB_OKCANCEL); }
   };
-  H()->Answer(IDCANCEL);
+  H()->Answer(IDCANCEL, "Ping fehlgeschlagen");
   TBoxThread worker;
   worker.Start();
   while (!worker.Finished()) {

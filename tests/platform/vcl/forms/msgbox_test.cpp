@@ -1,5 +1,10 @@
 // Message boxes, message dialogs, input boxes and dialogs answered from the script.
+#include <unistd.h>
+
+#include <gtest/gtest-spi.h>
+
 #include "headless_fixture.h"
+#include "support/ohne_root.h"
 
 namespace {
 
@@ -44,6 +49,7 @@ TEST_F(MessageBoxTest, AConfiguredDefaultAnswerIsGivenWhereTheBoxOffersIt) {
   EXPECT_EQ(Application->MessageBox("x", "y", MB_YESNO | MB_DEFBUTTON2), IDYES);
   EXPECT_EQ(Application->MessageBox("x", "y", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
   EXPECT_EQ(H()->Boxes.size(), 2u);
+  EXPECT_TRUE(H()->Boxes.Read("x"));
 }
 
 TEST_F(MessageBoxTest, ScriptViolationsFailTheTest) {
@@ -58,6 +64,7 @@ TEST_F(MessageBoxTest, ScriptViolationsFailTheTest) {
   H()->AnswerClose();
   EXPECT_EQ(Application->MessageBox("x", "y", MB_OKCANCEL), IDCANCEL);
   EXPECT_EQ(H()->Boxes.size(), 5u);
+  EXPECT_TRUE(H()->Boxes.Read("x"));
 }
 
 TEST_F(MessageBoxTest, MessageDlgCaptionsButtonsAndResults) {
@@ -132,27 +139,38 @@ TEST_F(MessageBoxTest, HandlerGuardAndExceptionBox) {
   EXPECT_THROW(RunGuarded("TForm1::x()", [] { Application->MessageBox("?", "", MB_OK); }), vcl::EHeadlessScript);
 }
 
-// A box is expected when the script answered it or the test read it (one element or the whole
-// list, or cleared it) or it failed the script (FailOnUnexpectedBox); the others, also those that
-// Reset() dropped unread and the exception box of a click, are named by Unseen() and fail the test
-// at its end.
+// A box is expected when a script answer that names its text answered it, when the test read it by
+// its text (one element, or Read()) or when it failed the script (FailOnUnexpectedBox); counting or
+// walking the list reads nothing. The others, also those that Reset() or clear() dropped unread and
+// the exception box of a click, are named by Unseen() and fail the test at its end, with the place
+// that let them pass where there is one.
 TEST_F(MessageBoxTest, BoxesNeitherScriptedNorReadAreUnexpected) {
   auto unerwartet = [this] {
     std::vector<String> t;
     for (const vcl::RecordedBox& b : H()->Boxes.Unseen()) t.push_back(b.Text);
     return t;
   };
-  H()->Answer(IDOK);
+  H()->Answer(IDOK, "geplant");
   Application->MessageBox("geplant", "y", MB_OK);
   Application->MessageBox("eins", "y", MB_OK);
   Application->MessageBox("zwei", "y", MB_OK);
   EXPECT_EQ(unerwartet(), (std::vector<String>{"eins", "zwei"}));
   EXPECT_EQ(H()->LastBox().Text, "zwei");
   EXPECT_EQ(unerwartet(), std::vector<String>{"eins"});
-  EXPECT_EQ(H()->Boxes.Recorded(), 3u);  // counting alone reads nothing
+  // Counting, asking for none and walking the list read nothing.
+  EXPECT_EQ(H()->Boxes.Recorded(), 3u);
+  EXPECT_EQ(H()->Boxes.size(), 3u);
+  EXPECT_FALSE(H()->Boxes.empty());
+  for (const vcl::RecordedBox& b : H()->Boxes) EXPECT_FALSE(b.Text.empty());
   EXPECT_EQ(unerwartet(), std::vector<String>{"eins"});
   EXPECT_EQ(H()->Boxes[1].Text, "eins");
   EXPECT_TRUE(unerwartet().empty());
+  // An answer without a text accepts any box, which then still has to be read.
+  H()->Answer(IDOK);
+  Application->MessageBox("irgendeine", "y", MB_OK);
+  ASSERT_EQ(H()->Boxes.Unseen().size(), 1u);
+  EXPECT_NE(H()->Boxes.Unseen()[0].Where.find("answered without a text at "), std::string::npos);
+  EXPECT_TRUE(H()->Boxes.Read("irgendeine"));
   // Looking for a text reads the boxes that hold it, and only those.
   Application->MessageBox("drei a", "y", MB_OK);
   Application->MessageBox("vier", "y", MB_OK);
@@ -175,14 +193,29 @@ TEST_F(MessageBoxTest, BoxesNeitherScriptedNorReadAreUnexpected) {
   Application->MessageBox("drei", "y", MB_OK);
   H()->Reset();
   EXPECT_EQ(unerwartet(), (std::vector<String>{"im Klick.", "drei"}));
+  // clear() empties the list but keeps what nobody read, naming where it was dropped.
+  Application->MessageBox("gelesen", "y", MB_OK);
   Application->MessageBox("verworfen", "y", MB_OK);
-  H()->Boxes.clear();  // the test is done with it
-  EXPECT_EQ(unerwartet(), (std::vector<String>{"im Klick.", "drei"}));
-  Application->MessageBox("vier", "y", MB_OK);
-  EXPECT_EQ(H()->Boxes.size(), 1u);  // the list read as a whole
-  EXPECT_EQ(unerwartet(), (std::vector<String>{"im Klick.", "drei"}));
+  EXPECT_TRUE(H()->Boxes.Read("gelesen"));
+  H()->Boxes.clear();
+  EXPECT_EQ(H()->Boxes.size(), 0u);
+  EXPECT_EQ(unerwartet(), (std::vector<String>{"im Klick.", "drei", "verworfen"}));
+  EXPECT_NE(H()->Boxes.Unseen().back().Where.find("dropped by clear() at "), std::string::npos);
   H()->Boxes.Forget();
   EXPECT_TRUE(unerwartet().empty());
+}
+
+// A case run in a forked child (as another user) fails on a box it left unread: its parent never
+// sees the child's boxes.
+TEST_F(MessageBoxTest, AForkedCaseFailsOnABoxItLeftUnread) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the case forks only as root";
+  EXPECT_NONFATAL_FAILURE(testsupport::AlsNutzer({}, [] { Application->MessageBox("im Kind", "y", MB_OK); }),
+                          "the case run as user nobody failed");
+  testsupport::AlsNutzer({}, [] {
+    Application->MessageBox("gelesen im Kind", "y", MB_OK);
+    EXPECT_TRUE(Headless()->Boxes.Read("gelesen im Kind"));
+  });
+  EXPECT_TRUE(H()->Boxes.empty());
 }
 
 TEST_F(MessageBoxTest, FileColourFontAndFolderDialogsAnswerFromTheScript) {

@@ -170,7 +170,7 @@ TEST_F(SampleFormTest, StartTimerDialogAndQuestionDrivenHeadless) {
     H()->Answer(IDNO, "Rack 12");
     H()->Click(Form1->frm1_btn2_Loeschen);
     EXPECT_EQ(Form1->frm1_lbl1_Info->Caption(), "Rack 12");
-    H()->Answer(IDYES);
+    H()->Answer(IDYES, "Eintrag \"Rack 12\" löschen?");
     H()->Click(Form1->frm1_btn2_Loeschen);
     EXPECT_EQ(Form1->frm1_lbl1_Info->Caption(), "");
 

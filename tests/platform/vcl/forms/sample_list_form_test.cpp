@@ -126,9 +126,9 @@ TEST_F(SampleListFormTest, FilterPaintSelectAndDeleteAsAUserWould) {
   EXPECT_EQ(f.grd->ColWidths[1], 64);
 
   // The delete question: No keeps, Yes deletes; both boxes are recorded with their flags.
-  H()->Answer(IDNO);
+  H()->Answer(IDNO, "Soll sw-01 gelöscht werden?");
   H()->Click(f.btnDelete);
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Soll sw-01 gelöscht werden?");
   H()->Click(f.btnDelete);
   EXPECT_EQ(f.deleted, (std::vector<String>{"sw-01"}));
   EXPECT_EQ(H()->LastBox().Text, "Soll sw-01 gelöscht werden?");

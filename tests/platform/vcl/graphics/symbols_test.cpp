@@ -2,6 +2,8 @@
 // the index numbers) into the build folder for a look by eye.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -130,6 +132,7 @@ TEST(Symbols, WritesOverviewPicture) {
   c->FillRect(TRect(0, 0, sheet.Width, sheet.Height));
   c->Font->Name = "Arial";
   c->Font->Size = 8;
+  const TColor grund = c->Brush->Color;
   int top = 0;
   for (const ListInfo& info : kLists) {
     c->Brush->Style = bsClear;
@@ -140,11 +143,30 @@ TEST(Symbols, WritesOverviewPicture) {
     for (int i = 0; i < list->Count; ++i) {
       int x = (i % kCols) * kCellW, y = top + (i / kCols) * kCellH;
       list->StretchDraw(c, TRect(x + 6, y + 2, x + 38, y + 34), i);
+      // Each picture lands in its own cell, drawn (not only the background there).
+      int tinte = 0;
+      for (int py = y + 2; py < y + 34; ++py)
+        for (int px = x + 6; px < x + 38; ++px) tinte += c->Pixels[px][py] != grund;
+      EXPECT_GT(tinte, 12) << info.title << " " << i;
       c->Font->Color = info.meaning(i).rfind("Platzhalter", 0) == 0 ? clGray : clBlack;
       String n = std::to_string(i);
       c->TextOut(x + 22 - c->TextWidth(n) / 2, y + 35, n);
     }
     top += (list->Count + kCols - 1) / kCols * kCellH;
   }
-  sheet.SaveToPng(String(VELORIN_BUILD_DIR) + "/symbols.png");
+  const std::string pfad = std::string(VELORIN_BUILD_DIR) + "/symbols.png";
+  std::remove(pfad.c_str());
+  sheet.SaveToPng(pfad);
+  // A PNG of the sheet's size: the signature, then the header chunk with width and height.
+  std::ifstream in(pfad, std::ios::binary);
+  std::string kopf(24, '\0');
+  ASSERT_TRUE(in.read(kopf.data(), 24)) << pfad;
+  EXPECT_EQ(kopf.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(kopf.substr(12, 4), "IHDR");
+  auto zahl = [&kopf](int at) {
+    return (static_cast<unsigned char>(kopf[at]) << 24) | (static_cast<unsigned char>(kopf[at + 1]) << 16) |
+           (static_cast<unsigned char>(kopf[at + 2]) << 8) | static_cast<unsigned char>(kopf[at + 3]);
+  };
+  EXPECT_EQ(zahl(16), kCols * kCellW);
+  EXPECT_EQ(zahl(20), rows * kCellH);
 }
