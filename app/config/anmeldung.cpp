@@ -171,6 +171,8 @@ void AnmeldeDialog::frm4_edPasswort1Change(TObject* Sender) { frm4_edNameChange(
 void AnmeldeDialog::BreitAnordnen() {
   ClientWidth = 452;
   ClientHeight = 148;
+  frm4_btnOK->Name = "frm4_cmdOK";
+  frm4_btnBeenden->Name = "frm4_cmdBeenden";
   const struct {
     TLabel* label;
     TEdit* feld;

@@ -38,7 +38,8 @@ class AnmeldeDialog : public TForm {
 
  protected:
   // The wide form of the scanner and the editor (452 x 148): each label beside its field, the
-  // buttons below them, "&OK" off until EingabenPruefen (on every input's change) allows it.
+  // buttons below them, "&OK" off until EingabenPruefen (on every input's change) allows it. The
+  // two buttons carry these programs' names there, frm4_cmdOK and frm4_cmdBeenden.
   void BreitAnordnen();
 
   // --- Host: what the dialog needs of the program's main window ---

@@ -224,6 +224,22 @@ TMenuItem* Menueeintrag(TComponent* Owner, TMenuItem* Oben, const String& Name, 
   return item;
 }
 
+void MenuesMalen(TComponent* Owner) {
+  ProgramWindow* f = Program();
+  if (!f || !Owner) return;
+  for (int i = 0; i < Owner->ComponentCount; ++i) {
+    TComponent* c = Owner->Components[i];
+    if (auto* item = dynamic_cast<TMenuItem*>(c)) {
+      f->MenuPainter(item);
+    } else if (auto* menu = dynamic_cast<TMenu*>(c)) {
+      menu->OwnerDraw = true;
+      if (dynamic_cast<TMainMenu*>(menu))
+        for (int k = 0; k < menu->Items->Count; ++k)
+          if (menu->Items->Items[k]->Tag == 0) menu->Items->Items[k]->Tag = 9999;
+    }
+  }
+}
+
 TImageList* Symbole() {
   if (Program())
     if (TImageList* l = Program()->Symbols()) return l;

@@ -210,5 +210,10 @@ void MenueBauen(TComponent* Owner, TMenuItem* Wurzel, const Menuepunkt* Erster, 
 // separator) and its click (none: no handler).
 TMenuItem* Menueeintrag(TComponent* Owner, TMenuItem* Oben, const String& Name, const String& Text,
                         TNotifyEvent Klick = {});
+// Every menu item that `Owner` holds is drawn by the program's menu painter and every menu it holds
+// draws its items itself (OwnerDraw); the top-level items of a main menu that carry no tag get the
+// title tag 9999. A window calls it once its menus are built; without a program window nothing
+// changes.
+void MenuesMalen(TComponent* Owner);
 
 }  // namespace kit

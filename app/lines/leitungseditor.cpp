@@ -153,6 +153,9 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_cbPanels->OnSelect = Klick(&TForm23::frm23_cbPanelsSelect);
   frm23_btnAuswahlS->OnClick = Klick(&TForm23::frm23_btnAuswahlSClick);
   frm23_btnAuswahlP->OnClick = Klick(&TForm23::frm23_btnAuswahlPClick);
+  // Every item of the menu bar and the rack information menu is drawn by the main window's menu
+  // painter.
+  kit::MenuesMalen(this);
 
   OnShow = Klick(&TForm23::FormShow);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -214,7 +217,10 @@ void TForm23::MenueBauen() {
   frm23_menuHilfe = kit::Menueeintrag(this, top, "frm23_menuHilfe", "&Hilfe");
   frm23_menuHilfe_Hilfe = kit::Menueeintrag(this, frm23_menuHilfe, "frm23_menuHilfe_Hilfe", "&Hilfe...");
   frm23_menuHilfe_Struktur = kit::Menueeintrag(this, frm23_menuHilfe, "frm23_menuHilfe_Struktur", "&Grundstruktur...");
+  // The filler (tag 9998 for the menu painter) stays hidden: this bar has none.
   frm23_menuPseudo = kit::Menueeintrag(this, top, "frm23_menuPseudo", "Pseudomenue");
+  frm23_menuPseudo->Tag = 9998;
+  frm23_menuPseudo->Enabled = false;
   frm23_menuPseudo->Visible = false;
 }
 

@@ -145,12 +145,8 @@ void TForm23::AnsichtenBauen() {
   for (const auto& b : berichte) {
     *b.item = kit::Menueeintrag(this, frm23_popSchrFunk->Items, b.name, b.caption, Klick(b.h));
     (*b.item)->ImageIndex = 81;
-    if (Program()) Program()->MenuPainter(*b.item);
-    if (++n == 2 || n == 5) {
-      TMenuItem* strich = kit::Menueeintrag(this, frm23_popSchrFunk->Items,
-                                            n == 2 ? "frm23_MenuSchrank_N1" : "frm23_MenuSchrank_N2", "-");
-      if (Program()) Program()->MenuPainter(strich);
-    }
+    if (++n == 2 || n == 5)
+      kit::Menueeintrag(this, frm23_popSchrFunk->Items, n == 2 ? "frm23_MenuSchrank_N1" : "frm23_MenuSchrank_N2", "-");
   }
 
   // ---- Menus "&Schränke" and "&Hilfe" ----

@@ -94,7 +94,8 @@ void Messen(const TForm1& f, TObject* sender, TCanvas* c, int& breite) {
   breite = std::max(breite, noetig);
 }
 
-// Every menu item the window owns gets the painter; items of popup menus are owned by their menu.
+// Every menu item the window owns gets the painter and every menu draws its items; items of popup
+// menus are owned by their menu.
 void Binden(TForm1& f, TComponent* owner) {
   for (int i = 0; i < owner->ComponentCount; ++i) {
     TComponent* c = owner->Components[i];
@@ -103,7 +104,8 @@ void Binden(TForm1& f, TComponent* owner) {
         f.frm1_MenuBearbeitenAdvancedDrawItem(s, cv, r, st);
       };
       item->OnMeasureItem = [&f](TObject* s, TCanvas* cv, int& w, int&) { Messen(f, s, cv, w); };
-    } else if (dynamic_cast<TMenu*>(c)) {
+    } else if (auto* menue = dynamic_cast<TMenu*>(c)) {
+      menue->OwnerDraw = true;
       Binden(f, c);
     }
   }

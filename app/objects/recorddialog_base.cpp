@@ -222,6 +222,8 @@ DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOw
   frm2_imgDBEnde->OnClick = [this](TObject* s) { frm2_imgDBEndeClick(s); };
   frm2_imgZWClipboard->OnClick = [this](TObject* s) { frm2_imgZWClipboardClick(s); };
   frm2_imgSchere->OnClick = [this](TObject* s) { frm2_imgSchereClick(s); };
+  // Every item of the menu is drawn by the program's menu painter.
+  kit::MenuesMalen(this);
 }
 
 int DatensatzDialog::iTyp() const { return frm2_lblRow->Tag; }

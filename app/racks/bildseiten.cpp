@@ -393,8 +393,11 @@ void TForm14::BildseitenBauen() {
         if (code == scEndScroll || sp->Scroll->Checked) Malen(*sp, Faktor(*sp));
       };
   }
+  // The hidden button carries the field of the picture choice in its Tag; the start timer runs its
+  // click.
   frm14_btn2_Grafik->Visible = false;
   frm14_btn2_Grafik->Enabled = false;
+  frm14_btn2_Grafik->OnClick = [this](TObject* s) { frm14_btn2_GrafikClick(s); };
 }
 
 void TForm14::BildseitenAnordnen(int w, int h) {

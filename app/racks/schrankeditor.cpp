@@ -170,6 +170,8 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   AufbauZoomBauen();
   BildseitenBauen();
   schrankhilfe::Binden(*this);
+  // Every item of the menu bar is drawn by the main window's menu painter.
+  kit::MenuesMalen(this);
   OnShow = Klick(&TForm14::FormShow);
   OnClose = [this](TObject* s, TCloseAction& act) { FormClose(s, act); };
   OnResize = Klick(&TForm14::FormResize);

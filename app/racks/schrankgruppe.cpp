@@ -87,6 +87,7 @@ TForm27::TForm27(TComponent* AOwner) : TForm(AOwner) {
   PlanSeiteBauen(1);
   InhaltSeiteBauen();
   RaumSeiteBauen();
+  FunktionsbilderBauen();
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = [this](TObject* s) { FormResize(s); };

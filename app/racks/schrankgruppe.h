@@ -130,8 +130,14 @@ class TForm27 : public TForm {
   void frm27_tabReiterChange(TObject* Sender);
   void frm27_trb7_BreiteChange(TObject* Sender);
   void frm27_trb7_HoeheChange(TObject* Sender);
-  // 12.105 menus and zoom.
+  // Menus and zoom.
   void FunktionenClick(int Seite, TObject* Sender);
+  // The command of the function menu's entry `Tag` of the page (0 single rack view, 1 site plan,
+  // 2 floor plan, 3 group view).
+  void FunktionAusfuehren(int Seite, int Tag);
+  // The hidden pictures of the function menus' zoom and outside-program entries, each running its
+  // entry's command.
+  void FunktionsbilderBauen();
   void frm27_img2_RecordsClick(TObject* Sender);
   void frm27_imgSchrankMenuClick(TObject* Sender);
   void frm27_img2_ZoomPClick(TObject* Sender);

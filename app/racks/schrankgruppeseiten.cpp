@@ -367,32 +367,69 @@ void TForm27::FunktionenClick(int Seite, TObject* Sender) {
                                        "TForm27::frm27_img4_FunktionenClick()", "TForm27::frm27_img7_FunktionenClick()"};
   RunGuarded(kNamen[Seite], [&] {
     if (auto* m = dynamic_cast<TMenuItem*>(Sender)) {
-      const int tag = m->Tag;
-      if (Seite == 3) {
-        if (tag >= 1 && tag <= 3) GruppeExtern(tag);
-        return;
-      }
-      if (tag >= 7 && tag <= 9) {
-        if (Seite == 0)
-          SchrankZoom(tag - 6, frm27_lblSchrank->Caption(), frm27_grd2_Schrank);
-        else
-          PlanExtern(Seite - 1, tag - 5);
-        return;
-      }
-      if (tag < 1 || tag > 5) return;
-      if (Seite > 0) {
-        PlanZoom(Seite - 1, tag);
-        return;
-      }
-      if (tag == 1 || tag == 2) schrankgruppe::ZoomBreite(frm27_grd2_Schrank);
-      if (tag == 1 || tag == 3) schrankgruppe::ZoomHoehe(frm27_grd2_Schrank, e_.iGrPanelHoehe);
-      if (tag == 5) frm27_img2_ZoomP->Tag = 1;
-      if (tag >= 4) frm27_img2_ZoomPClick(frm27_img2_ZoomP);
+      FunktionAusfuehren(Seite, m->Tag);
       return;
     }
     TImage* bilder[] = {frm27_img2_Funktionen, plan_[0].Funktionen, plan_[1].Funktionen, frm27_img7_Funktionen};
     PMenuFunktionen(1, 0, Seite == 3 ? kMenuGruppe : kMenuAnsicht, bilder[Seite]);
   });
+}
+
+void TForm27::FunktionAusfuehren(int Seite, int tag) {
+  if (Seite == 3) {
+    if (tag >= 1 && tag <= 3) GruppeExtern(tag);
+    return;
+  }
+  if (tag >= 7 && tag <= 9) {
+    if (Seite == 0)
+      SchrankZoom(tag - 6, frm27_lblSchrank->Caption(), frm27_grd2_Schrank);
+    else
+      PlanExtern(Seite - 1, tag - 5);
+    return;
+  }
+  if (tag < 1 || tag > 5) return;
+  if (Seite > 0) {
+    PlanZoom(Seite - 1, tag);
+    return;
+  }
+  if (tag == 1 || tag == 2) schrankgruppe::ZoomBreite(frm27_grd2_Schrank);
+  if (tag == 1 || tag == 3) schrankgruppe::ZoomHoehe(frm27_grd2_Schrank, e_.iGrPanelHoehe);
+  if (tag == 5) frm27_img2_ZoomP->Tag = 1;
+  if (tag >= 4) frm27_img2_ZoomPClick(frm27_img2_ZoomP);
+}
+
+void TForm27::FunktionsbilderBauen() {
+  // Entry, picture, hint and name ending of the menus' entries that have a hidden picture.
+  const struct {
+    int tag;
+    int symbol;
+    const char* hint;
+    const char* rest;
+  } kAnsicht[] = {{1, 84, "Zoom Komplett", "_ZoomK"},
+                  {2, 85, "Zoom auf optimale Breite", "_ZoomB"},
+                  {3, 86, "Zoom auf optimale Höhe", "_ZoomH"},
+                  {7, 42, "Externe Bildbetrachtung", "_ExtPrg"},
+                  {8, 53, "Sichern und extern bearbeiten", "_ExtSave"},
+                  {9, 52, "Sichern und Ordner öffnen", "_ExtOpen"}};
+  const struct {
+    int seite;
+    const char* name;
+    TImage* neben;
+  } seiten[] = {{0, "frm27_img2", frm27_img2_Funktionen},
+                {1, "frm27_imgS3", plan_[0].Funktionen},
+                {2, "frm27_imgS4", plan_[1].Funktionen},
+                {3, "frm27_img7", frm27_img7_Funktionen}};
+  for (const auto& s : seiten) {
+    for (const auto& e : kAnsicht) {
+      // The group view's menu holds only the three outside-program entries, as its entries 1 to 3.
+      if (s.seite == 3 && e.tag < 7) continue;
+      const int tag = s.seite == 3 ? e.tag - 6 : e.tag;
+      const int seite = s.seite;
+      TImage* b = kit::NeuesSymbol(this, s.neben->Parent, String(s.name) + e.rest, s.neben->Left, s.neben->Top, e.symbol,
+                                   e.hint, [this, seite, tag](TObject*) { FunktionAusfuehren(seite, tag); });
+      b->Visible = false;
+    }
+  }
 }
 
 void TForm27::GruppeExtern(int Modus) {

@@ -62,10 +62,6 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   frm2_imgZWKopieren->OnClick = [this](TObject* s) { frm2_imgZWKopierenClick(s); };
   frm2_imgZWEinfuegen->OnClick = [this](TObject* s) { frm2_imgZWEinfuegenClick(s); };
   frm2_imgExport->OnClick = [this](TObject* s) { frm2_imgExportClick(s); };
-  // Every menu item is painted by the main window's menu painter.
-  if (ProgramWindow* f = Program())
-    for (int i = 0; i < ComponentCount; ++i)
-      if (auto* m = dynamic_cast<TMenuItem*>(Components[i])) f->MenuPainter(m);
 }
 
 void DatensatzZeigen(int Typ, TStringGrid* Gitter) {

@@ -36,10 +36,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   MenueBauen();
   WerkzeugeBauen();
   FlaechenBauen();
+  RegisterProgramWindow(this);
+  // Every item of the main menu and of the popups the tabs built is drawn by the menu painter.
+  kit::MenuesMalen(this);
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = [this](TObject* s) { FormResize(s); };
-  RegisterProgramWindow(this);
 }
 
 TForm1::~TForm1() {
@@ -247,8 +249,6 @@ void TForm1::MenueBauen() {
   // The screen's menu bar fills its width itself and shows its titles as text: the filler would
   // show as a grey "Pseudo" there.
   frm1_menuPseudo->Visible = false;
-  for (int i = 0; i < ComponentCount; ++i)
-    if (auto* m = dynamic_cast<TMenuItem*>(Components[i])) MenuPainter(m);
 }
 
 void TForm1::WerkzeugeBauen() {

@@ -174,6 +174,8 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   frm2_imgZWKopieren->OnClick = [this](TObject* s) { frm2_imgZWKopierenClick(s); };
   frm2_imgZWEinfuegen->OnClick = [this](TObject* s) { frm2_imgZWEinfuegenClick(s); };
   frm2_imgExport->OnClick = [this](TObject* s) { frm2_imgExportClick(s); };
+  // The items added here are drawn by the menu painter as the shared ones are.
+  kit::MenuesMalen(this);
 
   SetBounds(5, 5, 700, 500);
 }

@@ -183,6 +183,7 @@ void TForm5::frm5_btnNeuMitteClick(TObject*) {
       m->Caption = caption;
       m->Tag = tag;
       m->OnClick = [this](TObject* s) { frm5_btnPopFieldClick(s); };
+      if (Program()) Program()->MenuPainter(m);
       frm5_popFields->Items->Add(m);
       return m;
     };

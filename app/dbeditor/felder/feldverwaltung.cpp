@@ -248,6 +248,9 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   };
   for (const auto& v : verbindungen)
     for (TObject* o : v.quellen) klick(o, [this, h = v.handler](TObject* s) { (this->*h)(s); });
+  // Every item of the menu bar and of the field-name menu is drawn by the main window's menu
+  // painter (the field names, made at each call, get it where they are made).
+  kit::MenuesMalen(this);
 }
 
 String TForm5::Tabelle() const { return kit::FT(2, frm5_lblTitel->Hint); }

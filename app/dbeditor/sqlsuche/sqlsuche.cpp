@@ -211,6 +211,8 @@ TForm7::TForm7(TComponent* AOwner) : TForm(AOwner) {
   Pause = [](int ms) { Sleep(static_cast<unsigned>(ms)); };
   Bauen();
   BauenErgebnis();
+  // Every entry of the functions menu is drawn by the main window's menu painter.
+  kit::MenuesMalen(this);
 }
 
 void TForm7::Bauen() {

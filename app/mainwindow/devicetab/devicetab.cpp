@@ -395,6 +395,9 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_img8_Anzeigen->OnClick = [this](TObject* s) { frm1_img8_AnzeigenClick(s); };
   f.frm1_mem8_Historie->OnDblClick = [this](TObject* s) { frm1_img8_AnzeigenClick(s); };
   f.frm1_mem8_Historie->OnClick = [this](TObject* s) { frm1_mem8_HistorieClick(s); };
+  f.frm1_mem8_Historie->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    frm1_mem8_HistorieMouseUp(s, b, sh, x, y);
+  };
   frm1_img8_Edit->OnClick = [this](TObject* s) { frm1_img8_EditClick(s); };
   frm1_img8_KopierenZW->OnClick = [this](TObject* s) { frm1_img8_KopierenZWClick(s); };
   frm1_img8_Loeschen->OnClick = [this](TObject* s) { frm1_img8_LoeschenClick(s); };

@@ -166,6 +166,8 @@ struct GeraeteTab {
   void frm1_img8_KopierenZWClick(TObject* Sender);
   void frm1_img8_LoeschenClick(TObject* Sender);
   void frm1_mem8_HistorieClick(TObject* Sender);
+  // The right button opens the page's "Funktionen" popup.
+  void frm1_mem8_HistorieMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
   // --- Protection -------------------------------------------------------------------------------
   void frm1_img1_SchlossClick(TObject* Sender);

@@ -1,11 +1,13 @@
 // The history page: the history dialog, a history line put back into the field grid, copying the
 // lines and deleting the history down to the newest line.
+#include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/devicetab/devicedata.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
@@ -20,6 +22,12 @@ using namespace velorin6;
 using namespace geraetetab;
 
 namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md): the page's
+// "Funktionen" button, which the function popups make.
+const ByNameTable kByName("devicetab/history.cpp", {
+    Named<TComponent>("Form1", "frm1_img8_Funktionen"),
+});
 
 // The memo line at the caret.
 String Zeile(TMemo* m) {
@@ -119,4 +127,8 @@ void GeraeteTab::frm1_img8_LoeschenClick(TObject*) {
 
 void GeraeteTab::frm1_mem8_HistorieClick(TObject*) {
   frm1_img8_Edit->Enabled = Zeile(Self().frm1_mem8_Historie).find(" => ") != String::npos;
+}
+
+void GeraeteTab::frm1_mem8_HistorieMouseUp(TObject*, TMouseButton Button, TShiftState, int, int) {
+  if (Button == mbRight) BefehlAusfuehren(Self(), "frm1_img8_Funktionen");
 }

@@ -431,6 +431,23 @@ TEST_F(DeviceTabTest, HistoryLineBackIntoTheGridAndHistoryDeleted) {
   EXPECT_EQ(Form1->frm1_mem8_Historie->Lines->Strings[1], kStempel + " >> Historieneinträge manuell gelöscht.");
 }
 
+// The right button on the history memo opens the page's "Funktionen" popup; its entries run their
+// commands. The left button opens nothing.
+TEST_F(DeviceTabTest, RightButtonOnTheHistoryOpensItsFunctions) {
+  TMemo* memo = Form1->frm1_mem8_Historie;
+  memo->Text = "erste Zeile\r\nzweite Zeile";
+  ASSERT_TRUE(memo->OnMouseUp);
+  memo->OnMouseUp(memo, mbLeft, TShiftState{}, 5, 5);
+  EXPECT_TRUE(H()->Popups.empty());
+  Clipboard()->AsText = "vorher";
+  H()->ChoosePopup("Alle Daten in die Zwischenablage kopieren");
+  H()->Answer(IDOK, "Aktueller Inhalt in Clipboard (ZW) kopiert.");
+  memo->OnMouseUp(memo, mbRight, TShiftState{}, 5, 5);
+  ASSERT_EQ(H()->Popups.size(), 1u);
+  EXPECT_EQ(Clipboard()->AsText(), memo->Text());
+  EXPECT_TRUE(H()->ScriptDone());
+}
+
 TEST_F(DeviceTabTest, ProtectVisibleDevicesAndShowByState) {
   Form1->frm1_cb1_Filter->Text = "Drucker";
   Form1->frm1_btn1_FilterGoClick(nullptr);

@@ -164,6 +164,43 @@ TEST_F(ProgramsTest, StartPageLinksShowTheirTabs) {
   EXPECT_EQ(dynamic_cast<TLabel*>(Form1->FindComponent("frm1_lbl_N5"))->Parent, Form1->frm1_panNetze);
 }
 
+// The start page's links to device, tenant, rack and component commands run the command of their
+// menu item.
+TEST_F(ProgramsTest, StartPageLinksRunTheirMenuCommands) {
+  const struct {
+    const char* Link;
+    const char* Kachel;
+    const char* Caption;
+    const char* Befehl;
+  } kFaelle[] = {
+      {"frm1_lbl_G5", "frm1_panGeraete", "Gerät neu erzeugen", "frm1_MenuGeraet_Neu"},
+      {"frm1_lbl_G6", "frm1_panGeraete", "Gerät kopieren (komplette Daten)", "frm1_MenuGeraet_Kopieren"},
+      {"frm1_lbl_G7", "frm1_panGeraete", "Gerät löschen", "frm1_MenuGeraet_Loeschen"},
+      {"frm1_lbl_M7", "frm1_panMandant", "Mandanten aufheben", "frm1_MenuMandantAufheben"},
+      {"frm1_lbl_S5", "frm1_panSchraenke", "Schrank editieren", "frm1_MenuSchrank_Editor"},
+      {"frm1_lbl_S6", "frm1_panSchraenke", "Schränkedaten neu laden", "frm1_MenuSchrank_NeuLaden"},
+      {"frm1_lbl_S15", "frm1_panSchraenke", "Aktive Komponenten editieren", "frm1_MenuSchrank_AKEditor"},
+      {"frm1_lbl_S16", "frm1_panSchraenke", "Aktive Komponenten anzeigen", "frm1_MenuSchrank_AKAnsicht"},
+  };
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(f.Link);
+    auto* label = dynamic_cast<TLabel*>(Form1->FindComponent(f.Link));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->Caption(), f.Caption);
+    EXPECT_EQ(label->Parent, Form1->FindComponent(f.Kachel));
+    auto* item = dynamic_cast<TMenuItem*>(Form1->FindComponent(f.Befehl));
+    ASSERT_TRUE(item);
+    // The command itself is the menu item's (the component editor binds its own when it is
+    // created); here it only counts its runs.
+    const TNotifyEvent befehl = item->OnClick;
+    int laeufe = 0;
+    item->OnClick = [&](TObject*) { ++laeufe; };
+    Klick(f.Link);
+    item->OnClick = befehl;
+    EXPECT_EQ(laeufe, 1);
+  }
+}
+
 TEST_F(ProgramsTest, HelpMenu) {
   // Without a [Kunde] section.
   EXPECT_NE(ProgrammInformation(*Form1).find("Datum    \t: unbekannt\rUpdate?  \t: 0\r"), String::npos);

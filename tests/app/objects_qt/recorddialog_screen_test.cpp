@@ -1,6 +1,8 @@
 // The record dialog on screen: an order of the main window's orders list opened with its titles
 // and values, navigated by menu, its input panel opened on a value cell, closed with Escape and
 // the close box; screenshots go to <build>/screens/ for a person to look at.
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <filesystem>
 
@@ -13,6 +15,7 @@
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/qt/view.h"
 #include "support/app_screen_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -47,6 +50,28 @@ class RecordDialogOnScreen : public screentest::AppScreenTest {
     Settle();
   }
 };
+
+// The dialog's menus are drawn by the main window's menu painter: the record dialog's pale green,
+// the symbol column's line at x 19.
+TEST_F(RecordDialogOnScreen, ItsMenusAreDrawnByTheMenuPainter) {
+  Form1->oMenueFormCol = true;  // the menu families in their colours
+  Oeffnen(1);
+  auto* fenster = static_cast<vcl::qt::FormWindow*>(W(Form2));
+  QMenu* menu = nullptr;
+  for (QAction* a : fenster->MenuBar()->actions())
+    if (a->text().contains(QStringLiteral("Navigation"))) menu = a->menu();
+  ASSERT_NE(menu, nullptr);
+  menu->popup(fenster->mapToGlobal(QPoint(120, 30)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000));
+  const QImage bild = Shot(menu, "recorddialog_menu_navigation");
+  const QRect zeile = menu->actionGeometry(menu->actions().at(1));
+  menu->close();
+  const qreal f = bild.devicePixelRatio();
+  EXPECT_EQ(bild.pixelColor(QPoint(zeile.left() + 19, zeile.center().y()) * f), QColor(224, 224, 224));
+  EXPECT_EQ(bild.pixelColor(QPoint(zeile.right() - 6, zeile.center().y()) * f), QColor(238, 255, 238));
+  vcl::input::PressKey(Form2->frm2_grdDaten, VK_ESCAPE);
+  Settle();
+}
 
 TEST_F(RecordDialogOnScreen, ShowsAnOrderNavigatesOpensTheInputPanelAndCloses) {
   Oeffnen(1);

@@ -275,6 +275,30 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
   EXPECT_FALSE(Form1->frm1_symDebug->Visible);
 }
 
+// The entries tree's level popup, built after the menu bar, is drawn by the menu painter: the
+// symbol column's silver and white lines at x 19 and 20 of each entry.
+TEST_F(ScannerOnScreen, TheTreeLevelPopupIsDrawnByTheMenuPainter) {
+  Starten();
+  helfer.stop();  // it would close the open popup
+  QImage bild;
+  QRect zeile;
+  QTimer::singleShot(200, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      bild = Shot(menu, "scanner_menu_ebenen");
+      zeile = menu->actionGeometry(menu->actions().at(1));
+      menu->close();
+    }
+  });
+  Form1->frm1_popTreeEbene->Popup(200, 200);
+  Settle();
+  helfer.start(30);
+  ASSERT_FALSE(bild.isNull());
+  const qreal f = bild.devicePixelRatio();
+  EXPECT_EQ(bild.pixelColor(QPoint(zeile.left() + 19, zeile.center().y()) * f), QColor(224, 224, 224));
+  EXPECT_EQ(bild.pixelColor(QPoint(zeile.left() + 20, zeile.center().y()) * f), QColor(255, 255, 255));
+  EXPECT_TRUE(texte.empty()) << texte;
+}
+
 TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
   Starten();
   // The tab commands, the status bar's panels 1 and 2.

@@ -267,6 +267,13 @@ void ScreenTest::CloseModal(Boxtexte& texts, bool boxesOnly) {
   if (box || !boxesOnly) modal->close();
 }
 
+QImage ScreenTest::Shot(QWidget* widget, const char* name) {
+  QImage image = widget->grab().toImage();
+  QDir().mkpath(QStringLiteral(VELORIN_BUILD_DIR "/screens"));
+  image.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/") + QLatin1String(name) + QStringLiteral(".png"), "PNG");
+  return image;
+}
+
 QImage ScreenTest::Shot(const TCustomForm* form, const char* name) {
   Settle();
   QImage image = vcl::qt::GrabForm(form);

@@ -100,6 +100,8 @@ class ScreenTest : public ::testing::Test {
   static QWidget* Surface(const TControl* c);
   // Grabs the form's window, writes it as <build>/screens/<name>.png and returns it.
   static QImage Shot(const TCustomForm* form, const char* name);
+  // The same for a widget of its own, such as an open popup menu (as it stands, without settling).
+  static QImage Shot(QWidget* widget, const char* name);
   // Closes the open modal window as a user would and keeps a message box's text in `texts`; with
   // `boxesOnly`, other modal windows stay for the test to answer.
   static void CloseModal(Boxtexte& texts, bool boxesOnly = false);

@@ -4,8 +4,11 @@
 // buttons clicked (every box closed as a user would), Escape and the close box; pictures go to
 // <build>/screens/ for a person to look at.
 
+#include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/dbeditor/datensatz/datensatz.h"
@@ -144,6 +147,30 @@ TEST_F(EditorSearchOnScreen, SearchDialogListsHitsAndClosesByEscapeAndCloseBox) 
   Settle();
   EXPECT_FALSE(Form6->Visible);
   EXPECT_TRUE(Form1->Enabled);
+}
+
+// The SQL search's functions popup is drawn by the main window's menu painter: the symbol column's
+// silver and white lines at x 19 and 20 of each entry.
+TEST_F(EditorSearchOnScreen, TheFunctionsPopupIsDrawnByTheMenuPainter) {
+  Form7->Show();
+  Warten([] { return !Form7->frm7_tmrStart->Enabled; });
+  QImage bild;
+  QRect zeile;
+  QTimer::singleShot(200, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      bild = Shot(menu, "dbeditor_menu_sqlfunktionen");
+      zeile = menu->actionGeometry(menu->actions().at(0));
+      menu->close();
+    }
+  });
+  Form7->frm7_popFunktionen->Popup(100, 100);
+  Settle();
+  ASSERT_FALSE(bild.isNull());
+  const qreal f = bild.devicePixelRatio();
+  EXPECT_EQ(bild.pixelColor(QPoint(zeile.left() + 19, zeile.center().y()) * f), QColor(224, 224, 224));
+  EXPECT_EQ(bild.pixelColor(QPoint(zeile.left() + 20, zeile.center().y()) * f), QColor(255, 255, 255));
+  W(Form7)->close();
+  Settle();
 }
 
 TEST_F(EditorSearchOnScreen, SqlSearchCriteriaAndResultHeader) {
