@@ -87,13 +87,18 @@ void HilfeBefehleBinden(TForm1& f) {
     const Hilfe* p = &h;
     Binden(f, h.Item, [p](TObject*) { HilfeFunktion(p->Modus, p->Seite, p->Thema, p->Dokument); });
   }
-  // The assistant alternates between shown and closed; it keeps oAssistent equal to its visibility.
+  // The assistant alternates between shown and closed, by whether it is shown now: a flag that
+  // says otherwise (a window closed by the window system without its close handler) never makes
+  // the command close a window the user does not see. Showing and closing keep oAssistent equal
+  // to its visibility.
   Binden(f, "frm1_MenuHilfe_Assistent", [&f](TObject*) {
     if (!Form35) return;
-    if (f.oAssistent)
+    if (Form35->Visible) {
       Form35->Close();
-    else
+    } else {
+      f.oAssistent = false;
       AssistentZeigen();
+    }
   });
   Binden(f, "frm1_MenuHilfe_Internet", [](TObject*) { GetLauncher().OpenDocument(Exporteinstellungen().HerstellerWeb); });
   Binden(f, "frm1_MenuHilfe_ManuUpdate", [](TObject*) {

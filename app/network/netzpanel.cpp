@@ -1,5 +1,7 @@
 #include "app/network/netzpanel.h"
 
+#include <algorithm>
+
 #include "app/foundation/byname.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -193,7 +195,9 @@ void Ping1Click() {
     const int modus = host->NetzPingmodus();
     host->NetzPingmodusSetzen(0);
     host->NetzBedienungSperren(true);
-    panel->SetBounds(50, 50, 550, f->Height - 350);
+    // 550 pixels leave the log's fifth column ("Message : ", after the tab stops at 100 to 300
+    // points) beyond its right edge: the panel takes up to 780 pixels where the window has them.
+    panel->SetBounds(50, 50, std::clamp(f->ClientWidth - 100, 550, 780), f->Height - 350);
     panel->Visible = true;
     panel->BringToFront();
     Application->ProcessMessages();

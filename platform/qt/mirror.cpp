@@ -851,7 +851,11 @@ void ScreenImpl::UpdateForm(Mirror& m) {
   // The window holds the menu bar above the client area. A maximised window stays where the
   // window manager put it.
   y -= w->MenuHeight();
-  if (!maximised && w->pos() != QPoint(x, y)) w->move(x, y);
+  // The form's client area goes to its client origin: the window's geometry, which leaves the
+  // window manager's frame outside. (Moving the window would put the frame there and the client
+  // area a title bar lower, and the move it reports would carry the form that much lower each
+  // time it is shown.)
+  if (!maximised && w->geometry().topLeft() != QPoint(x, y)) w->setGeometry(QRect(QPoint(x, y), w->size()));
   // A disabled form looks as before and takes no input (DisabledFormGate): Qt's disabled state
   // would grey every caption of the window.
   QPalette pal = w->Client()->palette();

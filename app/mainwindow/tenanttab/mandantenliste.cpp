@@ -83,9 +83,11 @@ String MListeText(const TForm1& f, const TStringGrid* g, int spalte, int zeile) 
 void MandantenTab::MListeBreiten() {
   const TForm1& f = Mf();
   TStringGrid* g = frm1_grdM1_MListe;
-  // Built-in standard widths narrower than their titles as drawn are widened; a stored width stands.
+  // Built-in standard widths narrower than their titles or the tenants' names as drawn are widened
+  // (a tenant's database name such as "velorin_6_nord" is longer than its column's 150 pixels); a
+  // stored width stands.
   if (g && EingebauteMandantenbreiten(f.zBMandant))
-    geraetetab::SpaltenAufText(g, 0, [&f, g](int c, int r) { return MListeText(f, g, c, r); });
+    geraetetab::SpaltenAufText(g, g->RowCount - 1, [&f, g](int c, int r) { return MListeText(f, g, c, r); });
 }
 
 void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {

@@ -268,6 +268,24 @@ TEST_F(AssistantTest, ShownAndClosedByTheHelpCommandKeepingItsPlace) {
   EXPECT_FALSE(ini.ReadBool("Assistent", "Aktiv", true));
 }
 
+// Closed by the window system (its frame's close box) or hidden without the close handler, the
+// assistant still counts as open in oAssistent: the help command shows it, it does not "close" a
+// window the user does not see. Closed through the frame it closes as through the command.
+TEST_F(AssistantTest, HelpCommandShowsAHiddenAssistantWhateverTheFlagSays) {
+  Klick("frm1_MenuHilfe_Assistent");
+  ASSERT_TRUE(Form35->Visible);
+  Form35->Hide();  // gone from the screen, the flag left on
+  ASSERT_TRUE(Form1->oAssistent);
+  Klick("frm1_MenuHilfe_Assistent");
+  EXPECT_TRUE(Form35->Visible);
+  EXPECT_TRUE(Form1->oAssistent);
+  EXPECT_TRUE(H()->CloseBox(Form35));
+  EXPECT_FALSE(Form35->Visible);
+  EXPECT_FALSE(Form1->oAssistent);
+  Klick("frm1_MenuHilfe_Assistent");
+  EXPECT_TRUE(Form35->Visible);
+}
+
 TEST_F(AssistantTest, LinksCheckTheirRights) {
   TForm editor(nullptr);
   editor.Name = "Form14";

@@ -30,6 +30,7 @@
 #include <xcb/xcb.h>
 
 #include "app/foundation/progress.h"
+#include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/start_fixture.h"
@@ -373,6 +374,67 @@ TEST_F(MainWindowX11, CloseBoxOfTheFrameEndsTheProgram) {
   }
   Laufen(ablauf, true);
   SauberBeendet();
+}
+
+// The help assistant closed with the close button of its frame is gone from the screen, and
+// "Hilfe&assistent..." shows it again (the command alternates between showing and closing it).
+TEST_F(MainWindowX11, HelpAssistantClosedByItsFrameOpensAgainFromTheMenu) {
+  Einstellungen(false, "[Assistent]\r\nAktiv=0\r\n");
+  SetParamsForTests({"-nostart"});
+  Ablauf ablauf;
+  ablauf.Dann([] { return Gestartet(); }, [] { Application->CreateForm(Form35); });
+  auto offen = [] { return Form35 && Form35->Visible && Fenster(Form35); };
+  Menue(ablauf, {"&Hilfe", "Hilfe&assistent..."}, offen);
+  // Once the window manager has framed it: the close button at the right end of its title bar, a
+  // click the window did not take yet given again.
+  auto seit = std::make_shared<QElapsedTimer>();
+  auto gerahmt = [] {
+    QWidget* w = Fenster(Form35);
+    return w && w->geometry().top() > w->frameGeometry().top();
+  };
+  auto klick = [seit] {
+    seit->start();
+    QWidget* w = W(Form35);
+    const QRect rahmen = w->frameGeometry();
+    const int titel = w->geometry().top() - rahmen.top();
+    MausKlick(QPoint(rahmen.right() - titel / 2, rahmen.top() + titel / 2));
+  };
+  bool zuNachKlick = false, ungemappt = false, merker = true;
+  int obenVorher = -1, clientVorher = -1;
+  int clientSoll = -1;
+  ablauf.Dann(gerahmt, [&, klick] {
+    obenVorher = Form35->Top;
+    clientVorher = W(Form35)->geometry().top();
+    int x = 0;
+    Form35->ClientOrigin(x, clientSoll);
+    klick();
+  });
+  ablauf.Dann([seit] { return !Form35->Visible || seit->elapsed() > 4000; },
+              [] {});
+  ablauf.Dann([seit] { return !Form35->Visible || seit->elapsed() > 8000; }, [&] {
+    zuNachKlick = !Form35->Visible;
+    Settle();
+    ungemappt = !W(Form35)->isVisible();
+    merker = Form1->oAssistent;
+  });
+  Menue(ablauf, {"&Hilfe", "Hilfe&assistent..."}, offen);
+  // Shown again, framed, it stands where it stood when it was closed.
+  ablauf.Dann(gerahmt, [] {});
+  Laufen(ablauf);
+  EXPECT_TRUE(ablauf.Fertig());
+  // The client area stood at the form's client origin, below the frame of the window manager (not
+  // a title bar lower); shown again it stands where it was closed.
+  EXPECT_EQ(clientVorher, clientSoll);
+  if (Form35 && Fenster(Form35)) {
+    EXPECT_EQ(Form35->Top, obenVorher);
+    EXPECT_EQ(W(Form35)->geometry().top(), clientVorher);
+  }
+  EXPECT_TRUE(zuNachKlick) << "the close button did not close the assistant";
+  EXPECT_TRUE(ungemappt) << "the closed assistant stays on the screen";
+  EXPECT_FALSE(merker);
+  EXPECT_TRUE(offen()) << "the menu did not show the assistant again";
+  EXPECT_TRUE(Form1->oAssistent);
+  if (Form35 && Fenster(Form35)) Shot(Form35, "x11_assistent_wieder");
 }
 
 // A question asked while the progress window (which stays on top) is open, as the table search

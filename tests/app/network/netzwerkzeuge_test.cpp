@@ -2,6 +2,7 @@
 // ICMP client and name lookup, "Für Gerät IP er&mitteln", the numbered network commands with their
 // popup, and the IP address search (also as the input panel's duplicate check). Echoes, names and
 // started programs come from the seams; the real packets are the platform's tests.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -153,7 +154,8 @@ TEST_F(NetzwerkzeugeTest, PingOfTheCurrentDeviceLogsThreeRepliesAndLocksTheWindo
   EXPECT_EQ(Ergebnis(), "ok");
   EXPECT_TRUE(Panel()->Visible);
   EXPECT_EQ(Panel()->Left, 50);
-  EXPECT_EQ(Panel()->Width, 550);
+  // As wide as the window leaves room for (its client width less 100), from 550 up to 780.
+  EXPECT_EQ(Panel()->Width, std::clamp(Form1->ClientWidth - 100, 550, 780));
   EXPECT_FALSE(Teil<TMenuItem>("frm1_MenuNetze")->Enabled);
   EXPECT_FALSE(Form1->frm1_ToolBar1->Enabled);
   EXPECT_FALSE(Form1->frm1_tabAuswahl->Enabled);

@@ -3,6 +3,9 @@
 // close image hides it and frees the menus; Escape and the close box end the window. The panel is
 // grabbed into <build>/screens/netzpanel.png for a person to look at.
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
@@ -69,7 +72,7 @@ TEST_F(NetzpanelOnScreen, PingOpensThePanelWithItsLogAndTheCloseImageHidesIt) {
   QWidget* w = W(panel);
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->isVisible());
-  EXPECT_EQ(w->width(), 550);
+  EXPECT_EQ(w->width(), 780);  // as wide as the window leaves room for, up to 780
   EXPECT_EQ(w->height(), Form1->Height - 350);
   EXPECT_EQ(pinger->Calls.size(), 3u);
   EXPECT_EQ(Teil<TLabel>("frm1_lblN_Rueckgabe")->Caption(), "ok");
@@ -91,6 +94,12 @@ TEST_F(NetzpanelOnScreen, PingOpensThePanelWithItsLogAndTheCloseImageHidesIt) {
   QWidget* rtf = W(Teil<TRichEdit>("frm1_rtfN_Info"));
   const QPoint log = rtf->mapTo(W(Form1), QPoint(rtf->width() - 40, rtf->height() - 40));
   EXPECT_EQ(bild.pixelColor(log), QColor(Qt::white));
+  // Every reply line's last column "Message : Echo Reply" stands whole inside the log.
+  auto* text = qobject_cast<QTextEdit*>(rtf);
+  ASSERT_NE(text, nullptr);
+  QTextCursor c = text->document()->find(QStringLiteral("Echo Reply"));
+  ASSERT_FALSE(c.isNull());
+  EXPECT_LE(text->cursorRect(c).right(), text->viewport()->width()) << text->cursorRect(c).right();
 
   QTest::mouseClick(schliessen, Qt::LeftButton, {}, QPoint(8, 8));
   Settle();

@@ -107,6 +107,16 @@ TEST_F(TenantTest, ListShowsTenantDatabasesInServerOrderAndCountsThem) {
   EXPECT_EQ(String(Mandanten()->Cells[0][gross]), "|" + Gross() + "|<noch nicht eingelesen>|||||||||||||||");
   const String n = IntToStr(Mandanten()->RowCount - 1);
   EXPECT_EQ(Form1->frm1_lblM1_Info->Caption(), "Mandanten (" + n + "):");
+  // With the standard widths of the demo's layout (45 pixels for the name column) the name column
+  // takes the longest database name whole.
+  Form1->zBMandant = "|45|150|75|50|100|100|75|50|100|50|50|50|50|50|50|250|";
+  Form1->LayoutsAnwenden();
+  Form1->frm1_btnM1_AktuellClick(nullptr);
+  TCanvas* cv = Mandanten()->Canvas;
+  cv->Font->Name = "Arial";
+  cv->Font->Size = 8;
+  cv->Font->Style = TFontStyles();
+  EXPECT_GE(Mandanten()->ColWidths[0], cv->TextWidth(" " + Zweit()) + 3) << Mandanten()->ColWidths[0];
   EXPECT_EQ(Panel(1), "Mandanten: " + n);
   for (int r = 1; r < Mandanten()->RowCount; ++r) EXPECT_TRUE(mandanten::IstMandant(Mandanten()->Cells[0][r]));
 

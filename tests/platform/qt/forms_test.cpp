@@ -278,12 +278,13 @@ TEST_F(FormsOnScreen, MainMenuCommandsAndShortcuts) {
   item->trigger();
   EXPECT_EQ(saves, 1);
   // The client area sits below the menu bar and keeps the form's client size; the window is
-  // placed so that the menu bar ends at the form's client origin.
+  // placed so that the menu bar ends at the form's client origin (the window's geometry, inside
+  // any frame the window system draws).
   EXPECT_EQ(window->Client()->geometry().top(), window->MenuHeight());
   EXPECT_EQ(window->Client()->height(), form->ClientHeight);
   int x, y;
   form->ClientOrigin(x, y);
-  EXPECT_EQ(window->pos() + QPoint(0, window->MenuHeight()), QPoint(x, y));
+  EXPECT_EQ(window->geometry().topLeft() + QPoint(0, window->MenuHeight()), QPoint(x, y));
   QTest::keyClick(W(form->edit), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(saves, 2);
   EXPECT_EQ(form->edit->Text(), "");
