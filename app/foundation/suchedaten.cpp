@@ -109,7 +109,16 @@ int Seltenheit(unsigned char c) {
   return c != 0 && p ? static_cast<int>(p - kHaeufig) : 100;
 }
 
-Filter::Term Filter::Vorbereiten(const String& t, bool Klein, bool Feldbegriffe) {
+Haeufigkeit Stichprobe(int Anzahl, const std::function<std::string_view(int)>& Satz) {
+  Haeufigkeit h{};
+  constexpr int kProben = 512;
+  const int schritt = Anzahl > kProben ? Anzahl / kProben : 1;
+  for (int i = 0; i < Anzahl; i += schritt)
+    for (const char c : Satz(i)) ++h[static_cast<unsigned char>(c)];
+  return h;
+}
+
+Filter::Term Filter::Vorbereiten(const String& t, bool Klein, bool Feldbegriffe, const Haeufigkeit* Zaehler) {
   Term m;
   m.text = t;
   if (Feldbegriffe && !t.empty() && t[0] == '*') {
@@ -119,20 +128,39 @@ Filter::Term Filter::Vorbereiten(const String& t, bool Klein, bool Feldbegriffe)
   }
   const std::string_view such = std::string_view(m.text).substr(m.von);
   if (!Klein || such.empty()) return m;
-  for (size_t k = 1; k < such.size(); ++k)
-    if (Seltenheit(static_cast<unsigned char>(such[k])) > Seltenheit(static_cast<unsigned char>(such[m.anker])))
-      m.anker = k;
   const auto& tab = KleinTabelle();
+  if (Zaehler) {
+    // The byte that is rarest in the sample, counted in all its cases; on a tie the rarer letter.
+    auto oft = [&](unsigned char c) {
+      uint64_t n = 0;
+      for (int b = 0; b < 256; ++b)
+        if (tab[static_cast<size_t>(b)] == tab[c]) n += (*Zaehler)[static_cast<size_t>(b)];
+      return n;
+    };
+    uint64_t best = oft(static_cast<unsigned char>(such[0]));
+    for (size_t k = 1; k < such.size(); ++k) {
+      const auto c = static_cast<unsigned char>(such[k]);
+      const uint64_t n = oft(c);
+      if (n < best || (n == best && Seltenheit(c) > Seltenheit(static_cast<unsigned char>(such[m.anker])))) {
+        best = n;
+        m.anker = k;
+      }
+    }
+  } else {
+    for (size_t k = 1; k < such.size(); ++k)
+      if (Seltenheit(static_cast<unsigned char>(such[k])) > Seltenheit(static_cast<unsigned char>(such[m.anker])))
+        m.anker = k;
+  }
   for (int b = 0; b < 256 && m.anzahl < 4; ++b)
     if (tab[static_cast<size_t>(b)] == static_cast<unsigned char>(such[m.anker]))
       m.varianten[m.anzahl++] = static_cast<unsigned char>(b);
   return m;
 }
 
-Filter::Filter(const Begriffe& b, bool Klein) : klein_(Klein) {
-  for (const String& t : b.Und) und_.push_back(Vorbereiten(t, Klein, b.Feldbegriffe));
-  for (const String& t : b.Nicht) nicht_.push_back(Vorbereiten(t, Klein, b.Feldbegriffe));
-  for (const String& t : b.Oder) oder_.push_back(Vorbereiten(t, Klein, b.Feldbegriffe));
+Filter::Filter(const Begriffe& b, bool Klein, const Haeufigkeit* Zaehler) : klein_(Klein) {
+  for (const String& t : b.Und) und_.push_back(Vorbereiten(t, Klein, b.Feldbegriffe, Zaehler));
+  for (const String& t : b.Nicht) nicht_.push_back(Vorbereiten(t, Klein, b.Feldbegriffe, Zaehler));
+  for (const String& t : b.Oder) oder_.push_back(Vorbereiten(t, Klein, b.Feldbegriffe, Zaehler));
 }
 
 // The bytes that can be the rarest byte of the term are looked for with memchr (one or two for a

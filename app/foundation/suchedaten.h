@@ -3,6 +3,9 @@
 // (OR by default, "+" AND, "-" NOT, "'" literal, "%" a blank, "*NN=>" one field), the words "and",
 // "or" and "not", the search history, the list modes with their titles, masks and source grids, the
 // hand-over caption of each caller and the dialog's settings of [Suchen6].
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -38,9 +41,18 @@ Begriffe Zerlegen(const String& Text, bool GrossKlein, Notation N = Notation::Fi
 // whole record, or, for a field term "*NN=>text", in field NN (trimmed) only. With `Klein` the
 // record is compared in lower case (ANSI rules; the terms are lower case already). An empty term
 // is never found.
+// How often each byte occurs in a sample of the records to be searched (Stichprobe).
+using Haeufigkeit = std::array<uint32_t, 256>;
+
+// The byte counts of up to 512 of the `Anzahl` records, taken evenly over them; `Satz(i)` gives
+// record i (0 .. Anzahl - 1).
+Haeufigkeit Stichprobe(int Anzahl, const std::function<std::string_view(int)>& Satz);
+
 class Filter {
  public:
-  Filter(const Begriffe& b, bool Klein);
+  // With the byte counts of a sample of the records, a term ignoring case is looked for first by
+  // its byte that is rarest there; without them, by the German letter order.
+  Filter(const Begriffe& b, bool Klein, const Haeufigkeit* Zaehler = nullptr);
   // True when a row record passes: no NOT term, every AND term, and one OR term when there are
   // OR terms.
   bool Passt(std::string_view Satz) const;
@@ -54,7 +66,7 @@ class Filter {
     unsigned char varianten[4] = {};  // the bytes whose lower case is that byte
     int anzahl = 0;
   };
-  static Term Vorbereiten(const String& t, bool Klein, bool Feldbegriffe);
+  static Term Vorbereiten(const String& t, bool Klein, bool Feldbegriffe, const Haeufigkeit* Zaehler);
   bool Gefunden(std::string_view Satz, const Term& t) const;
   bool KleinSuchen(std::string_view Text, const Term& t) const;
 

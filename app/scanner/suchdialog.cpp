@@ -485,7 +485,11 @@ void TForm6::frm6_btnFilterGoClick(TObject*) {
     Screen->Cursor = crHourGlass;
     frm6_btnFilterGo->Enabled = false;
     frm6_grdDaten->Visible = false;
-    const suche::Filter filter(b, !e_.GrossKlein);
+    // Each term is looked for first by its byte that is rarest in a sample of the list.
+    TStringGrid* q = grdQuelle;
+    const suche::Haeufigkeit zaehler =
+        q ? suche::Stichprobe(q->RowCount - 1, [q](int i) { return q->CellView(0, i + 1); }) : suche::Haeufigkeit{};
+    const suche::Filter filter(b, !e_.GrossKlein, &zaehler);
     const int treffer = Suchzeilen(grdQuelle, frm6_grdDaten, filter, e_.SuchAusgeb);
     frm6_grdDaten->Hint = suche::Hervorhebung(b, e_.GrossKlein);
     Ergebnis(treffer);

@@ -46,7 +46,9 @@ void TForm6::frm6_btnFilterGoClick(TObject*) {
     BalkenAnzeige(0, n, 5, "Daten werden aufbereitet");
     // The bar moves by its step: positions in between would not change what it shows.
     const int schritt = Form99 ? std::max(1, Form99->iSchritt) : 1;
-    const suche::Filter filter(b, !gross);
+    // Each term is looked for first by its byte that is rarest in a sample of the list.
+    const suche::Haeufigkeit zaehler = suche::Stichprobe(n, [q](int i) { return q->CellView(0, i + 1); });
+    const suche::Filter filter(b, !gross, &zaehler);
     std::vector<int> treffer;
     for (int r = 1; r <= n; ++r) {
       if (r % schritt == 0) BalkenAnzeige(1, r, 0, "");

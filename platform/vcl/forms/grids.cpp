@@ -623,7 +623,9 @@ void TCustomGrid::SetCtl3D(bool v) {
 void TCustomGrid::SizeChanged(int, int) {}
 
 void TCustomGrid::InvalidateCell(int ACol, int ARow) {
-  if (painting_ || CellRect(ACol, ARow).IsEmpty()) return;
+  // A hidden grid paints in full when it is shown again: its cell writes (a list filled while it is
+  // hidden) need not work out where the cell stands.
+  if (painting_ || !Visible() || CellRect(ACol, ARow).IsEmpty()) return;
   Invalidate();
 }
 void TCustomGrid::InvalidateGrid() { Invalidate(); }

@@ -68,6 +68,29 @@ TEST_F(SucheTest, SearchTextsGiveTheirRowsAndHighlights) {
   });
 }
 
+// The byte a term is looked for first changes only the speed: with the counts of any sample, of
+// the records or of other text, every record passes or fails as without them, whatever the case
+// of the byte chosen.
+TEST(SucheAnker, TheSampleChoosesTheFirstByteNotTheResult) {
+  const std::vector<String> saetze = {"|GERÄT-12|Raum 3|", "|gerät-12|raum|", "|Gerat-12|Raum|", "|Gerät-1|EDV|",
+                                      "|PC-12|Büro%|", "|ÄÖÜ|ß|", "|x|*03|"};
+  const suche::Haeufigkeit vonSaetzen =
+      suche::Stichprobe(static_cast<int>(saetze.size()), [&](int i) { return std::string_view(saetze[i]); });
+  suche::Haeufigkeit nurZiffern{};
+  for (char c = '0'; c <= '9'; ++c) nurZiffern[static_cast<unsigned char>(c)] = 1000;
+  const suche::Haeufigkeit leer{};
+  for (const char* text : {"gerät-12", "GERÄT -raum", "äöü", "12 +raum", "*01=>gerät", "edv büro", "ß"}) {
+    for (const bool gross : {false, true}) {
+      const suche::Begriffe b = suche::Zerlegen(text, gross);
+      const suche::Filter ohne(b, !gross);
+      for (const suche::Haeufigkeit* h : std::vector<const suche::Haeufigkeit*>{&vonSaetzen, &nurZiffern, &leer}) {
+        const suche::Filter mit(b, !gross, h);
+        for (const String& s : saetze) EXPECT_EQ(mit.Passt(s), ohne.Passt(s)) << text << " / " << s << " / " << gross;
+      }
+    }
+  }
+}
+
 TEST_F(SucheTest, TypingReplacesWordOperatorsAndTheFieldMenuInsertsANumber) {
   Oeffnen(1, 0, [&](TForm6* d) {
     TComboBox* cb = d->frm6_cbFilter;
