@@ -18,6 +18,28 @@ using namespace velorin6;
 
 namespace {
 
+// What panel 0 of the status bar showed before the painter wrote a menu item's hint there. The
+// painter writes the hint of each item it draws; when the menu closes the panel gets its text back,
+// so that the hint of the last item drawn does not stay on after the menu.
+struct Menueinfo {
+  String Vorher;
+  bool Steht = false;
+};
+Menueinfo& Info() {
+  static Menueinfo m;
+  return m;
+}
+
+void MenueinfoZuruecknehmen() {
+  Menueinfo& m = Info();
+  if (!m.Steht || !Form1) return;
+  m.Steht = false;
+  TStatusPanel* p = Form1->frm1_stbStatus->Panels->Items[0];
+  if (String(p->Text).rfind(" # Menüinfo: ", 0) != 0) return;
+  p->Text = m.Vorher;
+  Form1->frm1_stbStatus->Repaint();
+}
+
 struct Familie {
   const char* Text;
   TColor Hintergrund, Schrift;
@@ -119,7 +141,10 @@ MenueFarben MenueFamilie(const String& Name) {
   return {clNone, clMenuText, false};
 }
 
-void MenueMalerBinden(TForm1& f) { Binden(f, &f); }
+void MenueMalerBinden(TForm1& f) {
+  Binden(f, &f);
+  vcl::SetMenuClosedHandler(MenueinfoZuruecknehmen);
+}
 
 void TForm1::MenuPainter(TMenuItem* Item) {
   Item->OnAdvancedDrawItem = [this](TObject* s, TCanvas* cv, const TRect& r, TOwnerDrawState st) {
@@ -137,7 +162,9 @@ void TForm1::frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanv
     String caption = item->Caption;
     const int tag = item->Tag;
     if (!item->Hint.empty()) {
-      frm1_stbStatus->Panels->Items[0]->Text = " # Menüinfo: " + item->Hint;
+      TStatusPanel* p = frm1_stbStatus->Panels->Items[0];
+      if (!Info().Steht) Info() = {p->Text, true};
+      p->Text = " # Menüinfo: " + item->Hint;
       frm1_stbStatus->Repaint();
     }
     const MenueFarben familie = MenueFamilie(name);

@@ -141,6 +141,8 @@ void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
   }
   if (item->Count > 0) {
     QMenu* sub = bar ? bar->addMenu(text) : menu->addMenu(text);
+    // A drop-down menu of the bar closing ends the menu for the program (its submenus close with it).
+    if (bar) QObject::connect(sub, &QMenu::aboutToHide, sub, [] { vcl::MenuClosed(); });
     sub->setEnabled(item->Enabled);
     if (menu) sub->menuAction()->setIcon(MenuItemIcon(item));
     FillMenu(sub, item, impl);

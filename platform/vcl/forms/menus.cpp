@@ -243,6 +243,19 @@ void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
   TMenu::Notification(AComponent, Operation);
 }
 
+namespace vcl {
+namespace {
+std::function<void()>& MenuClosedHandler() {
+  static std::function<void()> h;
+  return h;
+}
+}  // namespace
+void SetMenuClosedHandler(std::function<void()> Handler) { MenuClosedHandler() = std::move(Handler); }
+void MenuClosed() {
+  if (MenuClosedHandler()) MenuClosedHandler()();
+}
+}  // namespace vcl
+
 bool TPopupMenu::Popup(int X, int Y) {
   PopupX = X;
   PopupY = Y;
@@ -250,6 +263,7 @@ bool TPopupMenu::Popup(int X, int Y) {
   if (OnPopup) OnPopup(this);
   TMenuItem* chosen = vcl::CurrentBackend().TrackPopup(this, X, Y);
   last_choice_ = chosen;
+  vcl::MenuClosed();
   if (!chosen) return false;
   chosen->Click();
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 // Main menus, popup menus and their items.
+#include <functional>
 #include <vector>
 
 #include "platform/vcl/forms/controls.h"
@@ -94,6 +95,14 @@ String StripHotkey(const String& Caption);
 // "Strg+S", "Umsch+F5", "Alt+F4" (German key names as shown in menus).
 String ShortCutToText(TShortCut ShortCut);
 TShortCut TextToShortCut(const String& Text);
+
+namespace vcl {
+// Called whenever a menu closes: a popup once it is gone, before its chosen command runs, and a drop-down
+// menu of a main menu bar (the on-screen backend). A program sets one handler (nullptr: none), for
+// instance to take back what its menu painter wrote into the status bar while the menu was open.
+void SetMenuClosedHandler(std::function<void()> Handler);
+void MenuClosed();
+}  // namespace vcl
 
 class TMenu : public TComponent {
  public:

@@ -99,6 +99,30 @@ TEST_F(MenuPainterTest, CheckedItemShowsTheCheckSymbolAndHintsGoToTheStatusBar) 
   EXPECT_EQ(Form1->frm1_stbStatus->Panels->Items[0]->Text(), " # Menüinfo: Ausgabe der Netzbefehle");
 }
 
+// The hint a drawn item wrote stays only while its menu is open: once the menu closes the panel shows
+// what it showed before, unless a command wrote it meanwhile.
+TEST_F(MenuPainterTest, TheMenusHintLeavesTheStatusBarWhenTheMenuCloses) {
+  TMenuItem* item = Item("frm1_MenuNetze_Textdatei1");
+  ASSERT_NE(item, nullptr);
+  item->Hint = "Ausgabe der Netzbefehle";
+  TStatusPanel* p = Form1->frm1_stbStatus->Panels->Items[0];
+  p->Text = " Verbunden";
+  Pixel(item, TOwnerDrawState(), 0, 0);
+  Pixel(item, TOwnerDrawState() << odSelected, 0, 0);
+  EXPECT_EQ(p->Text(), " # Menüinfo: Ausgabe der Netzbefehle");
+  vcl::MenuClosed();
+  EXPECT_EQ(p->Text(), " Verbunden");
+  // A popup menu closing does the same; a text written after the hint stays.
+  Pixel(item, TOwnerDrawState(), 0, 0);
+  TPopupMenu menu(Form1);
+  menu.Popup(0, 0);
+  EXPECT_EQ(p->Text(), " Verbunden");
+  Pixel(item, TOwnerDrawState(), 0, 0);
+  p->Text = " Gespeichert";
+  vcl::MenuClosed();
+  EXPECT_EQ(p->Text(), " Gespeichert");
+}
+
 TEST_F(MenuPainterTest, TheFillerReachesTheWindowsRightEdge) {
   TMenuItem* fueller = Item("frm1_MenuPseudo");
   const int w = Form1->Width;
