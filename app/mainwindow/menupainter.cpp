@@ -163,7 +163,8 @@ void TForm1::frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanv
     const int tag = item->Tag;
     if (!item->Hint.empty()) {
       TStatusPanel* p = frm1_stbStatus->Panels->Items[0];
-      if (!Info().Steht) Info() = {p->Text, true};
+      // The panel's own text is kept once per open menu: the first hint, or any text written since.
+      if (!Info().Steht || String(p->Text).rfind(" # Menüinfo: ", 0) != 0) Info() = {p->Text, true};
       p->Text = " # Menüinfo: " + item->Hint;
       frm1_stbStatus->Repaint();
     }
