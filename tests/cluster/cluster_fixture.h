@@ -223,6 +223,13 @@ class ClusterTest : public objtest::ObjectsTest {
     // The connect button disconnects a connected window first.
     if (velorin6::Form1->Connected()) velorin6::Form1->frm1_btn1_dbConnect->Click();
     ProgrammVerbinden(dir / "Kunde", objtest::DbName(), knoten ? Adresse(knoten) : Balancer());
+    // A node that has just rejoined may still drop the first session it takes (its state transfer
+    // ends after it reports Synced): the workstation connects once more, as its user would.
+    if (!velorin6::Form1->Connected() && knoten) {
+      EXPECT_TRUE(Headless()->Boxes.Read("Datenbankanbindung nicht erfolgreich!?")) << "the failed connect's box";
+      Galera("wait", knoten);
+      ProgrammVerbinden(dir / "Kunde", objtest::DbName(), Adresse(knoten));
+    }
     ASSERT_TRUE(velorin6::Form1->Connected()) << velorin6::Form1->frm1_rtf1_Status->Text();
   }
   String Db() const { return objtest::DbName(); }
