@@ -19,6 +19,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/templates/vorlage.h"
 #include "bench/benchdata.h"
+#include "bench/scannerdatei.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
@@ -45,22 +46,7 @@ int main(int argc, char** argv) {
   const int repeats = argc > 2 ? aufruf.Repeats : 5;
   try {
     bench::Mandant mandant(aufruf, "velorin_6_bench_scannerdatei");
-    for (const char* d : {"Temp", "Templates", "Kunde/Konfiguration"})
-      std::filesystem::create_directories(mandant.Programm() + d);
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    Form1->zProgPfad = mandant.Programm();
-    Form1->zKundeIni = mandant.Programm() + "Kunde/kunde.ini";
-    Form1->zBerichtePfad = mandant.Programm();
-    Form1->zTempPfad = mandant.Programm() + "Temp/";
-    Form1->oKeineTexte = true;
-    // A user with the rights to create and edit devices; without right 73 the journal goes to its
-    // file only.
-    Form1->zAktBenutzer = "|Kunde||0" + String(71, '1') + "0" + String(26, '1') + "||";
-    TIniFile(Form1->zKundeIni).WriteString("Template", "OptScanner", "11111111111111111110");
-    TIniFile(Form1->zKundeIni).WriteString("Template", "TempPfad", mandant.Programm() + "Templates/");
-    Form1->frm1_btn1_dbConnect->Click();
-    if (!Form1->Connected()) throw EDatabaseError("no connection");
+    bench::ScannerdateiProgramm(mandant);
     MYSQL* bare = bench::BareClient(aufruf.Socket, mandant.Datenbank());
 
     // The scanner's file: a title line, then one device per line.
