@@ -13,7 +13,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/foundation/timestamp.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/general.h"

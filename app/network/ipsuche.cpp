@@ -4,7 +4,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/network/host.h"
 #include "app/netzwerkzeuge/netzdaten.h"
 #include "app/objects/recorddialog.h"

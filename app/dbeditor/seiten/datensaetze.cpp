@@ -17,7 +17,7 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/forms/dialogs.h"

@@ -6,7 +6,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/foundation/statuslog.h"
 #include "app/network/host.h"
 #include "app/network/verfolgung/verfolgung.h"

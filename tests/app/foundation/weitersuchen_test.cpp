@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "foundation_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"

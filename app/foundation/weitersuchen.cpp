@@ -1,4 +1,4 @@
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 
 #include <vector>
 
