@@ -8,10 +8,10 @@
 //   suchebegriffe.cpp the search, its text handling, the field menu and the information box
 //   suchegitter.cpp   the result grid: drawing, sorting, table options, icons, hand-over
 //   listen.cpp        list filling and the personal-list panel
-// The data rules are in app/foundation/suchedaten.h and listendaten.h (shared with the scanner).
+// The data rules are in app/foundation/suchdialogdaten.h and listendaten.h (shared with the scanner).
 #include <vector>
 
-#include "app/foundation/suchedaten.h"
+#include "app/foundation/suchdialogdaten.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 

@@ -13,7 +13,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/suchedaten.h"
+#include "app/foundation/suchdialogdaten.h"
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/cp1252.h"

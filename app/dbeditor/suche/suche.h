@@ -7,7 +7,7 @@
 
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/suchedaten.h"
+#include "app/foundation/suchdialogdaten.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 

@@ -4,7 +4,7 @@
 // and bounds of [Suchen6].
 #include "suche_fixture.h"
 
-#include "app/foundation/suchedaten.h"
+#include "app/foundation/suchdialogdaten.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;

@@ -1,5 +1,5 @@
 // The search and list dialog's data rules: terms, history, list modes, callers and settings.
-#include "app/foundation/suchedaten.h"
+#include "app/foundation/suchdialogdaten.h"
 
 #include <array>
 #include <cstring>
