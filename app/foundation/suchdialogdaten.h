@@ -1,5 +1,5 @@
 #pragma once
-// The data rules of the search and list dialog (TForm6, suche.h): the term syntax of the search
+// The data rules of the search and list dialog (TForm6, app/search/suchdialog.h): the term syntax of the search
 // (OR by default, "+" AND, "-" NOT, "'" literal, "%" a blank, "*NN=>" one field), the words "and",
 // "or" and "not", the search history, the list modes with their titles, masks and source grids, the
 // hand-over caption of each caller and the dialog's settings of [Suchen6].

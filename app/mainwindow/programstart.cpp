@@ -33,7 +33,7 @@
 #include "app/racks/skyline.h"
 #include "app/racks/statistik.h"
 #include "app/reports/xmldialog.h"
-#include "app/search/suche.h"
+#include "app/search/suchdialog.h"
 #include "app/templates/vorlage.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

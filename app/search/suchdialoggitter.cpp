@@ -14,7 +14,7 @@
 #include "app/racks/schrankerweitert.h"
 #include "app/reports/exportfrontend.h"
 #include "app/search/host.h"
-#include "app/search/suche.h"
+#include "app/search/suchdialog.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/lists.h"
@@ -27,7 +27,7 @@ using namespace velorin6;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("search/suchegitter.cpp", {
+const ByNameTable kByName("search/suchdialoggitter.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TEdit>("Form13", "frm13_edPanel_2"),
 });

@@ -1,6 +1,6 @@
 // The search and list dialog's window: its controls, the opening with the settings of [Suchen6],
 // the start timer, the list mode that switches the face, the resize rule and the closing.
-#include "app/search/suche.h"
+#include "app/search/suchdialog.h"
 
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
@@ -30,7 +30,7 @@ TForm6* velorin6::Form6 = nullptr;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("search/suche.cpp", {
+const ByNameTable kByName("search/suchdialog.cpp", {
     Named<TCustomForm>("Form13"),
 });
 

@@ -4,9 +4,9 @@
 // list or a personal list of a grid of the main window or of the panel zoom. A caller sets the
 // form's Tag (the caller) and the Tag of frm6_chkModusL (the list mode), then shows it modally;
 // from the result grid one row is handed back to the caller or selected in the main window.
-//   suche.cpp         controls, opening, start timer, list mode, size and closing
-//   suchebegriffe.cpp the search, its text handling, the field menu and the information box
-//   suchegitter.cpp   the result grid: drawing, sorting, table options, icons, hand-over
+//   suchdialog.cpp    controls, opening, start timer, list mode, size and closing
+//   suchdialogbegriffe.cpp the search, its text handling, the field menu and the information box
+//   suchdialoggitter.cpp   the result grid: drawing, sorting, table options, icons, hand-over
 //   listen.cpp        list filling and the personal-list panel
 // The data rules are in app/foundation/suchdialogdaten.h and listendaten.h (shared with the scanner).
 #include <vector>
@@ -44,7 +44,7 @@ class TForm6 : public TForm {
   TStatusBar* frm6_stbStatus;
   TTimer* frm6_tmrStart;
 
-  // Opening, list mode, size and closing (suche.cpp).
+  // Opening, list mode, size and closing (suchdialog.cpp).
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void FormResize(TObject* Sender);
@@ -52,7 +52,7 @@ class TForm6 : public TForm {
   void frm6_chkModusLClick(TObject* Sender);
   void frm6_btnBeendenClick(TObject* Sender);
 
-  // The search (suchebegriffe.cpp).
+  // The search (suchdialogbegriffe.cpp).
   void frm6_btnFilterGoClick(TObject* Sender);
   void frm6_cbFilterChange(TObject* Sender);
   void frm6_cbFilterEnter(TObject* Sender);
@@ -64,7 +64,7 @@ class TForm6 : public TForm {
   void frm6_chkAusgeblendetClick(TObject* Sender);
   void frm6_imgInformationClick(TObject* Sender);
 
-  // The result grid (suchegitter.cpp).
+  // The result grid (suchdialoggitter.cpp).
   void frm6_grdDatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm6_grdDatenMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void frm6_grdDatenDblClick(TObject* Sender);

@@ -13,7 +13,7 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/search/suche.h"
+#include "app/search/suchdialog.h"
 #include "app/search/suche_satz.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"

@@ -5,7 +5,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/search/host.h"
-#include "app/search/suche.h"
+#include "app/search/suchdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"

@@ -2,7 +2,7 @@
 // literal and field terms, case, hidden rows, the ten-term limit) with its highlight list, the
 // word operators and the field menu while typing, the history across openings and the settings
 // and bounds of [Suchen6].
-#include "suche_fixture.h"
+#include "suchdialog_fixture.h"
 
 #include "app/foundation/suchdialogdaten.h"
 

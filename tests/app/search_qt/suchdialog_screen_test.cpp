@@ -9,7 +9,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/search/suche.h"
+#include "app/search/suchdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/input.h"
