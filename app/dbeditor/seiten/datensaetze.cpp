@@ -9,7 +9,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/nurlesen/nurlesen.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
-#include "app/dbeditor/suche/suche.h"
+#include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/database.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"

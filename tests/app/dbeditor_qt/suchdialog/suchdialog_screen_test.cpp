@@ -14,7 +14,7 @@
 #include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
-#include "app/dbeditor/suche/suche.h"
+#include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/database.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/sysutils.h"

@@ -1,6 +1,6 @@
 // The database editor's search dialog TForm6: tokens over the records page's grid, the hits in a
 // result grid of the same layout, a hit shown on the records page.
-#include "app/dbeditor/suche/suche.h"
+#include "app/dbeditor/suchdialog/suchdialog.h"
 
 #include <algorithm>
 
