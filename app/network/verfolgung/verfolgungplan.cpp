@@ -15,7 +15,7 @@
 #include "app/objects/picturefiles.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/devicelist.h"
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

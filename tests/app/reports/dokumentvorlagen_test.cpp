@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "report_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

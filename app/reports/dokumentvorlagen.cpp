@@ -1,4 +1,4 @@
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 
 #include <exception>
 
@@ -24,7 +24,7 @@ constexpr const char* kUntermenues[] = {"frm1_MenuVorlagen_SubAktGeraet", "frm1_
                                         "frm1_MenuVorlagen_SubDirekt"};
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("templates.cpp",
+const ByNameTable kByName("dokumentvorlagen.cpp",
                           {Named<TRichEdit>("Form1", "frm1_rtf3_Anzeige"), Named<TMenuItem>("Form1", "frm1_MenuBearbeiten")}, [](ByNameTable& t) {
   for (const char* name : kUntermenues) t.Add<TMenuItem>("Form1", name);
 });
