@@ -1,4 +1,4 @@
-#include "app/config/hauptfenster.h"
+#include "app/config/programmfenster.h"
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
@@ -8,7 +8,7 @@
 namespace {
 
 // The names below, for the by-name check (docs/byname.md).
-const ByNameTable kByName("hauptfenster.cpp", {Named<TControl>("Form1", "frm1_txt_Konfig")});
+const ByNameTable kByName("config/programmfenster.cpp", {Named<TControl>("Form1", "frm1_txt_Konfig")});
 
 }  // namespace
 
