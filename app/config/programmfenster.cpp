@@ -8,7 +8,7 @@
 namespace {
 
 // The names below, for the by-name check (docs/byname.md).
-const ByNameTable kByName("config/programmfenster.cpp", {Named<TControl>("Form1", "frm1_txt_Konfig")});
+const ByNameTable kByName("programmfenster.cpp", {Named<TControl>("Form1", "frm1_txt_Konfig")});
 
 }  // namespace
 
