@@ -24,7 +24,7 @@
 #include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
 #include "app/patches/historie.h"
-#include "app/pruefung/pruefung.h"
+#include "app/checks/pruefung.h"
 #include "app/racks/gebaeude.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankeditor.h"

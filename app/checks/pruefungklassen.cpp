@@ -1,4 +1,4 @@
-#include "app/pruefung/pruefungklassen.h"
+#include "app/checks/pruefungklassen.h"
 
 #include <algorithm>
 #include <cctype>

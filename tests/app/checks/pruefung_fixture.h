@@ -16,7 +16,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
-#include "app/pruefung/pruefung.h"
+#include "app/checks/pruefung.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"

@@ -9,7 +9,7 @@
 // target), against the bare client reading those rows and splitting their layouts into ports.
 //
 //   tools/testdb start build/testdb
-//   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_pruefung [rows] [repeats]
+//   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_checks [rows] [repeats]
 //   tools/testdb stop build/testdb
 #include <mysql.h>
 
@@ -22,7 +22,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
-#include "app/pruefung/pruefungdaten.h"
+#include "app/checks/pruefungdaten.h"
 #include "bench/benchdata.h"
 #include "bench/faltsuche.h"
 #include "bench/timing.h"

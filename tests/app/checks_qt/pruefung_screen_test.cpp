@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "app/mainwindow/mainform.h"
-#include "app/pruefung/pruefung.h"
+#include "app/checks/pruefung.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -1,4 +1,4 @@
-#include "app/pruefung/pruefung.h"
+#include "app/checks/pruefung.h"
 
 #include <exception>
 
@@ -44,7 +44,7 @@ TForm7* velorin6::Form7 = nullptr;
 namespace {
 
 // The names the check reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("pruefung.cpp", {
+const ByNameTable kByName("checks/pruefung.cpp", {
     Named<TCustomForm>("Form33"),
     Named<TStringGrid>("Form33", "frm33_grd1_Auswahl"),
 });

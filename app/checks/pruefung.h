@@ -4,7 +4,7 @@
 // tree; the tree saved as a report and loaded again, shown as a document, and the record of a
 // marked entry opened in the record dialog. The check runs themselves are free functions
 // (pruefungdaten.h); the window prepares a run, shows its progress and fills the tree.
-#include "app/pruefung/pruefungdaten.h"
+#include "app/checks/pruefungdaten.h"
 #include "platform/vcl/forms/vcl.h"
 
 class TPageControl;

@@ -1,4 +1,4 @@
-#include "app/pruefung/pruefungdaten.h"
+#include "app/checks/pruefungdaten.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +12,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
-#include "app/pruefung/pruefungklassen.h"
+#include "app/checks/pruefungklassen.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
