@@ -6,7 +6,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/network/host.h"
-#include "app/netzwerkzeuge/netzdaten.h"
+#include "app/nettools/netzdaten.h"
 #include "app/objects/recorddialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

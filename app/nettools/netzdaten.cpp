@@ -1,4 +1,4 @@
-#include "app/netzwerkzeuge/netzdaten.h"
+#include "app/nettools/netzdaten.h"
 
 #include <cstdio>
 
