@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "app/foundation/database.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/checks/pruefungdaten.h"
 #include "bench/benchdata.h"

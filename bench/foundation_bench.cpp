@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/foundation/database.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #ifdef VELORIN_BENCH_DBEDITOR
 #include "app/dbeditor/hauptfenster.h"
 #else

@@ -7,7 +7,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"

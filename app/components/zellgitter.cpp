@@ -5,7 +5,7 @@
 
 #include "app/components/akintern.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"

@@ -2,7 +2,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "platform/vcl/forms/comctrls.h"
 
 namespace {

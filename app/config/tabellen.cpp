@@ -13,7 +13,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/objects/state/general.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

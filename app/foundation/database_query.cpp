@@ -5,9 +5,9 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/statuslog.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/statusprotokoll.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/foundation/database_intern.h"
 #include "app/foundation/programwindow.h"
 #include "platform/dbx/db.h"

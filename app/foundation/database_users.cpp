@@ -1,9 +1,9 @@
 // Statements on the server itself (databases, server users) over the second connection.
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/statuslog.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/statusprotokoll.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/foundation/database_intern.h"
 #include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"

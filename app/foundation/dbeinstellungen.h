@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "app/foundation/programwindow.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 
 inline void DBEinstellungenZeigen(TObject* Log) {
   ProgramWindow* f = Program();

@@ -49,7 +49,7 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   virtual ConnectControls Connect() = 0;
   // The program's symbol list (menus, connection symbol).
   virtual TImageList* Symbols() = 0;
-  // The file dialog of the file choice (AuswahlOrdnerFile, dialoghelpers.h).
+  // The file dialog of the file choice (AuswahlOrdnerFile, dialoghilfen.h).
   virtual TOpenDialog* FileDialog() = 0;
   // Runs the program's connect command (a reconnect when the connection was lost).
   virtual void ConnectCommand() = 0;

@@ -6,7 +6,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/kopfauswahl.h"
 #include "app/objects/pictures.h"

@@ -1,9 +1,9 @@
 #include "app/mainwindow/assistant.h"
 
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/kit.h"

@@ -2,7 +2,7 @@
 // list, clearing and saving the status log.
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"

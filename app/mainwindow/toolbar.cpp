@@ -3,7 +3,7 @@
 // drop-down menu, the tab buttons "Mandant" and "Geräte", help and the line editor.
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/kit_knopf.h"
 #include "app/foundation/oeffner.h"

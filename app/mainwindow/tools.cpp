@@ -9,8 +9,8 @@
 
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"

@@ -7,7 +7,7 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/network/host.h"
 #include "app/nettools/netzdaten.h"
 #include "app/reports/exportfrontend.h"

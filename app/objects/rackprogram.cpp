@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/foundation/database.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/objects/programstate.h"

@@ -5,7 +5,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/objects/programstate.h"
 #include "app/objects/recorddialog.h"
 #include "app/reports/exportfrontend.h"

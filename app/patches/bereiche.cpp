@@ -8,10 +8,10 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/geraetefarben.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/stapel.h"
 #include "app/objects/colours.h"
 #include "app/objects/state/devicelist.h"

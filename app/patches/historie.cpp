@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/components/bauen.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"

@@ -6,7 +6,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/lines/leitungseditor.h"
 #include "app/objects/portdata.h"
 #include "app/objects/rackaddress.h"

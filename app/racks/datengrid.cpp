@@ -5,7 +5,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/racks/editorintern.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

@@ -6,10 +6,10 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/objects/pictures.h"
 #include "app/objects/recorddialog.h"
 #include "app/racks/editorintern.h"

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/objects/colours.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/host.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "app/foundation/database.h"
-#include "app/foundation/dialoghelpers.h"
-#include "app/foundation/help.h"
+#include "app/foundation/dialoghilfen.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackpicture.h"

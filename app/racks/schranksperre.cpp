@@ -2,7 +2,7 @@
 #include "app/racks/schranksperre.h"
 
 #include "app/foundation/database.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
 #include "app/objects/records.h"
 #include "platform/dbx/sqlexpr.h"

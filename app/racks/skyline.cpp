@@ -6,8 +6,8 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/dialoghelpers.h"
-#include "app/foundation/help.h"
+#include "app/foundation/dialoghilfen.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"

@@ -7,9 +7,9 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/racks/host.h"
 #include "app/reports/exportfrontend.h"

@@ -3,7 +3,7 @@
 // the chart.
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/racks/statistik.h"
 #include "app/reports/analysis.h"
 #include "app/reports/exportwriter.h"

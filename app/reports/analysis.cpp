@@ -4,10 +4,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/foundation/progress.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/statuslog.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/statusprotokoll.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/pipefields.h"
 #include "app/reports/programlink.h"

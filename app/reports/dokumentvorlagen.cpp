@@ -4,9 +4,9 @@
 
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/reports/exportfrontend.h"
 #include "app/reports/pipefields.h"
 #include "app/reports/programlink.h"

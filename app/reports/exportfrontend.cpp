@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/rechte.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/host.h"
 #include "app/reports/pipefields.h"

@@ -9,8 +9,8 @@
 #include <ostream>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/reports/htmlfunctions.h"
 #include "app/reports/programlink.h"
 #include "app/reports/reportstate.h"

@@ -4,7 +4,7 @@
 #include "app/reports/programlink.h"
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
 #include "app/reports/host.h"
 #include "app/objects/state/general.h"

@@ -3,16 +3,16 @@
 #include <exception>
 #include <fstream>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/reports/exportfrontend.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/programlink.h"

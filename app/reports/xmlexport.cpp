@@ -1,6 +1,6 @@
 #include "app/reports/xmlexport.h"
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/htmlfunctions.h"
 #include "app/reports/pipefields.h"

@@ -13,9 +13,9 @@
 #endif
 
 #include "app/foundation/byname.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"

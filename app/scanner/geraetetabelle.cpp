@@ -6,7 +6,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/geraetefarben.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/layouts.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/pipe.h"
 #include "app/scanner/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"

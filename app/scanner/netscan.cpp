@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/foundation/kit.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/netzbefehle.h"
 #include "platform/vcl/core/sysutils.h"
 

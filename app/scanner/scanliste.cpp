@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "app/foundation/farben.h"
-#include "app/foundation/gridfunctions.h"
-#include "app/foundation/help.h"
+#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/foundation/statuslog.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/statusprotokoll.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/datensatzdialog.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"

@@ -3,7 +3,7 @@
 // menu of the "*" key and the information box.
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/search/host.h"
 #include "app/search/suchdialog.h"
 #include "platform/vcl/core/sysutils.h"

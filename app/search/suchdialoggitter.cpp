@@ -2,12 +2,12 @@
 // type boxes, status colours, found terms, frames, sort arrow), sorting by a click on a title, the
 // table options, the icons and the hand-over of the picked row.
 #include "app/foundation/byname.h"
-#include "app/foundation/gridfunctions.h"
-#include "app/foundation/help.h"
+#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/objects/colours.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/general.h"

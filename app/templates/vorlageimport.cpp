@@ -9,7 +9,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/reports/pipefields.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"

@@ -4,10 +4,10 @@
 
 #include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/programwindow.h"

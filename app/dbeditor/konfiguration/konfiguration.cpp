@@ -9,7 +9,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/objects/state/general.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"

@@ -7,7 +7,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/comctrls.h"

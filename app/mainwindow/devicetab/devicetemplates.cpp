@@ -3,8 +3,8 @@
 // e-mail with the filled document attached, and the device a rack position holds.
 #include "app/foundation/pipe.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/mainwindow/devicetab/details_intern.h"
 #include "app/objects/records.h"

@@ -1,9 +1,9 @@
 // The complete information of the current device as a document, the print hint, the exports of the
 // device list and of the current device, and the range-function commands that open their dialog.
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/statuslog.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/statusprotokoll.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/mainwindow/devicetab/details_intern.h"
 #include "app/reports/exportfrontend.h"

@@ -5,7 +5,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/devicetab/lockdb.h"

@@ -3,7 +3,7 @@
 #include "app/mainwindow/devicetab/lockdb.h"
 
 #include "app/foundation/database.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/devicetab/details_intern.h"

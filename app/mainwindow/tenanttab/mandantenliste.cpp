@@ -4,7 +4,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"

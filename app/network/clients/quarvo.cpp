@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "app/components/bauen.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/network/host.h"
 #include "app/network/zelle.h"
 #include "app/network/clients/klienten.h"

@@ -6,10 +6,10 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/network/host.h"
 #include "app/network/schema/schemadaten.h"
 #include "app/reports/exportfrontend.h"

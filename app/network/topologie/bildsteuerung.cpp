@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/components/bauen.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit.h"
 #include "app/network/topologie/lageplandaten.h"
 #include "app/network/topologie/topologie.h"

@@ -7,7 +7,7 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"

@@ -2,10 +2,10 @@
 // status bar, the plan options, the picture panel controls of the plan, exports and help.
 #include <algorithm>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/programwindow.h"
 #include "app/network/schrankauswahl.h"

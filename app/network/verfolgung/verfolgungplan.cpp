@@ -7,7 +7,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/network/host.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "app/network/verfolgung/verfolgungdaten.h"

@@ -2,7 +2,7 @@
 // list step (check list and the two per-rack lists) and the marking and drawing of the plan.
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/network/host.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "app/network/verfolgung/verfolgungdaten.h"

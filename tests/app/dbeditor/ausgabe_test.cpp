@@ -6,10 +6,10 @@
 
 #include "app/dbeditor/clienten.h"
 #include "app/dbeditor/htmlseite.h"
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/database.h"
-#include "app/foundation/gridfunctions.h"
-#include "app/foundation/help.h"
+#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/reports/exportfrontend.h"
 #include "editor_fixture.h"

@@ -17,7 +17,7 @@
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/dblogin.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -10,7 +10,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/foundation_fixture.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"

@@ -10,10 +10,10 @@
 
 #include "app/config/anmeldung.h"
 #include "app/config/konfig.h"
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/objects/state/general.h"
 #include "app/reports/exportfrontend.h"
 #include "app/reports/journal.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <thread>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/kit.h"
 #include "support/netns.h"
 #include "app/mainwindow/mainform.h"

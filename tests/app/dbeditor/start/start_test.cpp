@@ -11,7 +11,7 @@
 #include "app/dbeditor/start/startparameter.h"
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"

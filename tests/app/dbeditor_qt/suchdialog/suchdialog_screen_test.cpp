@@ -16,7 +16,7 @@
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/database.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -1,4 +1,4 @@
-#include "app/foundation/gridfunctions.h"
+#include "app/foundation/gridfunktionen.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"

@@ -1,4 +1,4 @@
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 
 #include <exception>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 
 #include <exception>
 

@@ -1,11 +1,11 @@
-#include "app/foundation/layouts.h"
+#include "app/foundation/spaltenlayout.h"
 
 #include <exception>
 #include <vector>
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"

@@ -1,5 +1,5 @@
 // Column layouts against a small table "felder" on the private test server.
-#include "app/foundation/layouts.h"
+#include "app/foundation/spaltenlayout.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "foundation_fixture.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

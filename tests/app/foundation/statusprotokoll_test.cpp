@@ -2,7 +2,7 @@
 // with a control that is no rich edit.
 #include "foundation_fixture.h"
 
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "platform/vcl/forms/richedit.h"
 
 // The forms of Velorin_6 by their own names.

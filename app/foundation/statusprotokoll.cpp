@@ -1,8 +1,8 @@
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 
 #include <exception>
 
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/vcl.h"
 

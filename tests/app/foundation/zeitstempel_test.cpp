@@ -1,7 +1,7 @@
 // ZeitStempel: every format on a fixed clock, the two trailing blanks, and the day count of mode 50.
 #include "foundation_fixture.h"
 
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 
 namespace {
 

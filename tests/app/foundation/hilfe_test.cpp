@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
 

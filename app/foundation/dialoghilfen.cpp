@@ -1,4 +1,4 @@
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 
 #include <algorithm>
 #include <climits>

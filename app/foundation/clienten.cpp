@@ -1,4 +1,4 @@
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 
 #include <cstdio>
 #include <exception>

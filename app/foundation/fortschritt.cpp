@@ -1,4 +1,4 @@
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 
 #include <exception>
 
