@@ -19,7 +19,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/checks/pruefungdaten.h"

@@ -29,7 +29,7 @@
 #include <map>
 #include <vector>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/lines/leitungslager.h"

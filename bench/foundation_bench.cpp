@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/fortschritt.h"
 #ifdef VELORIN_BENCH_DBEDITOR
 #include "app/dbeditor/hauptfenster.h"

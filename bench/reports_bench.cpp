@@ -26,7 +26,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"

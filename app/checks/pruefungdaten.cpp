@@ -9,7 +9,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/checks/pruefungklassen.h"

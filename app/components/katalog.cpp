@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/components/akintern.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"

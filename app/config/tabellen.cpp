@@ -10,7 +10,7 @@
 #include "app/config/erzeugen.h"
 #include "app/config/programmfenster.h"
 #include "app/config/konfig.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"

@@ -7,7 +7,7 @@
 #include "app/config/erzeugen.h"
 #include "app/config/programmfenster.h"
 #include "app/config/konfig.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <set>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/statusprotokoll.h"

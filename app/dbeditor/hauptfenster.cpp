@@ -6,7 +6,7 @@
 #include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/import/importseite.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"

@@ -11,7 +11,7 @@
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/start/startparameter.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/foundation/database_intern.h"
+#include "app/foundation/datenbank/datenbankintern.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"

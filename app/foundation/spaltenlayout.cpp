@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/konflikt.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"

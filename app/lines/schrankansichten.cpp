@@ -5,7 +5,7 @@
 #include "app/lines/schrankansichten.h"
 
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/kopfauswahl.h"

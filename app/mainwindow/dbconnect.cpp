@@ -1,6 +1,6 @@
 // Main window: the connect command and the connection reset.
-#include "app/foundation/database.h"
-#include "app/foundation/dbeinstellungen.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/datenbank/dbeinstellungen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"

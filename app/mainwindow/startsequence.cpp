@@ -2,7 +2,7 @@
 // the screen (tag 0, 100, then 1); afterwards it runs the action whose number a handler has put into
 // its Tag.
 #include "app/foundation/clienten.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"

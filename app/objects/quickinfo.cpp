@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"

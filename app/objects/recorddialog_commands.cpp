@@ -2,7 +2,7 @@
 // into the main window's list, deleting it there, the clipboard, linking a device to an accessory,
 // the export and the database editor's SQL search.
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/lines/leitungseditor.h"
 #include "app/objects/portdata.h"

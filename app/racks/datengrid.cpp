@@ -3,7 +3,7 @@
 // positions, and the database editor for the choice texts.
 #include <set>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/rechte.h"
 #include "app/racks/editorintern.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/spaltenlayout.h"

@@ -4,7 +4,7 @@
 // pictures for outside programs.
 #include <algorithm>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/weitersuchen.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"

@@ -1,7 +1,7 @@
 // The rack lock in the database: read, set and clear with bound values on the main connection.
 #include "app/racks/schranksperre.h"
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
 #include "app/objects/records.h"

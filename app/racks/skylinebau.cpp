@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/components/bauen.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"

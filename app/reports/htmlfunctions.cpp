@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/reports/programlink.h"
 #include "platform/dbx/sqlexpr.h"

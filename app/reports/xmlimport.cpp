@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/literale.h"
 #include "app/foundation/pipe.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/foundation/database.h"
-#include "app/foundation/dbeinstellungen.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/datenbank/dbeinstellungen.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rechte.h"

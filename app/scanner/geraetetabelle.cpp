@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/geraetefarben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/spaltenlayout.h"

@@ -8,7 +8,7 @@
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/dialoghilfen.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/spaltenlayout.h"
 #include "app/foundation/pipe.h"

@@ -18,7 +18,7 @@
 #include "app/search/host.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <exception>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/reports/pipefields.h"

@@ -3,7 +3,7 @@
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"

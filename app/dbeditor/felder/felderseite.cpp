@@ -5,7 +5,7 @@
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunktionen.h"
 #include "app/foundation/hilfe.h"

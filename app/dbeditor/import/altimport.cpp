@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/dbeditor/hauptfenster.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/statusprotokoll.h"

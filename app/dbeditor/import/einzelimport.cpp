@@ -12,7 +12,7 @@
 #include <unordered_map>
 
 #include "app/dbeditor/seiten/tabellen.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/importtext.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"

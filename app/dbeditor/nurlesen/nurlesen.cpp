@@ -3,7 +3,7 @@
 #include "app/dbeditor/nurlesen/nurlesen.h"
 
 #include "app/dbeditor/hauptfenster.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/statusprotokoll.h"

@@ -10,7 +10,7 @@
 #include "app/dbeditor/nurlesen/nurlesen.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/gridfunktionen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"

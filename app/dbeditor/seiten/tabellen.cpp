@@ -4,7 +4,7 @@
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/seitenbau.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"

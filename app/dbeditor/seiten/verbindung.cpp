@@ -7,7 +7,7 @@
 #include "app/dbeditor/seitenbau.h"
 #include "app/dbeditor/start/startparameter.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"

@@ -7,7 +7,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/nurlesen/nurlesen.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunktionen.h"
 #include "app/foundation/hilfe.h"

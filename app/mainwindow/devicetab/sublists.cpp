@@ -1,7 +1,7 @@
 // The orders and accessories pages: cell drawing, sorting by a title click, editing a row in the
 // record dialog, LINK entries (placing, following, the list of every linked device), the clipboard
 // text, the text file and the two option lists.
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunktionen.h"
 #include "app/foundation/kit.h"

@@ -3,7 +3,7 @@
 // rack table in memory.
 #include <fstream>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"

@@ -1,6 +1,6 @@
 // The tenant list: the tenant databases of the server, their drawing with the current tenant
 // marked, the selection that shows a tenant's information, and the switch to another tenant.
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"

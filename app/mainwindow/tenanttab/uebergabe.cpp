@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/literale.h"
 #include "app/foundation/pipe.h"

@@ -7,7 +7,7 @@
 #include "app/dbeditor/clienten.h"
 #include "app/dbeditor/htmlseite.h"
 #include "app/foundation/clienten.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/gridfunktionen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/weitersuchen.h"

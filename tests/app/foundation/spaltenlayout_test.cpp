@@ -10,7 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "foundation_fixture.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/grids.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/mainform.h"

@@ -15,7 +15,7 @@
 
 #include "app/mainwindow/konfiguration.h"
 #include "app/foundation/clienten.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/scanner/datenbank.h"

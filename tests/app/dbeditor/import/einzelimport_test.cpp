@@ -11,7 +11,7 @@
 #include "app/dbeditor/import/einzelimport.h"
 #include "app/dbeditor/import/importseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"

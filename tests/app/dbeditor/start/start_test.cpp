@@ -9,7 +9,7 @@
 #include "app/dbeditor/editor_fixture.h"
 #include "app/dbeditor/programmstart.h"
 #include "app/dbeditor/start/startparameter.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "platform/vcl/core/inifiles.h"

@@ -3,12 +3,12 @@
 #include <cctype>
 #include <cstring>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/foundation/database_intern.h"
+#include "app/foundation/datenbank/datenbankintern.h"
 #include "app/foundation/programwindow.h"
 #include "platform/dbx/db.h"
 #include "platform/dbx/sqlexpr.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/foundation/database.h"
-#include "app/foundation/database_intern.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/datenbank/datenbankintern.h"
 #include "app/foundation/konflikt.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"

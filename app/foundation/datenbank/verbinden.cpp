@@ -1,7 +1,7 @@
 // Opening, checking and resetting the main database connection; the login prompt dialog.
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 
-#include "app/foundation/database_intern.h"
+#include "app/foundation/datenbank/datenbankintern.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"

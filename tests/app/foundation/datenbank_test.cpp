@@ -12,7 +12,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
