@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/mainform.h"

@@ -11,7 +11,7 @@
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/state/racks.h"

@@ -3,7 +3,7 @@
 // question for unsaved changes when the window closes.
 #include "app/components/akintern.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/reports/journal.h"

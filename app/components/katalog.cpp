@@ -5,7 +5,7 @@
 
 #include "app/components/akintern.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/reports/exportfrontend.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/components/akintern.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/fortschritt.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"

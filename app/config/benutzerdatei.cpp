@@ -1,7 +1,7 @@
 // The user file "benutzer.ini" and the program's user list.
 #include "app/config/benutzerdatei.h"
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"

@@ -8,7 +8,7 @@
 #include "app/config/konfig.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/objects/recorddialog.h"

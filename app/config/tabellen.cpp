@@ -11,7 +11,7 @@
 #include "app/config/programmfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/objects/state/general.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/state/connection.h"
 #include "platform/vcl/core/types.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/foundation/datenbank/datenbankintern.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"
 #include "platform/dbx/sqlexpr.h"

@@ -6,7 +6,7 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"

@@ -4,7 +4,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/sysutils.h"

@@ -1,7 +1,7 @@
 #include "app/mainwindow/mainform.h"
 
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rechte.h"
 

@@ -3,7 +3,7 @@
 // network and configuration commands, the logo commands and the export popup.
 #include "app/foundation/rechte.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"

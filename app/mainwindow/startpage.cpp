@@ -4,7 +4,7 @@
 
 #include "app/foundation/oeffner.h"
 #include "app/foundation/clienten.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/mainform.h"

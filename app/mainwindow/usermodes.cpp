@@ -6,7 +6,7 @@
 #include "app/foundation/clienten.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/cp1252.h"

@@ -3,7 +3,7 @@
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/network/host.h"
 #include "app/objects/host.h"

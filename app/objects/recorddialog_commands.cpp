@@ -3,7 +3,7 @@
 // the export and the database editor's SQL search.
 #include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/objects/programstate.h"

@@ -8,7 +8,7 @@
 
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 
 class TCheckListBox;
 

@@ -9,7 +9,7 @@
 #include "app/components/bauen.h"
 #include "app/foundation/geraetefarben.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/stapel.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/rechte.h"
 #include "app/racks/editorintern.h"
 #include "platform/vcl/core/classes.h"

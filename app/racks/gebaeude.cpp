@@ -6,7 +6,7 @@
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"

@@ -7,7 +7,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/weitersuchen.h"

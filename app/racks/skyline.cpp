@@ -8,7 +8,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/objects/devicetab.h"

@@ -7,7 +7,7 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/objects/colours.h"

@@ -10,7 +10,7 @@
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/racks/host.h"
 #include "app/reports/exportfrontend.h"
 #include "app/reports/programlink.h"

@@ -2,7 +2,7 @@
 // handed to the spreadsheet program, and the drawing of the choice list, the statistic list and
 // the chart.
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/fortschritt.h"
 #include "app/racks/statistik.h"
 #include "app/reports/analysis.h"

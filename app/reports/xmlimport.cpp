@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/literale.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"

@@ -4,7 +4,7 @@
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/datenbank/dbeinstellungen.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"

@@ -5,7 +5,7 @@
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/geraetefarben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/spaltenlayout.h"
 #include "app/foundation/pipe.h"
 #include "app/scanner/geraetereiter.h"

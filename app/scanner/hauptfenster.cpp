@@ -7,7 +7,7 @@
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/scanner/hersteller.h"
 #include "platform/vcl/core/classes.h"

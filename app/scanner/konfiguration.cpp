@@ -9,7 +9,7 @@
 #include "app/config/optionsdatei.h"
 #include "app/config/optionstabelle.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"

@@ -9,7 +9,7 @@
 #include "app/foundation/clienten.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/spaltenlayout.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"

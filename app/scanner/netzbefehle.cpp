@@ -4,7 +4,7 @@
 #include <cctype>
 #include <exception>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/nettools/netzdaten.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/foundation/dialoghilfen.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/suchdialogdaten.h"

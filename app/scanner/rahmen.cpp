@@ -5,8 +5,8 @@
 
 #include "app/foundation/clienten.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/kit_knopf.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/kit/knopf.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/reports/exportfrontend.h"

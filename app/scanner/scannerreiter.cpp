@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"

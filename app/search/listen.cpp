@@ -2,7 +2,7 @@
 // the personal-list panel (field list, saved lists in "Persönliche_Listen.txt", applying a list).
 #include "app/components/bauen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"

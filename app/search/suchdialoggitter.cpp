@@ -4,7 +4,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/gridfunktionen.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"

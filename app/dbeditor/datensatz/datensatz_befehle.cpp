@@ -7,7 +7,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"

@@ -4,7 +4,7 @@
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"

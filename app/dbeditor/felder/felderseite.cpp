@@ -9,7 +9,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunktionen.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"

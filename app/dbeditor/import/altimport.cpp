@@ -9,7 +9,7 @@
 
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/statusprotokoll.h"
 #include "platform/dbx/sqlexpr.h"

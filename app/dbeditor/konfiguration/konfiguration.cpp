@@ -8,7 +8,7 @@
 #include "app/config/optionstabelle.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/state/general.h"
 #include "platform/vcl/core/cp1252.h"

@@ -11,7 +11,7 @@
 #include "app/dbeditor/seitenbau.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"

@@ -5,7 +5,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "platform/dbx/sqlexpr.h"

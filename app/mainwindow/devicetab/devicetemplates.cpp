@@ -2,7 +2,7 @@
 // new device or a copy) and the document templates of the current device: data sheet, overview,
 // e-mail with the filled document attached, and the device a rack position holds.
 #include "app/foundation/pipe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/detaildata.h"

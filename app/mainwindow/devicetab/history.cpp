@@ -3,7 +3,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/devicedata.h"

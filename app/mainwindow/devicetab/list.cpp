@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/devicedata.h"

@@ -4,7 +4,7 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunktionen.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"

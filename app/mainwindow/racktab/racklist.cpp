@@ -6,7 +6,7 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/racktab/racktab_intern.h"

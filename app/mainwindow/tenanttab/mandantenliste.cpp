@@ -2,7 +2,7 @@
 // marked, the selection that shows a tenant's information, and the switch to another tenant.
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/commands.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/literale.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/fortschritt.h"

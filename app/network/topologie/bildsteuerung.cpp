@@ -5,7 +5,7 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/dialoghilfen.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/network/topologie/lageplandaten.h"
 #include "app/network/topologie/topologie.h"
 #include "app/objects/pictures.h"

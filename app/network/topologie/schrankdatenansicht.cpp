@@ -9,7 +9,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungseditor.h"
 #include "app/network/host.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/statusprotokoll.h"

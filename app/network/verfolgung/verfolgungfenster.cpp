@@ -6,7 +6,7 @@
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/programwindow.h"
 #include "app/network/schrankauswahl.h"
 #include "app/network/verfolgung/verfolgung.h"

@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "app/foundation/foundation_fixture.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"

@@ -4,7 +4,7 @@
 // options.
 #include "app/scanner/scannerreiter.h"
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/vcl/core/files.h"

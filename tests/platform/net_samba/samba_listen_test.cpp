@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "app/foundation/clienten.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "support/netns.h"
 #include "app/mainwindow/mainform.h"
 #include "app/network/lokalepc/lokalepc.h"

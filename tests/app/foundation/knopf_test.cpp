@@ -1,7 +1,7 @@
 // The kit's tool button painter on a bitmap: the ground and frame each state gives, the Down
 // button drawn as pressed where a program asks it, where a drop-down button's arrow strip is
 // framed, and the narrower face for a caption wider than its button.
-#include "app/foundation/kit_knopf.h"
+#include "app/foundation/kit/knopf.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +11,19 @@
 
 namespace {
 
-constexpr TColor kGrund = clYellow;
-constexpr int kBreite = 60, kHoehe = 36;
+constexpr TColor kKnopfGrund = clYellow;
+constexpr int kKnopfBreite = 60, kKnopfHoehe = 36;
 
 struct Knopfbild {
   TBitmap bmp;
   TToolButton knopf{nullptr};
   Knopfbild() {
-    bmp.SetSize(kBreite + 10, kHoehe + 4);
-    knopf.SetBounds(0, 2, kBreite, kHoehe);
+    bmp.SetSize(kKnopfBreite + 10, kKnopfHoehe + 4);
+    knopf.SetBounds(0, 2, kKnopfBreite, kKnopfHoehe);
   }
   TCanvas* c() { return bmp.Canvas; }
   void Zeichnen(TCustomDrawState State, bool FensterAus = false, const kit::Knopfart& Art = {}) {
-    kit::Werkzeugknopf(c(), &knopf, State, kGrund, FensterAus, Art);
+    kit::Werkzeugknopf(c(), &knopf, State, kKnopfGrund, FensterAus, Art);
   }
 };
 
@@ -34,7 +34,7 @@ TEST(KitWerkzeugknopf, EachStateGivesItsGroundAndFrameTheLaterOnesWinning) {
     bool down, untenGedrueckt, fensterAus;
     TColor grund, rahmen;
   } faelle[] = {
-      {"normal", {}, false, false, false, kGrund, kGrund},
+      {"normal", {}, false, false, false, kKnopfGrund, kKnopfGrund},
       {"disabled", TCustomDrawState() << cdsDisabled, false, false, false, farbe::kHellgrau, farbe::kHellgrau},
       {"marked", TCustomDrawState() << cdsMarked, false, false, false, clSkyBlue, clGray},
       {"selected", TCustomDrawState() << cdsSelected, false, false, false, clSkyBlue, clGreen},
@@ -42,7 +42,7 @@ TEST(KitWerkzeugknopf, EachStateGivesItsGroundAndFrameTheLaterOnesWinning) {
       {"hot over disabled", TCustomDrawState() << cdsDisabled << cdsHot, false, false, false, clSkyBlue, clGray},
       {"hot over checked", TCustomDrawState() << cdsChecked << cdsHot, false, false, false, clSkyBlue, clGray},
       {"down, drawn pressed", {}, true, true, false, clCream, clRed},
-      {"down, drawn as it is", {}, true, false, false, kGrund, kGrund},
+      {"down, drawn as it is", {}, true, false, false, kKnopfGrund, kKnopfGrund},
       // The disabled window greys the ground and keeps the frame the state gave.
       {"hot in a disabled window", TCustomDrawState() << cdsHot, false, false, true, farbe::kHellgrau, clGray},
   };
@@ -53,7 +53,7 @@ TEST(KitWerkzeugknopf, EachStateGivesItsGroundAndFrameTheLaterOnesWinning) {
     b.Zeichnen(f.state, f.fensterAus, {.UntenGedrueckt = f.untenGedrueckt});
     EXPECT_EQ(b.c()->Pixels[2][4], f.grund);
     EXPECT_EQ(b.c()->Pixels[0][2], f.rahmen);
-    EXPECT_EQ(b.c()->Pixels[kBreite - 1][kHoehe + 1], f.rahmen);
+    EXPECT_EQ(b.c()->Pixels[kKnopfBreite - 1][kKnopfHoehe + 1], f.rahmen);
   }
 }
 
@@ -67,8 +67,8 @@ TEST(KitWerkzeugknopf, ADropDownButtonFramesItsArrowStripWhereTheProgramSays) {
     Knopfbild b;
     b.knopf.Style = tbsDropDown;
     b.Zeichnen(TCustomDrawState() << cdsHot, false, {.Pfeil = f.pfeil, .StreifenAb = f.streifenAb});
-    EXPECT_EQ(b.c()->Pixels[kBreite - 15][4], f.aussen);
-    EXPECT_EQ(b.c()->Pixels[kBreite - 14][4], f.innen);
+    EXPECT_EQ(b.c()->Pixels[kKnopfBreite - 15][4], f.aussen);
+    EXPECT_EQ(b.c()->Pixels[kKnopfBreite - 14][4], f.innen);
   }
 }
 

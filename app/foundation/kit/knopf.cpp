@@ -1,7 +1,7 @@
-#include "app/foundation/kit_knopf.h"
+#include "app/foundation/kit/knopf.h"
 
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/graphics/imagelist.h"
 
 namespace kit {

@@ -1,4 +1,4 @@
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 
 #include <algorithm>
 #include <vector>
