@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/state/connection.h"
+#include "app/foundation/zustand/verbindung.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
