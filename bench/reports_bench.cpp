@@ -31,7 +31,7 @@
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/mainform.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/xmldialog.h"
 #include "bench/benchdata.h"
 #include "bench/csvboden.h"

@@ -15,7 +15,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/state/racks.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"

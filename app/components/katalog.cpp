@@ -8,7 +8,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"

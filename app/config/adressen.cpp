@@ -17,7 +17,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/general.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"

@@ -9,7 +9,7 @@
 #include "app/lines/panelinfo.h"
 #include "app/objects/rackreport.h"
 #include "app/racks/panelzoom.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"

@@ -15,7 +15,7 @@
 #include "app/objects/rackpicture.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/forms/listview.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"

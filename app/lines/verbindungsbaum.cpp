@@ -11,7 +11,7 @@
 #include "app/lines/editorintern.h"
 #include "app/lines/verbindungen.h"
 #include "app/objects/akports.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

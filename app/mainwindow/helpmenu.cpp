@@ -8,7 +8,7 @@
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
-#include "app/reports/reportstate.h"
+#include "app/reports/berichtzustand.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

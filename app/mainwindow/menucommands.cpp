@@ -7,7 +7,7 @@
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
-#include "app/reports/analysis.h"
+#include "app/reports/analyse.h"
 #include "app/reports/journal.h"
 #include "app/reports/xmldialog.h"
 #include "platform/vcl/core/inifiles.h"

@@ -8,7 +8,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/mainform.h"
-#include "app/reports/exportwriter.h"
+#include "app/reports/exportformate.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"

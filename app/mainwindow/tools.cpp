@@ -14,7 +14,7 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"

@@ -10,7 +10,7 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/network/host.h"
 #include "app/nettools/netzdaten.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
 #include "platform/vcl/core/sysutils.h"

@@ -12,7 +12,7 @@
 #include "app/foundation/byname.h"
 #include "app/objects/programstate.h"
 #include "app/objects/rackaddress.h"
-#include "app/reports/exportwriter.h"
+#include "app/reports/exportformate.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -8,7 +8,7 @@
 #include "app/foundation/rechte.h"
 #include "app/objects/programstate.h"
 #include "app/objects/recorddialog.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"

@@ -17,7 +17,7 @@
 #include "app/objects/state/devicelist.h"
 #include "app/patches/bereichsdaten.h"
 #include "app/patches/patchintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/journal.h"
 #include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/inifiles.h"

@@ -15,7 +15,7 @@
 #include "app/patches/bereiche.h"
 #include "app/patches/historie.h"
 #include "app/patches/patchintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"

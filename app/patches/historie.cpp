@@ -13,7 +13,7 @@
 #include "app/objects/colours.h"
 #include "app/objects/recorddialog.h"
 #include "app/patches/patchintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/stdctrls.h"
 

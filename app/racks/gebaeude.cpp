@@ -13,7 +13,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/picturefiles.h"
 #include "app/racks/editorintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

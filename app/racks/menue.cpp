@@ -6,7 +6,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/foundation/byname.h"
 #include "app/racks/editorintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"

@@ -14,7 +14,7 @@
 #include "app/objects/recorddialog.h"
 #include "app/racks/editorintern.h"
 #include "app/racks/schrankeditor.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

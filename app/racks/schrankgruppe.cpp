@@ -19,7 +19,7 @@
 #include "app/objects/rackstate.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankgruppeintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"

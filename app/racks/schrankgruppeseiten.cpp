@@ -14,7 +14,7 @@
 #include "app/objects/rackreport.h"
 #include "app/objects/recorddialog.h"
 #include "app/racks/schrankgruppeintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"

@@ -19,7 +19,7 @@
 #include "app/racks/editorintern.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankstreifen.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

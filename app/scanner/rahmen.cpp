@@ -9,7 +9,7 @@
 #include "app/foundation/kit/knopf.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/clientdatei.h"

@@ -12,7 +12,7 @@
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/general.h"
 #include "app/racks/schrankerweitert.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "app/search/host.h"
 #include "app/search/suchdialog.h"
 #include "platform/vcl/core/cp1252.h"

@@ -10,7 +10,7 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/reports/pipefields.h"
+#include "app/reports/pipefelder.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"

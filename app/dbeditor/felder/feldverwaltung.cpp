@@ -14,7 +14,7 @@
 #include "app/objects/recorddialog_base.h"
 #include "app/objects/recorddialog_kopf.h"
 #include "app/objects/recorddialog_optionen.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"

@@ -15,7 +15,7 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/reports/exportwriter.h"
+#include "app/reports/exportformate.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

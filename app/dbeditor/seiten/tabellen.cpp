@@ -10,7 +10,7 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/reports/exportwriter.h"
+#include "app/reports/exportformate.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"

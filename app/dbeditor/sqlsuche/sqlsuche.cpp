@@ -19,7 +19,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

@@ -15,7 +15,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/suchdialogdaten.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

@@ -8,7 +8,7 @@
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/mainwindow/devicetab/details_intern.h"
 #include "app/objects/records.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

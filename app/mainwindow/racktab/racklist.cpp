@@ -11,7 +11,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/tags.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"

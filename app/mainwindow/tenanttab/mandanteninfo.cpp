@@ -12,7 +12,7 @@
 #include "app/mainwindow/tenanttab/tenanttab.h"
 #include "app/objects/pictures.h"
 #include "app/reports/journal.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -21,7 +21,7 @@
 #include "app/network/zelle.h"
 #include "app/network/clients/klienten.h"
 #include "app/network/clients/programmupdate.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"

@@ -18,7 +18,7 @@
 #include "app/network/host.h"
 #include "app/network/clients/klienten.h"
 #include "app/reports/journal.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "common/updatedatei.h"
 #include "common/zielordner.h"
 #include "platform/vcl/core/datetime.h"

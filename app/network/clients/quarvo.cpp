@@ -14,7 +14,7 @@
 #include "app/network/zelle.h"
 #include "app/network/clients/klienten.h"
 #include "app/objects/state/general.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/host.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"

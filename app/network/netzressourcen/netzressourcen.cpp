@@ -11,7 +11,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/network/netzliste.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"

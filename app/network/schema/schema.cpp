@@ -12,7 +12,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/network/host.h"
 #include "app/network/schema/schemadaten.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"

@@ -9,7 +9,7 @@
 #include "app/foundation/weitersuchen.h"
 #include "app/network/schema/schema.h"
 #include "app/network/schema/schemadaten.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

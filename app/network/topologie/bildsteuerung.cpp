@@ -9,7 +9,7 @@
 #include "app/network/topologie/lageplandaten.h"
 #include "app/network/topologie/topologie.h"
 #include "app/objects/pictures.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"

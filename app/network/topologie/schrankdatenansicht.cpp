@@ -21,7 +21,7 @@
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/state/racks.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/forms.h"

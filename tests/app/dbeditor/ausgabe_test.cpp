@@ -11,7 +11,7 @@
 #include "app/foundation/gridfunktionen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "editor_fixture.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

@@ -15,7 +15,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"
 #include "app/objects/state/general.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <vector>
 
-#include "app/reports/exportfrontend.h"
-#include "app/reports/exportwriter.h"
-#include "app/reports/htmlfunctions.h"
-#include "report_fixture.h"
+#include "app/reports/exporttext.h"
+#include "app/reports/exportformate.h"
+#include "app/reports/htmlfunktionen.h"
+#include "berichte_fixture.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

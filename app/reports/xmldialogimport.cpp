@@ -9,9 +9,9 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/stapel.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/reports/exportwriter.h"
+#include "app/reports/exportformate.h"
 #include "app/reports/journal.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "app/reports/xmldialog.h"
 #include "app/reports/xmlimport.h"
 #include "platform/vcl/core/classes.h"
@@ -45,7 +45,7 @@ bool DarfImportieren(const ProgrammDaten& p) {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("xmldialog_import.cpp", {Named<TControl>("Form1", "frm1_btn1_Aktuell")});
+const ByNameTable kByName("xmldialogimport.cpp", {Named<TControl>("Form1", "frm1_btn1_Aktuell")});
 
 }  // namespace
 

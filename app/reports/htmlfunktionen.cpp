@@ -1,11 +1,11 @@
-#include "app/reports/htmlfunctions.h"
+#include "app/reports/htmlfunktionen.h"
 
 #include <exception>
 #include <memory>
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"

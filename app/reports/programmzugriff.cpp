@@ -1,7 +1,7 @@
 // The one place where the reports and exports read and write the main window: through the
 // program window of the foundation and this area's host (the main window's option group), never
 // the window class.
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/statusprotokoll.h"
@@ -79,7 +79,7 @@ void XMLEinstellungenSetzen(const String& Coding, bool Sonder, int CData) {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("programlink.cpp", {
+const ByNameTable kByName("programmzugriff.cpp", {
     Named<TComboBox>("Form1", "frm1_cb1_Filter"),
     Named<TStringGrid>("Form1", "frm1_grd1_GListe"),
     Named<TMemo>("Form1", "frm1_memHTML"),

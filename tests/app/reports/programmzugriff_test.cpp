@@ -2,10 +2,10 @@
 // reports' host, and the defaults in a program whose window offers no such host.
 #include <gtest/gtest.h>
 
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "app/reports/xmldialog.h"
 #include "platform/vcl/core/inifiles.h"
-#include "report_fixture.h"
+#include "berichte_fixture.h"
 #include "support/fremdes_fenster.h"
 
 // The forms of Velorin_6 by their own names.

@@ -1,8 +1,8 @@
 #pragma once
 // The export front end: writes what a control shows (grid, memo, rich edit, list) as an export text
 // file of pipe-record lines plus an RTF copy into the temporary folder, and hands both to the format
-// writer (exportwriter.h).
-#include "app/reports/exportwriter.h"
+// writer (exportformate.h).
+#include "app/reports/exportformate.h"
 #include "platform/vcl/core/types.h"
 
 class TObject;
@@ -17,7 +17,7 @@ class TObject;
 // that does not exist; "ERROR" after a failure box captioned "FunktionAllgemein.h: Exportieren".
 String Exportieren(int Art, int Modus, int Listenkopf, const String& zThema, const String& zPara,
                    TObject* Quelle);
-// The same under another program's rules (app/reports/exportwriter.h): its export right, where its
+// The same under another program's rules (app/reports/exportformate.h): its export right, where its
 // column lists start, whether a named ".rtf" file is checked too; the writer gets the rules.
 String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkopf, const String& zThema,
                    const String& zPara, TObject* Quelle);

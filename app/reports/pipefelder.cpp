@@ -1,4 +1,4 @@
-#include "app/reports/pipefields.h"
+#include "app/reports/pipefelder.h"
 
 std::vector<String> PipeFelder(const String& Datensatz) {
   std::vector<String> v;

@@ -1,4 +1,4 @@
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 
 #include <cstring>
 #include <exception>
@@ -9,10 +9,10 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/rechte.h"
-#include "app/reports/exportwriter.h"
+#include "app/reports/exportformate.h"
 #include "app/reports/host.h"
-#include "app/reports/pipefields.h"
-#include "app/reports/programlink.h"
+#include "app/reports/pipefelder.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/files.h"

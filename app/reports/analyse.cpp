@@ -1,4 +1,4 @@
-#include "app/reports/analysis.h"
+#include "app/reports/analyse.h"
 
 #include <exception>
 #include <unordered_map>
@@ -8,9 +8,9 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/reports/exportwriter.h"
-#include "app/reports/pipefields.h"
-#include "app/reports/programlink.h"
+#include "app/reports/exportformate.h"
+#include "app/reports/pipefelder.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -21,7 +21,7 @@
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("analysis.cpp", {Named<TRichEdit>("Form1", "frm1_rtfPseudo")});
+const ByNameTable kByName("analyse.cpp", {Named<TRichEdit>("Form1", "frm1_rtfPseudo")});
 
 String Standardmaske(int modus) {
   String m(55, '0');

@@ -1,4 +1,4 @@
-#include "app/reports/exportwriter.h"
+#include "app/reports/exportformate.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,9 +11,9 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/reports/htmlfunctions.h"
-#include "app/reports/programlink.h"
-#include "app/reports/reportstate.h"
+#include "app/reports/htmlfunktionen.h"
+#include "app/reports/programmzugriff.h"
+#include "app/reports/berichtzustand.h"
 #include "app/reports/xmlexport.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"

@@ -1,8 +1,8 @@
 // The column analysis over the visible rows of the device list, in its three outputs.
 #include <gtest/gtest.h>
 
-#include "app/reports/analysis.h"
-#include "report_fixture.h"
+#include "app/reports/analyse.h"
+#include "berichte_fixture.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/graphics/richtext.h"
