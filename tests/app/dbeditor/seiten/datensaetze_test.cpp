@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/dbeditor/datenbank.h"
-#include "app/dbeditor/suche/suche.h"
+#include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/inifiles.h"
