@@ -9,10 +9,27 @@
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
+#include "app/scanner/datenbank.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
+#include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hersteller.h"
+#include "app/scanner/liste/listenreiter.h"
+#include "app/scanner/liste/uebergabe.h"
+#include "app/scanner/netzwerk/netzbefehlsreiter.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
+#include "app/scanner/scanner/scannerreiter.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/graphics/symbols.h"
 #include "platform/win/process.h"
 
@@ -69,13 +86,13 @@ void TForm1::MenueBauen() {
       {1, "frm1_menuDatei_Laden", "Scanliste &laden...", "Ctrl+O", -1,
        [this](TObject*) {
          Reiter(1);
-         frm1_menuPopSL_LadenClick(frm1_menuPopSL_Laden);
+         zListe->frm1_menuPopSL_LadenClick();
        }},
       {1, "frm1_menuDatei_Sichern", "Scanliste &sichern...", "Ctrl+S", 20,
        [this](TObject*) {
          Reiter(1);
-         frm1_menuPopSL_Sichern->Tag = 0;
-         frm1_menuPopSL_SichernClick(frm1_menuPopSL_Sichern);
+         zListe->frm1_menuPopSL_Sichern->Tag = 0;
+         zListe->frm1_menuPopSL_SichernClick();
        }},
       {1, "frm1_menuDatei_Computer", "&Computer...", "", 37,
        [this](TObject*) { zNetzwerk->frm1_img4_ComputerClick(); }},
@@ -355,20 +372,8 @@ void TForm1::FlaechenBauen() {
   // Scanner tab: the scan-running panel (placed and captioned by the tab, scannerreiter.cpp).
   frm1_pan1_Info = panel(frm1_tab1_Scanner, "frm1_pan1_Info", 8, 8, 247, 24);
   frm1_pan1_Info->Visible = false;
-  // Entries tab: the hint that no scan data exist yet, and the tree panel.
-  frm1_pan2_TreeView = panel(frm1_tab2_Eintraege, "frm1_pan2_TreeView", 0, 0, 250, 300);
-  frm1_pan2_TreeView->Align = alLeft;
-  // The splitter right of the tree panel: the tree keeps more than 250 pixels.
-  frm1_spl2_Splitter = bau::Neu<TSplitter>(this, frm1_tab2_Eintraege, "frm1_spl2_Splitter", 250, 0, 5, 300);
-  frm1_spl2_Splitter->Align = alLeft;
-  frm1_spl2_Splitter->OnCanResize = [this](TObject* s, int& NewSize, bool& Accept) {
-    frm1_spl2_SplitterCanResize(s, NewSize, Accept);
-  };
-  frm1_spl2_Splitter->OnMoved = [this](TObject*) { FormResize(this); };
-  frm1_pan2_Info = panel(frm1_tab2_Eintraege, "frm1_pan2_Info", 260, 8, 400, 24);
-  frm1_pan2_Info->Caption = "Bitte scannen Sie erst im Reiter Scanner (F5) das Netzwerk.";
-  frm1_pan2_Info->Color = farbe::kZitronengelb;
-  frm1_pan2_Info->Visible = false;
+  // Entries tab: its tree panel, splitter and hint come first (the rest after the other parts).
+  zEintraege = std::make_unique<scanner::EintraegeReiter>(*this);
   // Network tab: the account for drive mapping.
   frm1_ed4_Benutzer = bau::Neu<TEdit>(this, frm1_tab4_Netzwerk, "frm1_ed4_Benutzer", 8, 8, 150, 21);
   frm1_ed4_Password = bau::Neu<TEdit>(this, frm1_tab4_Netzwerk, "frm1_ed4_Password", 166, 8, 150, 21);
@@ -440,10 +445,9 @@ void TForm1::FlaechenBauen() {
   zUebergabe = std::make_unique<scanner::Uebergabe>(*this);
   zDatenbank = std::make_unique<scanner::DatenbankFlaeche>(*this);
   zGeraete = std::make_unique<scanner::GeraeteReiter>(*this);
-  EintraegeBauen();
-  ListeBauen();
+  zEintraege->Bauen();
+  zListe = std::make_unique<scanner::ListenReiter>(*this);
   zScanner = std::make_unique<scanner::ScannerReiter>(*this);
-  frm1_pan2_Info->OnClick = [this](TObject* s) { frm1_pan2_InfoClick(s); };
 
   // The start panel, in front of everything until the start sequence is over.
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel", 250, 200, 350, 90);
@@ -460,6 +464,8 @@ void TForm1::FlaechenBauen() {
 }
 
 TImageList* TForm1::Symbols() { return MainSymbols(); }
+
+void TForm1::ConnectCommand() { zDatenbank->frm1_btn2_dbConnectClick(nullptr); }
 
 String TForm1::OnlineSince() { return frm1_rtfInfoKunde->Hint; }
 String TForm1::ComputerCaption() { return frm1_lblPCName->Caption; }

@@ -14,6 +14,23 @@
 #include "app/scanner/anmeldung/anmeldung.h"
 #include "app/scanner/clientdatei.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/datenbank.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
+#include "app/scanner/geraete/geraetereiter.h"
+#include "app/scanner/liste/listenreiter.h"
+#include "app/scanner/liste/uebergabe.h"
+#include "app/scanner/netzwerk/netzbefehlsreiter.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
+#include "app/scanner/scanner/scannerreiter.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "app/scanner/journal.h"
 
 #include "app/scanner/suchdialog/suchdialog.h"
@@ -268,19 +285,6 @@ void TForm1::frm1_stbStatusMouseDown(TObject*, TMouseButton Button, TShiftState,
   });
 }
 
-void TForm1::frm1_spl2_SplitterCanResize(TObject*, int& NewSize, bool& Accept) {
-  if (NewSize <= 250) Accept = false;
-  frm1_trv2_Scans->Repaint();
-  frm1_grd2_Eintrag->Repaint();
-}
-
-void TForm1::frm1_pan2_InfoClick(TObject*) {
-  RunGuarded("TForm1::frm1_pan2_InfoClick()", [&] {
-    Reiter(0);
-    zScanner->frm1_btn1_ScanBothClick();
-  });
-}
-
 void TForm1::FormResize(TObject*) {
   RunGuarded("TForm1::FormResize()", [&] {
     int w = ClientWidth + 10, h = ClientHeight + 50;
@@ -299,14 +303,8 @@ void TForm1::FormResize(TObject*) {
     zGeraete->Anordnen(W - 8, H - 32);
     frm1_rtf1_Status->Width = W - 60;
     // The list and entries tabs: the grids and the tree take the room.
-    frm1_grd3_Liste->SetBounds(4, 30, std::max(W - 20, 100), std::max(H - 70, 60));
-    frm1_trv2_Scans->Height = std::max(H - 120, 60);
-    // The scan's description ends left of the mapping image in the tab's upper right corner.
-    frm1_lbl2_Info->Width = std::max(W - 320, 100);
-    if (zNetzBefehle) zNetzBefehle->frm1_img2_Mapping->Left = W - 40;
-    frm1_pan2_Scanliste->SetBounds(frm1_pan2_TreeView->Width + 6, 36, std::max(W - frm1_pan2_TreeView->Width - 16, 100),
-                                   std::max(H - 70, 60));
-    frm1_grd2_Eintrag->Width = frm1_pan2_Scanliste->Width - 8;
+    zListe->Anordnen(W, H);
+    zEintraege->Anordnen(W, H);
   });
 }
 
@@ -315,16 +313,16 @@ void TForm1::DebugAnzeigen() {
   frm1_ToolBar1->ArrangeButtons();
   frm1_rtfPseudo->Visible = oDebug;
   frm1_memHTML->Visible = oDebug;
-  frm1_btn3_Aktuell->Visible = oDebug;
-  frm1_btn3_Info->Visible = oDebug;
+  zListe->frm1_btn3_Aktuell->Visible = oDebug;
+  zListe->frm1_btn3_Info->Visible = oDebug;
   if (Form3) Form3->frm3_btnK_Optionen_Aktuell->Visible = oDebug;
   if (zScanner) {
     zScanner->frm1_lbl1_DomainWG->Visible = oDebug;
     zScanner->frm1_btn1_Combos->Visible = oDebug;
   }
   frm1_pan1_Info->Width = oDebug ? 47 : 247;
-  frm1_pan2_Info->Width = oDebug ? 20 : 400;
-  frm1_pan2_Info->Visible = oDebug;
+  zEintraege->frm1_pan2_Info->Width = oDebug ? 20 : 400;
+  zEintraege->frm1_pan2_Info->Visible = oDebug;
 }
 
 void TForm1::frm1_menuZusatz_AdminDebugClick(TObject*) {

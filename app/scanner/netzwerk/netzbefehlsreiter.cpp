@@ -4,9 +4,12 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/liste/uebergabe.h"
 #include "app/scanner/netzwerk/netzbefehle.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -14,9 +17,11 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/win/process.h"
 
 namespace scanner {
@@ -168,7 +173,7 @@ void NetzBefehlsReiter::frm1_btn4_AdapterClick() {
 
 void NetzBefehlsReiter::frm1_img2_MappingClick() {
   RunGuarded("TForm1::frm1_btn4_TestClick", [&] {
-    auto* grid = f_.frm1_grd2_Eintrag;
+    auto* grid = f_.zEintraege->frm1_grd2_Eintrag;
     const String satz = grid ? String(grid->Cells[1][0]) : String();
     const String host = DateiPipe(1, 4, satz, "!!");
     const String freigabe = DateiPipe(1, 7, satz, "!!");

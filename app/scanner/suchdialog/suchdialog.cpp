@@ -16,6 +16,7 @@
 #include "app/scanner/export.h"
 #include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/scanliste.h"
 #include "app/scanner/suchdialog/suchliste.h"
 #include "platform/vcl/core/files.h"
@@ -23,7 +24,12 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace scanner {
 
@@ -34,7 +40,7 @@ namespace {
 constexpr int kSuchTop = 198;
 constexpr int kListTop = 43;
 
-TStringGrid* Scanliste() { return Hauptfenster() ? Hauptfenster()->frm1_grd3_Liste : nullptr; }
+TStringGrid* Scanliste() { return Hauptfenster() ? Hauptfenster()->zListe->frm1_grd3_Liste : nullptr; }
 
 }  // namespace
 
@@ -561,7 +567,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     kit::Gitterzelle(c, Rect, teil, art, text, stil);
     // The "Typ" column shows the kind symbol of the row (field 17: the scan row's kind).
     if (!kopf && ACol == 2 && !Trim(text).empty() && Hauptfenster())
-      ArtSymbolZeichnen(c, Rect, Hauptfenster()->frm1_imgIcons,
+      ArtSymbolZeichnen(c, Rect, Hauptfenster()->zListe->frm1_imgIcons,
                         StrToIntDef(DateiPipe(1, 17, g->Cells[0][ARow], ""), -1), g->RowHeights[0] - 3);
     if (kopf && iSortR6 == ACol + 1) kit::Sortmarke(c, Rect, oSortAb, stil);
     if (!kopf && ACol > 0 && State.Contains(gdSelected)) kit::Auswahlrahmen(c, Rect, stil);

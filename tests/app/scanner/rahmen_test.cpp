@@ -101,15 +101,15 @@ TEST_F(ScannerTest, TheEntriesSplitterKeepsTheTreeWiderThan250) {
   for (const auto& [breite, erlaubt] : {std::pair{250, false}, {120, false}, {251, true}, {400, true}}) {
     int neu = breite;
     bool ok = true;
-    Form1->frm1_spl2_Splitter->OnCanResize(Form1->frm1_spl2_Splitter, neu, ok);
+    Form1->zEintraege->frm1_spl2_Splitter->OnCanResize(Form1->zEintraege->frm1_spl2_Splitter, neu, ok);
     EXPECT_EQ(ok, erlaubt) << breite;
   }
   // A drag that the splitter takes widens the tree panel, which the settings keep at the close.
-  Form1->frm1_pan2_TreeView->Width = 260;
-  EXPECT_TRUE(Form1->frm1_spl2_Splitter->DragBy(40));
-  EXPECT_EQ(Form1->frm1_pan2_TreeView->Width, 300);
-  EXPECT_FALSE(Form1->frm1_spl2_Splitter->DragBy(-60));
-  EXPECT_EQ(Form1->frm1_pan2_TreeView->Width, 300);
+  Form1->zEintraege->frm1_pan2_TreeView->Width = 260;
+  EXPECT_TRUE(Form1->zEintraege->frm1_spl2_Splitter->DragBy(40));
+  EXPECT_EQ(Form1->zEintraege->frm1_pan2_TreeView->Width, 300);
+  EXPECT_FALSE(Form1->zEintraege->frm1_spl2_Splitter->DragBy(-60));
+  EXPECT_EQ(Form1->zEintraege->frm1_pan2_TreeView->Width, 300);
 }
 
 TEST_F(ScannerTest, TheWindowKeepsItsSmallestSizeAndTheDebugSwitchShowsItsControls) {
@@ -122,7 +122,7 @@ TEST_F(ScannerTest, TheWindowKeepsItsSmallestSizeAndTheDebugSwitchShowsItsContro
   EXPECT_TRUE(Form1->oDebug);
   EXPECT_TRUE(Form1->frm1_symDebug->Visible);
   EXPECT_EQ(Form1->frm1_pan1_Info->Width, 47);
-  EXPECT_TRUE(Form1->frm1_pan2_Info->Visible);
+  EXPECT_TRUE(Form1->zEintraege->frm1_pan2_Info->Visible);
   // A debug text in the caption goes with the debug mode: the exit question names the program.
   Form1->zProgTitel = "Zarazuderud";
   Form1->Caption = "Suche nach: pc";

@@ -10,17 +10,26 @@
 
 #include "app/foundation/neu.h"
 #include "app/nettools/netzdaten.h"
-#include "app/scanner/netzwerk/adresswerkzeuge.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/netzwerk/adresswerkzeuge.h"
+#include "app/scanner/netzwerk/netzbefehlsreiter.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
 #include "app/scanner/scanner/netscan.h"
+#include "app/scanner/scanner_fixture.h"
 #include "platform/net/drives.h"
 #include "platform/net/resolve.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/clipbrd.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
-#include "app/scanner/scanner_fixture.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 using namespace scanner;
 using netzdaten::Befehlszeile;
