@@ -14,6 +14,7 @@
 #include "platform/vcl/graphics/symbols.h"
 
 class TCheckListBox;
+class TImageList;
 
 namespace dbeditor {
 
@@ -32,6 +33,16 @@ struct GitterStil : kit::Gitterstil {
 // Draws cell (ACol, ARow) of a grid whose column 0 holds the row records: column c shows field c of
 // the row's record (the header row: of the names record), column 0 "Nr." and the row numbers.
 void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const GitterStil& Stil);
+
+// Draws cell (ACol, ARow) of a six-column field grid (the record dialog's and the field
+// administration's): the header row and column 0 in the style's header and number colours, one pixel
+// narrower, with both lines; a data cell in Schrift on white (on Grau in every second row while
+// ZeileOdd) with the lines ticked; a disabled grid grey on white, its header row and column 0 with
+// both lines in the data cells' colour and full width; the selected cell framed in Auswahl. With a
+// Marke list, cell (0, 1) gets its picture 42 at its right end (over the ground, under the lines and
+// the text) and its text turns grey: the first field is protected.
+void FeldzelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, TGridDrawState State,
+                       const kit::Gitterstil& Stil, TColor Schrift, TImageList* Marke = nullptr);
 
 // The column a mouse release sorts by: a left-button release over the header row of a column above 0,
 // at least 4 pixels inside the column's borders as shown; 0 for any other release.
