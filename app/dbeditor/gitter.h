@@ -90,14 +90,20 @@ struct Bildzeile {
   int symbol;
   const char* hint;
 };
-// The symbols side by side from x, 26 pixels apart.
+// The symbols side by side from x, 26 pixels apart, owned by Owner (a page's symbols: by its window)
+// and kept in the fields of Ziel.
 template <class F, size_t N>
-void Bildreihe(F* Form, TWinControl* Parent, const Bildzeile<F> (&Bilder)[N], int x, int y) {
+void Bildreihe(F* Ziel, TComponent* Owner, TWinControl* Parent, const Bildzeile<F> (&Bilder)[N], int x, int y) {
   for (const Bildzeile<F>& b : Bilder) {
-    Form->*b.feld = kit::NeuesSymbol(Form, Parent, b.name, x, y, b.symbol < 0 ? -b.symbol : b.symbol, b.hint, {},
+    Ziel->*b.feld = kit::NeuesSymbol(Owner, Parent, b.name, x, y, b.symbol < 0 ? -b.symbol : b.symbol, b.hint, {},
                                      {.Liste = b.symbol < 0 ? EditorSymbols() : nullptr});
     x += 26;
   }
+}
+// The same for a form's own symbols.
+template <class F, size_t N>
+void Bildreihe(F* Form, TWinControl* Parent, const Bildzeile<F> (&Bilder)[N], int x, int y) {
+  Bildreihe(Form, Form, Parent, Bilder, x, y);
 }
 }  // namespace dbeditor
 

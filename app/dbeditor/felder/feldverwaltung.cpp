@@ -3,6 +3,7 @@
 #include "app/dbeditor/felder/feldverwaltung.h"
 
 #include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/dialoghelpers.h"
@@ -267,7 +268,7 @@ void TForm5::FormShow(TObject*) {
     datenfeld::PlatzLesen(ini, *this, kGrenzen5);
     einstellung::Lesen(ini, *this, kOptionen5);
     Caption = "Felder (Fields)";
-    grdQuelle = Hauptfenster()->frm1_grd7_Fields;
+    grdQuelle = Hauptfenster()->Felderseite->frm1_grd7_Fields;
     Hauptfenster()->Enabled = false;
     frm5_grdDaten->Options = frm5_grdDaten->Options << goEditing;
     const bool debug = Program()->oDebug;
@@ -413,7 +414,7 @@ void TForm5::FormResize(TObject*) {
 
 void TForm5::frm5_btnBeendenClick(TObject*) {
   RunGuarded("TForm5::frm5_btnBeendenClick()", [&] {
-    Verlassen(this, frm5_btnBeenden, [] { Hauptfenster()->frm1_btn7_AktuellClick(Hauptfenster()->frm1_btn7_Aktuell); });
+    Verlassen(this, frm5_btnBeenden, [] { Hauptfenster()->Felderseite->frm1_btn7_AktuellClick(Hauptfenster()->Felderseite->frm1_btn7_Aktuell); });
   });
 }
 
