@@ -19,7 +19,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
-#include "app/search/suche.h"
+#include "app/search/suchdialog.h"
 #include "bench/faltsuche.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/grids.h"

@@ -20,7 +20,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/seiten/datensaetze.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
-#include "app/dbeditor/suche/suche.h"
+#include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/progress.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"

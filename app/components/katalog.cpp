@@ -6,7 +6,7 @@
 #include "app/components/akintern.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/dbx/sqlexpr.h"

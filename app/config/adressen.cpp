@@ -6,14 +6,14 @@
 #include <tuple>
 
 #include "app/config/erzeugen.h"
-#include "app/config/hauptfenster.h"
+#include "app/config/programmfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/foundation/timestamp.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/general.h"

@@ -9,7 +9,7 @@
 
 #include "app/config/benutzerdatei.h"
 #include "app/config/erzeugen.h"
-#include "app/config/hauptfenster.h"
+#include "app/config/programmfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"

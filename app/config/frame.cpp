@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/config/erzeugen.h"
-#include "app/config/hauptfenster.h"
+#include "app/config/programmfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/help.h"

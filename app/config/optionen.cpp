@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/config/erzeugen.h"
-#include "app/config/hauptfenster.h"
+#include "app/config/programmfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/kit.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "app/config/erzeugen.h"
-#include "app/config/hauptfenster.h"
+#include "app/config/programmfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"

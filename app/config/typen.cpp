@@ -5,7 +5,7 @@
 #include "app/config/typen.h"
 
 #include "app/config/erzeugen.h"
-#include "app/config/hauptfenster.h"
+#include "app/config/programmfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"

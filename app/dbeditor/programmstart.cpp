@@ -9,7 +9,7 @@
 #include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/start/anmeldung.h"
-#include "app/dbeditor/suche/suche.h"
+#include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/programmlauf.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/files.h"

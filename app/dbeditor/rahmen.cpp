@@ -16,7 +16,7 @@
 #include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/start/startparameter.h"
-#include "app/dbeditor/suche/suche.h"
+#include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/farben.h"

@@ -16,7 +16,7 @@
 #include "app/mainwindow/tags.h"
 #include "app/objects/records.h"
 #include "app/reports/journal.h"
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

@@ -7,7 +7,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/network/host.h"
 #include "app/network/netzpanel.h"
-#include "app/netzwerkzeuge/netzdaten.h"
+#include "app/nettools/netzdaten.h"
 #include "platform/net/netcommands.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

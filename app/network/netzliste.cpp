@@ -5,7 +5,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/layouts.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/network/netzfunktionen.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

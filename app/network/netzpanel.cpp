@@ -9,7 +9,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/statuslog.h"
 #include "app/network/host.h"
-#include "app/netzwerkzeuge/netzdaten.h"
+#include "app/nettools/netzdaten.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"

@@ -19,7 +19,7 @@
 #include "app/patches/patchintern.h"
 #include "app/reports/exportfrontend.h"
 #include "app/reports/journal.h"
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -8,7 +8,7 @@
 #include "app/objects/rackaddress.h"
 #include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"

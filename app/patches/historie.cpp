@@ -9,7 +9,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/objects/colours.h"
 #include "app/objects/recorddialog.h"
 #include "app/patches/patchintern.h"

@@ -7,7 +7,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"

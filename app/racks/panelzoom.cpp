@@ -13,7 +13,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/records.h"

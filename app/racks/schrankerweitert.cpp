@@ -8,7 +8,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/foundation/timestamp.h"
 #include "app/objects/pictures.h"
 #include "app/objects/recorddialog.h"

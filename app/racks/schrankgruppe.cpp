@@ -10,7 +10,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/progress.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/foundation/timestamp.h"
 #include "app/objects/colours.h"
 #include "app/objects/devicetab.h"

@@ -12,7 +12,7 @@
 #include "app/objects/rackreport.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankgruppeintern.h"
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

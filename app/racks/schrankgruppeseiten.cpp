@@ -7,7 +7,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/help.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackpicture.h"
 #include "app/objects/rackprogram.h"

@@ -10,7 +10,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/host.h"
 #include "app/objects/rackpicture.h"

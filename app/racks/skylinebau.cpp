@@ -20,7 +20,7 @@
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankstreifen.h"
 #include "app/racks/skyline.h"
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/netzwerkzeuge/netzdaten.h"
+#include "app/nettools/netzdaten.h"
 #include "platform/net/ping.h"
 #include "platform/vcl/core/types.h"
 

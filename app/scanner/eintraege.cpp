@@ -19,7 +19,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/scanliste.h"

@@ -6,7 +6,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/scanner/datensatzdialog.h"
 #include "app/scanner/export.h"
 #include "app/scanner/geraetetabelle.h"

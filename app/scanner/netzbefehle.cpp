@@ -7,7 +7,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/statuslog.h"
-#include "app/netzwerkzeuge/netzdaten.h"
+#include "app/nettools/netzdaten.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/net/adapters.h"
 #include "platform/net/drives.h"

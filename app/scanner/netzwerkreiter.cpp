@@ -7,7 +7,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/statuslog.h"
-#include "app/foundation/suchedaten.h"
+#include "app/foundation/suchdialogdaten.h"
 #include "app/foundation/timestamp.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/clientdatei.h"

@@ -3,14 +3,14 @@
 // of the main window holds, the scan list frm1_grd3_Liste or the device grid frm1_grd6_Geraete,
 // never the database. The result grid numbers each hit in a first column "Nr."; from it a row is
 // shown in its tab, exported, or opened as text. The term rules, the settings of [Suchen6] and the
-// personal lists are the ones the main program's dialog uses (app/foundation/suchedaten.h,
+// personal lists are the ones the main program's dialog uses (app/foundation/suchdialogdaten.h,
 // listendaten.h); the rows come from suchliste.h.
 //
 // A caller sets the Tag of frm6_btnListeAkt (1 the device grid, 0 the scan list) and the Tag of
 // frm6_chkModusL (the list mode, Listenmodus6), then shows the dialog modally (SuchdialogZeigen).
 #include <vector>
 
-#include "app/foundation/suchedaten.h"
+#include "app/foundation/suchdialogdaten.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"

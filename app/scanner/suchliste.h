@@ -2,9 +2,9 @@
 // The rows of the scanner's search and list dialog (TForm6, suchdialog.h): the list modes with
 // their titles, masks and kinds of scan row, and the filling of the result grid from a source grid
 // of the main window (the scan list or the device grid), by kind or by the shared term search
-// (app/foundation/suchedaten.h). A result row holds "|" + the source row number + the source's
+// (app/foundation/suchdialogdaten.h). A result row holds "|" + the source row number + the source's
 // row record, so its field 1 is the number.
-#include "app/foundation/suchedaten.h"
+#include "app/foundation/suchdialogdaten.h"
 #include "platform/vcl/core/types.h"
 
 class TStringGrid;

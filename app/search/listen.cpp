@@ -9,7 +9,7 @@
 #include "app/objects/state/general.h"
 #include "app/search/host.h"
 #include "app/foundation/listendaten.h"
-#include "app/search/suche.h"
+#include "app/search/suchdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"

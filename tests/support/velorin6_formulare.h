@@ -25,7 +25,7 @@
 #include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
 #include "app/patches/historie.h"
-#include "app/pruefung/pruefung.h"
+#include "app/checks/pruefung.h"
 #include "app/racks/gebaeude.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankeditor.h"
@@ -34,7 +34,7 @@
 #include "app/racks/skyline.h"
 #include "app/racks/statistik.h"
 #include "app/reports/xmldialog.h"
-#include "app/search/suche.h"
+#include "app/search/suchdialog.h"
 #include "app/templates/vorlage.h"
 
 namespace velorin6test {

@@ -9,7 +9,7 @@
 #include "app/mainwindow/devicetab/details_intern.h"
 #include "app/objects/records.h"
 #include "app/reports/programlink.h"
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

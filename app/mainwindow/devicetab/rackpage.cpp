@@ -9,7 +9,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/pictures/pictures_intern.h"
 #include "app/mainwindow/racktab/racktab_intern.h"

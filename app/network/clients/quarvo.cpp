@@ -8,7 +8,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/foundation/timestamp.h"
 #include "app/network/host.h"
 #include "app/network/zelle.h"

@@ -6,7 +6,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/network/schema/schema.h"
 #include "app/network/schema/schemadaten.h"
 #include "app/reports/exportfrontend.h"

@@ -72,19 +72,45 @@ TEST(ByName, EveryNameResolvesWithItsTypeOrIsListedAsNotBuilt) {
   Headless()->Reset();
 }
 
-// The areas below the main window (racks, lines, patches, network, search) reach its controls,
-// menu items and popups through their hosts only, and the controls they build on it themselves
-// (the network output panel) through their own pointers: their tables name no part of Form1.
+// The areas below the main window: their tables name their callers by the file's path below app/.
+// The template window reaches nothing by name (it has no table); its prefix is listed so that a
+// table it gains is checked like the others.
+const char* const kBereiche[] = {"racks/", "lines/", "patches/", "network/", "search/", "templates/", "checks/"};
+const char* const kOhneTabelle[] = {"templates/"};
+
+// The areas below the main window reach its controls, menu items and popups through their hosts
+// only, and the controls they build on it themselves (the network output panel) through their own
+// pointers: their tables name no part of Form1.
 TEST(ByName, TheAreasNameNoControlOfTheMainWindow) {
   for (const ByNameTable* t : ByNameTable::All()) {
     const std::string caller = t->Caller;
     bool bereich = false;
-    for (const char* ordner : {"racks/", "lines/", "patches/", "network/", "search/"})
-      bereich = bereich || caller.rfind(ordner, 0) == 0;
+    for (const char* ordner : kBereiche) bereich = bereich || caller.rfind(ordner, 0) == 0;
     if (!bereich) continue;
     for (const ByNameEntry& e : t->Entries)
       EXPECT_FALSE(SameText(e.Form, "Form1") && *e.Name)
           << caller << ": " << Key(e) << " names a part of the main window";
+  }
+}
+
+// A renamed or moved area leaves no prefix behind that the check above would pass over: every area
+// prefix matches a table whose caller names a file of the tree, unless the area has no table.
+TEST(ByName, EveryAreaPrefixMatchesATableOfAFileThatExists) {
+  for (const char* ordner : kBereiche) {
+    bool ohne = false;
+    for (const char* o : kOhneTabelle) ohne = ohne || std::string(o) == ordner;
+    int tabellen = 0;
+    for (const ByNameTable* t : ByNameTable::All()) {
+      const std::string caller = t->Caller;
+      if (caller.rfind(ordner, 0) != 0) continue;
+      ++tabellen;
+      EXPECT_TRUE(std::ifstream(std::string(VELORIN_SOURCE_ROOT "/app/") + caller).good())
+          << caller << " names no file below app/";
+    }
+    if (ohne)
+      EXPECT_EQ(tabellen, 0) << ordner << " has tables now: take it off the list of areas without one";
+    else
+      EXPECT_GT(tabellen, 0) << ordner << " matches no by-name table: is the area renamed?";
   }
 }
 

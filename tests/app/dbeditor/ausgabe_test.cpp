@@ -10,7 +10,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
-#include "app/foundation/search.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/reports/exportfrontend.h"
 #include "editor_fixture.h"
 #include "platform/vcl/core/classes.h"

@@ -9,7 +9,7 @@
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/headless.h"

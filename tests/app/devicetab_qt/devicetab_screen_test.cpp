@@ -8,7 +8,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/files.h"

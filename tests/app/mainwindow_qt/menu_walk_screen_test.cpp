@@ -37,7 +37,7 @@
 #include "app/patches/geraetpatch.h"
 #include "app/racks/schrankeditor.h"
 #include "app/reports/journal.h"
-#include "app/reports/templates.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"

@@ -9,7 +9,7 @@
 #include "../devicetab/devicetab_fixture.h"
 #include "app/network/netzfunktionen.h"
 #include "app/network/netzpanel.h"
-#include "app/netzwerkzeuge/netzdaten.h"
+#include "app/nettools/netzdaten.h"
 #include "app/objects/recorddialog.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "app/foundation/neu.h"
-#include "app/netzwerkzeuge/netzdaten.h"
+#include "app/nettools/netzdaten.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/netscan.h"

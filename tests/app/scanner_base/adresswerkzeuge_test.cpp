@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "app/foundation/suchedaten.h"
+#include "app/foundation/suchdialogdaten.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
 #include "platform/vcl/core/classes.h"

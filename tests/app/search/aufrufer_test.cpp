@@ -1,7 +1,7 @@
 // Every window that opens the search and list dialog, through its own command: the caller tag and
 // list mode it sets, the title and hand-over caption the dialog shows for them, the window that is
 // disabled while the dialog is open and enabled again afterwards, and where a picked row goes.
-#include "suche_fixture.h"
+#include "suchdialog_fixture.h"
 
 #include "app/lines/leitungseditor.h"
 #include "app/objects/recorddialog.h"

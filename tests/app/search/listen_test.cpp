@@ -2,7 +2,7 @@
 // columns and rows, the personal lists against the bytes of their file, sorting by a title click,
 // the drawing of found terms and of the rack locks, the export's column list, "Anzeige löschen"
 // and the hand-over that selects a row of the main window.
-#include "suche_fixture.h"
+#include "suchdialog_fixture.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/seiten/datensaetze.h"
-#include "app/dbeditor/suche/suche.h"
+#include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/inifiles.h"
