@@ -6,7 +6,7 @@
 
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/dbeditor/seiten/datensaetze.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"

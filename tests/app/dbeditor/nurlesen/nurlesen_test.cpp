@@ -12,7 +12,7 @@
 
 #include "app/dbeditor/editor_fixture.h"
 #include "app/dbeditor/seiten/datensaetze.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"

@@ -5,8 +5,8 @@
 #include "app/dbeditor/seiten/tabellen.h"
 #include "app/dbeditor/seiten/verbindung.h"
 
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
