@@ -1,8 +1,8 @@
 // The object list: the device list reloaded from the object table, or from the sample file when
 // there is no database, and the last device reselected. The device tab shows what it loaded.
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
 #include "app/objects/programstate.h"
 #include "app/objects/records.h"
 #include "platform/dbx/sqlexpr.h"

@@ -4,7 +4,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/records.h"
