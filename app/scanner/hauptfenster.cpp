@@ -2,7 +2,7 @@
 // shared code as the program window.
 #include "app/scanner/hauptfenster.h"
 
-#include "app/scanner/suchdialog.h"
+#include "app/scanner/suchdialog/suchdialog.h"
 
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
