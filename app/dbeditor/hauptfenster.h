@@ -42,7 +42,7 @@ class TStringList;
 
 namespace dbeditor {
 
-class VerbindungSeite;
+class VerbindungsSeite;
 class StatusSeite;
 class TabellenSeite;
 class FelderSeite;
@@ -155,7 +155,7 @@ class TForm1 : public TForm,
   // exportseite.h, importseite.h, benutzerseite.h). The controls the shared layers work on (the
   // connect button, the status logs, the records grid with its read button, info panel and field
   // lists) are the window's own, made by its constructor and put on their pages by the pages.
-  std::unique_ptr<VerbindungSeite> Verbindungsseite;
+  std::unique_ptr<VerbindungsSeite> Verbindungsseite;
   std::unique_ptr<StatusSeite> Statusseite;
   std::unique_ptr<TabellenSeite> Tabellenseite;
   std::unique_ptr<FelderSeite> Felderseite;
