@@ -1,12 +1,12 @@
 // The connection page "Konfiguration": settings, take-over, connect command, database and table
 // lists, profiles.
-#include "app/dbeditor/seiten/verbindung.h"
+#include "app/dbeditor/seiten/verbindungsseite.h"
 
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/nurlesen/nurlesen.h"
-#include "app/dbeditor/seiten/datensaetze.h"
-#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/dbeditor/seitenbau.h"
 #include "app/dbeditor/start/startparameter.h"
 #include "app/foundation/byname.h"
@@ -46,7 +46,7 @@ constexpr const char* kVWaehlerMitAenderung[] = {"frm1_cb5_Tabelle", "frm1_cb6_T
 constexpr const char* kVSortierKnoepfe[] = {"frm1_btn7_SortierenAZ", "frm1_btn7_SortierenZA"};
 constexpr const char* kVStandardKnoepfe[] = {"frm1_btn5_Standard", "frm1_btn6_Standard"};
 
-const ByNameTable kByName("verbindung.cpp",
+const ByNameTable kByName("verbindungsseite.cpp",
                           {
                               Named<TCustomForm>("Form7"),
                               Named<TEdit>("Form7", "frm7_ed1_DBName"),
