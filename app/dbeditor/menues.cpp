@@ -24,6 +24,7 @@
 #include "app/foundation/kit/knopf.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
+#include "common/maillink.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
@@ -134,21 +135,6 @@ void MZeigen(TComponent* c, bool Sichtbar) {
   if (auto* k = dynamic_cast<TControl*>(c)) k->Visible = Sichtbar;
 }
 
-String MProzent(const String& Text) {
-  static const char* hex = "0123456789ABCDEF";
-  String out;
-  for (unsigned char c : Text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 String DatumText(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
 
 }  // namespace
@@ -206,10 +192,7 @@ TColor SymbolleistenGrund(const String& Name) {
 }
 
 String SupportMailLink(const String& Adresse, const String& Programm, const String& Version) {
-  const String zeile = "%0D%0A";
-  return "mailto:" + Adresse + "?subject=" + MProzent("[Ihre Anfrage]") +
-         "&body=" + MProzent(Programm + " (" + Version + ")") + zeile + zeile + MProzent("Ihre Nachricht an uns:") +
-         zeile + MProzent("?");
+  return maillink::Anfrage(Adresse, Programm + " (" + Version + ")", {"?"}, maillink::kCRLF);
 }
 
 // ---- The menus -----------------------------------------------------------------------------------
