@@ -1,7 +1,7 @@
 // The Tables page against the test server: databases and tables created, emptied, renamed and
 // dropped, checked on the server; hostile names refused or created exactly as typed; the convert
 // of the character columns keeping the other columns' types.
-#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"

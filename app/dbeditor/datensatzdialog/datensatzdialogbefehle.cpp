@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/dbeditor/datenbank.h"
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"

@@ -1,13 +1,13 @@
 // The main window's records page: the rows of a table, or of one SELECT typed into the mask, in an
 // owner-drawn list of row records, sorted by a header click, searched, exported, and handed to the
 // record dialog and the search dialog.
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "app/dbeditor/datenbank.h"
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/nurlesen/nurlesen.h"

@@ -2,8 +2,8 @@
 // disconnect with panels, choosers, pages and history, the database list as root and as an account
 // without rights on "mysql", and connection profiles saved, loaded and refused.
 #include "app/dbeditor/seiten/statusseite.h"
-#include "app/dbeditor/seiten/tabellen.h"
-#include "app/dbeditor/seiten/verbindung.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
+#include "app/dbeditor/seiten/verbindungsseite.h"
 
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"

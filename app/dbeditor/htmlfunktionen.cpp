@@ -1,6 +1,6 @@
 // The database editor's HTML functions: the shared dispatcher of the reports with the text tools'
 // modes and without device links.
-#include "app/dbeditor/htmlseite.h"
+#include "app/dbeditor/htmlfunktionen.h"
 
 #include "app/reports/htmlfunktionen.h"
 

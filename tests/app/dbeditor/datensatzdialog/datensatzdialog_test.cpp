@@ -3,7 +3,7 @@
 // through the rows, the clipboard and the settings kept on closing.
 #include <functional>
 
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/inifiles.h"

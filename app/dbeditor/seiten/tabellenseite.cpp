@@ -1,5 +1,5 @@
 // The Tables page: databases and tables created, dropped, emptied, renamed and converted.
-#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
 
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/hauptfenster.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/dbeditor/datenbank.h"
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "app/foundation/pipe.h"

@@ -1,12 +1,12 @@
 // The connection page "Konfiguration": settings, take-over, connect command, database and table
 // lists, profiles.
-#include "app/dbeditor/seiten/verbindung.h"
+#include "app/dbeditor/seiten/verbindungsseite.h"
 
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/nurlesen/nurlesen.h"
-#include "app/dbeditor/seiten/datensaetze.h"
-#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/dbeditor/seitenbau.h"
 #include "app/dbeditor/start/startparameter.h"
 #include "app/foundation/byname.h"
@@ -46,7 +46,7 @@ constexpr const char* kVWaehlerMitAenderung[] = {"frm1_cb5_Tabelle", "frm1_cb6_T
 constexpr const char* kVSortierKnoepfe[] = {"frm1_btn7_SortierenAZ", "frm1_btn7_SortierenZA"};
 constexpr const char* kVStandardKnoepfe[] = {"frm1_btn5_Standard", "frm1_btn6_Standard"};
 
-const ByNameTable kByName("verbindung.cpp",
+const ByNameTable kByName("verbindungsseite.cpp",
                           {
                               Named<TCustomForm>("Form7"),
                               Named<TEdit>("Form7", "frm7_ed1_DBName"),
@@ -141,7 +141,7 @@ String HochkommaBeispiel(const String& Hochkomma) {
 
 // ---- The page --------------------------------------------------------------------------------------
 
-VerbindungSeite::VerbindungSeite(TForm1& f) : f_(f) {
+VerbindungsSeite::VerbindungsSeite(TForm1& f) : f_(f) {
   using bau::Neu;
   TWinControl* s = f_.frm1_tabKonfig;
   auto label = [&](const char* name, const char* text, int y) {
@@ -260,7 +260,7 @@ VerbindungSeite::VerbindungSeite(TForm1& f) : f_(f) {
   f_.frm1_dlgOeffnen = Neu<TOpenDialog>(&f_, nullptr, "frm1_dlgOeffnen");
 }
 
-void VerbindungSeite::VerbindungZeigen() {
+void VerbindungsSeite::VerbindungZeigen() {
   // Filling the controls is no change of the user's: no hint, the button disabled at the end.
   const int hinweis = frm1_lbl2_Hinweis->Tag;
   frm1_lbl2_Hinweis->Tag = 1;
@@ -282,7 +282,7 @@ void VerbindungSeite::VerbindungZeigen() {
   frm1_btn2_OK->Enabled = false;
 }
 
-void VerbindungSeite::frm1_cb2_DatenbankChange(TObject*) {
+void VerbindungsSeite::frm1_cb2_DatenbankChange(TObject*) {
   RunGuarded("TForm1::frm1_cb2_DatenbankChange()", [&] {
     if (!frm1_lbl2_Hinweis || !frm1_btn2_OK) return;  // while the page is built
     const bool zeigen = frm1_ed2_Passwort1->Tag == 1 || frm1_ed2_Passwort2->Tag == 1;
@@ -292,14 +292,14 @@ void VerbindungSeite::frm1_cb2_DatenbankChange(TObject*) {
   });
 }
 
-void VerbindungSeite::frm1_cb2_HochkommaChange(TObject* Sender) {
+void VerbindungsSeite::frm1_cb2_HochkommaChange(TObject* Sender) {
   RunGuarded("TForm1::frm1_cb2_HochkommaChange()", [&] {
     frm1_lbl2_Hochkomma->Caption = HochkommaBeispiel(Trim(frm1_cb2_Hochkomma->Text()));
     frm1_cb2_DatenbankChange(Sender);
   });
 }
 
-void VerbindungSeite::frm1_chk2_PasswortClick(TObject*) {
+void VerbindungsSeite::frm1_chk2_PasswortClick(TObject*) {
   RunGuarded("TForm1::frm1_chk2_PasswortClick()", [&] {
     frm1_ed2_Passwort1->Tag = 1;
     frm1_ed2_Passwort2->Tag = 1;
@@ -314,7 +314,7 @@ void VerbindungSeite::frm1_chk2_PasswortClick(TObject*) {
   });
 }
 
-void VerbindungSeite::frm1_btn2_OKClick(TObject*) {
+void VerbindungsSeite::frm1_btn2_OKClick(TObject*) {
   RunGuarded("TForm1::frm1_btn2_OKClick()", [&] {
     const String p1 = Trim(frm1_ed2_Passwort1->Text()), p2 = Trim(frm1_ed2_Passwort2->Text());
     frm1_ed2_Passwort1->Text = p1;
@@ -403,7 +403,7 @@ void TForm1::frm1_btn2_dbConnectClick(TObject*) {
   });
 }
 
-void VerbindungSeite::frm1_btn2_DBankClick(TObject*) {
+void VerbindungsSeite::frm1_btn2_DBankClick(TObject*) {
   RunGuarded("TForm1::frm1_btn2_DatenbankenClick()", [&] {
     frm1_lbl2_DBanken->Caption = "DBanken (0):";
     frm1_lb2_DBanken->Items->Clear();
@@ -416,7 +416,7 @@ void VerbindungSeite::frm1_btn2_DBankClick(TObject*) {
   });
 }
 
-void VerbindungSeite::frm1_img2_DBsLesenClick(TObject*) {
+void VerbindungsSeite::frm1_img2_DBsLesenClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_DBsLesenClick()", [&] {
     ShowMessage(
         "Zur Information:\r\rFür die notwendige Angabe Database wird das Feld 'Database' im Reiter 'Benutzer' "
@@ -425,7 +425,7 @@ void VerbindungSeite::frm1_img2_DBsLesenClick(TObject*) {
   });
 }
 
-void VerbindungSeite::frm1_lb2_DBankenDblClick(TObject*) {
+void VerbindungsSeite::frm1_lb2_DBankenDblClick(TObject*) {
   RunGuarded("TForm1::frm1_lb2_DBankenDblClick()", [&] {
     const int i = frm1_lb2_DBanken->ItemIndex;
     if (i < 0) {
@@ -450,19 +450,19 @@ void VerbindungSeite::frm1_lb2_DBankenDblClick(TObject*) {
   });
 }
 
-void VerbindungSeite::frm1_img2_ExportDBClick(TObject*) {
+void VerbindungsSeite::frm1_img2_ExportDBClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_ExportDBClick()", [&] { Exportieren(6, 2, 0, "", "", frm1_lb2_DBanken); });
 }
 
-void VerbindungSeite::frm1_img2_ExportTClick(TObject*) {
+void VerbindungsSeite::frm1_img2_ExportTClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_ExportTClick()", [&] { Exportieren(6, 2, 0, "", "", f_.frm1_lb2_Tabellen); });
 }
 
-void VerbindungSeite::frm1_img2_HilfeClick(TObject*) {
+void VerbindungsSeite::frm1_img2_HilfeClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_HilfeClick()", [&] { HilfeFunktion(1, 0, "Reiter Konfiguration", ""); });
 }
 
-void VerbindungSeite::frm1_img2_ProfilSichernClick(TObject*) {
+void VerbindungsSeite::frm1_img2_ProfilSichernClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_ProfilSichernClick()", [&] {
     const String datei = DateiZumSichern(f_.frm1_dlgSichern, "Profildaten sichern", f_.zProfilPfad, "Profildateien (txt)|txt",
                                          ZeitStempel(7, "") + " Profil  " + f_.frm1_cb2_Database->Text() + ".txt");
@@ -487,7 +487,7 @@ void VerbindungSeite::frm1_img2_ProfilSichernClick(TObject*) {
   });
 }
 
-void VerbindungSeite::frm1_img2_ProfilLadenClick(TObject*) {
+void VerbindungsSeite::frm1_img2_ProfilLadenClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_ProfilLadenClick()", [&] {
     const int tag = frm1_img2_ProfilLaden->Tag;
     frm1_img2_ProfilLaden->Tag = 0;

@@ -49,10 +49,10 @@ String HochkommaBeispiel(const String& Hochkomma);
 
 class TForm1;
 
-class VerbindungSeite {
+class VerbindungsSeite {
  public:
   // Builds the page's controls on the main window's tab (owned by the window, found by name).
-  explicit VerbindungSeite(TForm1& Fenster);
+  explicit VerbindungsSeite(TForm1& Fenster);
 
   TComboBox *frm1_cb2_Datenbank{}, *frm1_cb2_Hochkomma{};
   TEdit *frm1_ed2_Hostname{}, *frm1_ed2_Benutzer{}, *frm1_ed2_Passwort1{}, *frm1_ed2_Passwort2{};

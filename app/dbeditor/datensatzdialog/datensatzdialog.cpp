@@ -1,11 +1,11 @@
 // The database editor's record dialog: creation, showing, the field grid, the row load, options,
 // layout, drawing and leaving.
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 
 #include "app/dbeditor/einstellungen.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"

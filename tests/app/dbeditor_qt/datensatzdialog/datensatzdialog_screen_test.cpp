@@ -7,7 +7,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/fortschritt.h"
 #include "platform/vcl/core/sysutils.h"
