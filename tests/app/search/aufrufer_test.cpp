@@ -61,8 +61,8 @@ class Aufrufer : public suchtest::SucheTest {
 
 TEST_F(Aufrufer, EachCallerSetsItsTagAndModeAndGetsItsHandOver) {
   const String drucker2 = suchtest::Geraete()[1];
-  TLabel* zubehoerZiel = Form1->frm1_lbl7_GeraetZ;
-  TLabel* bemerkungZiel = Form1->frm1_lbl5_GeraetZ;
+  TLabel* zubehoerZiel = Form1->Geraete->Details->frm1_lbl7_GeraetZ;
+  TLabel* bemerkungZiel = Form1->Geraete->Details->frm1_lbl5_GeraetZ;
   const struct {
     const char* wer;
     std::function<void()> oeffnen;

@@ -164,7 +164,7 @@ TEST_F(StatistikTest, FilterLabelAndLayout) {
   const struct {
     const char *typ, *text, *label;
   } faelle[] = {{"[Alle Typen]", "Halle", "Filter: Halle"}, {"[Alle Typen]", "", ""}, {"PC (PC)", "EG", "Filter: PC (PC) / EG"}};
-  TComboBox* typen = Form1->frm1_cb1_FilterTyp;
+  TComboBox* typen = Form1->Geraete->frm1_cb1_FilterTyp;
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.label);
     if (typen->Items->IndexOf(fall.typ) < 0) typen->Items->Add(fall.typ);
