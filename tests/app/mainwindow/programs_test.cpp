@@ -122,10 +122,10 @@ TEST_F(ProgramsTest, TelnetTakesOnlyAValidHostOfTheCurrentDevice) {
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   String satz = "|PC-01";
   for (int i = 2; i <= 11; ++i) satz += "|";
-  Form1->frm1_grdGeraet->Cells[1][0] = satz + "|192.168.1.20|";
+  Form1->Geraete->frm1_grdGeraet->Cells[1][0] = satz + "|192.168.1.20|";
   Klick("frm1_MenuZusatz_Telnet");
   EXPECT_EQ(Letzter(), (std::vector<String>{"x-terminal-emulator", "-e", "telnet", "192.168.1.20"}));
-  Form1->frm1_grdGeraet->Cells[1][0] = satz + "|-l root|";
+  Form1->Geraete->frm1_grdGeraet->Cells[1][0] = satz + "|-l root|";
   Klick("frm1_MenuZusatz_Telnet");
   EXPECT_EQ(Letzter(), (std::vector<String>{"x-terminal-emulator", "-e", "telnet"}));
 }

@@ -1,36 +1,21 @@
 #pragma once
-// The device tab's controls that the object list, the record operations and the lock display fill,
-// under the names the program reaches them by, and the state those operations keep. The main
-// window inherits this and creates the controls with one call; the device tab's own layout and
-// handlers are added to them by the device tab.
+// The device tab's controls that the record operations of this area fill when they show, lock or
+// change a device (the shown record, its lock and the detail pages), under the names the program
+// reaches them by, and the state those operations keep. The device tab of Velorin_6's main window
+// (app/mainwindow/devicetab) creates the controls and holds them; this area reaches them through
+// ObjekteHost::Geraeteanzeige().
 #include "platform/vcl/core/types.h"
 
-class TButton;
 class TComboBox;
 class TEdit;
-class TForm;
 class TImage;
 class TLabel;
 class TMemo;
-class TMenuItem;
-class TObject;
 class TPanel;
 class TRichEdit;
 class TStringGrid;
-class TTimer;
 
-struct GeraeteReiter {
-  // --- List page: count, wait hint, marker and list tools ---------------------------------------
-  TLabel* frm1_lblTab1_1 = nullptr;        // "Geräte (n):"; Tag = rows loaded
-  TLabel* frm1_lblTab1_Hinweis = nullptr;  // "Bitte warten!  Liste wird geladen..."
-  TLabel* frm1_lbl_Tab1 = nullptr;
-  TImage* frm1_img1_Markierten = nullptr;
-  TImage* frm1_img1_ListeEnde = nullptr;
-  TImage* frm1_img1_AusListe = nullptr;
-  TButton* frm1_btn1_Aktuell = nullptr;
-  TMenuItem* frm1_MenuBearbeitenG_Aktualisieren = nullptr;
-  TTimer* frm1_tmr1_GeraWechsel = nullptr;  // shows the device picked in the list
-
+struct GeraeteAnzeige {
   // --- The shown record ------------------------------------------------------------------------
   TLabel* frm1_lblGeraet = nullptr;
   TLabel* frm1_txt_Geraet = nullptr;
@@ -61,13 +46,6 @@ struct GeraeteReiter {
   bool oSortAuftrag = true, oSortZubehoer = true;  // ascending
   String zTypListe, zStatusListe;  // colour entries of types and states, each followed by ","
 
-  // Creates the controls above on the device tab's pages of `form` (the main window, after its
-  // layout controls exist) and binds the list's select-cell handler and the device-change timer.
-  void GeraeteReiterErzeugen(TForm* form);
-
-  // The device list's select-cell handler: names the picked device in the header and starts the
-  // device-change timer, which shows it.
-  void frm1_grd1_GListeSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
-  void frm1_tmr1_GeraWechselTimer(TObject* Sender);
-  int iGListeZeile = -1;  // row last picked in the device list, -1 for none
+ protected:
+  ~GeraeteAnzeige() = default;
 };
