@@ -1,4 +1,4 @@
-#include "app/patches/bereichsdaten.h"
+#include "app/patches/bereiche/bereichsdaten.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The users page driven like an administrator: the user file in (plain and scrambled lines) and
 // out (sorted, scrambled, hashes), the checks of an entry, one right for all, deleting the
 // logged-in user, the last administrator and two workstations saving in turn.
-#include "app/config/benutzer.h"
+#include "app/config/konfig/benutzer.h"
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"

@@ -1,6 +1,6 @@
 // The options page: the options file into the tree with the current values, the input control by
 // kind, entries with their fallbacks and follow-ups, and the shipped options file.
-#include "app/config/optionen.h"
+#include "app/config/konfig/optionen.h"
 
 #include <map>
 

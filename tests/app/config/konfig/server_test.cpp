@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/config/typen.h"
+#include "app/config/konfig/typen.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/recorddialog.h"
 #include "konfig_fixture.h"

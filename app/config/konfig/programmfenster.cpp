@@ -1,4 +1,4 @@
-#include "app/config/programmfenster.h"
+#include "app/config/konfig/programmfenster.h"
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"

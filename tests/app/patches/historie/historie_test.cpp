@@ -2,8 +2,8 @@
 // a version that keeps the current record's later fields.
 #include <gtest/gtest.h>
 
-#include "app/patches/historie.h"
-#include "patches_fixture.h"
+#include "app/patches/historie/historie.h"
+#include "app/patches/patches_fixture.h"
 #include "platform/vcl/forms/headless.h"
 
 // The forms of Velorin_6 by their own names.

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "patch_driver.h"
-#include "patches_fixture.h"
+#include "app/patches/patches_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 
 // The forms of Velorin_6 by their own names.

@@ -1,6 +1,6 @@
 // The patch dialog's window: its controls, the settings of kunde.ini [Patches], the layout on
 // resizing and moving the splitter, the two option lists and the small image handlers.
-#include "app/patches/geraetpatch.h"
+#include "app/patches/geraetpatch/geraetpatch.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rechte.h"
 #include "app/objects/rackstate.h"
-#include "app/patches/bereiche.h"
-#include "app/patches/historie.h"
+#include "app/patches/bereiche/bereiche.h"
+#include "app/patches/historie/historie.h"
 #include "app/patches/patchintern.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/inifiles.h"
@@ -74,7 +74,7 @@ void PatchOeffnerEintragen() {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("patches/geraetpatch.cpp", {
+const ByNameTable kByName("patches/geraetpatch/geraetpatch.cpp", {
     Named<TCustomForm>("Form25"),
     Named<TCustomForm>("Form27"),
 });

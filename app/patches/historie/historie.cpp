@@ -1,7 +1,7 @@
 // The device history window: settings [GHistorie], the grid of the current record and its history
 // versions with their change marks, the copy of a version into the main window's field grid, the
 // record dialog, export and help.
-#include "app/patches/historie.h"
+#include "app/patches/historie/historie.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The login and password dialog shared by the programs.
-#include "app/config/anmeldung.h"
+#include "app/config/anmeldung/anmeldung.h"
 
 #include "app/foundation/clienten.h"
 #include "app/foundation/farben.h"

@@ -12,13 +12,13 @@
 // Each program derives its own TForm3 from KonfigDialog and implements the host (app/config/host.h):
 // what the pages need of its main window beyond the program window.
 //
-// Each page lives in its own source file (frame.cpp, optionen.cpp, benutzer.cpp, typen.cpp,
+// Each page lives in its own source file (konfig.cpp, optionen.cpp, benutzer.cpp, typen.cpp,
 // adressen.cpp, tabellen.cpp); the data work of a page sits in free functions of its header.
 #include <functional>
 #include <map>
 
 #include "app/config/host.h"
-#include "app/config/konfigzustand.h"
+#include "app/config/konfig/konfigzustand.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/treeview.h"

@@ -2,8 +2,8 @@
 // writing on the tenant while other workstations lock, change and delete devices in between.
 #include <gtest/gtest.h>
 
-#include "app/patches/bereichsdaten.h"
-#include "patches_fixture.h"
+#include "app/patches/bereiche/bereichsdaten.h"
+#include "app/patches/patches_fixture.h"
 #include "support/abbruch.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/extctrls.h"

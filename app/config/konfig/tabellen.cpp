@@ -2,14 +2,14 @@
 // accessories, rack list, tenant list and address list, reordered by drag and drop, stored into
 // the main window's order texts, reset to the standard order, and the column widths taken from
 // the table felder.
-#include "app/config/tabellen.h"
+#include "app/config/konfig/tabellen.h"
 
 #include <iterator>
 #include <tuple>
 
-#include "app/config/erzeugen.h"
-#include "app/config/programmfenster.h"
-#include "app/config/konfig.h"
+#include "app/config/konfig/erzeugen.h"
+#include "app/config/konfig/programmfenster.h"
+#include "app/config/konfig/konfig.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"

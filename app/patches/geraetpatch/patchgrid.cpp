@@ -26,7 +26,7 @@ using patches::kGeraeteport;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("patches/patchgrid.cpp", {
+const ByNameTable kByName("patches/geraetpatch/patchgrid.cpp", {
     Named<TCustomForm>("Form6"),
     Named<TEdit>("Form6", "frm6_edSuchen"),
     Named<TComponent>("Form6", "frm6_chkModusL"),

@@ -5,12 +5,12 @@
 // action's change is applied, so that two workstations saving in turn lose nothing. A password is
 // stored as a hash; showing a user leaves the password edits empty, and two empty edits keep an
 // existing user's password.
-#include "app/config/benutzer.h"
+#include "app/config/konfig/benutzer.h"
 
 #include "app/config/benutzerdatei.h"
-#include "app/config/erzeugen.h"
-#include "app/config/programmfenster.h"
-#include "app/config/konfig.h"
+#include "app/config/konfig/erzeugen.h"
+#include "app/config/konfig/programmfenster.h"
+#include "app/config/konfig/konfig.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Creating the dialog's controls: owner the form, a parent, a name and bounds.
-#include "app/config/konfig.h"
+#include "app/config/konfig/konfig.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"

@@ -3,9 +3,9 @@
 // page and the start timer.
 #include <algorithm>
 
-#include "app/config/erzeugen.h"
-#include "app/config/programmfenster.h"
-#include "app/config/konfig.h"
+#include "app/config/konfig/erzeugen.h"
+#include "app/config/konfig/programmfenster.h"
+#include "app/config/konfig/konfig.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
@@ -66,7 +66,7 @@ TControl* Aufrufer(const KonfigDialog& f) {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("frame.cpp", {
+const ByNameTable kByName("konfig.cpp", {
     Named<TLabel>("Form1", "frm1_lblGeraet"),
     Named<TMenuItem>("Form1", "frm1_MenuKonfig_OptAllgemein"),
     Named<TStringGrid>("Form1", "frm1_grdGeraet"),

@@ -7,7 +7,7 @@
 // view and the port occupancy in schrankansicht.cpp. The entry rules are in patchdaten.h.
 #include <vector>
 
-#include "app/patches/patchzustand.h"
+#include "app/patches/geraetpatch/patchzustand.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/vcl.h"

@@ -1,13 +1,13 @@
 // The address page of the configuration dialog: the table adressen in a string grid, searched,
 // opened in an input panel to change or delete, new addresses, the clipboard and the pick of an
 // address for the record dialog.
-#include "app/config/adressen.h"
+#include "app/config/konfig/adressen.h"
 
 #include <tuple>
 
-#include "app/config/erzeugen.h"
-#include "app/config/programmfenster.h"
-#include "app/config/konfig.h"
+#include "app/config/konfig/erzeugen.h"
+#include "app/config/konfig/programmfenster.h"
+#include "app/config/konfig/konfig.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit/kit.h"

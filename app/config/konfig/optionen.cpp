@@ -1,14 +1,14 @@
 // The options page of the configuration dialog: the options file in the option tree, the input
 // control of the selected option's kind, the pickers, the entry of a value and the overview.
-#include "app/config/optionen.h"
+#include "app/config/konfig/optionen.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-#include "app/config/erzeugen.h"
-#include "app/config/programmfenster.h"
-#include "app/config/konfig.h"
+#include "app/config/konfig/erzeugen.h"
+#include "app/config/konfig/programmfenster.h"
+#include "app/config/konfig/konfig.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"

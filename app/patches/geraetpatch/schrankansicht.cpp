@@ -31,7 +31,7 @@ using namespace patchdialog;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("patches/schrankansicht.cpp", {
+const ByNameTable kByName("patches/geraetpatch/schrankansicht.cpp", {
 });
 
 const char* const kFunktionen =

@@ -4,7 +4,7 @@
 // simulated input.
 #include <gtest/gtest.h>
 
-#include "app/patches/geraetpatch.h"
+#include "app/patches/geraetpatch/geraetpatch.h"
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"

@@ -2,11 +2,11 @@
 // vocabularies of device fields 2 and 14, loaded from the tables (or the built-in defaults),
 // published as the main window's colour lists, its type filter and the choice-text rows, edited
 // with a live preview, and picked for a device in the assign mode of the device field editor.
-#include "app/config/typen.h"
+#include "app/config/konfig/typen.h"
 
-#include "app/config/erzeugen.h"
-#include "app/config/programmfenster.h"
-#include "app/config/konfig.h"
+#include "app/config/konfig/erzeugen.h"
+#include "app/config/konfig/programmfenster.h"
+#include "app/config/konfig/konfig.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit/kit.h"

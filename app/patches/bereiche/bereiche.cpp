@@ -1,7 +1,7 @@
 // The range functions' window: settings [Bereiche], the field chooser, the preparation of the result
 // list from the main window's device list, the test on one row, the write pass and the small
 // symbols (template, export, HTML, help, marked row).
-#include "app/patches/bereiche.h"
+#include "app/patches/bereiche/bereiche.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,7 +15,7 @@
 #include "app/foundation/stapel.h"
 #include "app/objects/colours.h"
 #include "app/objects/state/devicelist.h"
-#include "app/patches/bereichsdaten.h"
+#include "app/patches/bereiche/bereichsdaten.h"
 #include "app/patches/patchintern.h"
 #include "app/reports/exporttext.h"
 #include "app/reports/journal.h"
