@@ -18,6 +18,7 @@
 #include "app/scanner/netzwerk/netzbefehlsreiter.h"
 #include "app/scanner/netzwerk/netzwerkreiter.h"
 #include "app/scanner/scanner/scannerreiter.h"
+#include "common/maillink.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
@@ -206,8 +207,8 @@ void TForm1::MenueBauen() {
        [](TObject*) { GetLauncher().OpenDocument(kHerstellerWeb); }},
       {1, "frm1_menuHilfe_Email", "&Email an Ternwick...", "", 14,
        [this](TObject*) {
-         GetLauncher().OpenDocument("mailto:" + String(kSupportMail) + "?subject=[Ihre Anfrage]&body=" + zProgTitel +
-                                    " (" + kit::FT(1, zVersionen) + ")%0A%0AIhre Nachricht an uns:%0A?");
+         GetLauncher().OpenDocument(
+             maillink::Anfrage(kSupportMail, zProgTitel + " (" + kit::FT(1, zVersionen) + ")", {"?"}, maillink::kLF));
        }},
       {1, "frm1_menuHilfe_Update", "&Manuelles Update...", "", -1,
        [](TObject*) { GetLauncher().OpenDocument(kUpdateSeite); }},

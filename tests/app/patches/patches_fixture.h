@@ -5,9 +5,9 @@
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/records.h"
-#include "app/patches/bereiche.h"
-#include "app/patches/geraetpatch.h"
-#include "app/patches/historie.h"
+#include "app/patches/bereiche/bereiche.h"
+#include "app/patches/geraetpatch/geraetpatch.h"
+#include "app/patches/historie/historie.h"
 #include "platform/vcl/forms/grids.h"
 
 namespace patchtest {
@@ -36,7 +36,7 @@ class PatchTest : public devtest::DeviceTabTest {
     DeviceTabTest::SetUp();
     auto c = testdb::RootConnection(objtest::DbName());
     for (const String& rec : PatchGeraete()) Einfuegen(c.get(), rec);
-    velorin6::Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
+    velorin6::Form1->Geraete->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
     Laden();
     std::filesystem::create_directories(dir / "Temp");
     velorin6::Form1->zTempPfad = dir.string() + "/Temp/";
