@@ -13,6 +13,7 @@
 #include "app/objects/records.h"
 #include "app/reports/htmlfunktionen.h"
 #include "app/reports/programmzugriff.h"
+#include "common/maillink.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -152,8 +153,7 @@ void GeraeteDetails::frm1_mem5_BemerkungDblClick(TObject*) {
         break;
       case 3: {
         const String version = DateiPipe(1, f.iVersion + 1, f.zVersionen, "!!");
-        Oeffnen("mailto:" + wert + "?subject=[Ihre Anfrage]&body=" + f.zProgTitel + " (" + version +
-                ")%0A%0AIhre Nachricht an uns:");
+        Oeffnen(maillink::Anfrage(wert, f.zProgTitel + " (" + version + ")", {}, maillink::kLF));
         break;
       }
       case 4:

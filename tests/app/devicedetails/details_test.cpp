@@ -365,6 +365,16 @@ TEST_F(DetailsTest, FollowingRemarkLinksOpensDocumentsAndWebPagesButRunsNothing)
   folgen("<web=https://example.org/a>");
   ASSERT_EQ(launcher->Calls.size(), 1u);
   EXPECT_EQ(launcher->Calls[0].Argv.back(), "https://example.org/a");
+  // A mail address: the support mail with address, subject and body percent-encoded, so "&", "?",
+  // "#", "%", a blank or an umlaut neither ends the address nor adds a header.
+  Form1->zProgTitel = "Velorin 6";
+  Form1->zVersionen = "|1.01.1703|";
+  Form1->iVersion = 0;
+  folgen("<mail=jörg m&a?cc=b#c%d@x.de>");
+  ASSERT_EQ(launcher->Calls.size(), 1u);
+  EXPECT_EQ(launcher->Calls[0].Argv.back(),
+            "mailto:j%C3%B6rg%20m%26a%3Fcc%3Db%23c%25d@x.de?subject=%5BIhre%20Anfrage%5D&body=Velorin%206%20%281.01.1703%29"
+            "%0A%0AIhre%20Nachricht%20an%20uns%3A");
   // A picture with a picture program that is no program on this machine: the message, then the
   // desktop's viewer.
   Form1->zExtGrafik = "C:\\Programme\\paint.exe";
