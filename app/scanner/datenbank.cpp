@@ -11,6 +11,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/informationen/informationsreiter.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -171,7 +172,7 @@ void DatenbankFlaeche::frm1_btn1_dbConnectClick(TObject*) {
     // A start without a connection read no device titles: the first connect reads the field
     // names, titles and widths as the start does, so the device grid has its column titles.
     if (offen && !warOffen && Trim(f_.zTGeraete).empty()) f_.GeraeteSpaltenLesen();
-    f_.frm1_rtfInfoKundeMouseDown(f_.frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+    f_.zInformationen->frm1_rtfInfoKundeMouseDown(mbMiddle);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hersteller.h"
+#include "app/scanner/informationen/informationsreiter.h"
 #include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/uebergabe.h"
 #include "app/scanner/netzwerk/netzbefehlsreiter.h"
@@ -161,7 +162,7 @@ void TForm1::MenueBauen() {
       {2, "frm1_menuZusatz_AdminDebug", "&Debugmodus", "", -1,
        [this](TObject* s) { frm1_menuZusatz_AdminDebugClick(s); }},
       {2, "frm1_menuZusatz_AdminStatus", "&Status Kundendaten...", "", -1,
-       [this](TObject*) { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); }},
+       [this](TObject*) { zInformationen->frm1_rtfInfoKundeMouseDown(mbLeft); }},
       {2, "frm1_menuZusatz_GeraetT", "Geräteliste Standard&texte", "", -1,
        [this](TObject*) { zGeraete->frm1_menuZusatz_GeraetTClick(); }},
       {2, "frm1_menuZusatz_GeraetB", "Geräteliste Standard&breiten", "", -1,
@@ -380,41 +381,7 @@ void TForm1::FlaechenBauen() {
   frm1_ed4_Password = bau::Neu<TEdit>(this, frm1_tab4_Netzwerk, "frm1_ed4_Password", 166, 8, 150, 21);
   frm1_ed4_Password->PasswordChar = '*';
   // Information tab: the information panel above, the journal pane below, their images on the left.
-  frm1_rtfInfoKunde = bau::Neu<TRichEdit>(this, frm1_tab5_Info, "frm1_rtfInfoKunde", 30, 4, 730, 200);
-  frm1_rtfInfoKunde->ReadOnly = true;
-  frm1_rtfInfoKunde->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    frm1_rtfInfoKundeMouseDown(s, b, sh, x, y);
-  };
-  frm1_rtf5_Logbuch = bau::Neu<TRichEdit>(this, frm1_tab5_Info, "frm1_rtf5_Logbuch", 30, 210, 730, 150);
-  frm1_rtf5_Logbuch->ReadOnly = true;
-  const struct {
-    TImage* TForm1::*bild;
-    const char* name;
-    int symbol;
-    const char* hint;
-    int top;
-  } kBilder[] = {
-      {&TForm1::frm1_img5_Hilfe, "frm1_img5_Hilfe", 2, "Online Hilfe", 4},
-      {&TForm1::frm1_img5_Export, "frm1_img5_Export", 8, "Exportieren", 24},
-      {&TForm1::frm1_img5_ExportL, "frm1_img5_ExportL", 8, "Exportieren", 210},
-      {&TForm1::frm1_img5_Schere, "frm1_img5_Schere", 9, "Aktuelle Anzeige löschen", 230},
-      {&TForm1::frm1_img5_ZWKopieren, "frm1_img5_ZWKopieren", 15, "Anzeige in Zwischenablage kopieren", 250},
-      {&TForm1::frm1_img5_ZW, "frm1_img5_ZW", 15, "Zwischenablage anzeigen", 270},
-  };
-  for (const auto& b : kBilder) {
-    this->*b.bild = kit::NeuesSymbol(this, frm1_tab5_Info, b.name, 6, b.top, b.symbol, b.hint);
-  }
-  frm1_img5_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Reiter Netzwerk", ""); };
-  frm1_img5_Export->OnClick = [this](TObject*) { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); };
-  frm1_img5_ExportL->OnClick = [this](TObject* s) { frm1_img5_ExportLClick(s); };
-  frm1_rtf5_Logbuch->OnDblClick = [this](TObject* s) { frm1_img5_ExportLClick(s); };
-  frm1_img5_Schere->OnClick = [this](TObject*) { frm1_rtf5_Logbuch->Clear(); };
-  frm1_img5_ZWKopieren->OnClick = [this](TObject*) {
-    Clipboard()->AsText = frm1_rtf5_Logbuch->Lines->Text();
-    frm1_rtf5_Logbuch->SelStart = 0;
-    ShowClipboardViewer();
-  };
-  frm1_img5_ZW->OnClick = [](TObject*) { ShowClipboardViewer(); };
+  zInformationen = std::make_unique<scanner::InformationsReiter>(*this);
   // The status log: on the database panel (datenbank.cpp).
   frm1_rtf1_Status = bau::Neu<TRichEdit>(this, frm1_tab6_Velorin, "frm1_rtf1_Status", 8, 8, 760, 340);
   frm1_rtf1_Status->ReadOnly = true;
@@ -468,7 +435,7 @@ TImageList* TForm1::Symbols() { return MainSymbols(); }
 
 void TForm1::ConnectCommand() { zDatenbank->frm1_btn2_dbConnectClick(nullptr); }
 
-String TForm1::OnlineSince() { return frm1_rtfInfoKunde->Hint; }
+String TForm1::OnlineSince() { return zInformationen->frm1_rtfInfoKunde->Hint; }
 String TForm1::ComputerCaption() { return frm1_lblPCName->Caption; }
 bool TForm1::Connected() { return Trim(frm1_stbStatus->Panels->Items[5]->Text()) == "0"; }
 

@@ -41,6 +41,7 @@ namespace scanner {
 class DatenbankFlaeche;
 class EintraegeReiter;
 class GeraeteReiter;
+class InformationsReiter;
 class ListenReiter;
 class NetzBefehlsReiter;
 class NetzwerkReiter;
@@ -117,10 +118,8 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   TStatusBar* frm1_stbStatus;
   TPanel *frm1_panInfoTafel, *frm1_pan1_Info;
   TLabel *frm1_panInfoProg, *frm1_lblInfoText;
-  TRichEdit *frm1_rtf1_Status, *frm1_rtfInfoKunde, *frm1_rtf5_Logbuch, *frm1_rtfPseudo;
+  TRichEdit *frm1_rtf1_Status, *frm1_rtfPseudo;
   TMemo* frm1_memHTML;
-  TImage *frm1_img5_Hilfe, *frm1_img5_Export, *frm1_img5_ExportL, *frm1_img5_Schere, *frm1_img5_ZWKopieren,
-      *frm1_img5_ZW;
   TEdit *frm1_ed4_Benutzer, *frm1_ed4_Password;
   TMenuItem *frm1_MenuDB_DBConnect = nullptr, *frm1_MenuDB_DBReset = nullptr, *frm1_menuKX_ListeLaden = nullptr;
   // The database panel and the devices tab.
@@ -136,6 +135,8 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   // The entries tab (result tree and entry grid) and the list tab (the scan list).
   std::unique_ptr<scanner::EintraegeReiter> zEintraege;
   std::unique_ptr<scanner::ListenReiter> zListe;
+  // The information tab: the information panel and the journal pane.
+  std::unique_ptr<scanner::InformationsReiter> zInformationen;
   TTimer* frm1_tmrPrgStart;
   // The scan's lists (filled by the scan and the address tools).
   TStringList *frm1_slScanliste = nullptr, *frm1_slIPWatch = nullptr, *frm1_slDomains = nullptr,
@@ -168,9 +169,6 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   // The debug controls shown or hidden as oDebug says.
   void DebugAnzeigen();
   void frm1_menuKX_AufrufenClick(TObject* Sender);
-  void frm1_rtfInfoKundeMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  // "Exportieren" of the journal pane (also a double click into it).
-  void frm1_img5_ExportLClick(TObject* Sender);
   void frm1_menuDatei_BeendenClick(TObject* Sender);
   void frm1_menuZusatz_SchutzClick(TObject* Sender);
   void frm1_menuZusatz_PasswortClick(TObject* Sender);

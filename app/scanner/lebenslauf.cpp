@@ -20,6 +20,7 @@
 #include "app/scanner/datenbank.h"
 #include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/geraete/geraetereiter.h"
+#include "app/scanner/informationen/informationsreiter.h"
 #include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/uebergabe.h"
 #include "app/scanner/netzwerk/netzbefehlsreiter.h"
@@ -244,8 +245,8 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
 
       Info(*this, "Aktualisiere Statusanzeigen...");
       const String jetzt = ZeitStempel(12, "");
-      frm1_rtfInfoKunde->Hint = jetzt;
-      frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+      zInformationen->frm1_rtfInfoKunde->Hint = jetzt;
+      zInformationen->frm1_rtfInfoKundeMouseDown(mbMiddle);
       frm1_lblOnline->Caption = "Online seit: " + jetzt;
       frm1_lblBenutzer->Caption = "Benutzer: " + DateiPipe(1, 1, zAktBenutzer, "!!");
 

@@ -17,6 +17,7 @@
 #include "app/scanner/datenbank.h"
 #include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/geraete/geraetereiter.h"
+#include "app/scanner/informationen/informationsreiter.h"
 #include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/uebergabe.h"
 #include "app/scanner/netzwerk/netzbefehlsreiter.h"
@@ -275,7 +276,7 @@ void TForm1::frm1_stbStatusMouseDown(TObject*, TMouseButton Button, TShiftState,
       return;
     }
     switch (StatusPanelBei(frm1_stbStatus, X)) {
-      case 0: frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); break;
+      case 0: zInformationen->frm1_rtfInfoKundeMouseDown(mbLeft); break;
       case 1: Reiter(0); break;
       case 2: Reiter(1); break;
       case 5: zDatenbank->frm1_MenuDB_StatusClick(); break;
@@ -298,8 +299,7 @@ void TForm1::FormResize(TObject*) {
     frm1_tabAuswahl->Width = w - 60;
     frm1_tabAuswahl->Height = h - 170;
     const int W = frm1_tabAuswahl->Width, H = frm1_tabAuswahl->Height;
-    frm1_rtfInfoKunde->Width = W - 60;
-    frm1_rtf5_Logbuch->SetBounds(frm1_rtf5_Logbuch->Left, frm1_rtf5_Logbuch->Top, W - 60, std::max(H - 300, 20));
+    zInformationen->Anordnen(W, H);
     zGeraete->Anordnen(W - 8, H - 32);
     frm1_rtf1_Status->Width = W - 60;
     // The list and entries tabs: the grids and the tree take the room.
@@ -400,58 +400,6 @@ void TForm1::frm1_menuKX_AufrufenClick(TObject* Sender) {
     } else if (modus == 10) {
       GetLauncher().OpenDocument(kProduktSeite);
     }
-  });
-}
-
-// The journal pane as rich text in the temporary folder, shown as the information panel's export is.
-void TForm1::frm1_img5_ExportLClick(TObject*) {
-  RunGuarded("TForm1::frm1_img5_ExportLClick()", [&] {
-    const String datei = zTempPfad + "Aktuelles_Logbuch.rtf";
-    frm1_rtf5_Logbuch->Lines->SaveToFile(datei);
-    ::Exportieren(0, 40, 0, "Aktuelles Logbuch", datei, frm1_rtf5_Logbuch);
-  });
-}
-
-void TForm1::frm1_rtfInfoKundeMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
-  RunGuarded("TForm1::frm1_rtfInfoKundeMouseDown()", [&] {
-    TRichEdit* p = frm1_rtfInfoKunde;
-    if (Button == mbLeft) {
-      const String datei = zTempPfad + "Aktuelle_Kundeninformationen.rtf";
-      p->Lines->SaveToFile(datei);
-      ::Exportieren(0, 40, 0, "Aktuelle Kundeninformation", datei, p);
-      return;
-    }
-    if (Button == mbRight) {
-      OptionenZeigen(0);
-      return;
-    }
-    const String update = TIniFile(zKundeIni).ReadString("Kunde", "UpdateDate", "unbekannt");
-    p->Clear();
-    p->PlainText = false;
-    p->Paragraph->FirstIndent = 10;
-    p->Paragraph->TabCount = 1;
-    p->Paragraph->Tab[0] = 100;
-    p->Paragraph->Alignment = taLeftJustify;
-    const std::vector<std::vector<std::pair<const char*, String>>> gruppen = {
-        {{"Aktueller Benutzer", DateiPipe(1, 1, zAktBenutzer, "")},
-         {"Letzte Änderung", DateiPipe(1, 4, zAktBenutzer, "")},
-         {"Letzter Login", DateiPipe(1, 5, zAktBenutzer, "")},
-         {"Online seit", p->Hint},
-         {"Aktueller PC", frm1_lblPCName->Caption() + " (" + frm1_lblIP->Caption() + ")"}},
-        {{"Aktuelle Version", kit::FT(1, zVersionen)}, {"Letztes Update", update}},
-        {{"Programm", zProgPfad}, {"Update", zUpdatePfad}, {"Temporär", zTempPfad}},
-        {{"Kunde", zKundePfad}, {"Berichte", zBerichtePfad}, {"HTML", zHTMLPfad}, {"Konfiguration", zKonfigPfad}},
-        {{"Hilfethemen", zHilfeThemen}, {"Optionsdatei", "Optionen_Zarazuderud.dat"}, {"Kunde.ini", zKundeIni}},
-        {{"Datenbank ", zDBTreiber}, {"Database", zDBName}, {"Host Adresse", zDBHost}},
-    };
-    p->Lines->Add("");
-    for (const auto& gruppe : gruppen) {
-      p->Paragraph->Numbering = nsBullet;
-      for (const auto& [titel, wert] : gruppe) p->Lines->Add(String(titel) + "\t: " + wert);
-      p->Paragraph->Numbering = nsNone;
-      p->Lines->Add("");
-    }
-    p->SelStart = 0;
   });
 }
 

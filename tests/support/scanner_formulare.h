@@ -9,6 +9,7 @@
 #include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/informationen/informationsreiter.h"
 #include "app/scanner/konfiguration/konfiguration.h"
 #include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/uebergabe.h"

@@ -1,6 +1,7 @@
 #include "app/scanner/anmeldung/anmeldung.h"
 
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/informationen/informationsreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -19,7 +20,7 @@ TForm4::TForm4(TComponent* AOwner) : AnmeldeDialog(AOwner) { BreitAnordnen(); }
 
 void TForm4::AngemeldetZeigen(const String& Beschriftung) {
   Hauptfenster()->frm1_lblBenutzer->Caption = Beschriftung;
-  Hauptfenster()->frm1_rtfInfoKundeMouseDown(Hauptfenster()->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+  Hauptfenster()->zInformationen->frm1_rtfInfoKundeMouseDown(mbMiddle);
 }
 
 void TForm4::AnmeldungAbgebrochen() {

@@ -15,6 +15,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/state/general.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/informationen/informationsreiter.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -165,7 +166,7 @@ String TForm3::OptionAktuell(int Nummer) { return ScannerOptionWert(Nummer); }
 
 void TForm3::PfadInfoNeu() {}
 void TForm3::KundenInfoNeu() {
-  Hauptfenster()->frm1_rtfInfoKundeMouseDown(Hauptfenster()->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+  Hauptfenster()->zInformationen->frm1_rtfInfoKundeMouseDown(mbMiddle);
 }
 void TForm3::BenutzerBeschriften(const String& Text) { Hauptfenster()->frm1_lblBenutzer->Caption = Text; }
 

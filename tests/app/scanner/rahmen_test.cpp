@@ -207,11 +207,11 @@ TEST_F(ScannerTest, TheJournalPaneIsExportedByItsImageAndByADoubleClick) {
   for (const bool doppelt : {false, true}) {
     SCOPED_TRACE(doppelt ? "double click" : "image");
     std::filesystem::remove(datei);
-    Form1->frm1_rtf5_Logbuch->Clear();
-    Form1->frm1_rtf5_Logbuch->Lines->Add(doppelt ? "Zeile B" : "Zeile A");
+    Form1->zInformationen->frm1_rtf5_Logbuch->Clear();
+    Form1->zInformationen->frm1_rtf5_Logbuch->Lines->Add(doppelt ? "Zeile B" : "Zeile A");
     const size_t vorher = launcher->Calls.size();
-    if (doppelt) Form1->frm1_rtf5_Logbuch->OnDblClick(Form1->frm1_rtf5_Logbuch);
-    else Form1->frm1_img5_ExportL->OnClick(Form1->frm1_img5_ExportL);
+    if (doppelt) Form1->zInformationen->frm1_rtf5_Logbuch->OnDblClick(Form1->zInformationen->frm1_rtf5_Logbuch);
+    else Form1->zInformationen->frm1_img5_ExportL->OnClick(Form1->zInformationen->frm1_img5_ExportL);
     ASSERT_TRUE(std::filesystem::exists(datei));
     std::ifstream in(datei, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

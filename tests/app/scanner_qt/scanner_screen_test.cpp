@@ -325,12 +325,12 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
   Form1->Reiter(4);
   Settle();
   Shot(Form1, "scanner_informationen");
-  EXPECT_NE(Form1->frm1_rtfInfoKunde->Lines->Text().find("Aktueller Benutzer\t: Admin"), std::string::npos);
+  EXPECT_NE(Form1->zInformationen->frm1_rtfInfoKunde->Lines->Text().find("Aktueller Benutzer\t: Admin"), std::string::npos);
   {
     // The journal pane's export image hands the pane, saved as rich text, to the viewer.
     RecordingLauncher* l = launcher;
     const size_t vorher = l->Calls.size();
-    QTest::mouseClick(W(Form1->frm1_img5_ExportL), Qt::LeftButton);
+    QTest::mouseClick(W(Form1->zInformationen->frm1_img5_ExportL), Qt::LeftButton);
     Settle();
     ASSERT_EQ(l->Calls.size(), vorher + 1);
     EXPECT_TRUE(std::string(l->Calls.back().Argv.back()).ends_with("Aktuelles_Logbuch.rtf"));
