@@ -371,15 +371,12 @@ void TForm1::FlaechenBauen() {
     this->*r.blatt = b;
   }
 
-  // Scanner tab: the scan-running panel (placed and captioned by the tab, scannerreiter.cpp).
-  frm1_pan1_Info = panel(frm1_tab1_Scanner, "frm1_pan1_Info", 8, 8, 247, 24);
-  frm1_pan1_Info->Visible = false;
+  // Scanner tab: its scan-running panel comes first (the rest after the other parts).
+  zScanner = std::make_unique<scanner::ScannerReiter>(*this);
   // Entries tab: its tree panel, splitter and hint come first (the rest after the other parts).
   zEintraege = std::make_unique<scanner::EintraegeReiter>(*this);
-  // Network tab: the account for drive mapping.
-  frm1_ed4_Benutzer = bau::Neu<TEdit>(this, frm1_tab4_Netzwerk, "frm1_ed4_Benutzer", 8, 8, 150, 21);
-  frm1_ed4_Password = bau::Neu<TEdit>(this, frm1_tab4_Netzwerk, "frm1_ed4_Password", 166, 8, 150, 21);
-  frm1_ed4_Password->PasswordChar = '*';
+  // Network tab: the network commands' account comes first (the rest after the address tools).
+  zNetzBefehle = std::make_unique<scanner::NetzBefehlsReiter>(*this);
   // Information tab: the information panel above, the journal pane below, their images on the left.
   zInformationen = std::make_unique<scanner::InformationsReiter>(*this);
   // The status log: on the database panel (datenbank.cpp).
@@ -409,13 +406,13 @@ void TForm1::FlaechenBauen() {
     frm1_stbStatusMouseDown(s, b, sh, x, y);
   };
   zNetzwerk = std::make_unique<scanner::NetzwerkReiter>(this, frm1_tab4_Netzwerk, frm1_stbStatus);
-  zNetzBefehle = std::make_unique<scanner::NetzBefehlsReiter>(*this);
+  zNetzBefehle->Bauen();
   zUebergabe = std::make_unique<scanner::Uebergabe>(*this);
   zDatenbank = std::make_unique<scanner::DatenbankFlaeche>(*this);
   zGeraete = std::make_unique<scanner::GeraeteReiter>(*this);
   zEintraege->Bauen();
   zListe = std::make_unique<scanner::ListenReiter>(*this);
-  zScanner = std::make_unique<scanner::ScannerReiter>(*this);
+  zScanner->Bauen();
 
   // The start panel, in front of everything until the start sequence is over.
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel", 250, 200, 350, 90);

@@ -116,11 +116,10 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   TTabSheet *frm1_tab1_Scanner, *frm1_tab2_Eintraege, *frm1_tab3_Liste, *frm1_tab4_Netzwerk, *frm1_tab5_Info,
       *frm1_tab6_Velorin;
   TStatusBar* frm1_stbStatus;
-  TPanel *frm1_panInfoTafel, *frm1_pan1_Info;
+  TPanel* frm1_panInfoTafel;
   TLabel *frm1_panInfoProg, *frm1_lblInfoText;
   TRichEdit *frm1_rtf1_Status, *frm1_rtfPseudo;
   TMemo* frm1_memHTML;
-  TEdit *frm1_ed4_Benutzer, *frm1_ed4_Password;
   TMenuItem *frm1_MenuDB_DBConnect = nullptr, *frm1_MenuDB_DBReset = nullptr, *frm1_menuKX_ListeLaden = nullptr;
   // The database panel and the devices tab.
   std::unique_ptr<scanner::DatenbankFlaeche> zDatenbank;

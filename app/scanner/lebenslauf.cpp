@@ -157,10 +157,10 @@ void TForm1::FormShow(TObject*) {
 
     EinstellungenLesen();
 
-    frm1_ed4_Benutzer->Text = zScanBenutzer;
-    frm1_ed4_Password->Text = zScanPasswort;
-    frm1_ed4_Benutzer->ReadOnly = !oUserEingab;
-    frm1_ed4_Password->ReadOnly = !oUserEingab;
+    zNetzBefehle->frm1_ed4_Benutzer->Text = zScanBenutzer;
+    zNetzBefehle->frm1_ed4_Password->Text = zScanPasswort;
+    zNetzBefehle->frm1_ed4_Benutzer->ReadOnly = !oUserEingab;
+    zNetzBefehle->frm1_ed4_Password->ReadOnly = !oUserEingab;
 
     if (static_cast<int>(zTabIndGera.size()) < 2 * kGeraeteSpalten) {
       String folge = "|";

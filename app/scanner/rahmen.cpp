@@ -214,7 +214,7 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
     TCanvas* c = StatusBar->Canvas;
     TColor hinten = clWindow, schrift = clBlack;
     String text = Trim(Panel->Text());
-    const bool scan = frm1_pan1_Info->Visible;
+    const bool scan = zScanner->frm1_pan1_Info->Visible;
     bool zentriert = false;
     int zahl = 0;
     switch (index) {
@@ -320,7 +320,7 @@ void TForm1::DebugAnzeigen() {
     zScanner->frm1_lbl1_DomainWG->Visible = oDebug;
     zScanner->frm1_btn1_Combos->Visible = oDebug;
   }
-  frm1_pan1_Info->Width = oDebug ? 47 : 247;
+  zScanner->frm1_pan1_Info->Width = oDebug ? 47 : 247;
   zEintraege->frm1_pan2_Info->Width = oDebug ? 20 : 400;
   zEintraege->frm1_pan2_Info->Visible = oDebug;
 }

@@ -15,9 +15,14 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace scanner {
 

@@ -16,6 +16,7 @@
 #include "app/objects/state/general.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/informationen/informationsreiter.h"
+#include "app/scanner/netzwerk/netzbefehlsreiter.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -246,10 +247,10 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
     // The network password is kept out of the options file.
     OptionEintragen(nummer, nummer == kPasswortOption ? String() : wert, OptionenDatei());
     ScannerOptionSetzen(nummer, wert);
-    f.frm1_ed4_Benutzer->Text = f.zScanBenutzer;
-    f.frm1_ed4_Password->Text = f.zScanPasswort;
-    f.frm1_ed4_Benutzer->ReadOnly = !f.oUserEingab;
-    f.frm1_ed4_Password->ReadOnly = !f.oUserEingab;
+    f.zNetzBefehle->frm1_ed4_Benutzer->Text = f.zScanBenutzer;
+    f.zNetzBefehle->frm1_ed4_Password->Text = f.zScanPasswort;
+    f.zNetzBefehle->frm1_ed4_Benutzer->ReadOnly = !f.oUserEingab;
+    f.zNetzBefehle->frm1_ed4_Password->ReadOnly = !f.oUserEingab;
     if (nummer == 21) f.RepaintToolBar();
     if (ScannerOptionNeustart(nummer))
       ShowMessage("Bitte starten Sie " + f.zProgTitel + " neu,\rdamit die Änderung wirksam wird.");

@@ -20,6 +20,7 @@
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/liste/scanliste.h"
+#include "app/scanner/scanner/scannerreiter.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -255,7 +256,7 @@ void ListenReiter::frm1_grd3_ListeDrawCell(int ACol, int ARow, TRect& Rect, TGri
 
 void ListenReiter::frm1_grd3_ListeSelectCell(int, int ARow, bool&) {
   RunGuarded("TForm1::frm1_tabAuswahlDrawTab()", [&] {
-    if (f_.frm1_pan1_Info->Visible) return;
+    if (f_.zScanner->frm1_pan1_Info->Visible) return;
     if (ARow < 1 || ARow >= frm1_grd3_Liste->RowCount) {
       f_.frm1_tabAuswahl->ActivePage = f_.frm1_tab3_Liste;
       ShowMessage("Markieren Sie erst in der Eintragsliste einen gültigen Eintrag.");

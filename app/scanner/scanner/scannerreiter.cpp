@@ -239,9 +239,16 @@ bool Zarazuderud(int Art, const String& Auswahl, LaufZiel& Ziel, net::Enumerator
 }
 
 ScannerReiter::ScannerReiter(TForm1& Fenster) : Nachschlag(StandardNachschlag()), f_(Fenster) {
+  Aufzaehler = [] { return net::NewEnumerator(); };
+  // The scan-running panel (placed and captioned by the run).
+  frm1_pan1_Info = bau::Neu<TPanel>(&f_, f_.frm1_tab1_Scanner, "frm1_pan1_Info", 8, 8, 247, 24);
+  frm1_pan1_Info->BevelOuter = bvNone;
+  frm1_pan1_Info->Visible = false;
+}
+
+void ScannerReiter::Bauen() {
   using bau::Neu;
   TTabSheet* blatt = f_.frm1_tab1_Scanner;
-  Aufzaehler = [] { return net::NewEnumerator(); };
 
   frm1_grp1_Optionen = Neu<TGroupBox>(&f_, blatt, "frm1_grp1_Optionen", 30, 4, 560, 136);
   frm1_grp1_Optionen->Caption = "Angaben für Scans";
@@ -294,7 +301,7 @@ ScannerReiter::ScannerReiter(TForm1& Fenster) : Nachschlag(StandardNachschlag())
   for (TControl* c : std::initializer_list<TControl*>{frm1_lbl1_DomainWG, frm1_btn1_Combos}) c->Visible = f_.oDebug;
 
   // The wait panel of the tab stands over the group box while a scan runs.
-  TPanel* warten = f_.frm1_pan1_Info;
+  TPanel* warten = frm1_pan1_Info;
   warten->SetBounds(150, 60, 247, 24);
   warten->Caption = "Bitte warten - Scanvorgang läuft...";
   warten->Color = clYellow;
@@ -379,8 +386,8 @@ void ScannerReiter::frm1_btn1_ScanDomainClick() {
 void ScannerReiter::Sperren(bool Gesperrt) {
   for (TTabSheet* t : {f_.frm1_tab2_Eintraege, f_.frm1_tab3_Liste, f_.frm1_tab4_Netzwerk, f_.frm1_tab5_Info})
     t->TabVisible = !Gesperrt;
-  f_.frm1_pan1_Info->Visible = Gesperrt;
-  if (Gesperrt) f_.frm1_pan1_Info->BringToFront();
+  frm1_pan1_Info->Visible = Gesperrt;
+  if (Gesperrt) frm1_pan1_Info->BringToFront();
   frm1_grp1_Optionen->Enabled = !Gesperrt;
   frm1_rtf1_Info->Enabled = !Gesperrt;
   f_.frm1_ToolBar1->Enabled = !Gesperrt;

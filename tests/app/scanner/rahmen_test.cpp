@@ -121,14 +121,14 @@ TEST_F(ScannerTest, TheWindowKeepsItsSmallestSizeAndTheDebugSwitchShowsItsContro
   Form1->frm1_menuZusatz_AdminDebugClick(nullptr);
   EXPECT_TRUE(Form1->oDebug);
   EXPECT_TRUE(Form1->frm1_symDebug->Visible);
-  EXPECT_EQ(Form1->frm1_pan1_Info->Width, 47);
+  EXPECT_EQ(Form1->zScanner->frm1_pan1_Info->Width, 47);
   EXPECT_TRUE(Form1->zEintraege->frm1_pan2_Info->Visible);
   // A debug text in the caption goes with the debug mode: the exit question names the program.
   Form1->zProgTitel = "Zarazuderud";
   Form1->Caption = "Suche nach: pc";
   Form1->frm1_menuZusatz_AdminDebugClick(nullptr);
   EXPECT_FALSE(Form1->frm1_symDebug->Visible);
-  EXPECT_EQ(Form1->frm1_pan1_Info->Width, 247);
+  EXPECT_EQ(Form1->zScanner->frm1_pan1_Info->Width, 247);
   EXPECT_EQ(Form1->Caption(), "Zarazuderud");
   Headless()->Answer(IDNO, "Wollen Sie das Programm >Zarazuderud< wirklich beenden?");
   Form1->frm1_menuDatei_BeendenClick(nullptr);

@@ -517,12 +517,12 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   NetzBefehlsReiter* b = Form1->zNetzBefehle.get();
   NetzwerkReiter* n = Form1->zNetzwerk.get();
   launcher->Calls.clear();
-  QTest::keyClicks(W(Form1->frm1_ed4_Benutzer), "admin");
+  QTest::keyClicks(W(Form1->zNetzBefehle->frm1_ed4_Benutzer), "admin");
   Settle();
   EXPECT_EQ(Form1->zScanBenutzer, "admin");
   Klick(b->frm1_chk4_Password);
   EXPECT_TRUE(b->frm1_chk4_Password->Checked);
-  EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '\0');
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Password->PasswordChar, '\0');
   Klick(b->frm1_btn4_Adapter);
   Klick(b->frm1_btn4_CMD);
   // The popup opens at the image and is closed again.
@@ -867,7 +867,7 @@ TEST_F(ScannerOnScreen, AScanByClicksFillsTheScannerTab) {
   Klick(r->frm1_btn1_ScanBoth);
   EXPECT_EQ(Form1->frm1_slScanliste->Count, 7);
   EXPECT_TRUE(r->frm1_grp1_Optionen->Enabled);
-  EXPECT_FALSE(Form1->frm1_pan1_Info->Visible);
+  EXPECT_FALSE(Form1->zScanner->frm1_pan1_Info->Visible);
   EXPECT_TRUE(Form1->frm1_tab3_Liste->TabVisible);
   const String log = r->frm1_rtf1_Info->Lines->Text();
   for (const char* zeile : {"Domain/Workgroup: \tTESTWG\tKommentar: VELORINSRV", "Domäne/WG: TESTWG\tVELORINSRV\tKommentar: Testserver",
@@ -1219,12 +1219,12 @@ TEST_F(ScannerOnScreen, TheWaitPanelShowsInFrontOfTheScanControlsDuringAScan) {
   Settle();
   Klick(r->frm1_btn1_ScanDomain);
   ASSERT_FALSE(waehrend.isNull());
-  const QRect panel = Sichtbar(Form1->frm1_pan1_Info);
+  const QRect panel = Sichtbar(Form1->zScanner->frm1_pan1_Info);
   int gelb = 0;
   for (int y = panel.top(); y <= panel.bottom(); ++y)
     for (int x = panel.left(); x <= panel.right(); ++x) gelb += waehrend.pixelColor(x, y) == QColor(255, 255, 0);
   EXPECT_GT(gelb, panel.width() * panel.height() / 2);
-  EXPECT_FALSE(Form1->frm1_pan1_Info->Visible);
+  EXPECT_FALSE(Form1->zScanner->frm1_pan1_Info->Visible);
 }
 
 // The device list's HTML export as a browser shows it (headless chromium, skipped where it is not

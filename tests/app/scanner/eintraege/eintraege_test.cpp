@@ -12,6 +12,7 @@
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/scanliste.h"
+#include "app/scanner/scanner/scannerreiter.h"
 #include "app/scanner/scanner_fixture.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
@@ -221,11 +222,11 @@ TEST_F(EintraegeTest, TheLookUpWantsAHostAndTheListSelectionShowsItsRow) {
   Form1->zListe->frm1_grd3_ListeSelectCell(0, 3, ok);
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePage, Form1->frm1_tab3_Liste);
   // While a scan runs nothing happens.
-  Form1->frm1_pan1_Info->Visible = true;
+  Form1->zScanner->frm1_pan1_Info->Visible = true;
   Form1->zListe->frm1_grd3_ListeSelectCell(0, 1, ok);
   EXPECT_EQ(Eintrag(), kDaten);
   // The double click shows the entries tab.
-  Form1->frm1_pan1_Info->Visible = false;
+  Form1->zScanner->frm1_pan1_Info->Visible = false;
   Form1->zListe->frm1_grd3_ListeDblClick();
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
 }

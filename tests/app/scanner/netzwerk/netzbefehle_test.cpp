@@ -322,8 +322,8 @@ TEST_F(NetzbefehleTest, TheScansAdapterLookUpAsksTheAdapterQueryWithinItsLimit) 
 
 TEST_F(NetzbefehleTest, TheAccountNeverReachesACommandLineOrTheDebugLog) {
   Form1->oDebug = true;
-  Form1->frm1_ed4_Benutzer->Text = "  admin ";
-  Form1->frm1_ed4_Password->Text = "geheim1";
+  Form1->zNetzBefehle->frm1_ed4_Benutzer->Text = "  admin ";
+  Form1->zNetzBefehle->frm1_ed4_Password->Text = "geheim1";
   EXPECT_EQ(Form1->zScanBenutzer, "admin");
   EXPECT_EQ(Form1->zScanPasswort, "geheim1");
   launcher->Answers.push_back({true, false, 0, "\tMAC Address = 00-11-22-33-44-55\n"});
@@ -346,11 +346,11 @@ TEST_F(NetzbefehleTest, TheAccountNeverReachesACommandLineOrTheDebugLog) {
   }
 
   // The check box shows the password's characters.
-  EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '*');
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Password->PasswordChar, '*');
   b->frm1_chk4_Password->Checked = true;
-  EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '\0');
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Password->PasswordChar, '\0');
   b->frm1_chk4_Password->Checked = false;
-  EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '*');
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Password->PasswordChar, '*');
 }
 
 TEST_F(NetzbefehleTest, MappingTakesTheFirstFreeLetterAndReportsATakenOne) {

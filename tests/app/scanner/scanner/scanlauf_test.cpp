@@ -122,7 +122,7 @@ TEST_F(ScanlaufTest, TheScanLockIsUndoneWhenTheWalkThrows) {
   EXPECT_TRUE(r->frm1_rtf1_Info->Enabled);
   EXPECT_TRUE(f->frm1_ToolBar1->Enabled);
   EXPECT_TRUE(f->frm1_symScannen->Enabled);
-  EXPECT_FALSE(f->frm1_pan1_Info->Visible);
+  EXPECT_FALSE(f->zScanner->frm1_pan1_Info->Visible);
   for (TTabSheet* t : {f->frm1_tab2_Eintraege, f->frm1_tab3_Liste, f->frm1_tab4_Netzwerk, f->frm1_tab5_Info})
     EXPECT_TRUE(t->TabVisible);
   EXPECT_EQ(Screen->Cursor, crDefault);
