@@ -175,8 +175,8 @@ void Fehlschlag(TSQLQuery* q, TRichEdit* status, const String& SQL, bool balken)
   if (balken) BalkenAnzeige(2, 0, 0, "");
   Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL) + (ursache.empty() ? Servermeldung() : ursache));
   if (!Program()->oCatchError)
-    Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(SQL), "FunktionDatenbank::DB_TabelleLesen",
-                            MB_OK | MB_ICONWARNING);
+    DatenMelden(
+        Datenmeldung::Warnung("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(SQL), "FunktionDatenbank::DB_TabelleLesen"));
 }
 
 // Whether a statement only reads: its first word (after blanks, opening brackets and comments) is
@@ -283,7 +283,8 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
           namen += n + "|";
         }
         g->Cells[0][0] = namen;
-        if (f->oDebug) ShowMessage("Anzahl Fields iAnzF: " + IntToStr(nSpalten) + "\r\rNamen: " + namen);
+        if (f->oDebug)
+          DatenMelden(Datenmeldung::Hinweis("Anzahl Fields iAnzF: " + IntToStr(nSpalten) + "\r\rNamen: " + namen));
         return summenEnde();
       }
       case 6:
@@ -534,8 +535,8 @@ void dbintern::Befehlsfehler(const String& Name, const String& SQL) {
   ProgramWindow* f = Program();
   Log(100, clRed, f->StatusLog(), "\tTabellenfunktion Fehler => " + Name);
   if (!f->oCatchError)
-    Application->MessageBox("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + Zeigbar(SQL),
-                            "FunktionDatenbank::DB_TabelleFunktionen", MB_OK | MB_ICONWARNING);
+    DatenMelden(Datenmeldung::Warnung("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + Zeigbar(SQL),
+                                      "FunktionDatenbank::DB_TabelleFunktionen"));
 }
 
 // A failed read reported as DB_TabelleLesen reports it.
