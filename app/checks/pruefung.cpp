@@ -133,6 +133,13 @@ class KeineTexteZurueck {
 
 }  // namespace
 
+std::vector<pruefung::Quelle> pruefung::Listenzeilen(TStringGrid* Liste) {
+  std::vector<Quelle> q;
+  if (!Liste) return q;
+  for (int i = 1; i < Liste->RowCount; ++i) q.push_back({Liste->Cells[0][i], Liste->RowHeights[i] == 0});
+  return q;
+}
+
 TForm7::TForm7(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form7";
   Caption = "Systemprüfung";
@@ -711,7 +718,7 @@ void TForm7::Pruefen(int g, const char* Handler) {
   RunGuarded(Handler, [&] {
     const ProgrammDaten p = ProgrammLesen();
     pruefung::Lauf l;
-    l.Zeilen = pruefung::Quellzeilen(Quellliste(g), p.Debug);
+    l.Zeilen = pruefung::Quellzeilen(pruefung::Listenzeilen(Quellliste(g)), p.Debug);
     l.Objekttabelle = p.ObjektTabelle;
     l.Objekteinzahl = p.ObjektEinzahl;
     l.Debug = p.Debug;
