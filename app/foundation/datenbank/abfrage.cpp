@@ -174,13 +174,21 @@ void Fehlschlag(TSQLQuery* q, TRichEdit* status, const String& SQL, bool balken)
   }
   if (balken) BalkenAnzeige(2, 0, 0, "");
   Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL) + (ursache.empty() ? Servermeldung() : ursache));
+  DB_LesefehlerMelden(Zeigbar(SQL));
+}
+
+void DB_LesefehlerMelden(const String& Gezeigt) {
   if (!Program()->oCatchError)
-    DatenMelden(
-        Datenmeldung::Warnung("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(SQL), "FunktionDatenbank::DB_TabelleLesen"));
+    DatenMelden(Datenmeldung::Warnung("Form1 -> SQL Fehler!\r\rSQL: " + Gezeigt, "FunktionDatenbank::DB_TabelleLesen"));
 }
 
 // Whether a statement only reads: its first word (after blanks, opening brackets and comments) is
 // one of the reading statements. A read never writes: anything else is refused before it is sent.
+// Every statement of DB_TabelleLesen comes here: those the programs build, the editor's own among
+// them; DB_ZeilenLesen's, built in code only, do not. The statements a user types into the
+// database editor (records page, SQL search, export page) do not either: they pass the editor's
+// own, stricter text check (NurLesenGrund, app/dbeditor/nurlesen/nurlesenpruefung.h) and run in its
+// read-only transaction (NurLesendLesen), never through this read.
 bool NurLesend(const String& SQL) {
   size_t i = 0;
   const size_t n = SQL.size();
