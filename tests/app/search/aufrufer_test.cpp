@@ -6,8 +6,8 @@
 #include "app/lines/leitungseditor.h"
 #include "app/objects/recorddialog.h"
 #include "app/patches/geraetpatch.h"
-#include "app/racks/panelzoom.h"
-#include "app/racks/schrankerweitert.h"
+#include "app/racks/panelzoom/panelzoom.h"
+#include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "platform/vcl/forms/menus.h"
 
 // The forms of Velorin_6 by their own names.
