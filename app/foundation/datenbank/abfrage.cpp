@@ -177,11 +177,6 @@ void Fehlschlag(TSQLQuery* q, TRichEdit* status, const String& SQL, bool balken)
   DB_LesefehlerMelden(Zeigbar(SQL));
 }
 
-void DB_LesefehlerMelden(const String& Gezeigt) {
-  if (!Program()->oCatchError)
-    DatenMelden(Datenmeldung::Warnung("Form1 -> SQL Fehler!\r\rSQL: " + Gezeigt, "FunktionDatenbank::DB_TabelleLesen"));
-}
-
 // Whether a statement only reads: its first word (after blanks, opening brackets and comments) is
 // one of the reading statements. A read never writes: anything else is refused before it is sent.
 // Every statement of DB_TabelleLesen comes here: those the programs build, the editor's own among
@@ -399,6 +394,11 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
 }
 
 }  // namespace
+
+void DB_LesefehlerMelden(const String& Gezeigt) {
+  if (!Program()->oCatchError)
+    DatenMelden(Datenmeldung::Warnung("Form1 -> SQL Fehler!\r\rSQL: " + Gezeigt, "FunktionDatenbank::DB_TabelleLesen"));
+}
 
 void DB_Spaltenbeschreibung(TSQLQuery* q, TListBox* Felder) {
   TStrings* it = Felder->Items;
