@@ -15,7 +15,7 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "app/reports/exportformate.h"
 #include "app/reports/programmzugriff.h"
@@ -132,6 +132,13 @@ class KeineTexteZurueck {
 };
 
 }  // namespace
+
+std::vector<pruefung::Quelle> pruefung::Listenzeilen(TStringGrid* Liste) {
+  std::vector<Quelle> q;
+  if (!Liste) return q;
+  for (int i = 1; i < Liste->RowCount; ++i) q.push_back({Liste->Cells[0][i], Liste->RowHeights[i] == 0});
+  return q;
+}
 
 TForm7::TForm7(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form7";
@@ -711,7 +718,7 @@ void TForm7::Pruefen(int g, const char* Handler) {
   RunGuarded(Handler, [&] {
     const ProgrammDaten p = ProgrammLesen();
     pruefung::Lauf l;
-    l.Zeilen = pruefung::Quellzeilen(Quellliste(g), p.Debug);
+    l.Zeilen = pruefung::Quellzeilen(pruefung::Listenzeilen(Quellliste(g)), p.Debug);
     l.Objekttabelle = p.ObjektTabelle;
     l.Objekteinzahl = p.ObjektEinzahl;
     l.Debug = p.Debug;

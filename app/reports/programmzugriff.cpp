@@ -7,7 +7,7 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
 #include "app/reports/host.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -6,7 +6,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/search/host.h"
 #include "app/foundation/listendaten.h"
 #include "app/search/suchdialog.h"

@@ -8,7 +8,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "app/search/host.h"

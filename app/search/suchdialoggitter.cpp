@@ -10,7 +10,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/colours.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "app/reports/exporttext.h"
 #include "app/search/host.h"

@@ -16,7 +16,7 @@
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

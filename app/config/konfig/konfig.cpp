@@ -12,7 +12,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"

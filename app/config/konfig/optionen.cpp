@@ -15,7 +15,7 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"

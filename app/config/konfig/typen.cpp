@@ -13,7 +13,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"

@@ -13,7 +13,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"

@@ -341,7 +341,7 @@ class SchrankPruefung : public PruefungTest {
   }
   pruefung::Lauf Lauf() {
     pruefung::Lauf l;
-    l.Zeilen = pruefung::Quellzeilen(Form1->SuchSchrankliste(), false);
+    l.Zeilen = pruefung::Quellzeilen(pruefung::Listenzeilen(Form1->SuchSchrankliste()), false);
     return l;
   }
 };
@@ -429,7 +429,7 @@ TEST_F(PruefungTest, ComponentChecksReadTheEditorsListAndMatchThePerRowStatement
   Form33 = new TForm33(nullptr);
   Oeffner().AKKatalogLaden(99);
   pruefung::Lauf l;
-  l.Zeilen = pruefung::Quellzeilen(Form33->frm33_grd1_Auswahl, false);
+  l.Zeilen = pruefung::Quellzeilen(pruefung::Listenzeilen(Form33->frm33_grd1_Auswahl), false);
   ASSERT_EQ(l.Zeilen.size(), 4u);
   pruefung::Baum b;
   pruefung::Komponenten(l, pruefung::Zustand{}, b);
