@@ -1,5 +1,5 @@
 // Element lists, grid builds and the editing rules of active components, as texts.
-#include "app/components/elements.h"
+#include "app/components/elemente.h"
 
 #include <gtest/gtest.h>
 
