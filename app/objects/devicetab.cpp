@@ -24,6 +24,7 @@ T* Neu(TForm* form, const char* parent, const char* name, int l, int t, int w, i
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_Aktualisieren"),
     Named<TStringGrid>("Form1", "frm1_grd1_GListe"),
@@ -38,6 +39,7 @@ const ByNameTable kByName("devicetab.cpp", {
     Named<TWinControl>("Form1", "frm1_tabG_Zubehoer"),
     Named<TWinControl>("Form1", "frm1_tabG_Zustaendig"),
 });
+// clang-format on
 
 }  // namespace
 
