@@ -19,8 +19,8 @@
 #include <functional>
 #include <string_view>
 
-#include "app/foundation/database.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/checks/pruefungdaten.h"
 #include "bench/benchdata.h"

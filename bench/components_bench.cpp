@@ -12,7 +12,7 @@
 
 #include "app/components/akeditor.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/core/sysutils.h"

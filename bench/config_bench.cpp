@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/mainform.h"
 #include "bench/benchdata.h"

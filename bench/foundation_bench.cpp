@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/database.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/fortschritt.h"
 #ifdef VELORIN_BENCH_DBEDITOR
 #include "app/dbeditor/hauptfenster.h"
 #else

@@ -19,7 +19,7 @@
 #include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/import/importseite.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"
 #include "platform/dbx/sqlexpr.h"

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/network/clients/klienten.h"
 #include "app/network/netzoeffner.h"

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/lines/leitungsdaten.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/mainform.h"

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/network/lokalepc/lokalepcdaten.h"
 #include "bench/timing.h"

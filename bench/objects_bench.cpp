@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/gridfunctions.h"
+#include "app/foundation/gridfunktionen.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/records.h"
 #include "bench/benchdata.h"

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/portdata.h"
 #include "app/patches/patchdaten.h"

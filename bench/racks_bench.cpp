@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/rackprogram.h"
 #include "app/racks/schrankeditor.h"

@@ -26,12 +26,12 @@
 #include <fstream>
 #include <memory>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/mainform.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/xmldialog.h"
 #include "bench/benchdata.h"
 #include "bench/csvboden.h"

@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/scanner/scannerreiter.h"
 #include "bench/timing.h"
 #include "platform/net/enumerator.h"

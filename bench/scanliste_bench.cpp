@@ -22,7 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/scanner/eintraege.h"
 #include "app/scanner/hauptfenster.h"
 #include "bench/timing.h"

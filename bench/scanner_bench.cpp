@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/scanner/geraetereiter.h"
 #include "app/scanner/geraetetabelle.h"
 #include "app/scanner/hauptfenster.h"

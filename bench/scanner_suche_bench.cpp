@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/scanner/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/suchdialog.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/core/exceptions.h"

@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/kit.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/mainform.h"
 #include "app/templates/vorlage.h"
 #include "bench/benchdata.h"

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/templates/vorlage.h"
 #include "bench/benchdata.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/search/suchdialog.h"
 #include "bench/faltsuche.h"

@@ -20,7 +20,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"
 #include "platform/dbx/sqlexpr.h"

@@ -18,7 +18,7 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/templates/vorlage.h"
 #include "bench/benchdata.h"

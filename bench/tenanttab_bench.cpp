@@ -33,8 +33,8 @@
 #include <functional>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "bench/benchdata.h"

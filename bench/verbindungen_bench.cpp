@@ -8,7 +8,7 @@
 //   tools/testdb stop build/testdb
 #include <set>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/lines/leitungsdaten.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/mainform.h"

@@ -4,7 +4,7 @@
 // (with the progress window) connected to it. Everything goes again when the fixture ends.
 #include <malloc.h>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -1,11 +1,15 @@
 # Helpers shared by every folder of the tree.
 
-# velorin_library(<target> [DEPS <libs...>] [EXCLUDE <files...>])
-# A static library made of every .cpp in the current folder but the EXCLUDE files (new files are
-# picked up at configure time).
+# velorin_library(<target> [RECURSE] [DEPS <libs...>] [EXCLUDE <files...>])
+# A static library made of every .cpp in the current folder (RECURSE: and in its sub-folders) but
+# the EXCLUDE files (new files are picked up at configure time).
 function(velorin_library target)
-  cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(A "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
+  if(A_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   foreach(x ${A_EXCLUDE})
     list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
   endforeach()

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/foundation/pipe.h"
-#include "app/reports/pipefields.h"
+#include "app/reports/pipefelder.h"
 #include "fuzz/fuzz.h"
 #include "platform/vcl/core/sysutils.h"
 

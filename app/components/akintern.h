@@ -4,7 +4,7 @@
 #include "app/components/bauen.h"
 #include "app/components/host.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/core/sysutils.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The component editor's own state: the settings of kunde_ak.ini, the cell grid editor's options
 // and the element dialog's state. TForm33 inherits it.
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/types.h"
 
 struct AKEditorZustand {

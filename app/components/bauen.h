@@ -1,6 +1,6 @@
 #pragma once
 // Creating the component editor's controls: owner the form, a parent, a name and bounds.
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"

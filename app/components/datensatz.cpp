@@ -2,10 +2,10 @@
 // new and copy through the new-record panel with its name check, store, delete, discard and the
 // question for unsaved changes when the window closes.
 #include "app/components/akintern.h"
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/reports/journal.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/components/akintern.h"
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
 #include "app/objects/rackdraw/shapes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"

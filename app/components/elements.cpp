@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackdraw/rackdraw.h"
 #include "platform/vcl/core/sysutils.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "app/components/akintern.h"
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/foundation/timestamp.h"
-#include "app/reports/exportfrontend.h"
+#include "app/foundation/zeitstempel.h"
+#include "app/reports/exporttext.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"

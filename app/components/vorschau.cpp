@@ -7,7 +7,7 @@
 #include "app/components/akintern.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/state/racks.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/components/akintern.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/fortschritt.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"

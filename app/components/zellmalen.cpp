@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/components/akintern.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/objects/rackdraw/shapes.h"
 #include "app/objects/state/racks.h"
 #include "platform/vcl/forms/comctrls.h"

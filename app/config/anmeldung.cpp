@@ -1,13 +1,13 @@
 // The login and password dialog shared by the programs.
 #include "app/config/anmeldung.h"
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "common/passwords.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"

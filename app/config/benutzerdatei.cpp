@@ -1,10 +1,10 @@
 // The user file "benutzer.ini" and the program's user list.
 #include "app/config/benutzerdatei.h"
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/types.h"
 
 struct KonfigZustand {

@@ -1,8 +1,8 @@
 #include "app/config/programmfenster.h"
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "platform/vcl/forms/comctrls.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The database editor's client registry over the shared one.
 #include "app/dbeditor/clienten.h"
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/core/classes.h"

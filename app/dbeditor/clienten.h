@@ -1,5 +1,5 @@
 #pragma once
-// The database editor's client registry: the shared one (app/foundation/clients.h) with this
+// The database editor's client registry: the shared one (app/foundation/clienten.h) with this
 // computer's client file left alone when another program of the system wrote it.
 #include "platform/vcl/core/types.h"
 

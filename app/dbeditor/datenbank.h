@@ -1,6 +1,6 @@
 #pragma once
 // The database editor's own functions of its database layer, beside the foundation's shared layer
-// (app/foundation/database.h) that serves the editor with the same contracts: the table overview
+// (app/foundation/datenbank/datenbank.h) that serves the editor with the same contracts: the table overview
 // of the current database, the key filter of the input fields and the keyword case of statements.
 #include "platform/vcl/core/types.h"
 

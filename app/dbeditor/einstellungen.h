@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/state/connection.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/zustand/verbindung.h"
 #include "platform/vcl/core/types.h"
 
 namespace dbeditor {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/graphics/imagelist.h"

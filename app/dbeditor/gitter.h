@@ -7,7 +7,7 @@
 
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/files.h"
 
 #include "platform/vcl/forms/grids.h"

@@ -2,7 +2,7 @@
 // modes and without device links.
 #include "app/dbeditor/htmlseite.h"
 
-#include "app/reports/htmlfunctions.h"
+#include "app/reports/htmlfunktionen.h"
 
 namespace dbeditor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The database editor's HTML functions: special characters as entities, table cells, a text page
 // with its marked references as links, and umlauts written in two letters: the reports' dispatcher
-// (app/reports/htmlfunctions.h) with the text tools' modes, without device links.
+// (app/reports/htmlfunktionen.h) with the text tools' modes, without device links.
 #include "platform/vcl/core/types.h"
 
 namespace dbeditor {

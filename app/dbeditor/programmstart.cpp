@@ -11,7 +11,7 @@
 #include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/programmlauf.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"

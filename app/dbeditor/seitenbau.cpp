@@ -1,7 +1,7 @@
 // Pieces the pages of the editor's main window share.
 #include "app/dbeditor/seitenbau.h"
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "app/foundation/database_intern.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/datenbank/datenbankintern.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"

@@ -4,10 +4,10 @@
 // commands come through the functions below. Each program's main window implements it and
 // registers itself for its lifetime; the foundation reaches it through Program() and never names a
 // window class, so every program of the system links the same foundation.
-#include "app/foundation/state/connection.h"
-#include "app/foundation/state/folders.h"
-#include "app/foundation/state/objecttype.h"
-#include "app/foundation/state/users.h"
+#include "app/foundation/zustand/verbindung.h"
+#include "app/foundation/zustand/ordner.h"
+#include "app/foundation/zustand/objekttyp.h"
+#include "app/foundation/zustand/benutzer.h"
 #include "platform/vcl/core/types.h"
 
 class TButton;
@@ -49,7 +49,7 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   virtual ConnectControls Connect() = 0;
   // The program's symbol list (menus, connection symbol).
   virtual TImageList* Symbols() = 0;
-  // The file dialog of the file choice (AuswahlOrdnerFile, dialoghelpers.h).
+  // The file dialog of the file choice (AuswahlOrdnerFile, dialoghilfen.h).
   virtual TOpenDialog* FileDialog() = 0;
   // Runs the program's connect command (a reconnect when the connection was lost).
   virtual void ConnectCommand() = 0;

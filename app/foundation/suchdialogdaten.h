@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/types.h"

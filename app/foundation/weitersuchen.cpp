@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/foundation/gridfunctions.h"
+#include "app/foundation/gridfunktionen.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"

@@ -2,7 +2,7 @@
 // Inside the line editor: what its source files share.
 #include "app/components/bauen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/lines/host.h"
 #include "app/lines/leitungsdaten.h"

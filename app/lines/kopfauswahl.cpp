@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
 #include "app/lines/editorintern.h"
 #include "app/racks/schrankeditor.h"

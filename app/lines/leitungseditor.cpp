@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/layouts.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/oeffner.h"
 #include "app/lines/editorintern.h"
 #include "app/racks/schrankeditor.h"

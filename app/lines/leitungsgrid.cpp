@@ -3,7 +3,7 @@
 // the choosers.
 #include "app/lines/editorintern.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -2,14 +2,14 @@
 // grid, the target grid and the panel info, the help pictures, the panel zoom of a target panel and
 // the rack protection list. The texts are made in panelinfo.h.
 #include "app/foundation/byname.h"
-#include "app/foundation/help.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/hilfe.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/panelinfo.h"
 #include "app/objects/rackreport.h"
 #include "app/racks/panelzoom.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"

@@ -1,8 +1,8 @@
 // Loading a panel's port list: the panel start that the start timer runs, the reorganisation of the
 // port line list against the panel's present ports, and the load into the line grid.
 #include "app/foundation/byname.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/lines/editorintern.h"
 #include "app/objects/akports.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -1,10 +1,10 @@
 // The target pane: the target rack and panel with the target panel's lines, the reverse entries,
 // storing both ends of the lines together, closing the pane; and the hand-back of the port lines to
 // the rack editor when the window closes.
-#include "app/foundation/dialoghelpers.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/dialoghilfen.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/leitungslager.h"
 #include "app/racks/schrankdaten.h"

@@ -1,6 +1,6 @@
 // The administrator's maintenance commands: the default column widths of each list (from the table
 // felder, else built in) and the reloads of tenants, devices, racks and components.
-#include "app/foundation/layouts.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"

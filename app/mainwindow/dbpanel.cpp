@@ -1,8 +1,8 @@
 // Main window: the database panel of the start page - collapsing and expanding it, its option
 // list, clearing and saving the status log.
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/dialoghelpers.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/dialoghilfen.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/sysutils.h"

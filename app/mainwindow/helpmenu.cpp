@@ -1,14 +1,14 @@
 // The menu "&Hilfe": the PDF documents and the manual's topics, the help assistant, the maker's web
 // page and support address, the online version check and the program information.
-#include "app/foundation/clients.h"
-#include "app/foundation/help.h"
+#include "app/foundation/clienten.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
-#include "app/reports/reportstate.h"
+#include "app/reports/berichtzustand.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -1,8 +1,8 @@
 // Main window: the column layouts of the lists at start - read from kunde.ini, then from the
 // table felder of the tenant database, then applied to the grids.
 #include "app/components/akeditor.h"
-#include "app/foundation/database.h"
-#include "app/foundation/layouts.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"

@@ -1,9 +1,9 @@
 #include "app/mainwindow/mainform.h"
 
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/dblogin.h"

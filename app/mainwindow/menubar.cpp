@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/menus.h"

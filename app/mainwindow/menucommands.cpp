@@ -1,13 +1,13 @@
 // The commands of the main menu bar: the dialog commands (page switch, right, mode fields, dialog
 // tag, modal show, tool bar repaint), the list, journal, analysis and statistics commands, the
 // network and configuration commands, the logo commands and the export popup.
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
-#include "app/reports/analysis.h"
+#include "app/reports/analyse.h"
 #include "app/reports/journal.h"
 #include "app/reports/xmldialog.h"
 #include "platform/vcl/core/inifiles.h"

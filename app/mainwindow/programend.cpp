@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/foundation/oeffner.h"
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/layouts.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"

@@ -4,7 +4,7 @@
 
 #include "app/components/akeditor.h"
 #include "app/foundation/programmlauf.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/konfiguration.h"

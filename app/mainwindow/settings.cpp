@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/mainform.h"

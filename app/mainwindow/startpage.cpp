@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "app/foundation/oeffner.h"
-#include "app/foundation/clients.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/clienten.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/mainform.h"
-#include "app/reports/exportwriter.h"
+#include "app/reports/exportformate.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"

@@ -1,12 +1,12 @@
 // Main window: the start timer. Its first ticks do the real start-up while the window is already on
 // the screen (tag 0, 100, then 1); afterwards it runs the action whose number a handler has put into
 // its Tag.
-#include "app/foundation/clients.h"
-#include "app/foundation/database.h"
+#include "app/foundation/clienten.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/assistant.h"

@@ -3,7 +3,7 @@
 // ("0" = connected) shown as a symbol.
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/sysutils.h"

@@ -3,10 +3,10 @@
 // Debug mode and observer mode reach controls of the main window and of the dialogs by name, so a
 // control takes part as soon as its form creates it under that name.
 #include "app/foundation/oeffner.h"
-#include "app/foundation/clients.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/clienten.h"
+#include "app/foundation/rechte.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/cp1252.h"

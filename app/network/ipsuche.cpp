@@ -1,7 +1,7 @@
 #include "app/network/ipsuche.h"
 
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/weitersuchen.h"

@@ -3,8 +3,8 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/layouts.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/network/netzfunktionen.h"
 #include "platform/vcl/core/classes.h"

@@ -7,7 +7,7 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/network/host.h"
 #include "platform/vcl/core/cp1252.h"

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/network/topologie/topologiedaten.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -1,9 +1,9 @@
 // The rack record by name, the rack field grid and the small texts of the rack view.
 #include "app/network/schrankdaten.h"
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/network/host.h"
 #include "app/objects/host.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One cell of the owner-drawn lists of this area: the cell filled, the text with one leading blank
 // in Arial 8 in the cell shrunk by one pixel at the top and left and two at the right.
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/graphics/canvas.h"
 
 namespace netz {

@@ -5,7 +5,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/core/sysutils.h"

@@ -1,7 +1,7 @@
 // Type and status colours, looked up in the colour lists that the configuration dialog builds.
 #include "app/objects/colours.h"
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/programstate.h"
 #include "platform/vcl/core/sysutils.h"

@@ -1,7 +1,7 @@
 // Record locks and protection: the state of a record's protection column, shown next to the
 // device tab's field grid.
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/programstate.h"

@@ -1,9 +1,9 @@
 // The object list: the device list reloaded from the object table, or from the sample file when
 // there is no database, with its count label, status bar panels and the last device reselected.
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/programstate.h"
 #include "app/objects/records.h"

@@ -12,7 +12,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/objects/picturefiles.h"
 #include "app/objects/planoverlay.h"
 #include "platform/vcl/core/files.h"

@@ -1,7 +1,7 @@
 #include "app/objects/rackpicture.h"
 
 #include "app/foundation/farben.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/foundation/programwindow.h"
 #include "app/objects/picturefiles.h"
 #include "app/objects/rackprogram.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/foundation/database.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/objects/programstate.h"

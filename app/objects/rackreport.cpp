@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/statuslog.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/statusprotokoll.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/foundation/byname.h"
 #include "app/objects/programstate.h"
 #include "app/objects/rackaddress.h"
-#include "app/reports/exportwriter.h"
+#include "app/reports/exportformate.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

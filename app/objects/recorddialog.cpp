@@ -3,7 +3,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/oeffner.h"
 #include "app/objects/programstate.h"

@@ -1,7 +1,7 @@
 // The record dialog's input panel: opened over a value cell, filled with choice texts from the
 // choice files and (accessories) the database, and taken over into the shown record.
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/programstate.h"

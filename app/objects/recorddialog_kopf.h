@@ -5,7 +5,7 @@
 // beside the grid, built alike from tables of the items and images each dialog shows.
 #include <initializer_list>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"

@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 
 class TCheckListBox;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"

@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "app/components/bauen.h"
-#include "app/foundation/help.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/hilfe.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/objects/colours.h"
 #include "app/objects/recorddialog.h"
 #include "app/patches/patchintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/stdctrls.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/racks.h"

@@ -4,7 +4,7 @@
 
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/patches/geraetpatch.h"
 #include "app/patches/host.h"

@@ -2,7 +2,7 @@
 // State of the patch dialog besides its controls: the options of kunde.ini [Patches], the panel
 // info list of the chosen rack, the device-info text shown over the rack view and the patches
 // beyond the 24th of the loaded device.
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/types.h"
 
 struct PatchZustand {

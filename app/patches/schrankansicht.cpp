@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/lines/leitungseditor.h"
 #include "app/objects/portdata.h"
 #include "app/objects/rackaddress.h"

@@ -4,7 +4,7 @@
 #include "app/objects/quickinfo.h"
 #include "app/objects/rackprogram.h"
 #include "app/racks/editorintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

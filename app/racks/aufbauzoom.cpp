@@ -2,7 +2,7 @@
 // every rack grid, rackzoom.h), the picture of the grid handed to the picture program or saved
 // (SchrankZoom) and the "Funktionen" popup with the same eight commands. None of them changes the
 // rack record.
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"
 #include "app/racks/editorintern.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <map>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/objects/pictures.h"
 #include "app/racks/editorintern.h"
 #include "platform/vcl/core/cp1252.h"

@@ -3,9 +3,9 @@
 // positions, and the database editor for the choice texts.
 #include <set>
 
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/rechte.h"
 #include "app/racks/editorintern.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

@@ -1,12 +1,12 @@
 // The rack editor's menu commands: the rack lock (set, clear, read), deleting a plan or the photo
 // from the record, the building structures and rack groups, the SQL search in the database editor,
 // the exports and help of the tabs and the structure overview.
-#include "app/foundation/help.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/hilfe.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/foundation/byname.h"
 #include "app/racks/editorintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"

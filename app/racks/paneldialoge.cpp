@@ -4,7 +4,7 @@
 // panel zoom), which write back through the panel apply. The dialogs of other subsystems are
 // reached by name; one not built yet is passed over.
 #include "app/components/akeditor.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/racks/editorintern.h"

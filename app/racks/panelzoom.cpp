@@ -9,10 +9,10 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/recorddialog.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/inifiles.h"

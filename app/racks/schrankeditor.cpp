@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/database.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/layouts.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/oeffner.h"
 #include "app/objects/rackreport.h"
 #include "app/racks/editorintern.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/help.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
 #include "app/racks/panelzoom.h"

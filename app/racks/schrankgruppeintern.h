@@ -2,7 +2,7 @@
 // Inside the rack group window: what its source files share.
 #include "app/components/bauen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/state/racks.h"
 #include "app/racks/editorintern.h"

@@ -4,9 +4,9 @@
 // pictures for outside programs.
 #include <algorithm>
 
-#include "app/foundation/database.h"
-#include "app/foundation/dialoghelpers.h"
-#include "app/foundation/help.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/dialoghilfen.h"
+#include "app/foundation/hilfe.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackpicture.h"
@@ -14,7 +14,7 @@
 #include "app/objects/rackreport.h"
 #include "app/objects/recorddialog.h"
 #include "app/racks/schrankgruppeintern.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"

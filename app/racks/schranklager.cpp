@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/dbx/sqlexpr.h"

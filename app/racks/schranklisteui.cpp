@@ -1,6 +1,6 @@
 // The rack editor's top panel: the rack list, loading a rack, storing, discarding, deleting, and
 // the new-rack box for a new rack or a copy.
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/racks/editorintern.h"
 #include "app/racks/schranklager.h"
 #include "app/reports/journal.h"

@@ -1,8 +1,8 @@
 // The rack lock in the database: read, set and clear with bound values on the main connection.
 #include "app/racks/schranksperre.h"
 
-#include "app/foundation/database.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
 #include "app/objects/records.h"
 #include "platform/dbx/sqlexpr.h"

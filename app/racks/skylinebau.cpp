@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "app/components/bauen.h"
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/objects/colours.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/host.h"

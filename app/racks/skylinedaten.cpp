@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/pipe.h"
 #include "app/racks/fensterlage.h"
 #include "platform/vcl/core/sysutils.h"

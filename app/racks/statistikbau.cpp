@@ -2,12 +2,12 @@
 // handed to the spreadsheet program, and the drawing of the choice list, the statistic list and
 // the chart.
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/fortschritt.h"
 #include "app/racks/statistik.h"
-#include "app/reports/analysis.h"
-#include "app/reports/exportwriter.h"
-#include "app/reports/programlink.h"
+#include "app/reports/analyse.h"
+#include "app/reports/exportformate.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

@@ -1,6 +1,6 @@
 #include "app/racks/statistikdaten.h"
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/win/excel.h"

@@ -2,14 +2,14 @@
 
 #include <exception>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
-#include "app/reports/exportfrontend.h"
-#include "app/reports/pipefields.h"
-#include "app/reports/programlink.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
+#include "app/reports/exporttext.h"
+#include "app/reports/pipefelder.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"

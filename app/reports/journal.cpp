@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/byname.h"
 #include "platform/vcl/core/exceptions.h"

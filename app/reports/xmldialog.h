@@ -1,7 +1,7 @@
 #pragma once
 // The XML export and import dialog "XML - Export / Import": exports one of eight lists or records
 // of the main window as an XML file into a chosen folder, and imports devices from such a file.
-#include "app/reports/reportstate.h"
+#include "app/reports/berichtzustand.h"
 #include "platform/vcl/forms/vcl.h"
 
 class TPageControl;

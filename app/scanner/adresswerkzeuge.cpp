@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/forms.h"
 

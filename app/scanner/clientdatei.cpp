@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/core/classes.h"

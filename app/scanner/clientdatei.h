@@ -5,7 +5,7 @@
 // as a workstation. The scanner's record is its own: eight lines, line 1 a pipe record of nine
 // fields (computer, user, online since, version, "0", program folder, "", IP address, ""), lines 2
 // to 8 the same values with a label for reading by eye. Counting and listing are the shared
-// registry's (app/foundation/clients.h).
+// registry's (app/foundation/clienten.h).
 #include <functional>
 
 #include "platform/vcl/core/types.h"

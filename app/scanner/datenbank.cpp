@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/foundation/database.h"
-#include "app/foundation/dbeinstellungen.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/datenbank/dbeinstellungen.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/statuslog.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/statusprotokoll.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/dbx/sqlexpr.h"

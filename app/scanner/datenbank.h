@@ -1,7 +1,7 @@
 #pragma once
 // The scanner's link to the tenant database: the database panel of the main window (connect image
 // and buttons, status log, table list, its images and options) and the handlers of the database
-// menu. The connection itself is the foundation's database layer (app/foundation/database.h),
+// menu. The connection itself is the foundation's database layer (app/foundation/datenbank/datenbank.h),
 // which reaches these controls through the program window's ConnectControls.
 //
 // The connect handler reads kunde_db_editor.ini (Kunde folder) each time, logs the settings without

@@ -13,10 +13,10 @@
 #endif
 
 #include "app/foundation/byname.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/hilfe.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"

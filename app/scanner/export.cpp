@@ -1,6 +1,6 @@
 #include "app/scanner/export.h"
 
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 
 namespace scanner {
 

@@ -1,10 +1,10 @@
 #pragma once
-// The scanner's exports: the shared export front end and writer (app/reports/exportfrontend.h,
-// exportwriter.h) under the scanner's rules: every export needs right 55 ("Vorlagen aufrufen"), a
+// The scanner's exports: the shared export front end and writer (app/reports/exporttext.h,
+// exportformate.h) under the scanner's rules: every export needs right 55 ("Vorlagen aufrufen"), a
 // column list names its field numbers from its field 2 on (field 1 is the caller's), a named file
 // must exist whatever its ending, and the HTML page names no maker. The settings (export program,
 // separator, HTML settings) are the program's general options, as for every program.
-#include "app/reports/exportwriter.h"
+#include "app/reports/exportformate.h"
 #include "platform/vcl/core/types.h"
 
 class TObject;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/hilfe.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/scanner/datensatzdialog.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/geraetefarben.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/layouts.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/pipe.h"
 #include "app/scanner/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"

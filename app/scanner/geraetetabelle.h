@@ -3,7 +3,7 @@
 // sample file without a connection), the column titles and widths from table `felder`, and the
 // drawing of one cell. Every row keeps the row record of one device in column 0 (the fields of one
 // row of `geraete` without FELD_ID); row 0 keeps the titles record.
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/forms/grids.h"
 

@@ -4,10 +4,10 @@
 
 #include "app/scanner/suchdialog.h"
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/help.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/hilfe.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/scanner/hersteller.h"
 #include "platform/vcl/core/classes.h"

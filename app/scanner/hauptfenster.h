@@ -9,7 +9,7 @@
 // clicks, layout and commands are in rahmen.cpp; the controls are made in hauptfenster.cpp.
 #include <memory>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/programwindow.h"
 #include "app/reports/host.h"
 #include "app/scanner/datenbank.h"

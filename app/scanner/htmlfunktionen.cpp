@@ -2,7 +2,7 @@
 // device links titled by the device grid's titles (the general options' zTGeraete).
 #include "app/scanner/htmlfunktionen.h"
 
-#include "app/reports/htmlfunctions.h"
+#include "app/reports/htmlfunktionen.h"
 
 namespace scanner {
 

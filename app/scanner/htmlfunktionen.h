@@ -1,7 +1,7 @@
 #pragma once
 // The scanner's HTML functions (Funktionenallgemein): table cells of an export, the one-page view
 // of a record text with its links, and the text conversions: the reports' dispatcher
-// (app/reports/htmlfunctions.h) with the text tools' modes and device links. Pages are built in the
+// (app/reports/htmlfunktionen.h) with the text tools' modes and device links. Pages are built in the
 // main window's memo frm1_memHTML; the device tables are titled by the device grid's titles.
 #include "platform/vcl/core/types.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/statuslog.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/statusprotokoll.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/sysutils.h"

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/foundation/kit.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/netzbefehle.h"
 #include "platform/vcl/core/sysutils.h"
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <exception>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/nettools/netzdaten.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/net/adapters.h"

@@ -1,7 +1,7 @@
 #include "app/scanner/netzbefehlsreiter.h"
 
-#include "app/foundation/help.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/hilfe.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/scanner/export.h"

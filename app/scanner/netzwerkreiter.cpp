@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/foundation/dialoghelpers.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/dialoghilfen.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/suchdialogdaten.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/clientdatei.h"
 #include "platform/net/ping.h"

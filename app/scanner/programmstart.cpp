@@ -1,7 +1,7 @@
 #include "app/scanner/programmstart.h"
 
 #include "app/foundation/programmlauf.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"

@@ -3,14 +3,14 @@
 // main program, the information panel and the about box.
 #include <algorithm>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/kit_knopf.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/kit/knopf.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/timestamp.h"
-#include "app/reports/exportfrontend.h"
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/zeitstempel.h"
+#include "app/reports/exporttext.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/clientdatei.h"
 #include "app/scanner/hauptfenster.h"

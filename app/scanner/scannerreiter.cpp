@@ -6,11 +6,11 @@
 #include <memory>
 #include <thread>
 
-#include "app/foundation/help.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/hilfe.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
-#include "app/foundation/statuslog.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/statusprotokoll.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"

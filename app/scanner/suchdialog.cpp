@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/gridfunctions.h"
-#include "app/foundation/help.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/hilfe.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/listendaten.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/export.h"
 #include "app/scanner/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <exception>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"

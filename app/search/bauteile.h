@@ -2,7 +2,7 @@
 // The small controls the windows of this area build alike: a symbol picture clicked like a button
 // and a button with its caption; the main window as a form.
 #include "app/foundation/neu.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace suchbau {

@@ -2,10 +2,10 @@
 // the personal-list panel (field list, saved lists in "Persönliche_Listen.txt", applying a list).
 #include "app/components/bauen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/objects/state/general.h"
 #include "app/search/host.h"
 #include "app/foundation/listendaten.h"

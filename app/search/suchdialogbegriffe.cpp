@@ -1,9 +1,9 @@
 // The search face of the search and list dialog: the term search over the source grid's row
 // records, the change handling of the search text (word operators, default button), the field
 // menu of the "*" key and the information box.
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/search/host.h"
 #include "app/search/suchdialog.h"
 #include "platform/vcl/core/sysutils.h"

@@ -4,7 +4,7 @@
 
 #include "app/foundation/importtext.h"
 #include "app/foundation/pipe.h"
-#include "app/reports/pipefields.h"
+#include "app/reports/pipefelder.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

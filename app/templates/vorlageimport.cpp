@@ -7,10 +7,10 @@
 #include <cstring>
 #include <exception>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/statuslog.h"
-#include "app/reports/pipefields.h"
+#include "app/foundation/statusprotokoll.h"
+#include "app/reports/pipefelder.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"

@@ -18,7 +18,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/lines/lines_fixture.h"
 #include "app/objects/objects_fixture.h"
 #include "platform/vcl/forms/headless.h"

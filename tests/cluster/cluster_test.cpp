@@ -10,8 +10,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/konflikt.h"
 #include "app/foundation/stapel.h"
 #include "app/lines/leitungslager.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "app/config/optionen.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/programstart.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "support/bildschirm_fixture.h"

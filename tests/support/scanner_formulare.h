@@ -2,7 +2,7 @@
 // The scanner's windows as the program creates them (scanner::FormulareErzeugen: main window,
 // record dialog, configuration, login, search dialog and the progress window last), and their end
 // in the reverse order with every global pointer cleared, so that the next test starts afresh.
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"

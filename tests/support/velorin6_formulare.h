@@ -7,7 +7,7 @@
 // frees those: a null pointer is passed over.
 #include "app/components/akeditor.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/konfiguration.h"

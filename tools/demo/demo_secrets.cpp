@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "common/passwords.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"

@@ -6,7 +6,7 @@
 // after a chosen field, last), dropped, or given an index, a unique key or the primary key.
 #include <vector>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/vcl.h"

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "app/dbeditor/hauptfenster.h"
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"

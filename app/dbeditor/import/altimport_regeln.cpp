@@ -5,7 +5,7 @@
 
 #include "app/dbeditor/import/altimport.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/sysutils.h"

@@ -12,11 +12,11 @@
 #include <unordered_map>
 
 #include "app/dbeditor/seiten/tabellen.h"
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/importtext.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/statusprotokoll.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"

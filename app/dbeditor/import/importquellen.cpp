@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/dbeditor/import/altimport.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/suchdialogdaten.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"

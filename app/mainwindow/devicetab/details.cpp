@@ -7,7 +7,7 @@
 
 #include "app/foundation/farben.h"
 #include "app/mainwindow/devicetab/details_intern.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -6,7 +6,7 @@
 
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/records.h"

@@ -2,13 +2,13 @@
 // new device or a copy) and the document templates of the current device: data sheet, overview,
 // e-mail with the filled document attached, and the device a rack position holds.
 #include "app/foundation/pipe.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/mainwindow/devicetab/details_intern.h"
 #include "app/objects/records.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/rechte.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/devicetab/filterterms.h"

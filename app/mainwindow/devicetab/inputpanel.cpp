@@ -2,10 +2,10 @@
 // tested, its choice list from the table auswahltexte (kept as a file for work without a database),
 // length limit and input mask; OK with the adapter and IP address checks; the commit into the
 // field grid's record with its undo entry; cancel, abandon and the choice text editor.
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/devicetab/lockdb.h"

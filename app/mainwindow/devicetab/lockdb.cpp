@@ -2,8 +2,8 @@
 // Values travel as statement parameters; table and column names are quoted.
 #include "app/mainwindow/devicetab/lockdb.h"
 
-#include "app/foundation/database.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"

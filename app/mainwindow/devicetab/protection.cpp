@@ -2,9 +2,9 @@
 // by protection state, the list of all protection states, and the lock symbol's menu.
 #include "app/foundation/pipe.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/devicetab/lockdb.h"

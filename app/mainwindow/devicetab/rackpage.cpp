@@ -5,12 +5,12 @@
 
 #include <map>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/rechte.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/pictures/pictures_intern.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/tags.h"

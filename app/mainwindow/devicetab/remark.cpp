@@ -5,14 +5,14 @@
 #include <unistd.h>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/devicetab/details_intern.h"
 #include "app/objects/records.h"
-#include "app/reports/htmlfunctions.h"
-#include "app/reports/programlink.h"
+#include "app/reports/htmlfunktionen.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"

@@ -2,9 +2,9 @@
 // record, the lock cleared in the same write), new, copy, rename and delete by name, and saving the
 // shown record into a text file.
 #include "app/foundation/pipe.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/devicetab/lockdb.h"

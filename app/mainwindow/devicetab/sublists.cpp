@@ -1,13 +1,13 @@
 // The orders and accessories pages: cell drawing, sorting by a title click, editing a row in the
 // record dialog, LINK entries (placing, following, the list of every linked device), the clipboard
 // text, the text file and the two option lists.
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/gridfunctions.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/mainwindow/devicetab/details_intern.h"
 #include "app/objects/colours.h"

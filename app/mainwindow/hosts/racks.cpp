@@ -4,7 +4,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/tags.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"

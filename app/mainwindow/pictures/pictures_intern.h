@@ -1,7 +1,7 @@
 #pragma once
 // What the picture views' sources share: their controls made on a page of the main window, or
 // taken over with their place when another part of the window made them first.
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/extctrls.h"
 

@@ -1,5 +1,5 @@
 // The rack tab's handlers bound to its controls, its zoom images and the rack menu.
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"

@@ -1,4 +1,4 @@
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/menus.h"

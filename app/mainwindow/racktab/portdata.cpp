@@ -1,7 +1,7 @@
 // The rack view's port data button: the port data of the current rack collected from the device
 // list under the progress bar.
 #include "app/objects/portdata.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"

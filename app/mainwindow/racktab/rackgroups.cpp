@@ -1,7 +1,7 @@
 #include "app/mainwindow/racktab/rackgroups.h"
 
 #include "app/foundation/konflikt.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/reportcall.h"
 #include "app/objects/rackreport.h"

@@ -2,7 +2,7 @@
 // the rack in the active window, reloading the racks, the rack editor, the rack groups and the
 // active-component editor. The dialogs are reached by name and passed over while missing.
 #include "app/foundation/oeffner.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"

@@ -1,7 +1,7 @@
 // The rack selection list (left pane of the rack tab): the racks of the rack list narrowed by the
 // filter, the rack groups derived from them, and the pick that makes a rack the current one.
 #include "app/foundation/farben.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/racktab/rackgroups.h"
 #include "app/mainwindow/tags.h"

@@ -6,7 +6,7 @@
 #include "app/mainwindow/tags.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackprogram.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"

@@ -4,15 +4,15 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "app/mainwindow/tenanttab/tenanttab.h"
 #include "app/objects/pictures.h"
 #include "app/reports/journal.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -4,7 +4,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/tenanttab/tenanttab.h"
 #include "app/objects/pictures.h"

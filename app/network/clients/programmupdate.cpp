@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/network/host.h"
 #include "app/network/clients/klienten.h"
 #include "app/reports/journal.h"
-#include "app/reports/programlink.h"
+#include "app/reports/programmzugriff.h"
 #include "common/updatedatei.h"
 #include "common/zielordner.h"
 #include "platform/vcl/core/datetime.h"

@@ -3,7 +3,7 @@
 // from the order file, the search range and the order information text.
 #include <vector>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/types.h"
 
 namespace quarvo {

@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "app/components/bauen.h"
-#include "app/foundation/dialoghelpers.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/dialoghilfen.h"
+#include "app/foundation/kit/kit.h"
 #include "app/network/topologie/lageplandaten.h"
 #include "app/network/topologie/topologie.h"
 #include "app/objects/pictures.h"
-#include "app/reports/exportfrontend.h"
+#include "app/reports/exporttext.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"

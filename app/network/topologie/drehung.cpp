@@ -1,6 +1,6 @@
 // The rotation of the topology circle (tab "Anzeige"): the track bar and the angle field, the timer
 // that draws the new rotation, and "Markierten Schrank nach oben setzen".
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/network/topologie/lageplandaten.h"
 #include "app/network/topologie/topologie.h"

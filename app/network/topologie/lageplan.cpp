@@ -4,7 +4,7 @@
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/network/host.h"
 #include "app/network/topologie/lageplandaten.h"

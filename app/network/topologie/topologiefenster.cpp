@@ -4,7 +4,7 @@
 
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/programwindow.h"
 #include "app/network/topologie/topologie.h"
 #include "platform/vcl/core/inifiles.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/foundation/farben.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackaddress.h"
 #include "platform/vcl/core/cp1252.h"

@@ -1,8 +1,8 @@
 // The trace itself: the start step (device, device-port hop, slot rows, plan captions), the rack
 // list step (check list and the two per-rack lists) and the marking and drawing of the plan.
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/fortschritt.h"
 #include "app/network/host.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "app/network/verfolgung/verfolgungdaten.h"

@@ -3,7 +3,7 @@
 // port data of passive panels (colours, path, numbers, names, hit areas).
 #include <algorithm>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackdraw/paintutil.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackdraw/paintutil.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Main window state: the device list with its orders and accessories ([GListe], [Geräte],
 // [AListe], [Zubehör] of kunde.ini) and its sort orders.
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/types.h"
 
 class TStringList;

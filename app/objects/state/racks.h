@@ -1,7 +1,7 @@
 #pragma once
 // Main window state: rack views, the rack selection list and the rack list ([Schrank] of
 // kunde.ini), the rack plans' options and the rack drawing's shared pictures and lists.
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/types.h"
 
 class TBitmap;

@@ -1,6 +1,6 @@
 #pragma once
 // Main window state: the tenant lists ([Mandant] of kunde.ini).
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 
 struct TenantOptions {
   // The look of the tenant list and of the hand-over list.

@@ -4,7 +4,7 @@
 // runs must give exactly.
 #include <gtest/gtest.h>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "platform/vcl/forms/lists.h"
 #include "pruefung_fixture.h"
 

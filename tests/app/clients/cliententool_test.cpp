@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/foundation/byname.h"
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/network/clients/cliententool.h"

@@ -4,7 +4,7 @@
 #include "app/config/benutzer.h"
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/login.h"
 #include "common/passwords.h"
 #include "konfig_fixture.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "app/mainwindow/konfiguration.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/core/classes.h"

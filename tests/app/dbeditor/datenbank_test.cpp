@@ -3,7 +3,7 @@
 // filter and the keyword case.
 #include "app/dbeditor/datenbank.h"
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "editor_fixture.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"

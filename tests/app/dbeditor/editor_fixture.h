@@ -22,7 +22,7 @@
 #include "app/dbeditor/programmstart.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/sysutils.h"

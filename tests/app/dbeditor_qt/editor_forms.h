@@ -19,7 +19,7 @@
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"

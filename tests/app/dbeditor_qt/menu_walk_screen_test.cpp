@@ -31,7 +31,7 @@
 #include "app/dbeditor/programmstart.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "editor_forms.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/qt/view.h"

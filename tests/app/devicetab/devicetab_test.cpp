@@ -5,7 +5,7 @@
 
 #include "devicetab_fixture.h"
 
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "platform/vcl/forms/headless.h"
 #include "support/arbeitsplatz.h"
 

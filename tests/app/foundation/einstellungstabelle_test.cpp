@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 
 namespace {
 

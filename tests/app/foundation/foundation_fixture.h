@@ -4,7 +4,7 @@
 // progress window Form99.
 #include <gtest/gtest.h>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "support/kopflos_fixture.h"
 

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/programwindow.h"
 #include "support/fremdes_fenster.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/vcl.h"
 

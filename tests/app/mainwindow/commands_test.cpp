@@ -9,7 +9,7 @@
 
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/commands.h"
 #include "app/reports/xmldialog.h"
 #include "platform/vcl/core/inifiles.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/foundation_fixture.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"

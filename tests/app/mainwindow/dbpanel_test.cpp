@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/foundation/foundation_fixture.h"
-#include "app/foundation/statuslog.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"

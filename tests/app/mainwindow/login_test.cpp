@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "app/foundation/foundation_fixture.h"
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/login.h"
 #include "login_driver.h"
 #include "common/passwords.h"

@@ -1,7 +1,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "support/optionsdatei.h"
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/programstart.h"
 #include "common/passwords.h"
 #include "platform/vcl/core/inifiles.h"

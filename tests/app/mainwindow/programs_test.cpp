@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/assistant.h"

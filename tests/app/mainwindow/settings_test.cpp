@@ -14,10 +14,10 @@
 #include <sstream>
 
 #include "app/foundation/foundation_fixture.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/assistant.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

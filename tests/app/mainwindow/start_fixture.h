@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/login.h"

@@ -2,7 +2,7 @@
 // customer logo.
 #include <filesystem>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/richedit.h"

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/mainwindow/konfiguration.h"
-#include "app/foundation/clients.h"
-#include "app/foundation/database.h"
+#include "app/foundation/clienten.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "common/passwords.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"

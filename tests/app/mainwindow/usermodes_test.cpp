@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/foundation_fixture.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/login.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

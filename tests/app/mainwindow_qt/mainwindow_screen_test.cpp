@@ -23,7 +23,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/start_fixture.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/programmstart.h"
 #include "leerlauf.h"

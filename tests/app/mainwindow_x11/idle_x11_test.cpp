@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/programstart.h"

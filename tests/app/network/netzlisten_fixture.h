@@ -10,7 +10,7 @@
 #include <fstream>
 #include <map>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/mainwindow/mainform.h"
 #include "app/network/lokalepc/lokalepc.h"
 #include "app/network/netzpanel.h"

@@ -1,7 +1,7 @@
 // Type and status colours and rack addresses: table-driven, without the database.
 #include <gtest/gtest.h>
 
-#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/colours.h"

@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "app/foundation/progress.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/zeitstempel.h"
 #include "objects_fixture.h"
 #include "platform/vcl/forms/richedit.h"
 #include "rack_fixture.h"

@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "../reports/report_fixture.h"
+#include "../reports/berichte_fixture.h"
 #include "app/racks/statistik.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

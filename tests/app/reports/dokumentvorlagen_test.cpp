@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/reports/dokumentvorlagen.h"
-#include "report_fixture.h"
+#include "berichte_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/menus.h"

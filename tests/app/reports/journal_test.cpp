@@ -11,7 +11,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/reports/journal.h"
 #include "platform/dbx/sqlexpr.h"

@@ -4,11 +4,11 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include "app/reports/exportfrontend.h"
-#include "app/reports/exportwriter.h"
-#include "app/reports/programlink.h"
+#include "app/reports/exporttext.h"
+#include "app/reports/exportformate.h"
+#include "app/reports/programmzugriff.h"
 #include "app/reports/xmlexport.h"
-#include "report_fixture.h"
+#include "berichte_fixture.h"
 #include "platform/vcl/core/classes.h"
 
 // The forms of Velorin_6 by their own names.

@@ -11,9 +11,9 @@
 #include <map>
 #include <memory>
 
-#include "app/reports/exportwriter.h"
-#include "app/reports/pipefields.h"
-#include "app/reports/programlink.h"
+#include "app/reports/exportformate.h"
+#include "app/reports/pipefelder.h"
+#include "app/reports/programmzugriff.h"
 #include "app/reports/xmldialog.h"
 #include "app/reports/xmlexport.h"
 #include "app/reports/xmlimport.h"
@@ -25,7 +25,7 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
-#include "report_fixture.h"
+#include "berichte_fixture.h"
 #include "support/abbruch.h"
 #include "support/testdb.h"
 

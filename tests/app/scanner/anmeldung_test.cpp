@@ -4,7 +4,7 @@
 // line of the file, keeping what another program wrote meanwhile.
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "common/passwords.h"
 #include "platform/vcl/core/sysutils.h"
 #include "scanner_fixture.h"

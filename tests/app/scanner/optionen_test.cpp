@@ -3,7 +3,7 @@
 // the network password kept out of the file, and right 4.
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "platform/vcl/core/sysutils.h"
 #include "scanner_fixture.h"
 

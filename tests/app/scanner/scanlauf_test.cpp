@@ -4,8 +4,8 @@
 // options.
 #include "app/scanner/scannerreiter.h"
 
-#include "app/foundation/kit.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"

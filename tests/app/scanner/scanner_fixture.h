@@ -13,9 +13,9 @@
 #include <string>
 #include <utility>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"

@@ -5,8 +5,8 @@
 
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/journal.h"
 #include "app/scanner/geheimnis.h"
 #include "platform/vcl/core/files.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "platform/vcl/core/files.h"
 #include "scanner_window.h"
 

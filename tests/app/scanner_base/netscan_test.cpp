@@ -7,7 +7,7 @@
 #include <future>
 #include <map>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/scanner/netscan.h"
 #include "support/netz_fake.h"
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/scanner/clientdatei.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/datetime.h"

@@ -4,7 +4,7 @@
 // device in the record dialog.
 #include <algorithm>
 
-#include "app/foundation/layouts.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/scanner/datensatzdialog.h"
 #include "scanner_db_fixture.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "app/scanner/datenbank.h"
 #include "app/scanner/geraetereiter.h"
 #include "app/scanner/geraetetabelle.h"

@@ -20,8 +20,8 @@
 #include <set>
 #include <string>
 
-#include "app/foundation/clients.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/clienten.h"
+#include "app/foundation/rechte.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"

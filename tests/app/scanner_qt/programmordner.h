@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "platform/vcl/core/classes.h"
 
 namespace scannertest {

@@ -25,12 +25,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/clients.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
-#include "app/foundation/rights.h"
-#include "app/foundation/timestamp.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/rechte.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/clientdatei.h"
 #include "app/scanner/datenbank.h"

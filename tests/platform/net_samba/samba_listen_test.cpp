@@ -10,8 +10,8 @@
 #include <fstream>
 #include <thread>
 
-#include "app/foundation/clients.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/clienten.h"
+#include "app/foundation/kit/kit.h"
 #include "support/netns.h"
 #include "app/mainwindow/mainform.h"
 #include "app/network/lokalepc/lokalepc.h"

@@ -3,7 +3,7 @@
 // through the rows, the clipboard and the settings kept on closing.
 #include <functional>
 
-#include "app/foundation/database.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"

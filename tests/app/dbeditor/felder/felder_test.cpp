@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/dbeditor/felder/felderseite.h"
-#include "app/foundation/database.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/kit.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/clipbrd.h"

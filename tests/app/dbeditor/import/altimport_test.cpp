@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "app/dbeditor/import/altimport.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/cp1252.h"

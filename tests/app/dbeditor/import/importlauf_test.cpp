@@ -9,7 +9,7 @@
 #include "app/dbeditor/import/importquellen.h"
 #include "app/dbeditor/import/importseite.h"
 #include "app/dbeditor/programmstart.h"
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -8,7 +8,7 @@
 #include "app/config/benutzer.h"
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/rechte.h"
 #include "common/passwords.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/classes.h"

@@ -18,7 +18,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/import/importseite.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"
-#include "app/foundation/progress.h"
+#include "app/foundation/fortschritt.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"

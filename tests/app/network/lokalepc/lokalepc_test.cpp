@@ -3,7 +3,7 @@
 // options, the saved list, ping and the grid's colours.
 #include <gtest/gtest.h>
 
-#include "app/foundation/kit.h"
+#include "app/foundation/kit/kit.h"
 #include "app/network/netzlisten_fixture.h"
 #include "platform/net/netcommands.h"
 #include "platform/vcl/core/inifiles.h"
