@@ -87,6 +87,17 @@ int main(int argc, char** argv) {
     if (!mysql_real_connect(bare, nullptr, "root", "", db.c_str(), 0, socket.c_str(), 0))
       throw EDatabaseError(mysql_error(bare));
 
+    // Both sides read over a connection of their own that sent nothing before. A connection that
+    // has sent a large packet (the fill's inserts of 500 rows, or one 600 kB statement) gets its
+    // later results in a way that costs the client less processor time but 20-25 % more wall time,
+    // since its network buffers stay grown; reading over the filling connection measured that, not
+    // the read.
+    TSQLConnection reader;
+    reader.LoginPrompt = false;
+    reader.Params->Values["HostName"] = socket;
+    reader.Params->Values["User_Name"] = "root";
+    reader.Params->Values["Database"] = db;
+    reader.Open();
     const String sql = "SELECT * FROM wide";
     std::vector<double> tq, tb, cq, cb;
     size_t bytesQ = 0, bytesB = 0;
@@ -99,7 +110,7 @@ int main(int argc, char** argv) {
         if (bareSide)
           bytesB = ReadBare(bare, sql);
         else
-          bytesQ = ReadWithQuery(&conn, sql);
+          bytesQ = ReadWithQuery(&reader, sql);
         const double cpu = CpuSeconds() - c0;
         const double wall = Seconds(std::chrono::steady_clock::now() - t0);
         (bareSide ? tb : tq).push_back(wall);

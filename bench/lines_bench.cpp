@@ -23,7 +23,7 @@
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/racks/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditor.h"
 #include "bench/rackdata.h"
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/lists.h"

@@ -14,7 +14,7 @@
 #include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/rackprogram.h"
-#include "app/racks/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schranksperre.h"
 #include "bench/rackdata.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -18,6 +18,7 @@
 
 #include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/seiten/datensaetze.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/fortschritt.h"
@@ -94,8 +95,8 @@ int main(int argc, char** argv) {
       WriteFileData(datei, text);
     };
     auto seite = [&] {
-      Form1->frm1_ed6_Maske->Text = sql;
-      Form1->frm1_btn6_AktuellClick(nullptr);
+      Form1->Datensaetzeseite->frm1_ed6_Maske->Text = sql;
+      Form1->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
     };
     auto suche = [&] {
       Form7->frm7_mem1_SQL->Text = sql;

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/racks/statistikdaten.h"
+#include "app/racks/statistik/statistikdaten.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"

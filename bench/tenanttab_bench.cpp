@@ -274,7 +274,7 @@ int main(int argc, char** argv) {
         sj.push_back(bench::ServerSeconds() - s0);
 
         fuellen();
-        Form1->frm1_btn1_AktuellClick(nullptr);
+        Form1->Geraete->frm1_btn1_AktuellClick(nullptr);
         DeleteFile(datei);
         Headless()->Answer(IDYES, "endgültig löschen");
         Headless()->DefaultBoxAnswer = IDOK;

@@ -56,6 +56,35 @@ void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const 
   c->Brush->Style = bsSolid;
 }
 
+void FeldzelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, TGridDrawState State,
+                       const kit::Gitterstil& Stil, TColor Schrift, TImageList* Marke) {
+  if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
+  TCanvas* c = g->Canvas;
+  const kit::Teil teil = ARow == 0 ? kit::Teil::Kopf : ACol == 0 ? kit::Teil::Nummer : kit::Teil::Daten;
+  kit::Zellart art = Stil.Art(teil, ARow);
+  TRect r = Rect;
+  if (!g->Enabled) {
+    const bool fest = teil != kit::Teil::Daten;
+    art = {.Linie = Stil.Linie, .Schrift = clGray, .Unten = Stil.RahmenZ || fest, .Rechts = Stil.RahmenS || fest};
+  } else if (teil == kit::Teil::Daten) {
+    art.Schrift = Schrift;
+  } else if (Stil.FestEnger) {
+    r.Right -= 1;
+  }
+  const String text = g->Cells[ACol][ARow];
+  if (Marke && ACol == 0 && ARow == 1) {
+    c->Brush->Style = bsSolid;
+    c->Brush->Color = art.Grund;
+    c->FillRect(r);
+    Marke->Draw(c, r.Right - 20, r.Top + 1, 42);
+    kit::Zelle(c, r, art.Linie, art.Unten, art.Rechts, clGray, text);
+    c->Brush->Style = bsSolid;
+  } else {
+    kit::ZelleGanz(c, r, art, text);
+  }
+  if (State.Contains(gdSelected)) kit::Auswahlrahmen(c, Rect, Stil);
+}
+
 int SortKlick(TStringGrid* g, TMouseButton Button, int X, int Y) {
   if (Button != mbLeft) return 0;
   int spalte = -1, zeile = -1;

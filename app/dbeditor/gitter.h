@@ -14,6 +14,7 @@
 #include "platform/vcl/graphics/symbols.h"
 
 class TCheckListBox;
+class TImageList;
 
 namespace dbeditor {
 
@@ -32,6 +33,16 @@ struct GitterStil : kit::Gitterstil {
 // Draws cell (ACol, ARow) of a grid whose column 0 holds the row records: column c shows field c of
 // the row's record (the header row: of the names record), column 0 "Nr." and the row numbers.
 void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const GitterStil& Stil);
+
+// Draws cell (ACol, ARow) of a six-column field grid (the record dialog's and the field
+// administration's): the header row and column 0 in the style's header and number colours, one pixel
+// narrower, with both lines; a data cell in Schrift on white (on Grau in every second row while
+// ZeileOdd) with the lines ticked; a disabled grid grey on white, its header row and column 0 with
+// both lines in the data cells' colour and full width; the selected cell framed in Auswahl. With a
+// Marke list, cell (0, 1) gets its picture 42 at its right end (over the ground, under the lines and
+// the text) and its text turns grey: the first field is protected.
+void FeldzelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, TGridDrawState State,
+                       const kit::Gitterstil& Stil, TColor Schrift, TImageList* Marke = nullptr);
 
 // The column a mouse release sorts by: a left-button release over the header row of a column above 0,
 // at least 4 pixels inside the column's borders as shown; 0 for any other release.
@@ -79,14 +90,20 @@ struct Bildzeile {
   int symbol;
   const char* hint;
 };
-// The symbols side by side from x, 26 pixels apart.
+// The symbols side by side from x, 26 pixels apart, owned by Owner (a page's symbols: by its window)
+// and kept in the fields of Ziel.
 template <class F, size_t N>
-void Bildreihe(F* Form, TWinControl* Parent, const Bildzeile<F> (&Bilder)[N], int x, int y) {
+void Bildreihe(F* Ziel, TComponent* Owner, TWinControl* Parent, const Bildzeile<F> (&Bilder)[N], int x, int y) {
   for (const Bildzeile<F>& b : Bilder) {
-    Form->*b.feld = kit::NeuesSymbol(Form, Parent, b.name, x, y, b.symbol < 0 ? -b.symbol : b.symbol, b.hint, {},
+    Ziel->*b.feld = kit::NeuesSymbol(Owner, Parent, b.name, x, y, b.symbol < 0 ? -b.symbol : b.symbol, b.hint, {},
                                      {.Liste = b.symbol < 0 ? EditorSymbols() : nullptr});
     x += 26;
   }
+}
+// The same for a form's own symbols.
+template <class F, size_t N>
+void Bildreihe(F* Form, TWinControl* Parent, const Bildzeile<F> (&Bilder)[N], int x, int y) {
+  Bildreihe(Form, Form, Parent, Bilder, x, y);
 }
 }  // namespace dbeditor
 

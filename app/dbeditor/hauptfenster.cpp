@@ -3,9 +3,15 @@
 #include "app/dbeditor/hauptfenster.h"
 
 #include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/felder/felderseite.h"
+#include "app/dbeditor/seiten/benutzerseite.h"
+#include "app/dbeditor/seiten/datensaetze.h"
 #include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/import/importseite.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"
+#include "app/dbeditor/seiten/statusseite.h"
+#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/verbindung.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rechte.h"
@@ -51,7 +57,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_rtf4_Status = Neu<TRichEdit>(this, this, "frm1_rtf4_Status", 400, 40, 380, 200);
   frm1_btn6_Aktuell = Neu<TButton>(this, this, "frm1_btn6_Aktuell", 8, 250, 180, 22);
   frm1_btn6_Aktuell->Caption = "Au&slesen und Inhalt auflisten";
-  frm1_btn6_Aktuell->OnClick = [this](TObject* s) { frm1_btn6_AktuellClick(s); };
+  frm1_btn6_Aktuell->OnClick = [this](TObject* s) { Datensaetzeseite->frm1_btn6_AktuellClick(s); };
   frm1_pan6_Info = Neu<TPanel>(this, this, "frm1_pan6_Info", 196, 250, 582, 22);
   frm1_grd6_Inhalt = Neu<TStringGrid>(this, this, "frm1_grd6_Inhalt", 8, 276, 770, 250);
   frm1_lb6_Felder = Neu<TListBox>(this, this, "frm1_lb6_Felder", 0, 0, 10, 10);
@@ -85,15 +91,15 @@ TForm1::~TForm1() {
 
 ConnectControls TForm1::Connect() {
   ConnectControls k;
-  k.Info = frm1_lbl1_Info;
+  k.Info = Statusseite->frm1_lbl1_Info;
   k.Buttons[0] = frm1_btn2_dbConnect;
-  k.Buttons[1] = frm1_btn1_dbConnect;
-  k.Symbol = frm1_img2_Connect;
+  k.Buttons[1] = Statusseite->frm1_btn1_dbConnect;
+  k.Symbol = Verbindungsseite->frm1_img2_Connect;
   k.MenuReset = frm1_MenuDB_DBReset;
-  k.Reset = frm1_img2_DBReset;
+  k.Reset = Verbindungsseite->frm1_img2_DBReset;
   k.Tables = frm1_lb2_Tabellen;
-  k.TablesTitle = frm1_lbl2_Tabellen;
-  k.ServerInfo = frm1_pan8_Info;
+  k.TablesTitle = Verbindungsseite->frm1_lbl2_Tabellen;
+  k.ServerInfo = Benutzerseite->frm1_pan8_Info;
   return k;
 }
 
@@ -124,21 +130,5 @@ void TForm1::DatenbankEinstellungenLesen() {
   if (!ini.ValueExists("SQL", "SonderAscii")) zSonderAscii = kSonderAsciiStandard;
 }
 
-void TForm1::frm1_img6_BearbeitenClick(TObject*) {
-  RunGuarded("TForm1::frm1_img6_BearbeitenClick()", [&] {
-    if (!Sicherheit(1, 5, "")) return;
-    TIniFile ini(IncludeTrailingPathDelimiter(zProgPfad) + "Kunde/kunde_db_editor.ini");
-    const String art = ini.ReadString("Datenbank", "Datenbank", "MySQL");
-    const String tabelle = Trim(frm1_pan6_Info->Hint());
-    Form2->frm2_lblTitel->Caption = art + " : " + tabelle;
-    Form2->frm2_lblTitel->Hint = "|" + art + "|" + tabelle + "|||";
-    Form2->frm2_lblRow->Caption = IntToStr(frm1_grd6_Inhalt->Row);
-    Form2->Tag = 1;
-    if (oDebug)
-      Form2->Show();
-    else
-      Form2->ShowModal();
-  });
-}
 
 }  // namespace dbeditor

@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "app/dbeditor/clienten.h"
+#include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"
+#include "app/dbeditor/seiten/benutzerseite.h"
+#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/statusseite.h"
+#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/verbindung.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
@@ -18,6 +24,7 @@
 #include "app/foundation/kit/knopf.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
+#include "common/maillink.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
@@ -128,21 +135,6 @@ void MZeigen(TComponent* c, bool Sichtbar) {
   if (auto* k = dynamic_cast<TControl*>(c)) k->Visible = Sichtbar;
 }
 
-String MProzent(const String& Text) {
-  static const char* hex = "0123456789ABCDEF";
-  String out;
-  for (unsigned char c : Text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 String DatumText(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
 
 }  // namespace
@@ -200,10 +192,7 @@ TColor SymbolleistenGrund(const String& Name) {
 }
 
 String SupportMailLink(const String& Adresse, const String& Programm, const String& Version) {
-  const String zeile = "%0D%0A";
-  return "mailto:" + Adresse + "?subject=" + MProzent("[Ihre Anfrage]") +
-         "&body=" + MProzent(Programm + " (" + Version + ")") + zeile + zeile + MProzent("Ihre Nachricht an uns:") +
-         zeile + MProzent("?");
+  return maillink::Anfrage(Adresse, Programm + " (" + Version + ")", {"?"}, maillink::kCRLF);
 }
 
 // ---- The menus -----------------------------------------------------------------------------------
@@ -233,12 +222,12 @@ void TForm1::MenueBauen() {
   const std::vector<kit::Menuepunkt> punkte = {
       {0, "frm1_MenuDatei", "&Datei", "", -1, nullptr},
       {1, "frm1_MenuDatei_ProfilSichern", "Profil &sichern...", "", 14,
-       [this](TObject* s) { frm1_img2_ProfilSichernClick(s); }},
+       [this](TObject* s) { Verbindungsseite->frm1_img2_ProfilSichernClick(s); }},
       {1, "frm1_MenuDatei_ProfilLaden", "Profil ein&laden...", "", 5,
-       [this](TObject* s) { frm1_img2_ProfilLadenClick(s); }},
+       [this](TObject* s) { Verbindungsseite->frm1_img2_ProfilLadenClick(s); }},
       {1, "", "-", "", -1, nullptr},
       {1, "frm1_MenuDatei_LogSichern", "L&ogbuch sichern...", "", -1,
-       [this](TObject* s) { frm1_img1_LogSichernClick(s); }},
+       [this](TObject* s) { Statusseite->frm1_img1_LogSichernClick(s); }},
       {1, "", "-", "", -1, nullptr},
       {1, "frm1_MenuDatei_Ordner_Programm", "&Programmordner...", "Strg+O", 5, ordner(&FolderState::zProgPfad)},
       {1, "frm1_MenuDatei_Ordner", "Ordner", "", -1, nullptr},
@@ -257,24 +246,24 @@ void TForm1::MenueBauen() {
       {1, "frm1_MenuBearbeiten_Fields", "Datensatz bearbeiten (&Fields)...", "Strg+F", -1,
        seite(3,
              [this] {
-               if (auto* b = frm1_img7_Bearbeiten; b && b->OnClick) b->OnClick(b);
+               if (auto* b = Felderseite->frm1_img7_Bearbeiten; b && b->OnClick) b->OnClick(b);
              })},
       {1, "frm1_MenuBearbeiten_Record", "&Datensatz bearbeiten (&Record)...", "Strg+R", -1,
-       seite(4, [this] { frm1_img6_BearbeitenClick(nullptr); })},
+       seite(4, [this] { Datensaetzeseite->frm1_img6_BearbeitenClick(nullptr); })},
       {1, "", "-", "", -1, nullptr},
       {1, "frm1_MenuBearbeiten_SQLSuche", "&SQL Suche...", "F2", 44,
        [this](TObject* s) { frm1_MenuBearbeiten_SQLSucheClick(s); }},
 
       {0, "frm1_MenuDB", "Da&tenbank", "", -1, nullptr},
       {1, "frm1_MenuDB_Zugangsdaten", "&Zugangsdaten...", "F3", 27,
-       seite(0, [this] { MFokus(frm1_ed2_Hostname, true); })},
+       seite(0, [this] { MFokus(Verbindungsseite->frm1_ed2_Hostname, true); })},
       {1, "frm1_MenuDB_Status", "DB &Status", "F4", 2, [this](TObject* s) { frm1_MenuDB_StatusClick(s); }},
       {1, "", "-", "", -1, nullptr},
       {1, "frm1_MenuDB_Tabellen", "&Tabellenfunktionen (Tables)...", "F5", 28,
-       seite(2, [this] { MFokus(frm1_cb3_TabelleName); })},
+       seite(2, [this] { MFokus(Tabellenseite->frm1_cb3_TabelleName); })},
       {1, "frm1_MenuDB_Fields", "&Feldfunktionen (Fields)...", "F6", 29, seite(3)},
       {1, "frm1_MenuDB_Records", "Datenfunktionen (&Records)...", "F7", 30,
-       seite(4, [this] { MFokus(frm1_ed6_Maske, true); })},
+       seite(4, [this] { MFokus(Datensaetzeseite->frm1_ed6_Maske, true); })},
       {1, "", "-", "", -1, nullptr},
       {1, "frm1_MenuDB_AusDBExp", "Aus DB e&xportieren..", "", -1,
        seite(5, [this] { MFokus(Element<TComboBox>(this, "frm1_cb5_Tabelle")); })},
@@ -525,7 +514,7 @@ void TForm1::frm1_MenuBearbeiten_InZWClick(TObject*) {
     String text;
     switch (seite) {
       case 1: text = log(frm1_rtf1_Status); break;
-      case 2: text = log(frm1_rtf3_Status); break;
+      case 2: text = log(Tabellenseite->frm1_rtf3_Status); break;
       case 4:
         // The row records of the records grid, one line each.
         for (int r = 0; r < frm1_grd6_Inhalt->RowCount; ++r) text += frm1_grd6_Inhalt->Cells[0][r] + "\r\n";
@@ -557,7 +546,7 @@ void TForm1::frm1_MenuDB_StatusClick(TObject*) {
   RunGuarded("TForm1::frm1_MenuDB_StatusClick()", [&] {
     frm1_tabReiter->ActivePage = frm1_tabStatus;
     frm1_tabReiterChange(nullptr);
-    frm1_img1_InfosClick(nullptr);
+    Statusseite->frm1_img1_InfosClick(nullptr);
   });
 }
 
@@ -588,12 +577,12 @@ void TForm1::frm1_MenuZusatz_DebugClick(TObject*) {
     frm1_lb6_Felder->Visible = oDebug;
     frm1_lb7_Felder->Visible = oDebug;
     frm1_pan6_Info->ShowHint = oDebug;
-    frm1_pan8_Info->ShowHint = oDebug;
+    Benutzerseite->frm1_pan8_Info->ShowHint = oDebug;
     for (const char* n : kInfoPanele)
       if (auto* p = Element<TControl>(this, n)) p->ShowHint = oDebug;
     frm1_grd6_Inhalt->Invalidate();
-    frm1_grd8_Benutzer->Invalidate();
-    if (frm1_grd7_Fields) frm1_grd7_Fields->Invalidate();
+    Benutzerseite->frm1_grd8_Benutzer->Invalidate();
+    if (Felderseite->frm1_grd7_Fields) Felderseite->frm1_grd7_Fields->Invalidate();
     if (!oDebug) Caption = "Ternwick DB_Editor";
     frm1_tlbSymbole->ArrangeButtons();
   });

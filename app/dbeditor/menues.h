@@ -21,7 +21,8 @@ MenueFarbe MenuePunktFarbe(const String& Name);
 // Background of a tool-bar button by its name.
 TColor SymbolleistenGrund(const String& Name);
 
-// The mail link to the maker's support: subject and body percent-encoded.
+// The mail link to the maker's support (`maillink::Anfrage`): its body's lines end in CR LF, the last
+// is "?".
 String SupportMailLink(const String& Adresse, const String& Programm, const String& Version);
 
 }  // namespace dbeditor

@@ -3,6 +3,12 @@
 #include <cmath>
 
 #include "app/config/benutzerdatei.h"
+#include "app/dbeditor/felder/felderseite.h"
+#include "app/dbeditor/seiten/benutzerseite.h"
+#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/statusseite.h"
+#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/verbindung.h"
 #include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
@@ -96,15 +102,15 @@ void TForm1::RahmenBauen() {
   frm1_cb2_Database->Sorted = true;
   frm1_lb2_Tabellen = Neu<TListBox>(this, frm1_tabKonfig, "frm1_lb2_Tabellen", 220, 8, 200, 380);
   frm1_lb2_Tabellen->OnDblClick = [this](TObject* s) { frm1_lb2_TabellenDblClick(s); };
-  VerbindungSeiteBauen();
-  TabellenSeiteBauen();
-  FelderSeiteBauen();
-  StatusSeiteBauen();
-  BenutzerSeiteBauen();
+  Verbindungsseite = std::make_unique<VerbindungSeite>(*this);
+  Tabellenseite = std::make_unique<TabellenSeite>(*this);
+  Felderseite = std::make_unique<FelderSeite>(*this);
+  Statusseite = std::make_unique<StatusSeite>(*this);
+  Benutzerseite = std::make_unique<BenutzerSeite>(*this);
   SymbolleisteBauen();
   frm1_rtf1_Status->Parent = frm1_tabStatus;
   frm1_rtf1_Status->SetBounds(8, 8, 780, 380);
-  DatensaetzeSeiteBauen();
+  Datensaetzeseite = std::make_unique<DatensaetzeSeite>(*this);
   Exportseite = std::make_unique<ExportSeite>(*this);
   Importseite = std::make_unique<ImportSeite>(*this);
   frm1_proBalken->SetBounds(855, 30, 12, 420);
@@ -297,7 +303,7 @@ void TForm1::FormShow(TObject*) {
     // The options file stays in the local configuration folder whatever [Netzwerk] Konfig says.
     if (Form3) Form3->zOptionenDatei = zKonfigPfad + kOptionenDatei;
     EinstellungenLesen();
-    VerbindungZeigen();
+    Verbindungsseite->VerbindungZeigen();
     zExportVorl = zExportPrg;
 
     zKommandozeile = StartArgumente();
@@ -322,8 +328,8 @@ void TForm1::FormShow(TObject*) {
     frm1_lblOnline->Caption = "Online seit: " + zStartZeit;
     frm1_stbStatus->Panels->Items[3]->Text = "Version " + zVersion;
     // The stored collation when it is listed, else the second entry.
-    const int kollation = frm1_cb3_Kollation->Items->IndexOf(zKollation);
-    frm1_cb3_Kollation->ItemIndex = kollation >= 0 ? kollation : 1;
+    const int kollation = Tabellenseite->frm1_cb3_Kollation->Items->IndexOf(zKollation);
+    Tabellenseite->frm1_cb3_Kollation->ItemIndex = kollation >= 0 ? kollation : 1;
     iBalkenSchritt = 0;
     frm1_tmrConnect->Enabled = true;
   });
@@ -347,13 +353,13 @@ void TForm1::FormResize(TObject*) {
     frm1_lblOnline->Top = h - 100;
     const int W = w - 55, H = h - 150;
     frm1_rtf1_Status->SetBounds(8, 8, W - 65, H - 90);
-    StatusSymboleSetzen(W - 45);
+    Statusseite->StatusSymboleSetzen(W - 45);
     frm1_lb2_Tabellen->Height = H - 85;
-    frm1_lb2_DBanken->Height = H - 85;
-    frm1_grd8_Benutzer->SetBounds(8, 70, W - 40, H - 110 > 100 ? H - 110 : 100);
+    Verbindungsseite->frm1_lb2_DBanken->Height = H - 85;
+    Benutzerseite->frm1_grd8_Benutzer->SetBounds(8, 70, W - 40, H - 110 > 100 ? H - 110 : 100);
     frm1_grd6_Inhalt->SetBounds(8, 132, W - 40, H - 170 > 100 ? H - 170 : 100);
-    frm1_grd7_Fields->SetBounds(32, 86, W - 55, H - 150 > 100 ? H - 150 : 100);
-    frm1_pan7_Info->SetBounds(32, 86 + frm1_grd7_Fields->Height + 6, W - 55, 20);
+    Felderseite->frm1_grd7_Fields->SetBounds(32, 86, W - 55, H - 150 > 100 ? H - 150 : 100);
+    Felderseite->frm1_pan7_Info->SetBounds(32, 86 + Felderseite->frm1_grd7_Fields->Height + 6, W - 55, 20);
     Exportseite->Groesse(W, H);
     Importseite->Groesse(W, H);
   });
@@ -404,12 +410,12 @@ void TForm1::frm1_lb2_TabellenDblClick(TObject*) {
   RunGuarded("TForm1::frm1_lb2_TabellenDblClick()", [&] {
     const int i = frm1_lb2_Tabellen->ItemIndex;
     if (i < 0) return;
-    const int t = frm1_cb6_Tabelle->Items->IndexOf(frm1_lb2_Tabellen->Items->Strings[i]);
+    const int t = Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf(frm1_lb2_Tabellen->Items->Strings[i]);
     if (t < 0) return;
-    frm1_cb6_Tabelle->ItemIndex = t;
-    frm1_cb6_TabelleChange(nullptr);
+    Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex = t;
+    Datensaetzeseite->frm1_cb6_TabelleChange(nullptr);
     frm1_tabReiter->ActivePage = frm1_tabRecords;
-    frm1_btn6_AktuellClick(nullptr);
+    Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   });
 }
 
@@ -426,25 +432,25 @@ void TForm1::frm1_tmrConnectTimer(TObject*) {
       frm1_MenuZusatz_SchutzClick(nullptr);
       if (frm1_MenuDatei_Beenden->Tag == 98) return;
     }
-    frm1_clb1_Optionen->Tag = 99;
-    frm1_clb1_OptionenClickCheck(nullptr);
-    frm1_clb8_Optionen->Tag = 99;
-    frm1_clb8_OptionenClickCheck(nullptr);
+    Statusseite->frm1_clb1_Optionen->Tag = 99;
+    Statusseite->frm1_clb1_OptionenClickCheck(nullptr);
+    Benutzerseite->frm1_clb8_Optionen->Tag = 99;
+    Benutzerseite->frm1_clb8_OptionenClickCheck(nullptr);
     if (oStartMaxi) WindowState = wsMaximized;
-    frm1_clb7_Optionen->Tag = 99;
-    frm1_clb7_OptionenClickCheck(nullptr);
+    Felderseite->frm1_clb7_Optionen->Tag = 99;
+    Felderseite->frm1_clb7_OptionenClickCheck(nullptr);
     Exportseite->frm1_clb5_Optionen->Tag = 99;
     Exportseite->frm1_clb5_OptionenClickCheck(nullptr);
     Importseite->frm1_clb4_Optionen->Tag = 99;
     Importseite->frm1_clb4_OptionenClickCheck(nullptr);
     Importseite->frm1_cb4_SoftwareChange(nullptr);
     if (StartOption(zKommandozeile, "-profile=")) {
-      frm1_img2_ProfilLaden->Tag = 1;
-      frm1_img2_ProfilLadenClick(nullptr);
+      Verbindungsseite->frm1_img2_ProfilLaden->Tag = 1;
+      Verbindungsseite->frm1_img2_ProfilLadenClick(nullptr);
     }
     Application->ProcessMessages();
     frm1_btn2_dbConnectClick(nullptr);
-    frm1_lbl2_Hinweis->Tag = 0;
+    Verbindungsseite->frm1_lbl2_Hinweis->Tag = 0;
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
 
@@ -482,7 +488,7 @@ void TForm1::frm1_tmrConnectTimer(TObject*) {
 // shows: a record is searched and opened in the record dialog; otherwise a search opens the search
 // dialog searching at once, and the SQL search opens its dialog (with its presets file when asked).
 void TForm1::StartAuftraege() {
-  const String tabelle = frm1_cb6_Tabelle->Text;
+  const String tabelle = Datensaetzeseite->frm1_cb6_Tabelle->Text;
   if (StartOption(zKommandozeile, " -record")) {
     Application->ProcessMessages();
     const String text = StartWert(zKommandozeile, " -record");
@@ -490,10 +496,10 @@ void TForm1::StartAuftraege() {
       ShowMessage("Startparameter CMD -record:\r\rTabelle: " + tabelle + "  zText: " + text + "\r\rCMD:\r" +
                   zKommandozeile);
     Log(this, clGray, "\tRecord anzeigen in Tabelle " + tabelle + " => " + text);
-    frm1_ed6_Suche->Text = text;
-    frm1_btn6_SuchenClick(frm1_btn6_Suchen);
+    Datensaetzeseite->frm1_ed6_Suche->Text = text;
+    Datensaetzeseite->frm1_btn6_SuchenClick(Datensaetzeseite->frm1_btn6_Suchen);
     Application->ProcessMessages();
-    frm1_img6_BearbeitenClick(frm1_img6_Bearbeiten);
+    Datensaetzeseite->frm1_img6_BearbeitenClick(Datensaetzeseite->frm1_img6_Bearbeiten);
     Application->ProcessMessages();
     return;
   }
@@ -502,13 +508,13 @@ void TForm1::StartAuftraege() {
     const String text = StartWert(zKommandozeile, " -search");
     Log(this, clGray, "\tSuchen in Tabelle " + tabelle + " => " + text);
     // The search picture hands the records page's search text to the dialog: it carries this one.
-    frm1_ed6_Suche->Text = text;
+    Datensaetzeseite->frm1_ed6_Suche->Text = text;
     if (Form6) {
       Form6->frm6_edSuchen->Text = text;
       Form6->frm6_edSuchen->Tag = 1;
     }
     Application->ProcessMessages();
-    frm1_img6_SuchenClick(frm1_img6_Suchen);
+    Datensaetzeseite->frm1_img6_SuchenClick(Datensaetzeseite->frm1_img6_Suchen);
   }
   if (StartOption(zKommandozeile, " -sqlsuche")) {
     if (Form7) Form7->frm7_btn1_SuchFile->Tag = StartOption(zKommandozeile, " -suchdatei") ? 1 : 0;

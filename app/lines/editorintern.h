@@ -9,7 +9,7 @@
 #include "app/lines/leitungseditor.h"
 #include "app/objects/state/racks.h"
 #include "app/racks/schrankdaten.h"
-#include "app/racks/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schranksperre.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"

@@ -10,7 +10,7 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
 #include "app/lines/editorintern.h"
-#include "app/racks/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/stdctrls.h"
 

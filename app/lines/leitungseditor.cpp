@@ -12,7 +12,7 @@
 #include "app/foundation/spaltenlayout.h"
 #include "app/foundation/oeffner.h"
 #include "app/lines/editorintern.h"
-#include "app/racks/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -8,7 +8,7 @@
 #include "app/lines/editorintern.h"
 #include "app/lines/panelinfo.h"
 #include "app/objects/rackreport.h"
-#include "app/racks/panelzoom.h"
+#include "app/racks/panelzoom/panelzoom.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

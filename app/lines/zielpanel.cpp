@@ -8,7 +8,7 @@
 #include "app/lines/editorintern.h"
 #include "app/lines/leitungslager.h"
 #include "app/racks/schrankdaten.h"
-#include "app/racks/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
 #include "app/reports/journal.h"

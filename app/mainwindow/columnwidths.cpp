@@ -117,7 +117,7 @@ void StandardbreitenBinden(TForm1& f) {
       f.*(p->Feld) = breiten;
       if (grid) {
         FeldDaten(11, 0, "", breiten, "", grid);
-        if (grid == f.frm1_grd1_GListe) f.GListeTitelBreiten();
+        if (grid == f.frm1_grd1_GListe) f.Geraete->GListeTitelBreiten();
         if (grid == f.frm1_grdM1_MListe) f.MListeBreiten();
         if (p->Formular == nullptr) grid->Invalidate();
       }

@@ -190,7 +190,7 @@ void TForm1::LayoutsAnwenden() {
   for (const auto& l : listen) Anwenden(this, l.grid, l.titel, l.breiten);
   // A stored width narrower than its title (or, in the tenant list, an entry) as drawn would cut
   // the text: those columns get the width the text needs.
-  GListeTitelBreiten();
+  Geraete->GListeTitelBreiten();
   MListeBreiten();
   // The template window's import grid.
   if (TStringGrid* g = Element<TStringGrid>(Formular("Form5"), "frm5_grd3_GListe")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);

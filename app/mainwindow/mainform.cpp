@@ -141,10 +141,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // Layout, tabs, status bar and start page.
   CreateLayoutControls();
   GeraeteReiterErzeugen(this);
-  GeraeteTabErzeugen();
+  Geraete = std::make_unique<GeraeteTab>(*this);
   Schrankreiter.Erzeugen(this);
   Geraeteschrank.Erzeugen(this);
-  GeraeteDetailsErzeugen();
+  Geraete->DetailsErzeugen();
   BildAnsichtenErzeugen(this);
   PlanfeldBinden(this);
   MandantenTabErzeugen();
@@ -176,7 +176,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // Menu commands, tool bar, menu painter, tab buttons and start page links: last, so that they
   // find every control created above under its name.
   BefehleErzeugen(*this);
-  GeraeteDetailsMenues();
+  Geraete->Details->GeraeteDetailsMenues();
   MandantenMenues();
 }
 

@@ -5,6 +5,8 @@
 // through the program window, and the main window's option groups), which the window inherits:
 // Form1->zKonfigPfad.
 // Text fields start with z, integers with i, yes/no options with o.
+#include <memory>
+
 #include "app/foundation/programwindow.h"
 #include "app/components/host.h"
 #include "app/lines/host.h"
@@ -70,8 +72,6 @@ class TForm1 : public TForm,
                public RackOptions,
                public TenantOptions,
                public GeraeteReiter,
-               public GeraeteTab,
-               public GeraeteDetails,
                public MandantenTab {
  public:
   explicit TForm1(TComponent* AOwner);
@@ -229,6 +229,9 @@ class TForm1 : public TForm,
   String NetzGeraetename() override;
   void NetzGeraetelisteZeigen() override { GeraetelisteAufschlagen(); }
   void NetzOptionenAllgemein() override;
+
+  // --- The device tab "Geräte  F7" with its detail pages (app/mainwindow/devicetab) -------------
+  std::unique_ptr<GeraeteTab> Geraete;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

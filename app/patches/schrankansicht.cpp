@@ -16,7 +16,7 @@
 #include "app/objects/rackstate.h"
 #include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
-#include "app/racks/panelzoom.h"
+#include "app/racks/panelzoom/panelzoom.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"

@@ -11,7 +11,7 @@
 #include "app/objects/colours.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/general.h"
-#include "app/racks/schrankerweitert.h"
+#include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "app/reports/exporttext.h"
 #include "app/search/host.h"
 #include "app/search/suchdialog.h"

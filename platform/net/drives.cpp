@@ -11,6 +11,7 @@
 #include "platform/net/netcommands.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/percentencoding.h"
 #include "platform/win/process.h"
 
 namespace {
@@ -29,21 +30,6 @@ bool FreigabeZulaessig(const String& share) {
   for (char c : share)
     if (static_cast<unsigned char>(c) < 32 || c == '/' || c == '\\') return false;
   return true;
-}
-
-String Prozentkodiert(const String& s) {
-  static const char* hex = "0123456789ABCDEF";
-  String out;
-  for (unsigned char c : s) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -85,7 +71,7 @@ String ShareMountFolder(const String& host, const String& share) {
 std::vector<String> ShareMountArgv(const String& host, const String& share) {
   if (!IsNetTarget(host) || !FreigabeZulaessig(share)) return {};
   const String server = host.find(':') != String::npos ? "[" + host + "]" : host;
-  return {"gio", "mount", "smb://" + server + "/" + Prozentkodiert(Cp1252ToUtf8(share))};
+  return {"gio", "mount", "smb://" + server + "/" + PercentEncoded(share)};
 }
 
 bool ConnectShare(const String& host, const String& share, char letter, int timeoutMs, String& error) {

@@ -1,10 +1,10 @@
 #include "setup/setup/setupform.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <exception>
 
 #include "app/foundation/pipe.h"
+#include "common/maillink.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
@@ -439,20 +439,8 @@ void TForm1::frm1_1_lblInternetClick(TObject*) {
 }
 
 void TForm1::frm1_popEmailClick(TObject*) {
-  const String text = String(kSetupCaption) + ", " + liste.software + ", Setup V" + kSetupVersion +
-                      "\n\nIhre Nachricht an uns:\n";
-  String body;
-  static const char* hex = "0123456789ABCDEF";
-  for (unsigned char c : Cp1252ToUtf8(text)) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_') {
-      body += static_cast<char>(c);
-    } else {
-      body += '%';
-      body += hex[c >> 4];
-      body += hex[c & 15];
-    }
-  }
-  GetLauncher().OpenDocument("mailto:" + liste.email + "?subject=%5BIhre%20Anfrage%5D&body=" + body);
+  const String kopf = String(kSetupCaption) + ", " + liste.software + ", Setup V" + kSetupVersion;
+  GetLauncher().OpenDocument(maillink::Anfrage(liste.email, kopf, {""}, maillink::kLF));
 }
 
 void TForm1::frm1_popInformationClick(TObject*) {

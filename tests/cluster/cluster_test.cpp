@@ -374,7 +374,7 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
   // The move: every visible device is handed over and deleted here, but the system entry and the
   // devices another workstation holds (Maus by B, PC-C).
   Headless()->Answer(IDYES, "neu aus der Datenbank >" + f.zDBName + "< laden?");
-  f.frm1_btn1_AktuellClick(nullptr);
+  f.Geraete->frm1_btn1_AktuellClick(nullptr);
   Headless()->Answer(IDYES, "endgültig löschen");
   f.frm1_img1_MandantenLoe->Tag = 1;
   f.frm1_img1_MandantenLoeClick(nullptr);

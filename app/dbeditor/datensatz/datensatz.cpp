@@ -3,7 +3,9 @@
 #include "app/dbeditor/datensatz/datensatz.h"
 
 #include "app/dbeditor/einstellungen.h"
+#include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/seiten/datensaetze.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
@@ -300,45 +302,16 @@ void TForm2::FormResize(TObject*) {
 
 void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
   RunGuarded("TForm2::frm2_grdDatenDrawCell()", [&] {
-    if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
-    TCanvas* c = frm2_grdDaten->Canvas;
-    TColor grund = clWhite, schrift = clBlack, linie = clSkyBlue;
-    TRect r = Rect;
-    const bool grau = oStil.ZeileOdd && ARow > 0 && ARow % 2 == 0;
-    if (!frm2_grdDaten->Enabled) {
-      schrift = clGray;
-    } else if (ARow == 0) {
-      grund = clSkyBlue;
-      linie = clBlue;
-      r.Right -= 1;
-    } else if (ACol == 0) {
-      grund = farbe::kBlassgruen;
-      linie = clGreen;
-      r.Right -= 1;
-    } else {
-      if (grau) grund = farbe::kHellgrau;
-      schrift = ACol == 1 ? clRed : ACol <= 3 ? clMaroon : clGray;
-    }
-    c->Brush->Color = grund;
-    c->Brush->Style = bsSolid;
-    c->FillRect(r);
-    if (Index1() && ACol == 0 && ARow == 1) {
-      if (TImageList* s = Hauptfenster()->frm1_imgSymbole) s->Draw(c, r.Right - 20, r.Top + 1, 42);
-      schrift = clGray;
-    }
-    kit::Zelle(c, r, linie, oStil.RahmenZ || ARow == 0 || ACol == 0, oStil.RahmenS || ARow == 0 || ACol == 0, schrift,
-               frm2_grdDaten->Cells[ACol][ARow]);
-    if (State.Contains(gdSelected)) {
-      c->Pen->Color = clRed;
-      c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
-    }
+    const TColor schrift = ACol == 1 ? clRed : ACol <= 3 ? clMaroon : clGray;
+    FeldzelleZeichnen(frm2_grdDaten, ACol, ARow, Rect, State, oStil, schrift,
+                      Index1() ? Hauptfenster()->frm1_imgSymbole : nullptr);
   });
 }
 
 // After a write or delete the main window reads the records tab again.
 void TForm2::frm2_btnBeendenClick(TObject*) {
   RunGuarded("TForm2::frm2_btnBeendenClick()", [&] {
-    Verlassen(this, frm2_btnBeenden, [] { Hauptfenster()->frm1_btn6_AktuellClick(Hauptfenster()->frm1_btn6_Aktuell); });
+    Verlassen(this, frm2_btnBeenden, [] { Hauptfenster()->Datensaetzeseite->frm1_btn6_AktuellClick(Hauptfenster()->frm1_btn6_Aktuell); });
   });
 }
 

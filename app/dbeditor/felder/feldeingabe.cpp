@@ -5,6 +5,7 @@
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/seiten/tabellen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
@@ -102,7 +103,7 @@ void TForm5::frm5_grdDatenGetEditText(TObject*, int ACol, int ARow, String& Valu
     frm5_btnP_OK->Default = true;
     frm5_btnP_Cancel->Cancel = true;
     const String liste =
-        Auswahlliste(ARow, Hauptfenster()->frm1_cb3_Kollation ? Hauptfenster()->frm1_cb3_Kollation->Items : nullptr);
+        Auswahlliste(ARow, Hauptfenster()->Tabellenseite->frm1_cb3_Kollation ? Hauptfenster()->Tabellenseite->frm1_cb3_Kollation->Items : nullptr);
     frm5_cbP_Eingabe->Style = NurAuswahl(ARow) ? csDropDownList : csDropDown;
     frm5_cbP_Eingabe->Items->Clear();
     for (int i = 1; i <= 98; ++i) {
@@ -216,7 +217,7 @@ void TForm5::frm5_imgZWEinfuegenClick(TObject*) {
     // Only the values of the rows that take input, each through that row's key filter; a row taken
     // from a list only keeps its value unless the pasted one is empty or an entry of its list (as OK
     // can write them).
-    TStrings* kollationen = Hauptfenster()->frm1_cb3_Kollation ? Hauptfenster()->frm1_cb3_Kollation->Items : nullptr;
+    TStrings* kollationen = Hauptfenster()->Tabellenseite->frm1_cb3_Kollation ? Hauptfenster()->Tabellenseite->frm1_cb3_Kollation->Items : nullptr;
     auto einfuegen = [&](int r, const String& zeile) {
       if (!Eingabezeile(r)) return;
       String wert =

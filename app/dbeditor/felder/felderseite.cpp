@@ -59,48 +59,48 @@ void Meldung(TForm1* f, TColor Farbe, const String& Text) {
 
 }  // namespace
 
-void TForm1::FelderSeiteBauen() {
-  TWinControl* s = frm1_tabFields;
-  Neu<TLabel>(this, s, "frm1_lbl7_Titel", 8, 4, 300, 13)->Caption = "Feldfunktionen im direkten Zugriff:";
-  Neu<TLabel>(this, s, "frm1_lbl7_Auswahl", 8, 22, 100, 13)->Caption = "Tabellenauswahl:";
-  frm1_cb7_Tabelle = Neu<TComboBox>(this, s, "frm1_cb7_Tabelle", 8, 38, 200, 21);
+FelderSeite::FelderSeite(TForm1& f) : f_(f) {
+  TWinControl* s = f_.frm1_tabFields;
+  Neu<TLabel>(&f_, s, "frm1_lbl7_Titel", 8, 4, 300, 13)->Caption = "Feldfunktionen im direkten Zugriff:";
+  Neu<TLabel>(&f_, s, "frm1_lbl7_Auswahl", 8, 22, 100, 13)->Caption = "Tabellenauswahl:";
+  frm1_cb7_Tabelle = Neu<TComboBox>(&f_, s, "frm1_cb7_Tabelle", 8, 38, 200, 21);
   frm1_cb7_Tabelle->Style = csDropDownList;
   frm1_cb7_Tabelle->Sorted = true;
-  frm1_btn7_Aktuell = Neu<TButton>(this, s, "frm1_btn7_Aktuell", 214, 36, 200, 25);
+  frm1_btn7_Aktuell = Neu<TButton>(&f_, s, "frm1_btn7_Aktuell", 214, 36, 200, 25);
   frm1_btn7_Aktuell->Caption = "Felddaten auslesen und auflisten";
-  Neu<TLabel>(this, s, "frm1_lbl7_Sortieren", 430, 22, 100, 13)->Caption = "Tabelle sortieren:";
-  frm1_cb7_Sortieren = Neu<TComboBox>(this, s, "frm1_cb7_Sortieren", 430, 38, 150, 21);
+  Neu<TLabel>(&f_, s, "frm1_lbl7_Sortieren", 430, 22, 100, 13)->Caption = "Tabelle sortieren:";
+  frm1_cb7_Sortieren = Neu<TComboBox>(&f_, s, "frm1_cb7_Sortieren", 430, 38, 150, 21);
   frm1_cb7_Sortieren->Style = csDropDownList;
   frm1_cb7_Sortieren->Enabled = false;
-  frm1_btn7_SortierenAZ = Neu<TButton>(this, s, "frm1_btn7_SortierenAZ", 586, 36, 120, 25);
+  frm1_btn7_SortierenAZ = Neu<TButton>(&f_, s, "frm1_btn7_SortierenAZ", 586, 36, 120, 25);
   frm1_btn7_SortierenAZ->Caption = "In DB sortieren A...Z";
   frm1_btn7_SortierenAZ->Enabled = false;
-  frm1_btn7_SortierenZA = Neu<TButton>(this, s, "frm1_btn7_SortierenZA", 710, 36, 120, 25);
+  frm1_btn7_SortierenZA = Neu<TButton>(&f_, s, "frm1_btn7_SortierenZA", 710, 36, 120, 25);
   frm1_btn7_SortierenZA->Caption = "In DB sortieren Z...A";
   frm1_btn7_SortierenZA->Enabled = false;
-  frm1_chk7_Sortiert = Neu<TCheckBox>(this, s, "frm1_chk7_Sortiert", 430, 64, 250, 17);
+  frm1_chk7_Sortiert = Neu<TCheckBox>(&f_, s, "frm1_chk7_Sortiert", 430, 64, 250, 17);
   frm1_chk7_Sortiert->Caption = "Feldbezeichnungen sortiert einsetzen";
-  frm1_lbl7_Titel15 = Neu<TLabel>(this, s, "frm1_lbl7_Titel15", 8, 68, 200, 13);
+  frm1_lbl7_Titel15 = Neu<TLabel>(&f_, s, "frm1_lbl7_Titel15", 8, 68, 200, 13);
   frm1_lbl7_Titel15->Caption = "Felderansicht (0):";
-  frm1_lbl7_Tabelle = Neu<TLabel>(this, s, "frm1_lbl7_Tabelle", 214, 68, 200, 13);
+  frm1_lbl7_Tabelle = Neu<TLabel>(&f_, s, "frm1_lbl7_Tabelle", 214, 68, 200, 13);
   frm1_lbl7_Tabelle->Visible = false;
   frm1_img7_Optionen =
-      kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Optionen", 8, 86, 7, "Optionen für die Tabelle");
+      kit::NeuesSymbol(&f_, f_.frm1_tabFields, "frm1_img7_Optionen", 8, 86, 7, "Optionen für die Tabelle");
   frm1_img7_Bearbeiten =
-      kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Bearbeiten", 8, 112, 15, "Fielddaten bearbeiten");
-  frm1_img7_Markierten = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Markierten", 8, 138, 32,
+      kit::NeuesSymbol(&f_, f_.frm1_tabFields, "frm1_img7_Bearbeiten", 8, 112, 15, "Fielddaten bearbeiten");
+  frm1_img7_Markierten = kit::NeuesSymbol(&f_, f_.frm1_tabFields, "frm1_img7_Markierten", 8, 138, 32,
                                           "Aktuell markierten Datensatz sichtbar machen");
-  frm1_img7_ListeEnde = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_ListeEnde", 8, 164, 33,
+  frm1_img7_ListeEnde = kit::NeuesSymbol(&f_, f_.frm1_tabFields, "frm1_img7_ListeEnde", 8, 164, 33,
                                          "Zum letzten sichtbaren Datensatz wechseln");
   frm1_img7_Editor =
-      kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Editor", 8, 190, 53, "An Texteditor übergeben");
-  frm1_img7_Export = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Export", 8, 216, 1, "Exportieren");
-  frm1_img7_Schere = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Schere", 8, 242, 34, "Anzeige löschen");
-  frm1_img7_Hilfe = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Hilfe", 8, 268, 9, "Online Hilfe");
+      kit::NeuesSymbol(&f_, f_.frm1_tabFields, "frm1_img7_Editor", 8, 190, 53, "An Texteditor übergeben");
+  frm1_img7_Export = kit::NeuesSymbol(&f_, f_.frm1_tabFields, "frm1_img7_Export", 8, 216, 1, "Exportieren");
+  frm1_img7_Schere = kit::NeuesSymbol(&f_, f_.frm1_tabFields, "frm1_img7_Schere", 8, 242, 34, "Anzeige löschen");
+  frm1_img7_Hilfe = kit::NeuesSymbol(&f_, f_.frm1_tabFields, "frm1_img7_Hilfe", 8, 268, 9, "Online Hilfe");
   for (TImage* b : {frm1_img7_Markierten, frm1_img7_ListeEnde, frm1_img7_Editor, frm1_img7_Export, frm1_img7_Schere})
     b->Visible = false;
 
-  frm1_grd7_Fields = Neu<TStringGrid>(this, s, "frm1_grd7_Fields", 32, 86, 790, 300);
+  frm1_grd7_Fields = Neu<TStringGrid>(&f_, s, "frm1_grd7_Fields", 32, 86, 790, 300);
   frm1_grd7_Fields->ColCount = 12;
   frm1_grd7_Fields->RowCount = 2;
   frm1_grd7_Fields->FixedCols = 1;
@@ -113,15 +113,15 @@ void TForm1::FelderSeiteBauen() {
   for (int c = 0; c < 12; ++c) frm1_grd7_Fields->ColWidths[c] = kFelderBreiten[c];
   frm1_grd7_Fields->Cells[0][1] = "||";
 
-  frm1_clb7_Optionen = Neu<TCheckListBox>(this, s, "frm1_clb7_Optionen", 32, 86, 260, 70);
+  frm1_clb7_Optionen = Neu<TCheckListBox>(&f_, s, "frm1_clb7_Optionen", 32, 86, 260, 70);
   for (const char* t : {"     Optionen:", "Rahmen in Spalten anzeigen", "Rahmen in Zeilen anzeigen",
                         "Zeilen unterschiedlich einfärben"})
     frm1_clb7_Optionen->Items->Add(t);
   frm1_clb7_Optionen->Visible = false;
-  frm1_pan7_Info = Neu<TPanel>(this, s, "frm1_pan7_Info", 32, 392, 790, 20);
+  frm1_pan7_Info = Neu<TPanel>(&f_, s, "frm1_pan7_Info", 32, 392, 790, 20);
   frm1_pan7_Info->Caption = "Informationen";
-  frm1_lb7_Felder->Parent = s;
-  frm1_lb7_Felder->SetBounds(600, 64, 220, 18);
+  f_.frm1_lb7_Felder->Parent = s;
+  f_.frm1_lb7_Felder->SetBounds(600, 64, 220, 18);
 
   frm1_btn7_Aktuell->OnClick = [this](TObject* x) { frm1_btn7_AktuellClick(x); };
   frm1_btn7_SortierenAZ->OnClick = [this](TObject* x) { frm1_btn7_SortierenAZClick(x); };
@@ -144,19 +144,19 @@ void TForm1::FelderSeiteBauen() {
   frm1_img7_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Reiter Fields", ""); };
 }
 
-void TForm1::FelderAuffuellen() {
-  frm1_cb7_Tabelle->Items->Assign(frm1_lb2_Tabellen->Items);
+void FelderSeite::FelderAuffuellen() {
+  frm1_cb7_Tabelle->Items->Assign(f_.frm1_lb2_Tabellen->Items);
   if (frm1_cb7_Tabelle->Items->Count > 0) frm1_cb7_Tabelle->ItemIndex = 0;
   frm1_btn7_SortierenAZ->Enabled = false;
   frm1_btn7_SortierenZA->Enabled = false;
   frm1_chk7_Sortiert->Enabled = false;
 }
 
-void TForm1::frm1_btn7_AktuellClick(TObject*) {
+void FelderSeite::frm1_btn7_AktuellClick(TObject*) {
   RunGuarded("TForm1::frm1_btn7_AktuellClick()", [&] {
     frm1_clb7_Optionen->Visible = false;
     frm1_cb7_Sortieren->Items->Clear();
-    frm1_cb7_Sortieren->Sorted = oFSortieren;
+    frm1_cb7_Sortieren->Sorted = f_.oFSortieren;
     frm1_btn7_SortierenAZ->Enabled = false;
     frm1_btn7_SortierenZA->Enabled = false;
     frm1_chk7_Sortiert->Enabled = false;
@@ -168,10 +168,10 @@ void TForm1::frm1_btn7_AktuellClick(TObject*) {
     Application->ProcessMessages();
     frm1_pan7_Info->Hint = tabelle;
     frm1_pan7_Info->Caption =
-        "Datenbank: " + zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
-    frm1_lb7_Felder->Items->Clear();
-    if (!tabelle.empty()) DB_TabelleLesen(11, 1, sql, "", frm1_lb7_Felder);
-    TStrings* info = frm1_lb7_Felder->Items;
+        "Datenbank: " + f_.zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
+    f_.frm1_lb7_Felder->Items->Clear();
+    if (!tabelle.empty()) DB_TabelleLesen(11, 1, sql, "", f_.frm1_lb7_Felder);
+    TStrings* info = f_.frm1_lb7_Felder->Items;
     int n = 0;
     if (info->Count < 9) {
       zFelderSaetze[0] = "|?|";
@@ -192,7 +192,7 @@ void TForm1::frm1_btn7_AktuellClick(TObject*) {
       String kollation;
       for (const Spalte& sp : spalten)
         if (SameText(sp.Name, name)) kollation = sp.Kollation;
-      if (oDebug && r == 2)
+      if (f_.oDebug && r == 2)
         ShowMessage("Kollation: " + kollation + "\r\rzMime: \r\rzMaske:\r=> SHOW FULL COLUMNS FROM " +
                     QuoteIdentifier(tabelle));
       frm1_cb7_Sortieren->Items->Add(name);
@@ -222,12 +222,12 @@ void TForm1::frm1_btn7_AktuellClick(TObject*) {
   Screen->Cursor = crDefault;
 }
 
-void TForm1::frm1_btn7_SortierenZAClick(TObject* Sender) {
+void FelderSeite::frm1_btn7_SortierenZAClick(TObject* Sender) {
   frm1_btn7_SortierenAZ->Tag = 1;
   frm1_btn7_SortierenAZClick(Sender);
 }
 
-void TForm1::frm1_btn7_SortierenAZClick(TObject*) {
+void FelderSeite::frm1_btn7_SortierenAZClick(TObject*) {
   RunGuarded("TForm1::frm1_btn7_SortierenAZClick(()", [&] {
     frm1_clb7_Optionen->Visible = false;
     const bool ab = frm1_btn7_SortierenAZ->Tag == 1;
@@ -244,17 +244,17 @@ void TForm1::frm1_btn7_SortierenAZClick(TObject*) {
     }
     const String label = ab ? "Z-A" : "A-Z";
     const String sql = SqlTabelleSortieren(tabelle, feld, ab);
-    if (oDebug) ShowMessage("Starte zMaske:\r\r" + sql);
+    if (f_.oDebug) ShowMessage("Starte zMaske:\r\r" + sql);
     if (!DB_ConnectPruefen(0)) return;
-    const bool ok = DB_TabelleFunktionen(1, feld, sql, frm1_rtf1_Status) == 1;
+    const bool ok = DB_TabelleFunktionen(1, feld, sql, f_.frm1_rtf1_Status) == 1;
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
     if (ok) {
-      Meldung(this, clGreen, "\tFeld sortieren " + label + ":\tErfolgreich");
+      Meldung(&f_, clGreen, "\tFeld sortieren " + label + ":\tErfolgreich");
       ShowMessage("Tabelle >" + tabelle + "< in der Datenbank nach dem Feld >" + feld + "< sortiert (" + label +
                   ").\r\r");
     } else {
-      Meldung(this, clRed, "\tFeld sortieren " + label + ":\tNicht erfolgreich!?");
+      Meldung(&f_, clRed, "\tFeld sortieren " + label + ":\tNicht erfolgreich!?");
       ShowMessage("Sortieren des Feldes >" + feld + "< nicht durchgeführt.\r\r" +
                   "Benutzen Sie ein Tool wie myPhpAdmin und prüfen Sie,\r" +
                   "ob die Daten in der Tabelle tatsächlich noch existieren.");
@@ -262,22 +262,22 @@ void TForm1::frm1_btn7_SortierenAZClick(TObject*) {
   });
 }
 
-void TForm1::frm1_chk7_SortiertClick(TObject*) { oFSortieren = frm1_chk7_Sortiert->Checked; }
+void FelderSeite::frm1_chk7_SortiertClick(TObject*) { f_.oFSortieren = frm1_chk7_Sortiert->Checked; }
 
-void TForm1::frm1_img7_OptionenClick(TObject*) {
+void FelderSeite::frm1_img7_OptionenClick(TObject*) {
   frm1_clb7_Optionen->Visible = !frm1_clb7_Optionen->Visible;
   if (frm1_clb7_Optionen->Visible) frm1_clb7_Optionen->BringToFront();
 }
 
-void TForm1::frm1_clb7_OptionenClickCheck(TObject*) {
+void FelderSeite::frm1_clb7_OptionenClickCheck(TObject*) {
   RunGuarded("TForm1::frm1_clb7_OptionenClickCheck()", [&] {
     const int tag = frm1_clb7_Optionen->Tag;
     frm1_clb7_Optionen->Tag = 0;
-    bool* flags[] = {&oFStil.RahmenS, &oFStil.RahmenZ, &oFStil.ZeileOdd};
+    bool* flags[] = {&f_.oFStil.RahmenS, &f_.oFStil.RahmenZ, &f_.oFStil.ZeileOdd};
     if (tag == 99) {
       frm1_clb7_Optionen->Header[0] = true;
       for (int i = 1; i <= 3; ++i) frm1_clb7_Optionen->Checked[i] = *flags[i - 1];
-      frm1_chk7_Sortiert->Checked = oFSortieren;
+      frm1_chk7_Sortiert->Checked = f_.oFSortieren;
       return;
     }
     for (int i = 1; i <= 3; ++i) *flags[i - 1] = frm1_clb7_Optionen->Checked[i];
@@ -285,40 +285,40 @@ void TForm1::frm1_clb7_OptionenClickCheck(TObject*) {
   });
 }
 
-void TForm1::frm1_img7_BearbeitenClick(TObject*) {
+void FelderSeite::frm1_img7_BearbeitenClick(TObject*) {
   RunGuarded("TForm1::frm1_img6_Bearbeiten()", [&] {
     if (!Sicherheit(1, 4, "")) return;
     const String tabelle = frm1_pan7_Info->Hint;
     const int row = frm1_grd7_Fields->Row;
-    if (oDebug) ShowMessage("iRow: " + IntToStr(row) + "\r\rFeld1 z1: " + frm1_grd7_Fields->Cells[0][1]);
-    Form5->frm5_lblTitel->Caption = zDBTreiber + " : " + tabelle;
-    Form5->frm5_lblTitel->Hint = "|" + zDBTreiber + "|" + tabelle + "|||";
+    if (f_.oDebug) ShowMessage("iRow: " + IntToStr(row) + "\r\rFeld1 z1: " + frm1_grd7_Fields->Cells[0][1]);
+    Form5->frm5_lblTitel->Caption = f_.zDBTreiber + " : " + tabelle;
+    Form5->frm5_lblTitel->Hint = "|" + f_.zDBTreiber + "|" + tabelle + "|||";
     Form5->frm5_lblRow->Caption = IntToStr(row);
     Form5->Tag = 1;
-    if (oDebug)
+    if (f_.oDebug)
       Form5->Show();
     else
       Form5->ShowModal();
   });
 }
 
-void TForm1::frm1_img7_SchereClick(TObject*) {
+void FelderSeite::frm1_img7_SchereClick(TObject*) {
   frm1_grd7_Fields->RowCount = 2;
   frm1_grd7_Fields->Cells[0][1] = "||";
   frm1_lbl7_Titel15->Caption = "Inhalt der Tabelle (0):";
   for (TImage* b : {frm1_img7_Markierten, frm1_img7_ListeEnde, frm1_img7_Bearbeiten, frm1_img7_Editor, frm1_img7_Export})
     b->Visible = false;
-  if (auto* m = dynamic_cast<TMenuItem*>(FindComponent("frm1_MenuBearbeiten_Fields"))) m->Enabled = false;
+  if (auto* m = dynamic_cast<TMenuItem*>(f_.FindComponent("frm1_MenuBearbeiten_Fields"))) m->Enabled = false;
   frm1_grd7_Fields->Invalidate();
 }
 
-void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
+void FelderSeite::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
   RunGuarded("TForm1::frm1_grd7_FieldsDrawCell()", [&] {
     if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
     TCanvas* c = frm1_grd7_Fields->Canvas;
     const String satz = frm1_grd7_Fields->Cells[0][ARow];
     GitterStil stil;
-    stil.Ansicht(oFStil);
+    stil.Ansicht(f_.oFStil);
     stil.Auswahl = clMaroon;
     const kit::Teil teil = ARow == 0 ? kit::Teil::Kopf : ACol == 0 ? kit::Teil::Nummer : kit::Teil::Daten;
     kit::Zellart art = stil.Art(teil, ARow);
@@ -326,7 +326,7 @@ void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
     if (teil == kit::Teil::Kopf) {
       text = kit::F(ACol + 1, satz);
     } else if (teil == kit::Teil::Nummer) {
-      text = oDebug ? IntToStr(ARow) + " => " + satz : IntToStr(ARow);
+      text = f_.oDebug ? IntToStr(ARow) + " => " + satz : IntToStr(ARow);
     } else {
       text = kit::FT(ACol, satz);
       static const TColor farben[12] = {clBlack, clRed,  clMaroon, clMaroon, clGreen, clGreen,

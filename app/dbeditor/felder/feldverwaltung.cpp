@@ -3,6 +3,8 @@
 #include "app/dbeditor/felder/feldverwaltung.h"
 
 #include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/felder/felderseite.h"
+#include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
@@ -266,7 +268,7 @@ void TForm5::FormShow(TObject*) {
     datenfeld::PlatzLesen(ini, *this, kGrenzen5);
     einstellung::Lesen(ini, *this, kOptionen5);
     Caption = "Felder (Fields)";
-    grdQuelle = Hauptfenster()->frm1_grd7_Fields;
+    grdQuelle = Hauptfenster()->Felderseite->frm1_grd7_Fields;
     Hauptfenster()->Enabled = false;
     frm5_grdDaten->Options = frm5_grdDaten->Options << goEditing;
     const bool debug = Program()->oDebug;
@@ -378,35 +380,8 @@ void TForm5::frm5_imgHilfeClick(TObject*) { HilfeFunktion(1, 0, "Dialog Felderve
 
 void TForm5::frm5_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
   RunGuarded("TForm5::frm5_grdDatenDrawCell()", [&] {
-    if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
-    TCanvas* c = frm5_grdDaten->Canvas;
-    const TColor himmel = clSkyBlue;
-    TColor grund = clWhite, schrift = clBlack, linie = himmel;
-    TRect r = Rect;
-    const bool an = frm5_grdDaten->Enabled;
-    if (!an) {
-      schrift = clGray;
-    } else if (ARow == 0) {
-      grund = himmel;
-      linie = clBlue;
-      r.Right -= 1;
-    } else if (ACol == 0) {
-      grund = farbe::kBlassgruen;
-      linie = clGreen;
-      r.Right -= 1;
-    } else {
-      schrift = ARow == 1 ? clRed : ARow <= 3 ? clMaroon : ARow <= 7 ? clGray : clBlack;
-      if (oStil.ZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
-    }
-    const bool fest = ARow == 0 || ACol == 0;
-    kit::ZelleGanz(c, r,
-                   {.Grund = grund,
-                    .Linie = linie,
-                    .Schrift = schrift,
-                    .Unten = oStil.RahmenZ || fest,
-                    .Rechts = oStil.RahmenS || fest},
-                   frm5_grdDaten->Cells[ACol][ARow]);
-    if (State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
+    const TColor schrift = ARow == 1 ? clRed : ARow <= 3 ? clMaroon : ARow <= 7 ? clGray : clBlack;
+    FeldzelleZeichnen(frm5_grdDaten, ACol, ARow, Rect, State, oStil, schrift);
   });
 }
 
@@ -439,7 +414,7 @@ void TForm5::FormResize(TObject*) {
 
 void TForm5::frm5_btnBeendenClick(TObject*) {
   RunGuarded("TForm5::frm5_btnBeendenClick()", [&] {
-    Verlassen(this, frm5_btnBeenden, [] { Hauptfenster()->frm1_btn7_AktuellClick(Hauptfenster()->frm1_btn7_Aktuell); });
+    Verlassen(this, frm5_btnBeenden, [] { Hauptfenster()->Felderseite->frm1_btn7_AktuellClick(Hauptfenster()->Felderseite->frm1_btn7_Aktuell); });
   });
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/seiten/tabellen.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
@@ -118,9 +119,9 @@ bool AltImport::Lauf(int Index, const String& Ordner) {
   tabelle_ = GelistetWie(tabelle_, "SHOW TABLES", {}, log_);
   const bool auswahl = q_ == Produkt::Quarvo && modus_ >= 10;
   if (f_->oImTabLeeren && !(q_ == Produkt::Quarvo && AnsiSameText(tabelle_, "auswahltexte"))) {
-    f_->frm1_btn3_TabelleLeer->Hint = tabelle_;
-    f_->frm1_btn3_TabelleLeer->Tag = 1;
-    f_->frm1_btn3_TabelleLeerClick(nullptr);
+    f_->Tabellenseite->frm1_btn3_TabelleLeer->Hint = tabelle_;
+    f_->Tabellenseite->frm1_btn3_TabelleLeer->Tag = 1;
+    f_->Tabellenseite->frm1_btn3_TabelleLeerClick(nullptr);
     Application->ProcessMessages();
     LogZeile(log_, 100, clNavy, " ");
   }

@@ -9,6 +9,7 @@
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/import/importquellen.h"
+#include "app/dbeditor/seiten/tabellen.h"
 #include "app/dbeditor/seitenbau.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"
@@ -338,7 +339,7 @@ void ImportSeite::frm1_btn4_EineDateiClick(TObject*) {
     a.OhneAbfrage = f_.oImAbfrageAuto;
     a.Kollation = f_.zKollation;
     a.Log = f_.frm1_rtf4_Status;
-    a.Tabellen = f_.frm1_cb3_TabelleName;
+    a.Tabellen = f_.Tabellenseite->frm1_cb3_TabelleName;
     a.Verbinden = f_.frm1_btn2_dbConnect;
     a.Balken = f_.frm1_proBalken;
     EinzelImport(a);

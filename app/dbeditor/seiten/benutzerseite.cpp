@@ -5,6 +5,7 @@
 
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/verbindung.h"
 #include "app/dbeditor/seitenbau.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/hilfe.h"
@@ -28,31 +29,31 @@ String SqlBenutzerLesen(const String& Datenbank, const String& Tabelle) {
   return "SELECT User, Host FROM " + QuoteIdentifier(Datenbank) + "." + QuoteIdentifier(Tabelle);
 }
 
-void TForm1::BenutzerSeiteBauen() {
+BenutzerSeite::BenutzerSeite(TForm1& f) : f_(f) {
   using bau::Neu;
-  TWinControl* s = frm1_tabBenutzer;
-  Neu<TLabel>(this, s, "frm1_lbl8_Einrichtung", 8, 8, 250, 13)->Caption = "Funktionen für erste Einrichtung:";
-  Neu<TLabel>(this, s, "frm1_lbl8_Datenbank", 8, 33, 60, 13)->Caption = "Database:";
-  frm1_ed8_Datenbank = Neu<TEdit>(this, s, "frm1_ed8_Datenbank", 70, 30, 120, 21);
+  TWinControl* s = f_.frm1_tabBenutzer;
+  Neu<TLabel>(&f_, s, "frm1_lbl8_Einrichtung", 8, 8, 250, 13)->Caption = "Funktionen für erste Einrichtung:";
+  Neu<TLabel>(&f_, s, "frm1_lbl8_Datenbank", 8, 33, 60, 13)->Caption = "Database:";
+  frm1_ed8_Datenbank = Neu<TEdit>(&f_, s, "frm1_ed8_Datenbank", 70, 30, 120, 21);
   frm1_ed8_Datenbank->MaxLength = 50;
   frm1_ed8_Datenbank->Text = "mysql";
-  Neu<TLabel>(this, s, "frm1_lbl8_Tabelle", 200, 33, 75, 13)->Caption = "User Tabelle:";
-  frm1_ed8_Tabelle = Neu<TEdit>(this, s, "frm1_ed8_Tabelle", 278, 30, 120, 21);
+  Neu<TLabel>(&f_, s, "frm1_lbl8_Tabelle", 200, 33, 75, 13)->Caption = "User Tabelle:";
+  frm1_ed8_Tabelle = Neu<TEdit>(&f_, s, "frm1_ed8_Tabelle", 278, 30, 120, 21);
   frm1_ed8_Tabelle->Text = "user";
   for (TEdit* e : {frm1_ed8_Datenbank, frm1_ed8_Tabelle})
-    e->OnChange = [this](TObject* x) { frm1_cb2_DatenbankChange(x); };
-  frm1_btn8_Standard = Neu<TButton>(this, s, "frm1_btn8_Standard", 406, 28, 80, 25);
+    e->OnChange = [this](TObject* x) { f_.Verbindungsseite->frm1_cb2_DatenbankChange(x); };
+  frm1_btn8_Standard = Neu<TButton>(&f_, s, "frm1_btn8_Standard", 406, 28, 80, 25);
   frm1_btn8_Standard->Caption = "Stan&dard";
   frm1_btn8_Standard->OnClick = [this](TObject* x) { frm1_btn8_StandardClick(x); };
-  frm1_btn8_Auslesen = Neu<TButton>(this, s, "frm1_btn8_Auslesen", 492, 28, 240, 25);
+  frm1_btn8_Auslesen = Neu<TButton>(&f_, s, "frm1_btn8_Auslesen", 492, 28, 240, 25);
   frm1_btn8_Auslesen->Caption = "DB verbinden und Benutzer aus&lesen";
   frm1_btn8_Auslesen->OnClick = [this](TObject* x) { frm1_btn8_AuslesenClick(x); };
-  frm1_lbl8_Titel = Neu<TLabel>(this, s, "frm1_lbl8_Titel", 8, 54, 200, 13);
+  frm1_lbl8_Titel = Neu<TLabel>(&f_, s, "frm1_lbl8_Titel", 8, 54, 200, 13);
   frm1_lbl8_Titel->Caption = "Benutzerdaten (0):";
-  frm1_pan8_Info = Neu<TPanel>(this, s, "frm1_pan8_Info", 560, 4, 260, 20);
+  frm1_pan8_Info = Neu<TPanel>(&f_, s, "frm1_pan8_Info", 560, 4, 260, 20);
   frm1_pan8_Info->Caption = "Informationen";
   auto bild = [&](TImage*& ziel, const char* name, int symbol, const char* hint, int x, TNotifyEvent klick) {
-    ziel = kit::NeuesSymbol(this, s, name, x, 52, symbol, hint, std::move(klick));
+    ziel = kit::NeuesSymbol(&f_, s, name, x, 52, symbol, hint, std::move(klick));
   };
   bild(frm1_img8_Optionen, "frm1_img8_Optionen", 91, "Optionen für die Tabelle", 740,
        [this](TObject* x) { frm1_img8_OptionenClick(x); });
@@ -62,7 +63,7 @@ void TForm1::BenutzerSeiteBauen() {
   frm1_img8_Schere->Visible = false;
   bild(frm1_img8_Hilfe, "frm1_img8_Hilfe", 19, "Online Hilfe", 806, [this](TObject* x) { frm1_img8_HilfeClick(x); });
 
-  frm1_grd8_Benutzer = Neu<TStringGrid>(this, s, "frm1_grd8_Benutzer", 8, 70, 805, 360);
+  frm1_grd8_Benutzer = Neu<TStringGrid>(&f_, s, "frm1_grd8_Benutzer", 8, 70, 805, 360);
   TStringGrid* g = frm1_grd8_Benutzer;
   g->ColCount = 6;
   g->RowCount = 2;
@@ -78,7 +79,7 @@ void TForm1::BenutzerSeiteBauen() {
   g->OnDrawCell = [this](TObject* x, int c, int r, TRect& rect, TGridDrawState st) {
     frm1_grd8_BenutzerDrawCell(x, c, r, rect, st);
   };
-  frm1_clb8_Optionen = Neu<TCheckListBox>(this, s, "frm1_clb8_Optionen", 560, 70, 200, 70);
+  frm1_clb8_Optionen = Neu<TCheckListBox>(&f_, s, "frm1_clb8_Optionen", 560, 70, 200, 70);
   for (const char* t : {"     Optionen:", "Rahmen in Spalten anzeigen", "Rahmen in Zeilen anzeigen",
                         "Zeilen unterschiedlich einfärben"})
     frm1_clb8_Optionen->Items->Add(t);
@@ -87,7 +88,7 @@ void TForm1::BenutzerSeiteBauen() {
   frm1_clb8_Optionen->OnClickCheck = [this](TObject* x) { frm1_clb8_OptionenClickCheck(x); };
 }
 
-void TForm1::frm1_btn8_AuslesenClick(TObject*) {
+void BenutzerSeite::frm1_btn8_AuslesenClick(TObject*) {
   RunGuarded("TForm1::frm1_btn8_AuslesenClick()", [&] {
     frm1_clb8_Optionen->Visible = false;
     if (!Sicherheit(1, 50, "")) return;
@@ -100,7 +101,7 @@ void TForm1::frm1_btn8_AuslesenClick(TObject*) {
       return;
     }
     DB_FehlerMerken("");
-    if (!DB_BenutzerFunktionen(1, "", sql, frm1_grd8_Benutzer, frm1_rtf1_Status) && !DB_LetzterFehler().empty()) {
+    if (!DB_BenutzerFunktionen(1, "", sql, frm1_grd8_Benutzer, f_.frm1_rtf1_Status) && !DB_LetzterFehler().empty()) {
       // A failed read lists nobody: no empty row counted as an account, the reason on the info panel.
       frm1_grd8_Benutzer->RowCount = 2;
       frm1_grd8_Benutzer->Cells[0][1] = "||";
@@ -125,7 +126,7 @@ void TForm1::frm1_btn8_AuslesenClick(TObject*) {
   });
 }
 
-void TForm1::frm1_btn8_StandardClick(TObject*) {
+void BenutzerSeite::frm1_btn8_StandardClick(TObject*) {
   RunGuarded("TForm1::frm1_btn8_StandardClick()", [&] {
     frm1_ed8_Datenbank->Text = "mysql";
     frm1_ed8_Tabelle->Text = "user";
@@ -133,30 +134,30 @@ void TForm1::frm1_btn8_StandardClick(TObject*) {
   });
 }
 
-void TForm1::frm1_img8_OptionenClick(TObject*) {
+void BenutzerSeite::frm1_img8_OptionenClick(TObject*) {
   RunGuarded("TForm1::frm1_img8_OptionenClick()", [&] { OptionenUmschalten(frm1_clb8_Optionen); });
 }
 
-void TForm1::frm1_clb8_OptionenClickCheck(TObject*) {
+void BenutzerSeite::frm1_clb8_OptionenClickCheck(TObject*) {
   RunGuarded("TForm1::frm1_clb8_OptionenClickCheck()", [&] {
     TCheckListBox* l = frm1_clb8_Optionen;
     const int tag = l->Tag;
     l->Tag = 0;
     if (tag == 99) {
       l->Header[0] = true;
-      l->Checked[1] = oBStil.RahmenS;
-      l->Checked[2] = oBStil.RahmenZ;
-      l->Checked[3] = oBStil.ZeileOdd;
+      l->Checked[1] = f_.oBStil.RahmenS;
+      l->Checked[2] = f_.oBStil.RahmenZ;
+      l->Checked[3] = f_.oBStil.ZeileOdd;
       return;
     }
-    oBStil.RahmenS = l->Checked[1];
-    oBStil.RahmenZ = l->Checked[2];
-    oBStil.ZeileOdd = l->Checked[3];
+    f_.oBStil.RahmenS = l->Checked[1];
+    f_.oBStil.RahmenZ = l->Checked[2];
+    f_.oBStil.ZeileOdd = l->Checked[3];
     frm1_grd8_Benutzer->Invalidate();
   });
 }
 
-void TForm1::frm1_grd8_BenutzerDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {
+void BenutzerSeite::frm1_grd8_BenutzerDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {
   RunGuarded("TForm1::frm1_grd8_BenutzerDrawCell()", [&] {
     if (Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top) return;
     TStringGrid* g = frm1_grd8_Benutzer;
@@ -164,13 +165,13 @@ void TForm1::frm1_grd8_BenutzerDrawCell(TObject*, int ACol, int ARow, TRect& Rec
     const String satz = g->Cells[0][ARow];
     const bool titel = ARow == 0, nummer = ACol == 0;
     const kit::Teil teil = titel ? kit::Teil::Kopf : nummer ? kit::Teil::Nummer : kit::Teil::Daten;
-    kit::Zellart art = oBStil.Art(teil, ARow);
+    kit::Zellart art = f_.oBStil.Art(teil, ARow);
     String text;
     if (titel) {
       text = kit::F(ACol + 1, g->Cells[0][0]);
     } else if (nummer) {
       // The one empty row of an empty list is no account: it gets no number.
-      text = satz == "||" ? String() : IntToStr(ARow) + (oDebug ? " => " + satz : String());
+      text = satz == "||" ? String() : IntToStr(ARow) + (f_.oDebug ? " => " + satz : String());
     } else {
       text = ACol == 1 ? kit::FT(1, satz) : kit::F(ACol, satz);
       art.Schrift = ACol == 1 ? clRed : ACol <= 3 ? clMaroon : clGray;
@@ -190,12 +191,12 @@ void TForm1::frm1_grd8_BenutzerDrawCell(TObject*, int ACol, int ARow, TRect& Rec
   });
 }
 
-void TForm1::frm1_img8_ExportClick(TObject*) {
+void BenutzerSeite::frm1_img8_ExportClick(TObject*) {
   RunGuarded("TForm1::frm1_img8_ExportClick()",
              [&] { Exportieren(1, 1, 0, "MySQL-Benutzer", "", frm1_grd8_Benutzer); });
 }
 
-void TForm1::frm1_img8_SchereClick(TObject*) {
+void BenutzerSeite::frm1_img8_SchereClick(TObject*) {
   RunGuarded("TForm1::frm1_img8_SchereClick()", [&] {
     frm1_grd8_Benutzer->RowCount = 2;
     frm1_grd8_Benutzer->Cells[0][1] = "||";
@@ -206,7 +207,7 @@ void TForm1::frm1_img8_SchereClick(TObject*) {
   });
 }
 
-void TForm1::frm1_img8_HilfeClick(TObject*) {
+void BenutzerSeite::frm1_img8_HilfeClick(TObject*) {
   RunGuarded("TForm1::frm1_img8_HilfeClick()", [&] { HilfeFunktion(1, 0, "Reiter Benutzer", ""); });
 }
 

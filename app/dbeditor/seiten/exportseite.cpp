@@ -159,12 +159,7 @@ ExportSeite::ExportSeite(TForm1& f) : f_(f) {
       {&ExportSeite::frm1_img5_Schere, "frm1_img5_Schere", 62, "Anzeige löschen"},
       {&ExportSeite::frm1_img5_Hilfe, "frm1_img5_Hilfe", -kSymbolHilfe, "Online Hilfe"},
   };
-  int x = 630;
-  for (const auto& b : bilder) {
-    this->*b.feld = kit::NeuesSymbol(&f, s, b.name, x, 110, b.symbol < 0 ? -b.symbol : b.symbol, b.hint, {},
-                                     {.Liste = b.symbol < 0 ? EditorSymbols() : nullptr});
-    x += 26;
-  }
+  Bildreihe(this, &f, s, bilder, 630, 110);
   frm1_rtf5_Status = Neu<TRichEdit>(&f, s, "frm1_rtf5_Status", 8, 134, 780, 290);
   frm1_rtf5_Status->ReadOnly = true;
   frm1_rtf5_Status->ScrollBars = ssBoth;

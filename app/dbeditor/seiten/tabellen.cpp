@@ -86,119 +86,119 @@ bool NameAbgelehnt(TCustomEdit* Feld, const String& Name) {
 
 }  // namespace
 
-void TForm1::TabellenSeiteBauen() {
+TabellenSeite::TabellenSeite(TForm1& f) : f_(f) {
   using bau::Neu;
-  TWinControl* s = frm1_tabTabellen;
-  Neu<TLabel>(this, s, "frm1_lbl3_Einrichtung", 8, 8, 250, 13)->Caption = "Funktionen für erste Einrichtung:";
-  frm1_ed3_DBName = Neu<TEdit>(this, s, "frm1_ed3_DBName", 8, 26, 200, 21);
+  TWinControl* s = f_.frm1_tabTabellen;
+  Neu<TLabel>(&f_, s, "frm1_lbl3_Einrichtung", 8, 8, 250, 13)->Caption = "Funktionen für erste Einrichtung:";
+  frm1_ed3_DBName = Neu<TEdit>(&f_, s, "frm1_ed3_DBName", 8, 26, 200, 21);
   frm1_ed3_DBName->Text = "Velorin_4";
   frm1_ed3_DBName->OnChange = [this](TObject* x) { frm1_ed3_DBNameChange(x); };
   frm1_ed3_DBName->OnKeyPress = [this](TObject*, char& k) { k = ASCII_Korrektur(0, k, ""); };
-  frm1_btn3_DBAnlegen = Neu<TButton>(this, s, "frm1_btn3_DBAnlegen", 216, 24, 150, 25);
+  frm1_btn3_DBAnlegen = Neu<TButton>(&f_, s, "frm1_btn3_DBAnlegen", 216, 24, 150, 25);
   frm1_btn3_DBAnlegen->Caption = "Datenbank neu anlegen";
   frm1_btn3_DBAnlegen->OnClick = [this](TObject* x) { frm1_btn3_DBAnlegenClick(x); };
-  frm1_btn3_DBLoesch = Neu<TButton>(this, s, "frm1_btn3_DBLoesch", 372, 24, 120, 25);
+  frm1_btn3_DBLoesch = Neu<TButton>(&f_, s, "frm1_btn3_DBLoesch", 372, 24, 120, 25);
   frm1_btn3_DBLoesch->Caption = "DBank lös&chen";
   frm1_btn3_DBLoesch->OnClick = [this](TObject* x) { frm1_btn3_DBLoeschClick(x); };
-  frm1_cb3_TabelleName = Neu<TComboBox>(this, s, "frm1_cb3_TabelleName", 8, 60, 200, 21);
+  frm1_cb3_TabelleName = Neu<TComboBox>(&f_, s, "frm1_cb3_TabelleName", 8, 60, 200, 21);
   frm1_cb3_TabelleName->Sorted = true;
   frm1_cb3_TabelleName->OnChange = [this](TObject* x) { frm1_cb3_TabelleNameChange(x); };
-  frm1_btn3_TabelleNeu = Neu<TButton>(this, s, "frm1_btn3_TabelleNeu", 216, 58, 120, 25);
+  frm1_btn3_TabelleNeu = Neu<TButton>(&f_, s, "frm1_btn3_TabelleNeu", 216, 58, 120, 25);
   frm1_btn3_TabelleNeu->Caption = "Tabelle anlegen";
   frm1_btn3_TabelleNeu->OnClick = [this](TObject* x) { frm1_img3_NeuTabelleClick(x); };
-  frm1_btn3_TabelleLoe = Neu<TButton>(this, s, "frm1_btn3_TabelleLoe", 342, 58, 120, 25);
+  frm1_btn3_TabelleLoe = Neu<TButton>(&f_, s, "frm1_btn3_TabelleLoe", 342, 58, 120, 25);
   frm1_btn3_TabelleLoe->Caption = "Tabelle löschen";
   frm1_btn3_TabelleLoe->OnClick = [this](TObject* x) { frm1_btn3_TabelleLoeClick(x); };
-  frm1_btn3_TabelleLeer = Neu<TButton>(this, s, "frm1_btn3_TabelleLeer", 468, 58, 120, 25);
+  frm1_btn3_TabelleLeer = Neu<TButton>(&f_, s, "frm1_btn3_TabelleLeer", 468, 58, 120, 25);
   frm1_btn3_TabelleLeer->Caption = "Tabelle l&eeren";
   frm1_btn3_TabelleLeer->OnClick = [this](TObject* x) { frm1_btn3_TabelleLeerClick(x); };
-  Neu<TLabel>(this, s, "frm1_lbl3_Reorganisation", 8, 96, 250, 13)->Caption = "Funktionen für Reorganisation:";
-  frm1_ed3_TabelleName = Neu<TEdit>(this, s, "frm1_ed3_TabelleName", 8, 114, 200, 21);
+  Neu<TLabel>(&f_, s, "frm1_lbl3_Reorganisation", 8, 96, 250, 13)->Caption = "Funktionen für Reorganisation:";
+  frm1_ed3_TabelleName = Neu<TEdit>(&f_, s, "frm1_ed3_TabelleName", 8, 114, 200, 21);
   frm1_ed3_TabelleName->Text = "<neuer Name>";
   frm1_ed3_TabelleName->OnChange = [this](TObject* x) { frm1_ed3_TabelleNameChange(x); };
-  frm1_btn3_TabelleName = Neu<TButton>(this, s, "frm1_btn3_TabelleName", 216, 112, 140, 25);
+  frm1_btn3_TabelleName = Neu<TButton>(&f_, s, "frm1_btn3_TabelleName", 216, 112, 140, 25);
   frm1_btn3_TabelleName->Caption = "Tabelle umbenennen";
   frm1_btn3_TabelleName->Enabled = false;
   frm1_btn3_TabelleName->OnClick = [this](TObject* x) { frm1_btn3_TabelleNameClick(x); };
-  frm1_cb3_Kollation = Neu<TComboBox>(this, s, "frm1_cb3_Kollation", 8, 146, 200, 21);
+  frm1_cb3_Kollation = Neu<TComboBox>(&f_, s, "frm1_cb3_Kollation", 8, 146, 200, 21);
   frm1_cb3_Kollation->Style = csDropDownList;
   for (const char* k : kKollationen) frm1_cb3_Kollation->Items->Add(k);
   frm1_cb3_Kollation->ItemIndex = 1;
   frm1_cb3_Kollation->OnChange = [this](TObject*) { frm1_btn3_Kollation->Enabled = true; };
-  frm1_btn3_Kollation = Neu<TButton>(this, s, "frm1_btn3_Kollation", 216, 144, 140, 25);
+  frm1_btn3_Kollation = Neu<TButton>(&f_, s, "frm1_btn3_Kollation", 216, 144, 140, 25);
   frm1_btn3_Kollation->Caption = "Kollation übernehmen";
   frm1_btn3_Kollation->Enabled = false;
   frm1_btn3_Kollation->OnClick = [this](TObject*) {
-    if (KollationZulaessig(frm1_cb3_Kollation->Text)) zKollation = frm1_cb3_Kollation->Text;
+    if (KollationZulaessig(frm1_cb3_Kollation->Text)) f_.zKollation = frm1_cb3_Kollation->Text;
     frm1_btn3_Kollation->Enabled = false;
   };
-  frm1_btnKonvert = Neu<TButton>(this, s, "frm1_btnKonvert", 362, 144, 120, 25);
+  frm1_btnKonvert = Neu<TButton>(&f_, s, "frm1_btnKonvert", 362, 144, 120, 25);
   frm1_btnKonvert->Caption = "Kon&vertieren";
   frm1_btnKonvert->OnClick = [this](TObject* x) { frm1_btnKonvertClick(x); };
-  Neu<TLabel>(this, s, "frm1_lbl3_Status", 8, 180, 250, 13)->Caption = "Fortschritt und Status:";
-  frm1_rtf3_Status = Neu<TRichEdit>(this, s, "frm1_rtf3_Status", 8, 198, 780, 180);
+  Neu<TLabel>(&f_, s, "frm1_lbl3_Status", 8, 180, 250, 13)->Caption = "Fortschritt und Status:";
+  frm1_rtf3_Status = Neu<TRichEdit>(&f_, s, "frm1_rtf3_Status", 8, 198, 780, 180);
   frm1_rtf3_Status->ReadOnly = true;
   frm1_rtf3_Status->WordWrap = false;
   frm1_rtf3_Status->OnDblClick = [this](TObject* x) { frm1_img3_ExportClick(x); };
 
   // The symbols beside the buttons they stand for, and the log's tools above it.
-  frm1_img3_DBAnlegen = kit::NeuesSymbol(this, s, "frm1_img3_DBAnlegen", 498, 28, 60, "Datenbank neu anlegen",
+  frm1_img3_DBAnlegen = kit::NeuesSymbol(&f_, s, "frm1_img3_DBAnlegen", 498, 28, 60, "Datenbank neu anlegen",
                                          [this](TObject* x) { frm1_btn3_DBAnlegenClick(x); });
   frm1_img3_DBAnlegen->Enabled = false;  // the database is created by its button only
-  frm1_img3_DBLoesch = kit::NeuesSymbol(this, s, "frm1_img3_DBLoesch", 520, 28, 61, "Vorhandene Datenbank löschen",
+  frm1_img3_DBLoesch = kit::NeuesSymbol(&f_, s, "frm1_img3_DBLoesch", 520, 28, 61, "Vorhandene Datenbank löschen",
                                         [this](TObject* x) { frm1_btn3_DBLoeschClick(x); });
-  frm1_img3_NeuTabelle = kit::NeuesSymbol(this, s, "frm1_img3_NeuTabelle", 594, 62, 60, "Tabelle neu anlegen",
+  frm1_img3_NeuTabelle = kit::NeuesSymbol(&f_, s, "frm1_img3_NeuTabelle", 594, 62, 60, "Tabelle neu anlegen",
                                           [this](TObject* x) { frm1_img3_NeuTabelleClick(x); });
   frm1_img3_SchereTabNeu =
-      kit::NeuesSymbol(this, s, "frm1_img3_SchereTabNeu", 616, 62, 61, "Vorhandene Tabelle löschen",
+      kit::NeuesSymbol(&f_, s, "frm1_img3_SchereTabNeu", 616, 62, 61, "Vorhandene Tabelle löschen",
                        [this](TObject* x) { frm1_btn3_TabelleLoeClick(x); });
-  frm1_img3_SchereTabAkt = kit::NeuesSymbol(this, s, "frm1_img3_SchereTabAkt", 362, 116, 62, "Textangabe löschen",
+  frm1_img3_SchereTabAkt = kit::NeuesSymbol(&f_, s, "frm1_img3_SchereTabAkt", 362, 116, 62, "Textangabe löschen",
                                             [this](TObject* x) { frm1_img3_SchereTabAktClick(x); });
   frm1_img3_SchereTabAkt->Visible = false;
-  frm1_img3_Export = kit::NeuesSymbol(this, s, "frm1_img3_Export", 720, 178, 109, "Exportieren",
+  frm1_img3_Export = kit::NeuesSymbol(&f_, s, "frm1_img3_Export", 720, 178, 109, "Exportieren",
                                       [this](TObject* x) { frm1_img3_ExportClick(x); });
-  frm1_img3_Schere = kit::NeuesSymbol(this, s, "frm1_img3_Schere", 746, 178, 62, "Anzeige löschen",
+  frm1_img3_Schere = kit::NeuesSymbol(&f_, s, "frm1_img3_Schere", 746, 178, 62, "Anzeige löschen",
                                       [this](TObject* x) { frm1_img3_SchereClick(x); });
-  frm1_img3_Hilfe = kit::NeuesSymbol(this, s, "frm1_img3_Hilfe", 772, 178, 19, "Online Hilfe",
+  frm1_img3_Hilfe = kit::NeuesSymbol(&f_, s, "frm1_img3_Hilfe", 772, 178, 19, "Online Hilfe",
                                      [this](TObject* x) { frm1_img3_HilfeClick(x); });
   // Shown by the name edits' rules once a connect has filled them.
   for (TImage* b : {frm1_img3_DBAnlegen, frm1_img3_DBLoesch, frm1_img3_SchereTabNeu}) b->Visible = false;
   frm1_img3_NeuTabelle->Enabled = false;
 }
 
-void TForm1::frm1_img3_ExportClick(TObject*) {
+void TabellenSeite::frm1_img3_ExportClick(TObject*) {
   RunGuarded("TForm1::frm1_img3_ExportClick()", [&] {
-    const String datei = zTempPfad + "Export_Funktion_Status.rtf";
+    const String datei = f_.zTempPfad + "Export_Funktion_Status.rtf";
     frm1_rtf3_Status->Lines->SaveToFile(datei);
     Exportieren(40, 2, "", datei);
   });
 }
 
-void TForm1::frm1_img3_SchereClick(TObject*) {
+void TabellenSeite::frm1_img3_SchereClick(TObject*) {
   RunGuarded("TForm1::frm1_img3_SchereClick()", [&] { frm1_rtf3_Status->Clear(); });
 }
 
-void TForm1::frm1_img3_HilfeClick(TObject*) {
+void TabellenSeite::frm1_img3_HilfeClick(TObject*) {
   RunGuarded("TForm1::frm1_img3_HilfeClick()", [&] { HilfeFunktion(1, 0, "Reiter Tabellen", ""); });
 }
 
-void TForm1::frm1_img3_SchereTabAktClick(TObject*) {
+void TabellenSeite::frm1_img3_SchereTabAktClick(TObject*) {
   RunGuarded("TForm1::frm1_img3_SchereTabAktClick()", [&] { frm1_ed3_TabelleName->Text = "<neuer Name>"; });
 }
 
-void TForm1::TabellenAuffuellen() {
-  frm1_cb3_TabelleName->Items->Assign(frm1_lb2_Tabellen->Items);
-  frm1_ed3_DBName->Text = Connected() ? zDBName : String();
+void TabellenSeite::TabellenAuffuellen() {
+  frm1_cb3_TabelleName->Items->Assign(f_.frm1_lb2_Tabellen->Items);
+  frm1_ed3_DBName->Text = f_.Connected() ? f_.zDBName : String();
   if (frm1_cb3_TabelleName->Items->Count > 0) {
     frm1_cb3_TabelleName->ItemIndex = 0;
     frm1_cb3_TabelleNameChange(nullptr);
   }
 }
 
-void TForm1::frm1_ed3_DBNameChange(TObject*) {
+void TabellenSeite::frm1_ed3_DBNameChange(TObject*) {
   RunGuarded("TForm1::frm1_ed3_DBNameChange()", [&] {
     const String name = AnsiLowerCase(Trim(frm1_ed3_DBName->Text()));
-    const bool gleich = name == AnsiLowerCase(zDBName);
+    const bool gleich = name == AnsiLowerCase(f_.zDBName);
     frm1_btn3_DBAnlegen->Enabled = !name.empty() && !gleich;
     frm1_btn3_DBLoesch->Enabled = !name.empty();
     // The symbols stand for a database other than the connected one.
@@ -207,7 +207,7 @@ void TForm1::frm1_ed3_DBNameChange(TObject*) {
   });
 }
 
-void TForm1::frm1_cb3_TabelleNameChange(TObject*) {
+void TabellenSeite::frm1_cb3_TabelleNameChange(TObject*) {
   RunGuarded("TForm1::frm1_cb3_TabelleNameChange()", [&] {
     const String name = Trim(frm1_cb3_TabelleName->Text());
     const bool da = InListe(frm1_cb3_TabelleName->Items, name);
@@ -220,7 +220,7 @@ void TForm1::frm1_cb3_TabelleNameChange(TObject*) {
   });
 }
 
-void TForm1::frm1_ed3_TabelleNameChange(TObject*) {
+void TabellenSeite::frm1_ed3_TabelleNameChange(TObject*) {
   const String neu = Trim(frm1_ed3_TabelleName->Text());
   const String alt = frm1_cb3_TabelleName->Text;
   const bool neuerName = neu != "<neuer Name>" && !neu.empty() && neu != alt && !alt.empty();
@@ -228,7 +228,7 @@ void TForm1::frm1_ed3_TabelleNameChange(TObject*) {
   if (frm1_img3_SchereTabAkt) frm1_img3_SchereTabAkt->Enabled = neuerName;
 }
 
-void TForm1::frm1_btn3_DBAnlegenClick(TObject*) {
+void TabellenSeite::frm1_btn3_DBAnlegenClick(TObject*) {
   RunGuarded("TForm1::frm1_btn3_DBAnlegenClick()", [&] {
     if (!Sicherheit(1, 40, "")) return;
     const String name = Trim(frm1_ed3_DBName->Text());
@@ -254,7 +254,7 @@ void TForm1::frm1_btn3_DBAnlegenClick(TObject*) {
   });
 }
 
-void TForm1::frm1_btn3_DBLoeschClick(TObject*) {
+void TabellenSeite::frm1_btn3_DBLoeschClick(TObject*) {
   RunGuarded("TForm1::frm1_btn3_DBLoeschClick()", [&] {
     if (!Sicherheit(1, 40, "")) return;
     const String name = Trim(frm1_ed3_DBName->Text());
@@ -268,12 +268,12 @@ void TForm1::frm1_btn3_DBLoeschClick(TObject*) {
       return;
     Zeile3(frm1_rtf3_Status, clBlue, "\tDatenbank löschen:\t" + name);
     const bool ok = DB_TabelleFunktionen(1, "<keine>", SqlDatenbankLoeschen(name), frm1_rtf3_Status) == 1;
-    DB_ConnectReset(1, frm1_btn2_dbConnect);
+    DB_ConnectReset(1, f_.frm1_btn2_dbConnect);
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
     if (ok) {
       Zeile3(frm1_rtf3_Status, clGreen, "\tDatenbank löschen:\tErfolgreich", true);
-      if (Connected()) frm1_btn2_dbConnectClick(nullptr);
+      if (f_.Connected()) f_.frm1_btn2_dbConnectClick(nullptr);
     } else {
       Zeile3(frm1_rtf3_Status, clRed, "\tDatenbank löschen:\tNicht erfolgreich!?", true);
       ShowMessage("Vorhandene Datenbank >" + name + "< ist nicht gelöscht worden.\r\rBenutzen Sie ein Tool wie "
@@ -282,7 +282,7 @@ void TForm1::frm1_btn3_DBLoeschClick(TObject*) {
   });
 }
 
-void TForm1::frm1_img3_NeuTabelleClick(TObject*) {
+void TabellenSeite::frm1_img3_NeuTabelleClick(TObject*) {
   RunGuarded("TForm1::frm1_img3_NeuTabelleClick()", [&] {
     if (!Sicherheit(1, 10, "")) return;
     const String name = Trim(frm1_cb3_TabelleName->Text());
@@ -303,12 +303,12 @@ void TForm1::frm1_img3_NeuTabelleClick(TObject*) {
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     Zeile3(frm1_rtf3_Status, clBlue, "\tTabelle neu:\t" + name);
-    const String kollation = KollationZulaessig(zKollation) ? zKollation : String("latin1_general_ci");
+    const String kollation = KollationZulaessig(f_.zKollation) ? f_.zKollation : String("latin1_general_ci");
     DB_TabelleFunktionen(1, name, SqlTabelleNeu(name, kollation), frm1_rtf3_Status);
     DB_TabelleFunktionen(1, name, "ALTER TABLE " + QuoteIdentifier(name) + " DROP PRIMARY KEY", frm1_rtf3_Status);
     DB_TabelleFunktionen(1, name, "ALTER TABLE " + QuoteIdentifier(name) + " ADD INDEX ( `FELD_ID` )",
                          frm1_rtf3_Status);
-    DB_ConnectReset(1, frm1_btn2_dbConnect);
+    DB_ConnectReset(1, f_.frm1_btn2_dbConnect);
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
     const int i = frm1_cb3_TabelleName->Items->IndexOf(name);
@@ -323,7 +323,7 @@ void TForm1::frm1_img3_NeuTabelleClick(TObject*) {
   });
 }
 
-void TForm1::frm1_btn3_TabelleLeerClick(TObject*) {
+void TabellenSeite::frm1_btn3_TabelleLeerClick(TObject*) {
   RunGuarded("TForm1::frm1_btn3_TabelleLeerClick()", [&] {
     if (!Sicherheit(1, 13, "")) return;
     const int anfrage = frm1_btn3_TabelleLeer->Tag;
@@ -335,7 +335,7 @@ void TForm1::frm1_btn3_TabelleLeerClick(TObject*) {
     if (anfrage == 0) tabelle = frm1_cb3_TabelleName->Text;
     if (anfrage == 1) {
       tabelle = hinweis;
-      log = frm1_rtf4_Status;
+      log = f_.frm1_rtf4_Status;
     }
     if (tabelle.empty()) {
       frm1_btn3_TabelleLoe->Enabled = false;
@@ -348,7 +348,7 @@ void TForm1::frm1_btn3_TabelleLeerClick(TObject*) {
       return;
     }
     tabelle = Gelistet(frm1_cb3_TabelleName->Items, tabelle);
-    if (!(anfrage == 1 && oImAbfrageAuto) &&
+    if (!(anfrage == 1 && f_.oImAbfrageAuto) &&
         !kit::Frage("Wollen Sie wirklich den Inhalt der Tabelle >" + tabelle + "<\rleeren!?", "Tabelle leeren",
                     MB_ICONERROR, anfrage != 1))
       return;
@@ -366,7 +366,7 @@ void TForm1::frm1_btn3_TabelleLeerClick(TObject*) {
   });
 }
 
-void TForm1::frm1_btn3_TabelleLoeClick(TObject*) {
+void TabellenSeite::frm1_btn3_TabelleLoeClick(TObject*) {
   RunGuarded("TForm1::frm1_btn3_TabelleLoeClick()", [&] {
     if (!Sicherheit(1, 12, "")) return;
     const String text = frm1_cb3_TabelleName->Text;
@@ -387,7 +387,7 @@ void TForm1::frm1_btn3_TabelleLoeClick(TObject*) {
     Application->ProcessMessages();
     Zeile3(frm1_rtf3_Status, clBlue, "\tTabelle löschen:\t" + tabelle);
     DB_TabelleFunktionen(1, tabelle, SqlTabelleLoeschen(tabelle), frm1_rtf3_Status);
-    DB_ConnectReset(1, frm1_btn2_dbConnect);
+    DB_ConnectReset(1, f_.frm1_btn2_dbConnect);
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
     if (frm1_cb3_TabelleName->Items->IndexOf(tabelle) < 0) {
@@ -401,7 +401,7 @@ void TForm1::frm1_btn3_TabelleLoeClick(TObject*) {
   });
 }
 
-void TForm1::frm1_btn3_TabelleNameClick(TObject*) {
+void TabellenSeite::frm1_btn3_TabelleNameClick(TObject*) {
   RunGuarded("TForm1::frm1_btn3_TabelleNameClick()", [&] {
     if (!Sicherheit(1, 11, "")) return;
     const String neu = Trim(frm1_ed3_TabelleName->Text());
@@ -421,15 +421,15 @@ void TForm1::frm1_btn3_TabelleNameClick(TObject*) {
         return;
       Screen->Cursor = crHourGlass;
       Application->ProcessMessages();
-      const String sql = SqlTabelleUmbenennen(zDBName, alt, neu);
+      const String sql = SqlTabelleUmbenennen(f_.zDBName, alt, neu);
       Zeile3(frm1_rtf3_Status, clNavy, "\tTabelle umbenennen: " + alt + " => " + neu);
       TextRTF(1, clBlue, 8, "Arial", 4, frm1_rtf3_Status, "\tSQL-Befehl: " + sql);
-      frm1_sqlQuery1->SQLConnection = frm1_sqlConnect1;
-      frm1_sqlQuery1->SQL->Text = sql;
-      frm1_sqlQuery1->ExecSQL();
-      oSpaltenCache = true;
-      frm1_btn2_dbConnectClick(nullptr);
-      frm1_btn2_dbConnectClick(nullptr);
+      f_.frm1_sqlQuery1->SQLConnection = f_.frm1_sqlConnect1;
+      f_.frm1_sqlQuery1->SQL->Text = sql;
+      f_.frm1_sqlQuery1->ExecSQL();
+      f_.oSpaltenCache = true;
+      f_.frm1_btn2_dbConnectClick(nullptr);
+      f_.frm1_btn2_dbConnectClick(nullptr);
       Screen->Cursor = crDefault;
       umbenannt = true;
     }
@@ -439,10 +439,10 @@ void TForm1::frm1_btn3_TabelleNameClick(TObject*) {
   });
 }
 
-void TForm1::frm1_btnKonvertClick(TObject*) {
+void TabellenSeite::frm1_btnKonvertClick(TObject*) {
   RunGuarded("TForm1::frm1_btnKonvertClick()", [&] {
     const String tabelle = Gelistet(frm1_cb3_TabelleName->Items, frm1_cb3_TabelleName->Text);
-    const String kollation = zKollation;
+    const String kollation = f_.zKollation;
     if (tabelle.empty() || !KollationZulaessig(kollation)) {
       ShowMessage("Es können nur Tabellen aus der Auswahlliste konvertiert werden.\r\r=> " + tabelle);
       return;
@@ -459,7 +459,7 @@ void TForm1::frm1_btnKonvertClick(TObject*) {
     std::vector<Spalte> spalten;
     {
       TSQLQuery q;
-      q.SQLConnection = frm1_sqlConnect1;
+      q.SQLConnection = f_.frm1_sqlConnect1;
       q.SQL->Text = "SHOW FULL COLUMNS FROM " + QuoteIdentifier(tabelle);
       q.Open();
       for (; !q.Eof; q.Next())
@@ -467,13 +467,13 @@ void TForm1::frm1_btnKonvertClick(TObject*) {
                            q.FieldByName("Default")->AsString, q.FieldByName("Null")->AsString == "YES",
                            !q.FieldByName("Collation")->IsNull, !q.FieldByName("Default")->IsNull});
     }
-    for (size_t i = oIndex1 ? 1 : 0; i < spalten.size() && i < 998; ++i) {
+    for (size_t i = f_.oIndex1 ? 1 : 0; i < spalten.size() && i < 998; ++i) {
       Application->ProcessMessages();
       const Spalte& s = spalten[i];
       if (!s.zeichen) continue;
-      const String standard = s.hatStandard ? EscapeLiteral(frm1_sqlConnect1, s.standard) : String();
+      const String standard = s.hatStandard ? EscapeLiteral(f_.frm1_sqlConnect1, s.standard) : String();
       const String sql = SqlSpalteKonvertieren(tabelle, s.name, s.typ, s.null, standard, kollation);
-      if (oDebug && i < 2) ShowMessage("zMaske Convert: \r\r=> " + sql);
+      if (f_.oDebug && i < 2) ShowMessage("zMaske Convert: \r\r=> " + sql);
       const bool ok = DB_TabelleFunktionen(1, "0", sql, frm1_rtf3_Status) == 1;
       Zeile3(frm1_rtf3_Status, ok ? clGray : clRed, String("\tConvert erfolgt: ") + (ok ? "OK" : "NOT "), true);
     }

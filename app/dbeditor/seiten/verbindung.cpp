@@ -2,8 +2,11 @@
 // lists, profiles.
 #include "app/dbeditor/seiten/verbindung.h"
 
+#include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/nurlesen/nurlesen.h"
+#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/tabellen.h"
 #include "app/dbeditor/seitenbau.h"
 #include "app/dbeditor/start/startparameter.h"
 #include "app/foundation/byname.h"
@@ -138,86 +141,86 @@ String HochkommaBeispiel(const String& Hochkomma) {
 
 // ---- The page --------------------------------------------------------------------------------------
 
-void TForm1::VerbindungSeiteBauen() {
+VerbindungSeite::VerbindungSeite(TForm1& f) : f_(f) {
   using bau::Neu;
-  TWinControl* s = frm1_tabKonfig;
+  TWinControl* s = f_.frm1_tabKonfig;
   auto label = [&](const char* name, const char* text, int y) {
-    Neu<TLabel>(this, s, name, 16, y + 3, 90, 13)->Caption = text;
+    Neu<TLabel>(&f_, s, name, 16, y + 3, 90, 13)->Caption = text;
   };
   auto bild = [&](TImage*& ziel, const char* name, int symbol, const char* hint, int x, int y, TNotifyEvent klick) {
-    ziel = kit::NeuesSymbol(this, s, name, x, y, symbol, hint, std::move(klick));
+    ziel = kit::NeuesSymbol(&f_, s, name, x, y, symbol, hint, std::move(klick));
   };
   auto aenderung = [this](TObject* x) { frm1_cb2_DatenbankChange(x); };
   auto box = [&](TCheckBox*& ziel, const char* name, const char* label, const char* text, int y) {
-    Neu<TLabel>(this, s, String(name) + "_Label", 16, y + 1, 90, 13)->Caption = label;
-    ziel = Neu<TCheckBox>(this, s, name, 110, y, 250, 17);
+    Neu<TLabel>(&f_, s, String(name) + "_Label", 16, y + 1, 90, 13)->Caption = label;
+    ziel = Neu<TCheckBox>(&f_, s, name, 110, y, 250, 17);
     ziel->Caption = text;
     ziel->OnClick = aenderung;
   };
 
-  frm1_btn2_dbConnect->Parent = s;
-  frm1_btn2_dbConnect->SetBounds(16, 12, 150, 25);
-  bild(frm1_img2_Connect, "frm1_img2_Connect", iDBSymbol, "Aktueller Status der DB Verbindung", 176, 16,
-       [this](TObject* x) { frm1_btn2_dbConnectClick(x); });
+  f_.frm1_btn2_dbConnect->Parent = s;
+  f_.frm1_btn2_dbConnect->SetBounds(16, 12, 150, 25);
+  bild(frm1_img2_Connect, "frm1_img2_Connect", f_.iDBSymbol, "Aktueller Status der DB Verbindung", 176, 16,
+       [this](TObject* x) { f_.frm1_btn2_dbConnectClick(x); });
   bild(frm1_img2_DBReset, "frm1_img2_DBReset", 89, "Aktuelle DB Verbindung reseten", 198, 16,
-       [this](TObject* x) { frm1_MenuDB_DBResetClick(x); });
+       [this](TObject* x) { f_.frm1_MenuDB_DBResetClick(x); });
   frm1_img2_DBReset->Visible = false;
   bild(frm1_img2_ProfilSichern, "frm1_img2_ProfilSichern", 52, "Profil sichern", 230, 16,
        [this](TObject* x) { frm1_img2_ProfilSichernClick(x); });
   bild(frm1_img2_ProfilLaden, "frm1_img2_ProfilLaden", 108, "Profil einladen", 252, 16,
        [this](TObject* x) { frm1_img2_ProfilLadenClick(x); });
   bild(frm1_img1_InstallMySQL, "frm1_img1_InstallMySQL", 81, "Informationen für die Einrichtung von MySQL", 274, 16,
-       [this](TObject* x) { frm1_MenuHilfe_InstallMySQLClick(x); });
+       [this](TObject* x) { f_.frm1_MenuHilfe_InstallMySQLClick(x); });
   bild(frm1_img2_Hilfe, "frm1_img2_Hilfe", 19, "Online Hilfe", 296, 16,
        [this](TObject* x) { frm1_img2_HilfeClick(x); });
 
   label("frm1_lbl2_Datenbank", "Datenbank:", 50);
-  frm1_cb2_Datenbank = Neu<TComboBox>(this, s, "frm1_cb2_Datenbank", 110, 50, 250, 21);
+  frm1_cb2_Datenbank = Neu<TComboBox>(&f_, s, "frm1_cb2_Datenbank", 110, 50, 250, 21);
   frm1_cb2_Datenbank->Style = csDropDownList;
   frm1_cb2_Datenbank->Items->Add("MySQL");
   frm1_cb2_Datenbank->ItemIndex = 0;
   frm1_cb2_Datenbank->OnChange = aenderung;
   label("frm1_lbl2_Hostname", "Hostname:", 76);
-  frm1_ed2_Hostname = Neu<TEdit>(this, s, "frm1_ed2_Hostname", 110, 76, 250, 21);
+  frm1_ed2_Hostname = Neu<TEdit>(&f_, s, "frm1_ed2_Hostname", 110, 76, 250, 21);
   frm1_ed2_Hostname->OnChange = aenderung;
   label("frm1_lbl2_Database", "Database:", 102);
-  frm1_cb2_Database->Parent = s;
-  frm1_cb2_Database->SetBounds(110, 102, 250, 21);
-  frm1_cb2_Database->DropDownCount = 25;
-  frm1_cb2_Database->OnChange = aenderung;
+  f_.frm1_cb2_Database->Parent = s;
+  f_.frm1_cb2_Database->SetBounds(110, 102, 250, 21);
+  f_.frm1_cb2_Database->DropDownCount = 25;
+  f_.frm1_cb2_Database->OnChange = aenderung;
   box(frm1_chk2_Start, "frm1_chk2_Start", "Verbindung:", "Mit Programm starten (sonst manuell)", 130);
   box(frm1_chk2_Compress, "frm1_chk2_Compress", "Kompression:", "Aktiv", 150);
   box(frm1_chk2_Login, "frm1_chk2_Login", "Login:", "Manuell", 170);
   box(frm1_chk2_Encrypted, "frm1_chk2_Encrypted", "Encrypted:", "Aktiv", 190);
   label("frm1_lbl2_Benutzer", "Benutzer:", 214);
-  frm1_ed2_Benutzer = Neu<TEdit>(this, s, "frm1_ed2_Benutzer", 110, 214, 250, 21);
+  frm1_ed2_Benutzer = Neu<TEdit>(&f_, s, "frm1_ed2_Benutzer", 110, 214, 250, 21);
   frm1_ed2_Benutzer->MaxLength = 100;
   frm1_ed2_Benutzer->OnChange = aenderung;
   label("frm1_lbl2_Passwort1", "Passwort:", 240);
-  frm1_ed2_Passwort1 = Neu<TEdit>(this, s, "frm1_ed2_Passwort1", 110, 240, 250, 21);
+  frm1_ed2_Passwort1 = Neu<TEdit>(&f_, s, "frm1_ed2_Passwort1", 110, 240, 250, 21);
   label("frm1_lbl2_Passwort2", "Wiederholung:", 266);
-  frm1_ed2_Passwort2 = Neu<TEdit>(this, s, "frm1_ed2_Passwort2", 110, 266, 250, 21);
+  frm1_ed2_Passwort2 = Neu<TEdit>(&f_, s, "frm1_ed2_Passwort2", 110, 266, 250, 21);
   for (TEdit* e : {frm1_ed2_Passwort1, frm1_ed2_Passwort2}) {
     e->MaxLength = 50;
     e->PasswordChar = '*';
     e->OnChange = aenderung;
   }
-  frm1_chk2_Passwort = Neu<TCheckBox>(this, s, "frm1_chk2_Passwort", 110, 292, 250, 17);
+  frm1_chk2_Passwort = Neu<TCheckBox>(&f_, s, "frm1_chk2_Passwort", 110, 292, 250, 17);
   frm1_chk2_Passwort->Caption = "Passwörter anzeigen";
   frm1_chk2_Passwort->OnClick = [this](TObject* x) { frm1_chk2_PasswortClick(x); };
   label("frm1_lbl2_HochkommaTitel", "Hochkomma:", 316);
-  frm1_cb2_Hochkomma = Neu<TComboBox>(this, s, "frm1_cb2_Hochkomma", 110, 316, 60, 21);
+  frm1_cb2_Hochkomma = Neu<TComboBox>(&f_, s, "frm1_cb2_Hochkomma", 110, 316, 60, 21);
   frm1_cb2_Hochkomma->Style = csDropDownList;
   for (const char* q : {" ", "'", "`", "´"}) frm1_cb2_Hochkomma->Items->Add(q);
   frm1_cb2_Hochkomma->ItemIndex = 0;
   frm1_cb2_Hochkomma->OnChange = [this](TObject* x) { frm1_cb2_HochkommaChange(x); };
-  frm1_lbl2_Hochkomma = Neu<TLabel>(this, s, "frm1_lbl2_Hochkomma", 180, 319, 200, 13);
+  frm1_lbl2_Hochkomma = Neu<TLabel>(&f_, s, "frm1_lbl2_Hochkomma", 180, 319, 200, 13);
   frm1_lbl2_Hochkomma->Caption = HochkommaBeispiel("");
-  frm1_btn2_OK = Neu<TButton>(this, s, "frm1_btn2_OK", 110, 346, 250, 25);
+  frm1_btn2_OK = Neu<TButton>(&f_, s, "frm1_btn2_OK", 110, 346, 250, 25);
   frm1_btn2_OK->Caption = "Angaben über&nehmen";
   frm1_btn2_OK->Enabled = false;
   frm1_btn2_OK->OnClick = [this](TObject* x) { frm1_btn2_OKClick(x); };
-  frm1_lbl2_Hinweis = Neu<TLabel>(this, s, "frm1_lbl2_Hinweis", 16, 378, 352, 44);
+  frm1_lbl2_Hinweis = Neu<TLabel>(&f_, s, "frm1_lbl2_Hinweis", 16, 378, 352, 44);
   frm1_lbl2_Hinweis->AutoSize = false;
   frm1_lbl2_Hinweis->WordWrap = true;
   frm1_lbl2_Hinweis->SetBounds(16, 378, 352, 44);
@@ -229,57 +232,57 @@ void TForm1::VerbindungSeiteBauen() {
   frm1_lbl2_Hinweis->Font->Color = clRed;
   frm1_lbl2_Hinweis->Visible = false;
   frm1_lbl2_Hinweis->Tag = 1;  // until the start has connected
-  frm1_lbl2_Hinweis->OnClick = [this](TObject* x) { frm1_MenuDB_DBResetClick(x); };
+  frm1_lbl2_Hinweis->OnClick = [this](TObject* x) { f_.frm1_MenuDB_DBResetClick(x); };
 
-  frm1_lbl2_DBanken = Neu<TLabel>(this, s, "frm1_lbl2_DBanken", 390, 18, 150, 13);
+  frm1_lbl2_DBanken = Neu<TLabel>(&f_, s, "frm1_lbl2_DBanken", 390, 18, 150, 13);
   frm1_lbl2_DBanken->Caption = "DBanken (0):";
   bild(frm1_img2_DBsLesen, "frm1_img2_DBsLesen", 89, "Datenbankenauswahl aktualisieren", 540, 16,
        [this](TObject* x) { frm1_img2_DBsLesenClick(x); });
   bild(frm1_img2_ExportDB, "frm1_img2_ExportDB", 109, "Exportieren", 562, 16,
        [this](TObject* x) { frm1_img2_ExportDBClick(x); });
-  frm1_lb2_DBanken = Neu<TListBox>(this, s, "frm1_lb2_DBanken", 390, 36, 190, 380);
+  frm1_lb2_DBanken = Neu<TListBox>(&f_, s, "frm1_lb2_DBanken", 390, 36, 190, 380);
   frm1_lb2_DBanken->Sorted = true;
   frm1_lb2_DBanken->OnDblClick = [this](TObject* x) { frm1_lb2_DBankenDblClick(x); };
-  frm1_btn2_DBank = Neu<TButton>(this, s, "frm1_btn2_DBank", 390, 420, 90, 22);
+  frm1_btn2_DBank = Neu<TButton>(&f_, s, "frm1_btn2_DBank", 390, 420, 90, 22);
   frm1_btn2_DBank->Caption = "DB auslesen";
   frm1_btn2_DBank->Visible = false;
   frm1_btn2_DBank->OnClick = [this](TObject* x) { frm1_btn2_DBankClick(x); };
 
-  frm1_lbl2_Tabellen = Neu<TLabel>(this, s, "frm1_lbl2_Tabellen", 596, 18, 150, 13);
+  frm1_lbl2_Tabellen = Neu<TLabel>(&f_, s, "frm1_lbl2_Tabellen", 596, 18, 150, 13);
   frm1_lbl2_Tabellen->Caption = "Tabellen (0):";
   bild(frm1_img2_ExportT, "frm1_img2_ExportT", 109, "Exportieren", 768, 16,
        [this](TObject* x) { frm1_img2_ExportTClick(x); });
-  frm1_lb2_Tabellen->Parent = s;
-  frm1_lb2_Tabellen->SetBounds(596, 36, 190, 380);
-  frm1_lb2_Tabellen->Sorted = true;
+  f_.frm1_lb2_Tabellen->Parent = s;
+  f_.frm1_lb2_Tabellen->SetBounds(596, 36, 190, 380);
+  f_.frm1_lb2_Tabellen->Sorted = true;
 
-  frm1_dlgSichern = Neu<TSaveDialog>(this, nullptr, "frm1_dlgSichern");
-  frm1_dlgOeffnen = Neu<TOpenDialog>(this, nullptr, "frm1_dlgOeffnen");
+  f_.frm1_dlgSichern = Neu<TSaveDialog>(&f_, nullptr, "frm1_dlgSichern");
+  f_.frm1_dlgOeffnen = Neu<TOpenDialog>(&f_, nullptr, "frm1_dlgOeffnen");
 }
 
-void TForm1::VerbindungZeigen() {
+void VerbindungSeite::VerbindungZeigen() {
   // Filling the controls is no change of the user's: no hint, the button disabled at the end.
   const int hinweis = frm1_lbl2_Hinweis->Tag;
   frm1_lbl2_Hinweis->Tag = 1;
-  const int art = frm1_cb2_Datenbank->Items->IndexOf(zDBTreiber);
+  const int art = frm1_cb2_Datenbank->Items->IndexOf(f_.zDBTreiber);
   frm1_cb2_Datenbank->ItemIndex = art >= 0 ? art : 0;
-  frm1_ed2_Hostname->Text = zDBHost;
-  frm1_cb2_Database->Text = zDBName;
-  frm1_chk2_Start->Checked = oDBStartProg;
-  frm1_chk2_Compress->Checked = oDBCompress;
-  frm1_chk2_Login->Checked = oDBLoginManu;
-  frm1_chk2_Encrypted->Checked = oDBEncrypted;
-  frm1_ed2_Benutzer->Text = zDBBenutzer;
-  frm1_ed2_Passwort1->Text = zDBPasswort;
-  frm1_ed2_Passwort2->Text = zDBPasswort;
-  const int quote = frm1_cb2_Hochkomma->Items->IndexOf(zHochkomma.empty() ? String(" ") : zHochkomma);
+  frm1_ed2_Hostname->Text = f_.zDBHost;
+  f_.frm1_cb2_Database->Text = f_.zDBName;
+  frm1_chk2_Start->Checked = f_.oDBStartProg;
+  frm1_chk2_Compress->Checked = f_.oDBCompress;
+  frm1_chk2_Login->Checked = f_.oDBLoginManu;
+  frm1_chk2_Encrypted->Checked = f_.oDBEncrypted;
+  frm1_ed2_Benutzer->Text = f_.zDBBenutzer;
+  frm1_ed2_Passwort1->Text = f_.zDBPasswort;
+  frm1_ed2_Passwort2->Text = f_.zDBPasswort;
+  const int quote = frm1_cb2_Hochkomma->Items->IndexOf(f_.zHochkomma.empty() ? String(" ") : f_.zHochkomma);
   frm1_cb2_Hochkomma->ItemIndex = quote >= 0 ? quote : 0;
-  frm1_lbl2_Hochkomma->Caption = HochkommaBeispiel(zHochkomma);
+  frm1_lbl2_Hochkomma->Caption = HochkommaBeispiel(f_.zHochkomma);
   frm1_lbl2_Hinweis->Tag = hinweis;
   frm1_btn2_OK->Enabled = false;
 }
 
-void TForm1::frm1_cb2_DatenbankChange(TObject*) {
+void VerbindungSeite::frm1_cb2_DatenbankChange(TObject*) {
   RunGuarded("TForm1::frm1_cb2_DatenbankChange()", [&] {
     if (!frm1_lbl2_Hinweis || !frm1_btn2_OK) return;  // while the page is built
     const bool zeigen = frm1_ed2_Passwort1->Tag == 1 || frm1_ed2_Passwort2->Tag == 1;
@@ -289,14 +292,14 @@ void TForm1::frm1_cb2_DatenbankChange(TObject*) {
   });
 }
 
-void TForm1::frm1_cb2_HochkommaChange(TObject* Sender) {
+void VerbindungSeite::frm1_cb2_HochkommaChange(TObject* Sender) {
   RunGuarded("TForm1::frm1_cb2_HochkommaChange()", [&] {
     frm1_lbl2_Hochkomma->Caption = HochkommaBeispiel(Trim(frm1_cb2_Hochkomma->Text()));
     frm1_cb2_DatenbankChange(Sender);
   });
 }
 
-void TForm1::frm1_chk2_PasswortClick(TObject*) {
+void VerbindungSeite::frm1_chk2_PasswortClick(TObject*) {
   RunGuarded("TForm1::frm1_chk2_PasswortClick()", [&] {
     frm1_ed2_Passwort1->Tag = 1;
     frm1_ed2_Passwort2->Tag = 1;
@@ -311,7 +314,7 @@ void TForm1::frm1_chk2_PasswortClick(TObject*) {
   });
 }
 
-void TForm1::frm1_btn2_OKClick(TObject*) {
+void VerbindungSeite::frm1_btn2_OKClick(TObject*) {
   RunGuarded("TForm1::frm1_btn2_OKClick()", [&] {
     const String p1 = Trim(frm1_ed2_Passwort1->Text()), p2 = Trim(frm1_ed2_Passwort2->Text());
     frm1_ed2_Passwort1->Text = p1;
@@ -320,39 +323,39 @@ void TForm1::frm1_btn2_OKClick(TObject*) {
       ShowMessage("Ihre Angaben für das Passwort sind nicht korrekt.\r\rEs müssen mind.4 Zeichen sein.");
       return;
     }
-    zDBTreiber = frm1_cb2_Datenbank->Text;
-    zDBHost = Trim(frm1_ed2_Hostname->Text());
-    zDBName = Trim(frm1_cb2_Database->Text());
-    oDBStartProg = frm1_chk2_Start->Checked;
-    oDBCompress = frm1_chk2_Compress->Checked;
-    oDBLoginManu = frm1_chk2_Login->Checked;
-    oDBEncrypted = frm1_chk2_Encrypted->Checked;
-    zDBBenutzer = Trim(frm1_ed2_Benutzer->Text());
-    zDBPasswort = p1;
-    zHochkomma = Trim(frm1_cb2_Hochkomma->Text());
+    f_.zDBTreiber = frm1_cb2_Datenbank->Text;
+    f_.zDBHost = Trim(frm1_ed2_Hostname->Text());
+    f_.zDBName = Trim(f_.frm1_cb2_Database->Text());
+    f_.oDBStartProg = frm1_chk2_Start->Checked;
+    f_.oDBCompress = frm1_chk2_Compress->Checked;
+    f_.oDBLoginManu = frm1_chk2_Login->Checked;
+    f_.oDBEncrypted = frm1_chk2_Encrypted->Checked;
+    f_.zDBBenutzer = Trim(frm1_ed2_Benutzer->Text());
+    f_.zDBPasswort = p1;
+    f_.zHochkomma = Trim(frm1_cb2_Hochkomma->Text());
     frm1_btn2_OK->Enabled = false;
-    VerbindungSchreiben();
+    f_.VerbindungSchreiben();
   });
 }
 
 void TForm1::frm1_btn2_dbConnectClick(TObject*) {
   RunGuarded("TForm1::frm1_btn2_dbConnectClick()", [&] {
-    if (frm1_btn2_OK->Enabled &&
+    if (Verbindungsseite->frm1_btn2_OK->Enabled &&
         Application->MessageBox("Sie haben Änderungen vorgenommen.\r\rWollen Sie diese erst übernehmen?",
                                 "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) == IDYES)
-      frm1_btn2_OKClick(nullptr);
+      Verbindungsseite->frm1_btn2_OKClick(nullptr);
     iSymbolBasis = 46;
     frm1_btn2_dbConnect->Tag = 0;
     const std::vector<TComboBox*> waehler = VFremdeWaehler(this);
-    frm1_cb3_TabelleName->Items->Clear();
-    frm1_cb3_TabelleName->Text = "";
+    Tabellenseite->frm1_cb3_TabelleName->Items->Clear();
+    Tabellenseite->frm1_cb3_TabelleName->Text = "";
     for (TComboBox* c : waehler) {
       c->Items->Clear();
       c->Text = "";
     }
     // The settings in force: those of the settings file, which every take-over writes.
     if (!Connected()) DatenbankEinstellungenLesen();
-    VerbindungZeigen();
+    Verbindungsseite->VerbindungZeigen();
     if (auto* db = Element<TEdit>(Formular("Form7"), "frm7_ed1_DBName")) db->Text = zDBName;
 
     if (frm1_symDBConnect) frm1_symDBConnect->Down = true;
@@ -361,10 +364,10 @@ void TForm1::frm1_btn2_dbConnectClick(TObject*) {
     frm1_tabReiter->Enabled = true;
     if (frm1_symDBConnect) frm1_symDBConnect->Down = false;
     frm1_MenuDB_DBConnect->Checked = verbunden;
-    frm1_lbl2_Tabellen->Caption = "Tabellen (" + IntToStr(frm1_lb2_Tabellen->Items->Count) + "):";
+    Verbindungsseite->frm1_lbl2_Tabellen->Caption = "Tabellen (" + IntToStr(frm1_lb2_Tabellen->Items->Count) + "):";
 
     if (verbunden) {
-      frm1_lbl2_Hinweis->Visible = false;
+      Verbindungsseite->frm1_lbl2_Hinweis->Visible = false;
       DateiRechtMelden();
       TStrings* historie = frm1_cb2_Database->Items;
       if (historie->IndexOf(zDBName) < 0) {
@@ -375,7 +378,7 @@ void TForm1::frm1_btn2_dbConnectClick(TObject*) {
     }
     for (const char* n : kVSortierKnoepfe)
       if (auto* b = Element<TButton>(this, n)) b->Enabled = false;
-    if (frm1_chk7_Sortiert) frm1_chk7_Sortiert->Enabled = false;
+    if (Felderseite->frm1_chk7_Sortiert) Felderseite->frm1_chk7_Sortiert->Enabled = false;
     DatenbankSeitenFreigeben(verbunden);
     // The editor's panels: the database and the connection light.
     frm1_stbStatus->Panels->Items[1]->Text = " Datenbank: " + zDBName;
@@ -386,8 +389,8 @@ void TForm1::frm1_btn2_dbConnectClick(TObject*) {
     for (TComboBox* c : waehler) c->Items->Assign(tabellen);
     for (const char* n : kVStandardKnoepfe)
       if (auto* b = Element<TButton>(this, n)) b->Enabled = tabellen->Count > 0;
-    TabellenAuffuellen();
-    DatensaetzeTabellen();
+    Tabellenseite->TabellenAuffuellen();
+    Datensaetzeseite->DatensaetzeTabellen();
     if (tabellen->Count == 0) return;
     for (TComboBox* c : waehler) c->ItemIndex = 0;
     for (const char* n : kVWaehlerMitAenderung)
@@ -395,25 +398,25 @@ void TForm1::frm1_btn2_dbConnectClick(TObject*) {
     frm1_stbStatus->Repaint();
     if (oDBLaden) {
       Application->ProcessMessages();
-      frm1_btn2_DBankClick(nullptr);
+      Verbindungsseite->frm1_btn2_DBankClick(nullptr);
     }
   });
 }
 
-void TForm1::frm1_btn2_DBankClick(TObject*) {
+void VerbindungSeite::frm1_btn2_DBankClick(TObject*) {
   RunGuarded("TForm1::frm1_btn2_DatenbankenClick()", [&] {
     frm1_lbl2_DBanken->Caption = "DBanken (0):";
     frm1_lb2_DBanken->Items->Clear();
     // The list needs no default database: an account without rights on "mysql" lists its own.
-    const String parameter = "|" + zDBTreiber + "|" + zDBHost + "||" + (oDBCompress ? "-1" : "0") + "|" +
-                             (oDBLoginManu ? "-1" : "0") + "|" + (oDBEncrypted ? "-1" : "0") + "|" + zDBBenutzer + "|" +
-                             zDBPasswort + "|";
-    DB_BenutzerFunktionen(3, parameter, "SHOW DATABASES", frm1_lb2_DBanken, frm1_rtf1_Status);
+    const String parameter = "|" + f_.zDBTreiber + "|" + f_.zDBHost + "||" + (f_.oDBCompress ? "-1" : "0") + "|" +
+                             (f_.oDBLoginManu ? "-1" : "0") + "|" + (f_.oDBEncrypted ? "-1" : "0") + "|" + f_.zDBBenutzer + "|" +
+                             f_.zDBPasswort + "|";
+    DB_BenutzerFunktionen(3, parameter, "SHOW DATABASES", frm1_lb2_DBanken, f_.frm1_rtf1_Status);
     frm1_lbl2_DBanken->Caption = "DBanken (" + IntToStr(frm1_lb2_DBanken->Items->Count) + "):";
   });
 }
 
-void TForm1::frm1_img2_DBsLesenClick(TObject*) {
+void VerbindungSeite::frm1_img2_DBsLesenClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_DBsLesenClick()", [&] {
     ShowMessage(
         "Zur Information:\r\rFür die notwendige Angabe Database wird das Feld 'Database' im Reiter 'Benutzer' "
@@ -422,53 +425,53 @@ void TForm1::frm1_img2_DBsLesenClick(TObject*) {
   });
 }
 
-void TForm1::frm1_lb2_DBankenDblClick(TObject*) {
+void VerbindungSeite::frm1_lb2_DBankenDblClick(TObject*) {
   RunGuarded("TForm1::frm1_lb2_DBankenDblClick()", [&] {
     const int i = frm1_lb2_DBanken->ItemIndex;
     if (i < 0) {
       ShowMessage("Markieren Sie erst einen gültigen Eintrag.");
       return;
     }
-    const String vorher = frm1_cb2_Database->Text;
+    const String vorher = f_.frm1_cb2_Database->Text;
     const String neu = frm1_lb2_DBanken->Items->Strings[i];
-    frm1_cb2_Database->Text = neu;
+    f_.frm1_cb2_Database->Text = neu;
     const String frage = vorher == neu ? "Wollen Sie die aktuelle Verbindung reseten?\r\rAktuelle DB: " + vorher
                                        : "Wollen Sie die Datenbankanbindung wechseln?\r\rAktuelle DB\t: " + vorher +
                                              "\rNeue DB\t\t: " + neu;
     if (Application->MessageBox(frage, "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-      frm1_cb2_Database->Text = vorher;
+      f_.frm1_cb2_Database->Text = vorher;
       return;
     }
     if (vorher != neu) {
       frm1_btn2_OKClick(nullptr);
       Application->ProcessMessages();
     }
-    frm1_MenuDB_DBResetClick(nullptr);
+    f_.frm1_MenuDB_DBResetClick(nullptr);
   });
 }
 
-void TForm1::frm1_img2_ExportDBClick(TObject*) {
+void VerbindungSeite::frm1_img2_ExportDBClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_ExportDBClick()", [&] { Exportieren(6, 2, 0, "", "", frm1_lb2_DBanken); });
 }
 
-void TForm1::frm1_img2_ExportTClick(TObject*) {
-  RunGuarded("TForm1::frm1_img2_ExportTClick()", [&] { Exportieren(6, 2, 0, "", "", frm1_lb2_Tabellen); });
+void VerbindungSeite::frm1_img2_ExportTClick(TObject*) {
+  RunGuarded("TForm1::frm1_img2_ExportTClick()", [&] { Exportieren(6, 2, 0, "", "", f_.frm1_lb2_Tabellen); });
 }
 
-void TForm1::frm1_img2_HilfeClick(TObject*) {
+void VerbindungSeite::frm1_img2_HilfeClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_HilfeClick()", [&] { HilfeFunktion(1, 0, "Reiter Konfiguration", ""); });
 }
 
-void TForm1::frm1_img2_ProfilSichernClick(TObject*) {
+void VerbindungSeite::frm1_img2_ProfilSichernClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_ProfilSichernClick()", [&] {
-    const String datei = DateiZumSichern(frm1_dlgSichern, "Profildaten sichern", zProfilPfad, "Profildateien (txt)|txt",
-                                         ZeitStempel(7, "") + " Profil  " + frm1_cb2_Database->Text() + ".txt");
+    const String datei = DateiZumSichern(f_.frm1_dlgSichern, "Profildaten sichern", f_.zProfilPfad, "Profildateien (txt)|txt",
+                                         ZeitStempel(7, "") + " Profil  " + f_.frm1_cb2_Database->Text() + ".txt");
     if (datei.empty()) return;
     Screen->Cursor = crHourGlass;
     Verbindungsprofil p;
     p.Art = frm1_cb2_Datenbank->Text;
     p.Host = frm1_ed2_Hostname->Text;
-    p.Datenbank = frm1_cb2_Database->Text;
+    p.Datenbank = f_.frm1_cb2_Database->Text;
     p.LoginManu = frm1_chk2_Login->Checked;
     p.Compress = frm1_chk2_Compress->Checked;
     p.StartProg = frm1_chk2_Start->Checked;
@@ -479,33 +482,33 @@ void TForm1::frm1_img2_ProfilSichernClick(TObject*) {
     // The file holds the (scrambled) password: readable by its owner only.
     ReplaceFileData(datei, ProfilText(p), 0600);
     ShowMessage("Aktuelle Konfiguration in Profil gesichert.\r\r=> " + datei);
-    VGrau(this, "\tProfil gesichert => " + datei);
+    VGrau(&f_, "\tProfil gesichert => " + datei);
     Screen->Cursor = crDefault;
   });
 }
 
-void TForm1::frm1_img2_ProfilLadenClick(TObject*) {
+void VerbindungSeite::frm1_img2_ProfilLadenClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_ProfilLadenClick()", [&] {
     const int tag = frm1_img2_ProfilLaden->Tag;
     frm1_img2_ProfilLaden->Tag = 0;
     String datei;
     if (tag == 1) {
-      datei = StartProfil(zKommandozeile, zProfilPfad);
-      VGrau(this, "\tStartprofil laden => " + datei);
+      datei = StartProfil(f_.zKommandozeile, f_.zProfilPfad);
+      VGrau(&f_, "\tStartprofil laden => " + datei);
       // A name that leaves the profile folder is refused like a missing file.
       if (datei.empty()) {
         ShowMessage("Profildatei nicht gefunden/nicht zulässig (Typ .txt)!?\r\r=> " + datei);
         return;
       }
     } else {
-      frm1_dlgOeffnen->Title = "Profildaten einladen";
-      frm1_dlgOeffnen->InitialDir = zProfilPfad;
-      frm1_dlgOeffnen->Filter = "Profildateien (txt)|txt";
-      frm1_dlgOeffnen->FileName = "*.txt";
-      if (!frm1_dlgOeffnen->Execute()) return;
-      datei = frm1_dlgOeffnen->FileName;
+      f_.frm1_dlgOeffnen->Title = "Profildaten einladen";
+      f_.frm1_dlgOeffnen->InitialDir = f_.zProfilPfad;
+      f_.frm1_dlgOeffnen->Filter = "Profildateien (txt)|txt";
+      f_.frm1_dlgOeffnen->FileName = "*.txt";
+      if (!f_.frm1_dlgOeffnen->Execute()) return;
+      datei = f_.frm1_dlgOeffnen->FileName;
       if (datei.size() < 5) return;
-      if (oDebug) ShowMessage("Profil laden:\r\r=> " + datei);
+      if (f_.oDebug) ShowMessage("Profil laden:\r\r=> " + datei);
     }
     if (!FileExists(datei) || AnsiLowerCase(datei).find(".txt") == String::npos) {
       ShowMessage("Profildatei nicht gefunden/nicht zulässig (Typ .txt)!?\r\r=> " + datei);
@@ -516,7 +519,7 @@ void TForm1::frm1_img2_ProfilLadenClick(TObject*) {
     const int art = frm1_cb2_Datenbank->Items->IndexOf(p.Art);
     frm1_cb2_Datenbank->ItemIndex = art >= 0 ? art : 0;
     frm1_ed2_Hostname->Text = p.Host;
-    frm1_cb2_Database->Text = p.Datenbank;
+    f_.frm1_cb2_Database->Text = p.Datenbank;
     frm1_chk2_Login->Checked = p.LoginManu;
     frm1_chk2_Compress->Checked = p.Compress;
     frm1_chk2_Start->Checked = p.StartProg;
@@ -529,7 +532,7 @@ void TForm1::frm1_img2_ProfilLadenClick(TObject*) {
     frm1_cb2_Hochkomma->ItemIndex = quote;
     frm1_lbl2_Hochkomma->Caption = HochkommaBeispiel(Trim(frm1_cb2_Hochkomma->Text()));
     frm1_btn2_OKClick(nullptr);
-    VGrau(this, "\tProfil geladen => " + datei);
+    VGrau(&f_, "\tProfil geladen => " + datei);
     Screen->Cursor = crDefault;
   });
 }

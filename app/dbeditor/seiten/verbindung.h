@@ -4,6 +4,15 @@
 // database's table list and connection profiles (text files of ten lines in the profile folder).
 #include "platform/vcl/core/types.h"
 
+class TButton;
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TImage;
+class TLabel;
+class TListBox;
+class TObject;
+
 namespace dbeditor {
 
 // The scrambler key of the password line of a profile (another key than the settings file's; its
@@ -37,5 +46,40 @@ bool PasswortGueltig(const String& Passwort1, const String& Passwort2);
 
 // The example under the quote chooser.
 String HochkommaBeispiel(const String& Hochkomma);
+
+class TForm1;
+
+class VerbindungSeite {
+ public:
+  // Builds the page's controls on the main window's tab (owned by the window, found by name).
+  explicit VerbindungSeite(TForm1& Fenster);
+
+  TComboBox *frm1_cb2_Datenbank{}, *frm1_cb2_Hochkomma{};
+  TEdit *frm1_ed2_Hostname{}, *frm1_ed2_Benutzer{}, *frm1_ed2_Passwort1{}, *frm1_ed2_Passwort2{};
+  TCheckBox *frm1_chk2_Start{}, *frm1_chk2_Compress{}, *frm1_chk2_Login{}, *frm1_chk2_Encrypted{}, *frm1_chk2_Passwort{};
+  TLabel *frm1_lbl2_Hochkomma{}, *frm1_lbl2_Hinweis{}, *frm1_lbl2_DBanken{}, *frm1_lbl2_Tabellen{};
+  TButton *frm1_btn2_OK{}, *frm1_btn2_DBank{};
+  TImage *frm1_img2_Connect{}, *frm1_img2_DBReset{}, *frm1_img2_ProfilSichern{}, *frm1_img2_ProfilLaden{}, *frm1_img2_Hilfe{},
+      *frm1_img1_InstallMySQL{}, *frm1_img2_DBsLesen{}, *frm1_img2_ExportDB{}, *frm1_img2_ExportT{};
+  TListBox* frm1_lb2_DBanken{};
+  // The settings in force shown in the page's controls ("Angaben übernehmen" disabled).
+  void VerbindungZeigen();
+  void frm1_cb2_DatenbankChange(TObject* Sender);
+  void frm1_cb2_HochkommaChange(TObject* Sender);
+  void frm1_chk2_PasswortClick(TObject* Sender);
+  void frm1_btn2_OKClick(TObject* Sender);
+  void frm1_btn2_DBankClick(TObject* Sender);
+  void frm1_img2_DBsLesenClick(TObject* Sender);
+  void frm1_lb2_DBankenDblClick(TObject* Sender);
+  void frm1_img2_ExportDBClick(TObject* Sender);
+  void frm1_img2_ExportTClick(TObject* Sender);
+  void frm1_img2_HilfeClick(TObject* Sender);
+  void frm1_img2_ProfilSichernClick(TObject* Sender);
+  // Tag of frm1_img2_ProfilLaden: 0 asks for the file, 1 takes it from the command line.
+  void frm1_img2_ProfilLadenClick(TObject* Sender);
+
+ private:
+  TForm1& f_;
+};
 
 }  // namespace dbeditor

@@ -10,6 +10,7 @@
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/seiten/datensaetze.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
@@ -501,7 +502,7 @@ void TForm7::frm7_tmrStartTimer(TObject*) {
     else if (seite == 5)
       tabelle = text("frm1_cb5_Tabelle");
     else
-      tabelle = Hauptfenster()->frm1_cb6_Tabelle->Text;
+      tabelle = Hauptfenster()->Datensaetzeseite->frm1_cb6_Tabelle->Text;
     Waehlen(frm7_cb1_Tabelle, tabelle);
     frm7_btn1_FelderClick(nullptr);
     frm7_img1_Schere->Tag = 1;

@@ -104,7 +104,7 @@ void ZellenRahmen(TCanvas* cv, const TRect& R) {
 
 }  // namespace geraetetab
 
-TForm1& GeraeteDetails::Ich() { return static_cast<TForm1&>(*this); }
+GeraeteDetails::GeraeteDetails(TForm1& Fenster) : f_(Fenster) { GeraeteDetailsErzeugen(); }
 
 void GeraeteDetails::GeraeteDetailsErzeugen() {
   TForm1& f = Ich();
@@ -166,7 +166,7 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   frm1_grd7_ZuLinks->FixedCols = 0;
   frm1_grd7_ZuLinks->RowCount = 2;
   frm1_grd7_ZuLinks->OnDrawCell = [&f](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
-    f.frm1_grd1_GListeDrawCell(s, c, r, rc, st);
+    f.Geraete->frm1_grd1_GListeDrawCell(s, c, r, rc, st);
   };
 
   for (TStringGrid* g : {f.frm1_grd4_Auftrag, f.frm1_grd7_Zubehoer}) {

@@ -4,9 +4,9 @@
 // the responsibility text, device and document templates, the complete device information, the
 // exports and the range functions.
 //
-// The main window inherits this struct beside GeraeteTab. GeraeteDetailsErzeugen creates the
-// pages' controls and binds their handlers; GeraeteDetailsMenues binds the menu commands once the
-// menu bar exists. Data work lives in free functions (detaildata.h).
+// The device tab holds one of these (GeraeteTab::Details). The constructor creates the pages'
+// controls on the main window (their owner) and binds their handlers; GeraeteDetailsMenues binds
+// the menu commands once the menu bar exists. Data work lives in free functions (detaildata.h).
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/grids.h"
@@ -23,7 +23,13 @@ class TPopupMenu;
 class TSaveDialog;
 class TButton;
 
-struct GeraeteDetails {
+class GeraeteDetails {
+ public:
+  // Creates the pages' controls on the main window `Fenster` and binds their handlers.
+  explicit GeraeteDetails(velorin6::TForm1& Fenster);
+  GeraeteDetails(const GeraeteDetails&) = delete;
+  GeraeteDetails& operator=(const GeraeteDetails&) = delete;
+
   // --- Orders and accessories ---------------------------------------------------------------------
   TCheckListBox *frm1_chk4_ListeOpts = nullptr, *frm1_chk7_ListeOpts = nullptr;
   TImage *frm1_img4_Edit = nullptr, *frm1_img4_Kopieren = nullptr, *frm1_img4_Anzeigen = nullptr;
@@ -56,7 +62,6 @@ struct GeraeteDetails {
   TButton* frm1_btnVorlage = nullptr;      // hidden: carries the click of the document template items
   TPopupMenu* frm1_popGeraZuord = nullptr;
 
-  void GeraeteDetailsErzeugen();
   void GeraeteDetailsMenues();
   // The templates' dialogs, the hidden device-assignment button and its popup; their menu commands.
   void GeraeteVorlagenErzeugen();
@@ -127,7 +132,9 @@ struct GeraeteDetails {
   void Bereichsfunktion(int funktion);
 
  private:
-  velorin6::TForm1& Ich();
+  velorin6::TForm1& f_;
+  velorin6::TForm1& Ich() { return f_; }
+  void GeraeteDetailsErzeugen();
   void UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol, int ARow, TRect Rect, TGridDrawState State);
   void UnterlisteMausHoch(TStringGrid* g, bool zubehoer, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ZeileBearbeiten(TStringGrid* g, int typ);

@@ -2,8 +2,6 @@
 #include "app/mainwindow/devicetab/devicedata.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/classes.h"
@@ -145,21 +143,6 @@ int Feldanzahl(const String& satz) {
   const size_t erst = satz.find('|');
   if (erst == String::npos) return 0;
   return static_cast<int>(std::count(satz.begin() + static_cast<long>(erst) + 1, satz.end(), '|'));
-}
-
-String UrlKodiert(const String& text) {
-  static const char* hex = "0123456789ABCDEF";
-  String s;
-  for (unsigned char c : Cp1252ToUtf8(text)) {
-    if (std::isalnum(c) || std::strchr("-._~@", c)) {
-      s += static_cast<char>(c);
-    } else {
-      s += '%';
-      s += hex[c >> 4];
-      s += hex[c & 15];
-    }
-  }
-  return s;
 }
 
 String Systemeintrag(const String& zeit1) {

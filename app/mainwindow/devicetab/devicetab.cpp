@@ -122,11 +122,13 @@ TMenuItem* Menue(TForm1& f, const char* parent, const char* parentCaption, const
 
 }  // namespace
 
-TForm1& GeraeteTab::Self() { return static_cast<TForm1&>(*this); }
+GeraeteTab::GeraeteTab(TForm1& Fenster) : f_(Fenster) { GeraeteTabErzeugen(); }
 
-bool GeraeteTab::Bearbeitungsmodus() const {
-  return const_cast<GeraeteTab*>(this)->Self().frm1_panFelder->Visible;
-}
+GeraeteTab::~GeraeteTab() = default;
+
+void GeraeteTab::DetailsErzeugen() { Details = std::make_unique<GeraeteDetails>(f_); }
+
+bool GeraeteTab::Bearbeitungsmodus() const { return f_.frm1_panFelder->Visible; }
 
 void GeraeteTab::GeraeteTabErzeugen() {
   TForm1& f = Self();

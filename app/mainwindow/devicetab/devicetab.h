@@ -4,10 +4,14 @@
 // grid; the input panel with its masks; the edit mode with its lock and undo; save, new, copy,
 // rename and delete; the history page and the device protection.
 //
-// The main window inherits this struct; the controls of the record display (GeraeteReiter,
-// app/objects/devicetab.h) exist already and are used here. GeraeteTabErzeugen creates the
-// remaining controls and binds every handler. Data work lives in free functions
-// (devicedata.h, filterterms.h, lockdb.h).
+// The main window holds one of these (TForm1::Geraete); the controls of the record display
+// (GeraeteReiter, app/objects/devicetab.h) exist already and are used here. The constructor creates
+// the remaining controls on the window (their owner) and binds every handler; the detail pages
+// (details.h) are the tab's too and are made later, in their place in the window's build order.
+// Data work lives in free functions (devicedata.h, filterterms.h, lockdb.h).
+#include <memory>
+
+#include "app/mainwindow/devicetab/details.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/grids.h"
@@ -25,7 +29,19 @@ class TPanel;
 class TPopupMenu;
 class TTimer;
 
-struct GeraeteTab {
+class GeraeteTab {
+ public:
+  // Creates the tab's controls on the pages of the main window `Fenster` and binds the handlers.
+  explicit GeraeteTab(velorin6::TForm1& Fenster);
+  ~GeraeteTab();
+  GeraeteTab(const GeraeteTab&) = delete;
+  GeraeteTab& operator=(const GeraeteTab&) = delete;
+
+  // The detail pages (orders, accessories, remark, responsibility, templates, information), made by
+  // DetailsErzeugen after the rack tab and the page "Schrank" exist.
+  std::unique_ptr<GeraeteDetails> Details;
+  void DetailsErzeugen();
+
   // --- List page (device list, filter, search, recent devices) ----------------------------------
   TCheckListBox* frm1_chk1_ListeOpts = nullptr;   // the nine list options
   TCheckListBox* frm1_chk1_OptFilter = nullptr;   // the six filter options
@@ -85,9 +101,6 @@ struct GeraeteTab {
 
   // --- State -----------------------------------------------------------------------------------
   int iMausSpalte = -1, iMausZeile = -1;  // the list cell under the mouse, for the double click
-
-  // Creates the tab's controls on the pages of the main window and binds the handlers.
-  void GeraeteTabErzeugen();
 
   // --- Device list ------------------------------------------------------------------------------
   void frm1_btn1_AktuellClick(TObject* Sender);
@@ -177,7 +190,9 @@ struct GeraeteTab {
   void frm1_MenuGeraet_PatchesClick(TObject* Sender);
 
  private:
-  velorin6::TForm1& Self();
+  velorin6::TForm1& f_;
+  velorin6::TForm1& Self() { return f_; }
+  void GeraeteTabErzeugen();
   void FilterTypEintragen();
   void MenuesErzeugen();
   void EditAnsicht(bool an);

@@ -171,15 +171,15 @@ void GeraeteDetails::frm1_MenuGeraet_SubWahlNeuClick(TObject*) {
     String satz;
     if (!details::ErsteZeile(LoadFileData(pfad), satz))
       throw Exception("Die " + f.zObjektMehrzahl + "vorlage enthält keine Zeile.\r\r=> " + pfad);
-    f.frm1_lblGeraetVorlage->Caption = satz;
+    f.Geraete->frm1_lblGeraetVorlage->Caption = satz;
     TMenuItem* letzte = kopieren ? frm1_MenuGeraet_SubLastK : frm1_MenuGeraet_SubLastN;
     (kopieren ? f.zVorlageK : f.zVorlageN) = pfad;
     if (letzte) {
       letzte->Enabled = true;
       letzte->Hint = "Letzte Vorlage: " + pfad;
     }
-    f.frm1_MenuGeraet_Neu->Tag = kopieren ? 20 : 10;
-    f.frm1_MenuGeraet_NeuClick(f.frm1_MenuGeraet_Neu);
+    f.Geraete->frm1_MenuGeraet_Neu->Tag = kopieren ? 20 : 10;
+    f.Geraete->frm1_MenuGeraet_NeuClick(f.Geraete->frm1_MenuGeraet_Neu);
   });
 }
 

@@ -7,6 +7,7 @@
 #include "app/mainwindow/devicetab/lockdb.h"
 #include "app/objects/colours.h"
 #include "app/objects/records.h"
+#include "common/maillink.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
@@ -237,8 +238,7 @@ void GeraeteTab::frm1_grdGeraetMouseDown(TObject*, TMouseButton B, TShiftState, 
             if (schema || wert.find("://") == String::npos) GetLauncher().OpenDocument(schema ? wert : "https://" + wert);
           } else if (wert.find('@') != String::npos && wert.find('.') != String::npos) {
             const String version = DateiPipe(1, f.iVersion + 1, f.zVersionen, "!!");
-            GetLauncher().OpenDocument("mailto:" + geraete::UrlKodiert(wert) + "?subject=" + geraete::UrlKodiert("[Ihre Anfrage]") +
-                                       "&body=" + geraete::UrlKodiert(f.zProgTitel + " (" + version + ")\r\n\r\nIhre Nachricht an uns:"));
+            GetLauncher().OpenDocument(maillink::Anfrage(wert, f.zProgTitel + " (" + version + ")", {}, maillink::kCRLF));
           } else {
             Klicken(&f, "frm1_MenuKonfig_Felder");
           }

@@ -76,8 +76,8 @@ void GeraeteDetails::frm1_mem5_BemerkungChange(TObject*) {
   frm1_lbl_Tab5->Visible = n > 0;
   frm1_lblTab5_1->Caption = "Bemerkungen (" + IntToStr(n) + " Zeichen):";
   if (m->Focused()) {
-    f.frm1_btnMarkieren->Tag = 1;
-    f.frm1_btnMarkierenClick(f.frm1_btnMarkieren);
+    f.Geraete->frm1_btnMarkieren->Tag = 1;
+    f.Geraete->frm1_btnMarkierenClick(f.Geraete->frm1_btnMarkieren);
   }
 }
 
@@ -86,8 +86,8 @@ void GeraeteDetails::frm1_rtf6_ZustaendigChange(TObject*) {
   RunGuarded("TForm1::frm1_rtf6_ZustaendigChange()", [&] {
     TRichEdit* r = f.frm1_rtf6_Zustaendig;
     if (r->Focused()) {
-      f.frm1_btnMarkieren->Tag = 1;
-      f.frm1_btnMarkierenClick(f.frm1_btnMarkieren);
+      f.Geraete->frm1_btnMarkieren->Tag = 1;
+      f.Geraete->frm1_btnMarkierenClick(f.Geraete->frm1_btnMarkieren);
     }
     // A stored empty text still loads as the rich text's one empty paragraph: that is no line.
     const int n = Trim(String(r->Text())).empty() ? 0 : static_cast<int>(r->Lines->Count);

@@ -227,8 +227,8 @@ void GeraeteDetails::frm1_img7_GeraetLinkClick(TObject*) {
     if (gewaehlt.empty() || name.empty()) return;
     g->Cells[0][g->Row] = details::LinkEintrag(name);
     g->Repaint();
-    f.frm1_btnMarkieren->Tag = 1;
-    f.frm1_btnMarkierenClick(f.frm1_btnMarkieren);
+    f.Geraete->frm1_btnMarkieren->Tag = 1;
+    f.Geraete->frm1_btnMarkierenClick(f.Geraete->frm1_btnMarkieren);
   });
 }
 

@@ -41,10 +41,10 @@ TStringGrid* TForm1::NetzGeraeteliste() { return frm1_grd1_GListe; }
 
 TPopupMenu* TForm1::NetzSchrankfunktionen() { return Schrankreiter.frm1_popSchrFunk; }
 
-String TForm1::NetzEingabetext() { return frm1_cbBereiche ? String(frm1_cbBereiche->Text()) : String(); }
+String TForm1::NetzEingabetext() { return Geraete && Geraete->frm1_cbBereiche ? String(Geraete->frm1_cbBereiche->Text()) : String(); }
 
 void TForm1::NetzEingabetextSetzen(const String& Text) {
-  if (frm1_cbBereiche) frm1_cbBereiche->Text = Text;
+  if (Geraete && Geraete->frm1_cbBereiche) Geraete->frm1_cbBereiche->Text = Text;
 }
 
 bool TForm1::NetzFilterfarben(TColor& Farbe, TColor& Schrift) {
@@ -133,7 +133,7 @@ bool TForm1::NetzGeraetGeschuetzt() { return frm1_pan1_Schloss->Tag >= 1; }
 
 void TForm1::NetzGeraetGeaendert() {
   if (oAutoAendG) {
-    frm1_MenuGeraet_EintragenClick(nullptr);
+    Geraete->frm1_MenuGeraet_EintragenClick(nullptr);
     return;
   }
   frm1_grdGeraet->FixedColor = clLime;

@@ -36,17 +36,17 @@ void TForm1::PatchSatzVorlegen(const String& satz, const String& name) {
   frm1_grdGeraet->Repaint();
 }
 
-String TForm1::PatchEingabetext() { return frm1_cbBereiche->Text(); }
+String TForm1::PatchEingabetext() { return Geraete->frm1_cbBereiche->Text(); }
 
 void TForm1::PatchEingabeUebernehmen(const String& text) {
-  frm1_cbBereiche->Text = text;
-  frm1_imgCBOKClick(nullptr);
+  Geraete->frm1_cbBereiche->Text = text;
+  Geraete->frm1_imgCBOKClick(nullptr);
 }
 
 void TForm1::PatchEingabeSchliessen() {
-  if (!frm1_panEingabe->Visible) return;
-  frm1_imgCBKreuz->Tag = 99;
-  frm1_imgCBKreuzClick(nullptr);
+  if (!Geraete->frm1_panEingabe->Visible) return;
+  Geraete->frm1_imgCBKreuz->Tag = 99;
+  Geraete->frm1_imgCBKreuzClick(nullptr);
 }
 
 void TForm1::PatchListeZeigen() {
@@ -54,7 +54,7 @@ void TForm1::PatchListeZeigen() {
   frm1_tabG_Geraete->ActivePageIndex = 0;
 }
 
-void TForm1::PatchListeNeuLaden() { frm1_MenuBearbeitenG_KomplettAktClick(nullptr); }
+void TForm1::PatchListeNeuLaden() { Geraete->frm1_MenuBearbeitenG_KomplettAktClick(nullptr); }
 void TForm1::PatchStrukturZeigen() { BefehlAusfuehren(*this, "frm1_MenuHilfe_Struktur"); }
 
 TCustomForm* TForm1::PatchAssistent() { return Form35; }

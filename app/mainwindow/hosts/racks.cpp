@@ -14,7 +14,7 @@
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
-String TForm1::GeraetefilterTyp() { return frm1_cb1_FilterTyp ? String(frm1_cb1_FilterTyp->Text()) : String(); }
+String TForm1::GeraetefilterTyp() { return Geraete && Geraete->frm1_cb1_FilterTyp ? String(Geraete->frm1_cb1_FilterTyp->Text()) : String(); }
 
 String TForm1::GeraetefilterText() { return frm1_cb1_Filter ? String(frm1_cb1_Filter->Text()) : String(); }
 

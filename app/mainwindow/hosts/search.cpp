@@ -32,12 +32,12 @@ TStringGrid* TForm1::SuchSchrankliste() { return Schrankreiter.frm1_grdS5_Schran
 
 TStringGrid* TForm1::SuchSchrankgeraete() { return Element<TStringGrid>(this, "frm1_grd3_Geraet"); }
 
-TStringGrid* TForm1::SuchZubehoerlinks() { return frm1_grd7_ZuLinks; }
+TStringGrid* TForm1::SuchZubehoerlinks() { return Geraete->Details->frm1_grd7_ZuLinks; }
 
 TStringGrid* TForm1::SuchGeraetefelder() { return frm1_grdGeraet; }
 
 TLabel* TForm1::SuchGeraetezuordnung(int Seite) {
-  return Seite == 5 ? frm1_lbl5_GeraetZ : Seite == 7 ? frm1_lbl7_GeraetZ : nullptr;
+  return Seite == 5 ? Geraete->Details->frm1_lbl5_GeraetZ : Seite == 7 ? Geraete->Details->frm1_lbl7_GeraetZ : nullptr;
 }
 
 TStringGrid* TForm1::SuchZielZeigen(int Listenmodus) {
@@ -72,10 +72,10 @@ void TForm1::GeraetelisteNachImport(bool Komplett) {
   frm1_tabG_Geraete->ActivePageIndex = 0;
   if (Komplett) {
     if (frm1_cb1_Filter) frm1_cb1_Filter->Text = "";
-    frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
+    Geraete->frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
   } else {
     frm1_btn1_Aktuell->Tag = 99;
-    frm1_btn1_AktuellClick(frm1_btn1_Aktuell);
+    Geraete->frm1_btn1_AktuellClick(frm1_btn1_Aktuell);
   }
 }
 

@@ -177,9 +177,9 @@ void MandantenTab::frm1_imgM1_WechselnClick(TObject*) {
     if (!kit::Frage("Wollen Sie auf den markierten Mandanten wechseln?\r\r" + t, "Mandanten wechseln", MB_ICONQUESTION))
       return;
     // A running edit of a device ends first, which releases this workstation's lock in the old tenant.
-    if (f.Bearbeitungsmodus()) {
-      f.frm1_btnMarkieren->Tag = 0;
-      f.frm1_btnMarkierenClick(f.frm1_btnMarkieren);
+    if (f.Geraete->Bearbeitungsmodus()) {
+      f.Geraete->frm1_btnMarkieren->Tag = 0;
+      f.Geraete->frm1_btnMarkierenClick(f.Geraete->frm1_btnMarkieren);
     }
     BerichtFunktion(3, 5, "Mandant gewechselt: " + name + " / " + neu + "  (Vorher: " + f.zMandant + " / " + f.zDBName + ")");
     Screen->Cursor = crHourGlass;

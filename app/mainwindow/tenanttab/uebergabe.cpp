@@ -412,7 +412,7 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     zeigen(true);
     Application->ProcessMessages();
     f.frm1_cb1_Filter->Text = "";
-    f.frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
+    f.Geraete->frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
     Screen->Cursor = crDefault;
     Panel0(f, " Verschieben der " + f.zObjektMehrzahl + " für Mandanten erledigt.");
   });
@@ -673,7 +673,7 @@ void MandantenTab::Einfuegen() {
   Application->ProcessMessages();
   ReiterZeigen(f, 0);
   f.frm1_cb1_Filter->Text = "";
-  f.frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
+  f.Geraete->frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
 }
 
 void MandantenTab::frm1_chkM3_ListeOptsClickCheck(TObject*) {

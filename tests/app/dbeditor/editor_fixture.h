@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/dbeditor/seiten/datensaetze.h"
 #include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
@@ -100,9 +101,9 @@ class EditorTest : public KopflosTest<> {
   String Status() { return F()->frm1_rtf1_Status->Lines->Text; }
   // The records page reads a table as a user chooses it: the table list, then the read button.
   static void Anzeigen(const String& name) {
-    F()->frm1_cb6_Tabelle->ItemIndex = F()->frm1_cb6_Tabelle->Items->IndexOf(name);
-    F()->frm1_cb6_TabelleChange(nullptr);
-    F()->frm1_btn6_AktuellClick(nullptr);
+    F()->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex = F()->Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf(name);
+    F()->Datensaetzeseite->frm1_cb6_TabelleChange(nullptr);
+    F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   }
   // The rows of a table as pipe records of every column, in key order.
   static std::vector<String> Zeilen(const String& sql) {

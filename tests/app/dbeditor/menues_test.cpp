@@ -8,6 +8,7 @@
 #include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/seiten/verbindung.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 
 #include "app/foundation/neu.h"
@@ -338,7 +339,7 @@ TEST_F(DbEditorMenueBefehle, HelpItemsOpenTheManualWithTheTopicsFileOfTheProgram
     EXPECT_EQ(Start(), "xdg-open " + F()->zProgPfad + "Handbuch_" + programm + ".pdf") << n;
   }
   launcher->Calls.clear();
-  F()->frm1_img2_HilfeClick(nullptr);
+  F()->Verbindungsseite->frm1_img2_HilfeClick(nullptr);
   EXPECT_EQ(launcher->Calls.size(), 1u);
   for (const auto& b : Headless()->Boxes) EXPECT_EQ(b.Text.find("nicht gefunden"), String::npos) << b.Text;
 }

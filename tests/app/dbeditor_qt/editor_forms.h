@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"
@@ -68,19 +69,19 @@ inline void FelderFuellen() {
   for (const char* z : {"|FELD_ID|Name|Ort|Notiz|", "|Integer|String|String|Memo|", "|4|41|41|0|", "|1|2|3|4|",
                         "|0|1|2|3|", "4", "|0|0|0|0|", "|0|40|40|0|", "|0|0|-1|-1|"})
     felder->Add(z);
-  TStringGrid* g = Form1->frm1_grd7_Fields;
+  TStringGrid* g = Form1->Felderseite->frm1_grd7_Fields;
   g->RowCount = 5;
   g->Cells[0][1] = "|FELD_ID|Integer|4|0|1|0|0||||0|";
   g->Cells[0][2] = "|Name|String|41|1|2|0|40|latin1_german1_ci|||0|";
   g->Cells[0][3] = "|Ort|String|41|2|3|0|40|latin1_german1_ci|||-1|";
   g->Cells[0][4] = "|Notiz|Memo|0|3|4|0|0|latin1_general_ci|||-1|";
-  Form1->frm1_pan7_Info->Hint = "adressen";
-  Form1->frm1_pan7_Info->Caption = "Datenbank: Velorin_4     Tabelle: adressen     16.12.2026, 09:05:07";
-  Form1->frm1_lbl7_Titel15->Caption = "Inhalt der Tabelle (4):";
+  Form1->Felderseite->frm1_pan7_Info->Hint = "adressen";
+  Form1->Felderseite->frm1_pan7_Info->Caption = "Datenbank: Velorin_4     Tabelle: adressen     16.12.2026, 09:05:07";
+  Form1->Felderseite->frm1_lbl7_Titel15->Caption = "Inhalt der Tabelle (4):";
   for (TControl* c :
-       {static_cast<TControl*>(Form1->frm1_img7_Markierten), static_cast<TControl*>(Form1->frm1_img7_ListeEnde),
-        static_cast<TControl*>(Form1->frm1_img7_Editor), static_cast<TControl*>(Form1->frm1_img7_Export),
-        static_cast<TControl*>(Form1->frm1_img7_Schere)})
+       {static_cast<TControl*>(Form1->Felderseite->frm1_img7_Markierten), static_cast<TControl*>(Form1->Felderseite->frm1_img7_ListeEnde),
+        static_cast<TControl*>(Form1->Felderseite->frm1_img7_Editor), static_cast<TControl*>(Form1->Felderseite->frm1_img7_Export),
+        static_cast<TControl*>(Form1->Felderseite->frm1_img7_Schere)})
     c->Visible = true;
 }
 

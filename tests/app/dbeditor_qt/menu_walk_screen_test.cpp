@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
@@ -75,11 +76,11 @@ class EditorMenuWalk : public editorscreen::EditorScreenTest {
     Form1->frm1_grd6_Inhalt->Cells[0][3] = "|Carla|Bonn|";
     Form1->frm1_pan6_Info->Hint = "adressen";
     // The fields page with three fields, for the field administration.
-    Form1->frm1_grd7_Fields->RowCount = 4;
-    Form1->frm1_grd7_Fields->Cells[0][0] = "|Nr.|Bezeichnung|Feld Typ|Feld Len.|";
-    Form1->frm1_grd7_Fields->Cells[0][1] = "|FELD_ID|Integer|4|0|1|0|0||||0|";
-    Form1->frm1_grd7_Fields->Cells[0][2] = "|Name|String|40|1|2|0|40|latin1_german1_ci|||0|";
-    Form1->frm1_grd7_Fields->Cells[0][3] = "|Ort|String|40|2|3|0|40|latin1_german1_ci|||-1|";
+    Form1->Felderseite->frm1_grd7_Fields->RowCount = 4;
+    Form1->Felderseite->frm1_grd7_Fields->Cells[0][0] = "|Nr.|Bezeichnung|Feld Typ|Feld Len.|";
+    Form1->Felderseite->frm1_grd7_Fields->Cells[0][1] = "|FELD_ID|Integer|4|0|1|0|0||||0|";
+    Form1->Felderseite->frm1_grd7_Fields->Cells[0][2] = "|Name|String|40|1|2|0|40|latin1_german1_ci|||0|";
+    Form1->Felderseite->frm1_grd7_Fields->Cells[0][3] = "|Ort|String|40|2|3|0|40|latin1_german1_ci|||-1|";
     Antworter();
     qApp->installEventFilter(&fenster_);
     Settle();

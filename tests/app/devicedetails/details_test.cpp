@@ -62,7 +62,7 @@ class DetailsTest : public DeviceTabTest {
   // Saves the edit; the question before it comes unless the options leave it out.
   void Speichern() {
     if (!Form1->oAbfrageGe && !Form1->oAutoAendG) Headless()->Answer(IDYES, "aktuell eintragen?");
-    Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+    Form1->Geraete->frm1_MenuGeraet_EintragenClick(nullptr);
   }
 };
 
@@ -89,13 +89,13 @@ TEST_F(DetailsTest, OrdersLoadEveryEntryAndSaveSortedWithTheirSeparators) {
     EXPECT_EQ(l->Caption(), "3");
     EXPECT_FALSE(Auftraege()->Enabled);
     Auftraege()->Cells[0][3] = "|B neu|°grad||";  // what the dialog writes back
-    Form1->frm1_btnMarkieren->Tag = 1;
-    Form1->frm1_btnMarkierenClick(nullptr);
+    Form1->Geraete->frm1_btnMarkieren->Tag = 1;
+    Form1->Geraete->frm1_btnMarkierenClick(nullptr);
   });
   Auftraege()->Row = 3;
-  Form1->frm1_img4_EditClick(nullptr);
+  Form1->Geraete->Details->frm1_img4_EditClick(nullptr);
   EXPECT_TRUE(Auftraege()->Enabled);
-  ASSERT_TRUE(Form1->Bearbeitungsmodus());
+  ASSERT_TRUE(Form1->Geraete->Bearbeitungsmodus());
   Speichern();
   const String gespeichert = Gespeichert("Drucker-2", "56_F56");
   EXPECT_EQ(details::Eintraege(gespeichert), 12);
@@ -110,7 +110,7 @@ TEST_F(DetailsTest, OrdersLoadEveryEntryAndSaveSortedWithTheirSeparators) {
 TEST_F(DetailsTest, SystemEntryRowsCannotBeEdited) {
   Zeigen("__Systemeintrag__");
   Headless()->Answer(IDOK, "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.");
-  Form1->frm1_img7_EditClick(nullptr);
+  Form1->Geraete->Details->frm1_img7_EditClick(nullptr);
   EXPECT_EQ(Form1->frm1_tabG_Geraete->ActivePageIndex, 0);
   EXPECT_TRUE(Headless()->ScriptDone());
 }
@@ -121,16 +121,16 @@ TEST_F(DetailsTest, TitleClicksSortByTheColumnsFieldAndEdgesOnlyRepaint) {
   TStringGrid* g = Auftraege();
   EXPECT_EQ(Form1->iSortAuftrag, 1);
   EXPECT_TRUE(Form1->oSortAuftrag);
-  Form1->frm1_grd4_AuftragMouseUp(g, mbLeft, {}, 60, 5);  // field 2: a new sort column, descending
+  Form1->Geraete->Details->frm1_grd4_AuftragMouseUp(g, mbLeft, {}, 60, 5);  // field 2: a new sort column, descending
   EXPECT_EQ(Form1->iSortAuftrag, 2);
   EXPECT_TRUE(Form1->oSortAuftrag);
   EXPECT_EQ(DateiPipe(1, 1, g->Cells[0][1], ""), "");  // the empty rows come first
   EXPECT_EQ(DateiPipe(1, 2, g->Cells[0][g->RowCount - 1], ""), "erledigt");
-  Form1->frm1_grd4_AuftragMouseUp(g, mbLeft, {}, 60, 5);  // the same column again: ascending
+  Form1->Geraete->Details->frm1_grd4_AuftragMouseUp(g, mbLeft, {}, 60, 5);  // the same column again: ascending
   EXPECT_FALSE(Form1->oSortAuftrag);
   EXPECT_EQ(DateiPipe(1, 2, g->Cells[0][1], ""), "erledigt");
   EXPECT_EQ(DateiPipe(1, 2, g->Cells[0][2], ""), "offen");
-  Form1->frm1_grd4_AuftragMouseUp(g, mbLeft, {}, 123, 5);  // 3 pixels into column 1: a resize
+  Form1->Geraete->Details->frm1_grd4_AuftragMouseUp(g, mbLeft, {}, 123, 5);  // 3 pixels into column 1: a resize
   EXPECT_EQ(Form1->iSortAuftrag, 2);
   EXPECT_FALSE(Form1->oSortAuftrag);
 }
@@ -159,21 +159,21 @@ TEST_F(DetailsTest, LinksAreCompletedFromTheLinkedDeviceAndFollowed) {
   int dialogZeile = -1;
   Zeilendialog([&](TCustomForm* d) { dialogZeile = StrToInt(dynamic_cast<TLabel*>(d->FindComponent("frm2_lblRow"))->Caption()); });
   Zubehoer()->Row = maus;
-  Form1->frm1_img7_GeraetInfoClick(nullptr);
+  Form1->Geraete->Details->frm1_img7_GeraetInfoClick(nullptr);
   EXPECT_EQ(Name(dialogZeile), "Maus");
-  Form1->frm1_img7_GeraetShowClick(nullptr);
+  Form1->Geraete->Details->frm1_img7_GeraetShowClick(nullptr);
   EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "Maus");
   EXPECT_EQ(Form1->frm1_tabG_Geraete->ActivePageIndex, 0);
 
   Zeigen("PC-A");
   Zubehoer()->Row = weg;
   Headless()->Answer(IDOK, "Das Gerät >GONE< konnte in der Liste im Reiter 'Geräte' nicht ermittelt werden!?");
-  Form1->frm1_img7_GeraetInfoClick(nullptr);
+  Form1->Geraete->Details->frm1_img7_GeraetInfoClick(nullptr);
   int kabel = 1;
   while (DateiPipe(1, 1, Zubehoer()->Cells[0][kabel], "!!") != "Kabel") ++kabel;
   Zubehoer()->Row = kabel;
   Headless()->Answer(IDOK, "Markieren Sie erst einen LINK-Eintrag in der Zubehörliste.");
-  Form1->frm1_img7_GeraetShowClick(nullptr);
+  Form1->Geraete->Details->frm1_img7_GeraetShowClick(nullptr);
   EXPECT_TRUE(Headless()->ScriptDone());
 
   // Without a connection the fields read "<kein DB Connect>", drawn silver.
@@ -190,22 +190,22 @@ TEST_F(DetailsTest, APlacedLinkOverwritesOnlyAfterYesAndStartsTheEditMode) {
   Zeigen("Drucker-1");
   Dialog("Form6", [&](TCustomForm* d) {
     EXPECT_EQ(d->Tag, 101);
-    Form1->frm1_lbl7_GeraetZ->Caption = Liste()->Cells[0][StrToInt(DatenAktuell(92, 0, "Switch-1", ""))];
+    Form1->Geraete->Details->frm1_lbl7_GeraetZ->Caption = Liste()->Cells[0][StrToInt(DatenAktuell(92, 0, "Switch-1", ""))];
   });
   Zubehoer()->Row = 0;
   Headless()->Answer(IDOK, "Markieren Sie erst die gewünschte Zeile für die Platzierung der Gerätezuordnung.");
-  Form1->frm1_img7_GeraetLinkClick(nullptr);
+  Form1->Geraete->Details->frm1_img7_GeraetLinkClick(nullptr);
   Zubehoer()->Row = 2;
   Zubehoer()->Cells[0][2] = "|Alt|";
   Headless()->Answer(IDNO, "Wollen Sie diese durch eine Zuordnung überschreiben?");
-  Form1->frm1_img7_GeraetLinkClick(nullptr);
+  Form1->Geraete->Details->frm1_img7_GeraetLinkClick(nullptr);
   EXPECT_EQ(String(Zubehoer()->Cells[0][2]), "|Alt|");
-  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
   Headless()->Answer(IDYES, "Wollen Sie diese durch eine Zuordnung überschreiben?");
-  Form1->frm1_img7_GeraetLinkClick(nullptr);
+  Form1->Geraete->Details->frm1_img7_GeraetLinkClick(nullptr);
   EXPECT_EQ(String(Zubehoer()->Cells[0][2]), details::LinkEintrag("Switch-1"));
   EXPECT_EQ(String(Zubehoer()->Cells[0][2]), "|Switch-1|||||||||||||||||||LINK|");
-  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  EXPECT_TRUE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_TRUE(Headless()->ScriptDone());
   Speichern();
   EXPECT_NE(Gespeichert("Drucker-1", "57_F57").find("°Switch-1°"), String::npos);
@@ -214,16 +214,16 @@ TEST_F(DetailsTest, APlacedLinkOverwritesOnlyAfterYesAndStartsTheEditMode) {
 TEST_F(DetailsTest, ClipboardTextAndTextFileOfTheLists) {
   Zeigen("PC-A");
   Headless()->Answer(IDOK, "Aktuelle Auftragsdaten in Zwischenablage kopiert.");
-  Form1->frm1_img4_KopierenClick(nullptr);
+  Form1->Geraete->Details->frm1_img4_KopierenClick(nullptr);
   EXPECT_EQ(Clipboard()->AsText(), "Auftrag 1|offen||||||||||||||||||\r\nAuftrag 2|erledigt||||||||||||||||||\r\n");
   Headless()->Answer(IDOK, "Aktuelle Zubehördaten in Zwischenablage kopiert.");
-  Form1->frm1_img7_KopierenClick(nullptr);
-  EXPECT_EQ(Form1->frm1_img4_Kopieren->Tag, 0);
+  Form1->Geraete->Details->frm1_img7_KopierenClick(nullptr);
+  EXPECT_EQ(Form1->Geraete->Details->frm1_img4_Kopieren->Tag, 0);
   EXPECT_NE(Clipboard()->AsText().find("Kabel"), String::npos);
   EXPECT_TRUE(Headless()->ScriptDone());
 
   Auftraege()->Cells[0][0] = "|Name|Status|";
-  Form1->frm1_img4_AnzeigenClick(nullptr);
+  Form1->Geraete->Details->frm1_img4_AnzeigenClick(nullptr);
   const String datei = Form1->zTempPfad + "Aufträge.txt";
   const String inhalt = LoadFileData(datei);
   EXPECT_EQ(inhalt, "|Name|Status|;;;;;;;;;;;;;;;;;;;\r\n|Auftrag 1|offen|||||||||||||||||||;;;;;;;;;;;;;;;;;;;\r\n"
@@ -236,33 +236,33 @@ TEST_F(DetailsTest, ClipboardTextAndTextFileOfTheLists) {
 // the page's marker stays off and the label counts no line.
 TEST_F(DetailsTest, EmptyResponsibilityLightsNoMarkerAfterASave) {
   Zeigen("Drucker-1");
-  Form1->frm1_btnMarkieren->Tag = 1;
-  Form1->frm1_btnMarkierenClick(nullptr);
+  Form1->Geraete->frm1_btnMarkieren->Tag = 1;
+  Form1->Geraete->frm1_btnMarkierenClick(nullptr);
   Form1->frm1_rtf6_Zustaendig->Text = "";
   Speichern();
   EXPECT_NE(Gespeichert("Drucker-1", "59_F59"), "");  // the skeleton
   Zeigen("Drucker-2");
   Zeigen("Drucker-1");
-  EXPECT_FALSE(Form1->frm1_lbl_Tab6->Visible());
-  EXPECT_EQ(Form1->frm1_lblTab6_1->Caption(), "Zuständigkeiten (0):");
+  EXPECT_FALSE(Form1->Geraete->Details->frm1_lbl_Tab6->Visible());
+  EXPECT_EQ(Form1->Geraete->Details->frm1_lblTab6_1->Caption(), "Zuständigkeiten (0):");
   Form1->frm1_rtf6_Zustaendig->Text = "Herr Muster";
-  EXPECT_TRUE(Form1->frm1_lbl_Tab6->Visible());
-  EXPECT_EQ(Form1->frm1_lblTab6_1->Caption(), "Zuständigkeiten (1):");
+  EXPECT_TRUE(Form1->Geraete->Details->frm1_lbl_Tab6->Visible());
+  EXPECT_EQ(Form1->Geraete->Details->frm1_lblTab6_1->Caption(), "Zuständigkeiten (1):");
 }
 
 TEST_F(DetailsTest, ResponsibilityRoundTripKeepsFormattingAndWarnsOfControlText) {
   Zeigen("Drucker-1");
   TRichEdit* r = Form1->frm1_rtf6_Zustaendig;
-  EXPECT_FALSE(Form1->Bearbeitungsmodus());  // showing a device starts no edit
-  Form1->frm1_btnMarkieren->Tag = 1;
-  Form1->frm1_btnMarkierenClick(nullptr);
+  EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());  // showing a device starts no edit
+  Form1->Geraete->frm1_btnMarkieren->Tag = 1;
+  Form1->Geraete->frm1_btnMarkierenClick(nullptr);
   r->Text = "Herr Muster\r\nFrau Beispiel";
   r->SelStart = 0;
   r->SelLength = 4;
-  Form1->frm1_img6_FormatFClick(nullptr);
+  Form1->Geraete->Details->frm1_img6_FormatFClick(nullptr);
   EXPECT_TRUE(r->SelAttributes->Style().Contains(fsBold));
   Headless()->AnswerColor(clRed);
-  Form1->frm1_img6_FormatCClick(nullptr);
+  Form1->Geraete->Details->frm1_img6_FormatCClick(nullptr);
   Speichern();
   const String gespeichert = Gespeichert("Drucker-1", "59_F59");
   EXPECT_EQ(gespeichert.find('\r'), String::npos);
@@ -275,40 +275,40 @@ TEST_F(DetailsTest, ResponsibilityRoundTripKeepsFormattingAndWarnsOfControlText)
   r->SelLength = 1;
   EXPECT_TRUE(r->SelAttributes->Style().Contains(fsBold));
   EXPECT_EQ(r->SelAttributes->Color(), clRed);
-  EXPECT_EQ(Form1->frm1_lblTab6_1->Caption(), "Zuständigkeiten (2):");
-  EXPECT_FALSE(Form1->frm1_img1_ZustaendigErr->Visible);
+  EXPECT_EQ(Form1->Geraete->Details->frm1_lblTab6_1->Caption(), "Zuständigkeiten (2):");
+  EXPECT_FALSE(Form1->Geraete->Details->frm1_img1_ZustaendigErr->Visible);
 
   // Control text shown as text: the warning symbol, until the text is cleared.
   r->Text = "{\\rtf1\\ansi kaputt";
-  EXPECT_TRUE(Form1->frm1_img1_ZustaendigErr->Visible);
-  Form1->frm1_img6_SchereClick(nullptr);
-  EXPECT_FALSE(Form1->frm1_img1_ZustaendigErr->Visible);
+  EXPECT_TRUE(Form1->Geraete->Details->frm1_img1_ZustaendigErr->Visible);
+  Form1->Geraete->Details->frm1_img6_SchereClick(nullptr);
+  EXPECT_FALSE(Form1->Geraete->Details->frm1_img1_ZustaendigErr->Visible);
 
   // "Keine Formatierung" with nothing selected: the whole text, which stays selected.
   r->Text = "abc";
   r->SelectAll();
   r->SelAttributes->Style = TFontStyles() << fsBold << fsItalic;
   r->SelLength = 0;
-  Form1->frm1_img6_FormatNoClick(nullptr);
+  Form1->Geraete->Details->frm1_img6_FormatNoClick(nullptr);
   EXPECT_EQ(r->SelLength(), 3);
   EXPECT_TRUE(r->SelAttributes->Style().Empty());
 }
 
 TEST_F(DetailsTest, TypingInTheRemarkStartsTheEditModeWithItsLock) {
   Zeigen("Drucker-1");
-  EXPECT_EQ(Form1->frm1_lblTab5_1->Caption(), "Bemerkungen (15 Zeichen):");
-  EXPECT_TRUE(Form1->frm1_lbl_Tab5->Visible);
-  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_EQ(Form1->Geraete->Details->frm1_lblTab5_1->Caption(), "Bemerkungen (15 Zeichen):");
+  EXPECT_TRUE(Form1->Geraete->Details->frm1_lbl_Tab5->Visible);
+  EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
   Form1->Show();
   Form1->Enabled = true;
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   Form1->frm1_tabG_Geraete->ActivePageIndex = 5;
   ASSERT_TRUE(Headless()->Type(Form1->frm1_mem5_Bemerkung, "x"));
-  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  EXPECT_TRUE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_NE(Gespeichert("Drucker-1", "SCHUTZ").find("wird zur Zeit bearbeitet"), String::npos);
   Form1->frm1_mem5_Bemerkung->Text = "";
-  EXPECT_FALSE(Form1->frm1_lbl_Tab5->Visible);
-  EXPECT_EQ(Form1->frm1_lblTab5_1->Caption(), "Bemerkungen (0 Zeichen):");
+  EXPECT_FALSE(Form1->Geraete->Details->frm1_lbl_Tab5->Visible);
+  EXPECT_EQ(Form1->Geraete->Details->frm1_lblTab5_1->Caption(), "Bemerkungen (0 Zeichen):");
 }
 
 TEST_F(DetailsTest, RemarkLinkKindsAndValues) {
@@ -351,7 +351,7 @@ TEST_F(DetailsTest, FollowingRemarkLinksOpensDocumentsAndWebPagesButRunsNothing)
     m->Text = zeile;
     m->SelStart = 0;
     launcher->Calls.clear();
-    Form1->frm1_mem5_BemerkungDblClick(nullptr);
+    Form1->Geraete->Details->frm1_mem5_BemerkungDblClick(nullptr);
   };
   folgen("<file=" + doku + ">");
   ASSERT_EQ(launcher->Calls.size(), 1u);
@@ -385,11 +385,11 @@ TEST_F(DetailsTest, LinksAreInsertedAtTheCaretLineAndRefusedWhenInvalid) {
   m->Text = "eins\r\nzwei\r\ndrei";
   m->SelStart = m->LineIndex(2);  // caret in line 3
   Headless()->AnswerInput("Name@Firma.DE");
-  Form1->frm1_MenuLinkBenutzer1->Tag = 20;
-  Form1->frm1_MenuLinkBenutzer1Click(nullptr);
+  Form1->Geraete->Details->frm1_MenuLinkBenutzer1->Tag = 20;
+  Form1->Geraete->Details->frm1_MenuLinkBenutzer1Click(nullptr);
   EXPECT_EQ(String(m->Lines->Strings[2]), "<mail=name@firma.de>");
   EXPECT_EQ(String(m->Lines->Strings[3]), "drei");
-  EXPECT_EQ(Form1->frm1_MenuLinkBenutzer1->Tag, 0);
+  EXPECT_EQ(Form1->Geraete->Details->frm1_MenuLinkBenutzer1->Tag, 0);
   EXPECT_EQ(Form1->frm1_tabG_Geraete->ActivePageIndex, 5);
 
   const String vorher = m->Text;
@@ -404,33 +404,33 @@ TEST_F(DetailsTest, LinksAreInsertedAtTheCaretLineAndRefusedWhenInvalid) {
   for (const auto& f : falsch) {
     Headless()->AnswerInput(f.eingabe);
     Headless()->Answer(IDOK, f.meldung);
-    Form1->frm1_MenuLinkBenutzer1->Tag = f.tag;
-    Form1->frm1_MenuLinkBenutzer1Click(nullptr);
+    Form1->Geraete->Details->frm1_MenuLinkBenutzer1->Tag = f.tag;
+    Form1->Geraete->Details->frm1_MenuLinkBenutzer1Click(nullptr);
   }
   EXPECT_EQ(m->Text(), vorher);
 
   // The user stamp and a chosen file; a cancelled dialog inserts nothing.
   m->SelStart = 0;
-  Form1->frm1_MenuLinkBenutzer1Click(nullptr);
+  Form1->Geraete->Details->frm1_MenuLinkBenutzer1Click(nullptr);
   EXPECT_EQ(String(m->Lines->Strings[0]), "<Kunde - 16.12.2026, 09:05:07  (Mi)>");
   Headless()->CancelDialog();
-  Form1->frm1_MenuLinkBenutzer1->Tag = 5;
-  Form1->frm1_MenuLinkBenutzer1Click(nullptr);
+  Form1->Geraete->Details->frm1_MenuLinkBenutzer1->Tag = 5;
+  Form1->Geraete->Details->frm1_MenuLinkBenutzer1Click(nullptr);
   EXPECT_EQ(m->Lines->Count, 5);
   EXPECT_TRUE(Headless()->ScriptDone());
 
   // The device choice: nothing picked inserts nothing; a picked device becomes a device link.
   Dialog("Form6", [](TCustomForm* d) { EXPECT_EQ(d->Tag, 102); });
-  Form1->frm1_MenuLinkGeraetClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuLinkGeraetClick(nullptr);
   EXPECT_EQ(m->Lines->Count, 5);
-  Antworten("Form6", [](TCustomForm*) { Form1->frm1_lbl5_GeraetZ->Caption = "Switch-1"; });
+  Antworten("Form6", [](TCustomForm*) { Form1->Geraete->Details->frm1_lbl5_GeraetZ->Caption = "Switch-1"; });
   m->SelStart = 0;
-  Form1->frm1_MenuLinkGeraetClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuLinkGeraetClick(nullptr);
   EXPECT_EQ(String(m->Lines->Strings[0]), "<geraet=Switch-1>");
 
   Zeigen("__Systemeintrag__");
   Headless()->Answer(IDOK, "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.");
-  Form1->frm1_MenuLinkBenutzer1Click(nullptr);
+  Form1->Geraete->Details->frm1_MenuLinkBenutzer1Click(nullptr);
   EXPECT_TRUE(Headless()->ScriptDone());
 }
 

@@ -59,7 +59,7 @@ TEST_F(TemplatesTest, ASavedTemplateKeepsOnlyTheBaseFieldsAndItsNameIsAskedAgain
   Headless()->Answer(IDOK, "Der Dateiname muss mit Geräte'vorlage_Neu_' beginnen.\r\rIhre Angabe:\r=> ");
   Headless()->AnswerFile(Vorlage("Drucker"));
   Headless()->Answer(IDOK, "Gerätevorlage gesichert.");
-  Form1->frm1_MenuGeraet_SubWahlSichernClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuGeraet_SubWahlSichernClick(nullptr);
   EXPECT_TRUE(Headless()->ScriptDone());
   ASSERT_EQ(Headless()->Dialogs.size(), 2u);
   EXPECT_EQ(Headless()->Dialogs[1].FileName, "Gerätevorlage_Neu_Drucker.txt");  // the type without its code
@@ -79,7 +79,7 @@ TEST_F(TemplatesTest, ASavedTemplateKeepsOnlyTheBaseFieldsAndItsNameIsAskedAgain
   // An empty field grid: nothing to save.
   Form1->frm1_grdGeraet->Cells[1][0] = "";
   Headless()->Answer(IDOK, "Markieren Sie erst einen gültigen Geräteeintrag.");
-  Form1->frm1_MenuGeraet_SubWahlSichernClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuGeraet_SubWahlSichernClick(nullptr);
   EXPECT_TRUE(Headless()->ScriptDone());
 }
 
@@ -92,21 +92,21 @@ TEST_F(TemplatesTest, NewDevicesAndCopiesComeFromTheChosenOrTheLastTemplate) {
   Headless()->Answer(IDOK, "Der Dateiname muss mit 'Gerätevorlage_Neu_' beginnen.");
   Headless()->AnswerFile(vorlage);
   Headless()->AnswerInput("Router-1", "neue Gerätebezeichnung");
-  Form1->frm1_MenuGeraet_SubWahlNeuClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuGeraet_SubWahlNeuClick(nullptr);
   EXPECT_TRUE(Headless()->ScriptDone());
   EXPECT_EQ(Headless()->Dialogs.back().Title, "Gerätevorlage laden (Neu)");
   EXPECT_EQ(Gespeichert("Router-1", "02_Typ"), "Router (RO)");
   EXPECT_EQ(Gespeichert("Router-1", "04_Standort"), "Keller");
   EXPECT_EQ(Gespeichert("Router-1", "SCHUTZ"), "");  // no lock text of the template
   EXPECT_EQ(Form1->zVorlageN, vorlage);
-  EXPECT_TRUE(Form1->frm1_MenuGeraet_SubLastN->Enabled);
-  EXPECT_EQ(Form1->frm1_MenuGeraet_SubLastN->Hint, "Letzte Vorlage: " + vorlage);
-  EXPECT_EQ(Form1->frm1_MenuGeraet_SubWahlNeu->Tag, 0);
+  EXPECT_TRUE(Form1->Geraete->Details->frm1_MenuGeraet_SubLastN->Enabled);
+  EXPECT_EQ(Form1->Geraete->Details->frm1_MenuGeraet_SubLastN->Hint, "Letzte Vorlage: " + vorlage);
+  EXPECT_EQ(Form1->Geraete->Details->frm1_MenuGeraet_SubWahlNeu->Tag, 0);
 
   // "Letzte Vorlage >kopieren< wiederholen": the base fields under a new name, no orders.
   Form1->zVorlageK = vorlage;
   Headless()->AnswerInput("Router-2");
-  Form1->frm1_MenuGeraet_SubLastK->Click();
+  Form1->Geraete->Details->frm1_MenuGeraet_SubLastK->Click();
   EXPECT_EQ(Gespeichert("Router-2", "04_Standort"), "Keller");
   EXPECT_EQ(Gespeichert("Router-2", "56_F56"), "");
   EXPECT_EQ(Gespeichert("Router-2", "SCHUTZ"), "");
@@ -116,7 +116,7 @@ TEST_F(TemplatesTest, NewDevicesAndCopiesComeFromTheChosenOrTheLastTemplate) {
   const size_t dialoge = Headless()->Dialogs.size();
   Headless()->FailOnUnexpectedBox = true;
   Headless()->Answer(IDOK, "Gerätevorlage nicht gefunden!?\r\r=> " + vorlage);
-  Form1->frm1_MenuGeraet_SubLastN->Click();
+  Form1->Geraete->Details->frm1_MenuGeraet_SubLastN->Click();
   EXPECT_TRUE(Headless()->ScriptDone());
   EXPECT_EQ(Headless()->Dialogs.size(), dialoge);
   EXPECT_EQ(Form1->zVorlageN, vorlage);
@@ -124,7 +124,7 @@ TEST_F(TemplatesTest, NewDevicesAndCopiesComeFromTheChosenOrTheLastTemplate) {
   // A template file without a line ends the choice in the error box.
   WriteFileData(vorlage, "");
   Headless()->Answer(IDOK, "Die Gerätevorlage enthält keine Zeile.");
-  Form1->frm1_MenuGeraet_SubLastN->Click();
+  Form1->Geraete->Details->frm1_MenuGeraet_SubLastN->Click();
   EXPECT_EQ(Headless()->LastBox().Caption, "TForm1::frm1_MenuGeraet_SubWahlNeuClick()");
 }
 
@@ -134,7 +134,7 @@ TEST_F(TemplatesTest, TheMailCarriesSubjectBodyAndTheFilledDocumentAsArguments) 
   Form1->oSignatur = true;
   Form1->oReturnLF = false;
   Zeigen("Drucker-2");
-  Form1->frm1_MenuVorlagen_AktGEmailClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuVorlagen_AktGEmailClick(nullptr);
   ASSERT_EQ(launcher->Calls.size(), 1u);
   const std::vector<String> argv = launcher->Calls[0].Argv;
   ASSERT_EQ(argv.size(), 7u);
@@ -159,9 +159,9 @@ TEST_F(TemplatesTest, TheMailCarriesSubjectBodyAndTheFilledDocumentAsArguments) 
   Form1->oReturnLF = true;
   auto c = testdb::RootConnection(objtest::DbName());
   testdb::Exec(c.get(), "UPDATE geraete SET `01_Name` = '../Drucker 3' WHERE `01_Name` = 'Switch-1'");
-  Form1->frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
+  Form1->Geraete->frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
   Zeigen("../Drucker 3");
-  Form1->frm1_MenuVorlagen_AktGEmailClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuVorlagen_AktGEmailClick(nullptr);
   ASSERT_EQ(launcher->Calls.size(), 2u);
   EXPECT_TRUE(launcher->Calls[1].Argv[4].ends_with("Standort  : \r\n  \r\n"));
   EXPECT_EQ(ExtractFilePath(launcher->Calls[1].Argv[6]), kunde_ + "Dokumente/");
@@ -169,7 +169,7 @@ TEST_F(TemplatesTest, TheMailCarriesSubjectBodyAndTheFilledDocumentAsArguments) 
   // Without a template nothing is sent: the fill reports the missing file.
   DeleteFile(Form1->zVorlagenPfad + "Vorlage_Gerätedaten.rtf");
   Headless()->Answer(IDOK, "Vorlagendatei nicht gefunden!?");
-  Form1->frm1_MenuVorlagen_AktGEmailClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuVorlagen_AktGEmailClick(nullptr);
   EXPECT_TRUE(Headless()->ScriptDone());
   EXPECT_EQ(launcher->Calls.size(), 2u);
 }
@@ -211,7 +211,7 @@ TEST_F(TemplatesTest, EveryVisibleDeviceGetsItsDocumentUntilCancel) {
 TEST_F(TemplatesTest, TheHiddenTemplateButtonCarriesTheTemplateItemsClick) {
   Dokument("Vorlage_Blatt.rtf", "<G_NAM>");
   Vorlagen(1, 0, "", "", nullptr);
-  TButton* knopf = Form1->frm1_btnVorlage;
+  TButton* knopf = Form1->Geraete->Details->frm1_btnVorlage;
   ASSERT_NE(knopf, nullptr);
   EXPECT_EQ(Form1->FindComponent("frm1_btnVorlage"), knopf);
   EXPECT_FALSE(knopf->Visible());
@@ -236,7 +236,7 @@ TEST_F(TemplatesTest, TheHiddenTemplateButtonCarriesTheTemplateItemsClick) {
 TEST_F(TemplatesTest, TheDeviceOfARackPositionIsShownOrFilledIntoItsDataSheet) {
   Dokument("Vorlage_Gerätedaten.rtf", "Stammdaten <G_NAM> <G_INV>");
   Zeigen("PC-A");
-  TButton* b = Form1->frm1_btn3_GeraZuord;
+  TButton* b = Form1->Geraete->Details->frm1_btn3_GeraZuord;
   b->Hint = "Drucker-1";
   b->Tag = 0;
   Headless()->ChoosePopup("&Stammdaten...");
@@ -261,7 +261,7 @@ TEST_F(TemplatesTest, TheDeviceOfARackPositionIsShownOrFilledIntoItsDataSheet) {
 TEST_F(TemplatesTest, CompleteInformationListsEverySectionAndOverwritesItsFile) {
   Zeigen("Switch-1");
   Form1->frm1_grd4_Auftrag->Cells[0][0] = "|Name|Status|";
-  Form1->frm1_MenuGeraet_InfoKClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuGeraet_InfoKClick(nullptr);
   const String datei = Form1->zTempPfad + "GerätedatenKomplett.rtf";
   ASSERT_TRUE(FileExists(datei));
   std::vector<String> zeilen;
@@ -283,7 +283,7 @@ TEST_F(TemplatesTest, CompleteInformationListsEverySectionAndOverwritesItsFile) 
 
   // The next run, for another device, replaces the file.
   Zeigen("PC-A");
-  Form1->frm1_MenuGeraet_InfoKClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuGeraet_InfoKClick(nullptr);
   const String neu = LoadFileData(datei);
   EXPECT_EQ(neu.find("Switch-1"), String::npos);
   EXPECT_NE(neu.find("Bemerkung A"), String::npos);
@@ -313,7 +313,7 @@ TEST_F(TemplatesTest, RangeFunctionsNeedTheirRightAndOpenTheDialogWithTheFunctio
   delete Form19;
   Form19 = nullptr;
   Headless()->Answer(IDOK, "Benutzen Sie die Funktion Exportieren");
-  Form1->frm1_MenuDatei_DruckenClick(nullptr);
+  Form1->Geraete->Details->frm1_MenuDatei_DruckenClick(nullptr);
   EXPECT_EQ(Headless()->LastBox().Caption, "Information Drucken");
 }
 

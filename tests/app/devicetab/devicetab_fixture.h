@@ -33,7 +33,7 @@ class DeviceTabTest : public objtest::ObjectsTest {
     velorin6::Form1->oAktAusDB = true;
     velorin6::Form1->oHistorie = true;
     velorin6::Form1->iHistorieMax = 3;
-    velorin6::Form1->frm1_chk8_Historie->Checked = true;
+    velorin6::Form1->Geraete->frm1_chk8_Historie->Checked = true;
     velorin6::Form1->oAutoAendG = false;
     velorin6::Form1->oAbfrageGe = true;
     velorin6::Form1->oFeldwechsel = false;
@@ -73,12 +73,12 @@ class DeviceTabTest : public objtest::ObjectsTest {
   String Feld(int n) { return DateiPipe(1, n, velorin6::Form1->frm1_grdGeraet->Cells[1][0], "!!"); }
   // A value committed through the input panel, as a user types it and presses OK.
   void Eingeben(int zeile, const String& wert) {
-    velorin6::Form1->frm1_cbBereiche->Tag = zeile;
-    velorin6::Form1->frm1_tmrGeraet->Tag = 0;
-    velorin6::Form1->frm1_tmrGeraetTimer(nullptr);
-    ASSERT_TRUE(velorin6::Form1->frm1_panEingabe->Visible);
-    velorin6::Form1->frm1_cbBereiche->Text = wert;
-    velorin6::Form1->frm1_imgCBOKClick(nullptr);
+    velorin6::Form1->Geraete->frm1_cbBereiche->Tag = zeile;
+    velorin6::Form1->Geraete->frm1_tmrGeraet->Tag = 0;
+    velorin6::Form1->Geraete->frm1_tmrGeraetTimer(nullptr);
+    ASSERT_TRUE(velorin6::Form1->Geraete->frm1_panEingabe->Visible);
+    velorin6::Form1->Geraete->frm1_cbBereiche->Text = wert;
+    velorin6::Form1->Geraete->frm1_imgCBOKClick(nullptr);
   }
   std::vector<int> Sichtbar() {
     std::vector<int> r;

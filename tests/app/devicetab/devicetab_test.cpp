@@ -27,24 +27,24 @@ TEST_F(DeviceTabTest, KeysSkipHiddenRowsWrapAndStopWhenAllAreHidden) {
   Liste()->RowHeights[2] = 0;
   Liste()->Row = n - 1;
   WORD k = VK_DOWN;
-  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});
+  Form1->Geraete->frm1_grd1_GListeKeyDown(Liste(), k, {});
   EXPECT_EQ(k, 0);
   EXPECT_EQ(Liste()->Row, 1);  // the last row is hidden: wraps to the first
   k = VK_DOWN;
-  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});
+  Form1->Geraete->frm1_grd1_GListeKeyDown(Liste(), k, {});
   EXPECT_EQ(Liste()->Row, 3);  // row 2 hidden
   k = VK_END;
-  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});
+  Form1->Geraete->frm1_grd1_GListeKeyDown(Liste(), k, {});
   EXPECT_EQ(Liste()->Row, n - 1);
   k = VK_HOME;
-  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});
+  Form1->Geraete->frm1_grd1_GListeKeyDown(Liste(), k, {});
   EXPECT_EQ(Liste()->Row, 1);
   for (int r = 1; r <= n; ++r) Liste()->RowHeights[r] = 0;
   k = VK_NEXT;
-  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});  // returns: no row to go to
+  Form1->Geraete->frm1_grd1_GListeKeyDown(Liste(), k, {});  // returns: no row to go to
   EXPECT_EQ(Liste()->Row, 1);
   k = VK_LEFT;
-  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});
+  Form1->Geraete->frm1_grd1_GListeKeyDown(Liste(), k, {});
   EXPECT_EQ(k, VK_LEFT);  // other keys are the grid's
 }
 
@@ -63,7 +63,7 @@ TEST_F(DeviceTabTest, QuickSelectionsSettleOncePerPeriod) {
 TEST_F(DeviceTabTest, TitleClickSortsAscendingThenDescendingAndEdgesResize) {
   Form1->zFeldGeraet = "|01_Name|02_Typ|";
   Form1->iSortSpalteG = 2;
-  auto titel = [&](int x) { Form1->frm1_grd1_GListeMouseUp(Liste(), mbLeft, {}, x, 5); };
+  auto titel = [&](int x) { Form1->Geraete->frm1_grd1_GListeMouseUp(Liste(), mbLeft, {}, x, 5); };
   titel(50);
   EXPECT_EQ(Form1->iSortSpalteG, 1);
   EXPECT_TRUE(Form1->oSortRichtungG);
@@ -88,7 +88,7 @@ TEST_F(DeviceTabTest, TitleSortOutlinesSelectsAndShowsOneRow) {
       Form1->oMerkeGera = merken;
       Waehlen(Name(vorher));
       const String gezeigt = Name(vorher);
-      Form1->frm1_grd1_GListeMouseUp(Liste(), mbLeft, {}, 50, 5);
+      Form1->Geraete->frm1_grd1_GListeMouseUp(Liste(), mbLeft, {}, 50, 5);
       const int r = Liste()->Row;
       if (merken) {
         EXPECT_EQ(Name(r), gezeigt);
@@ -105,7 +105,7 @@ TEST_F(DeviceTabTest, TitleSortOutlinesSelectsAndShowsOneRow) {
 
 TEST_F(DeviceTabTest, FilterShowsMatchingRowsCountsThemAndKeepsAHistory) {
   Form1->frm1_cb1_Filter->Text = "Drucker";
-  Form1->frm1_btn1_FilterGoClick(nullptr);
+  Form1->Geraete->frm1_btn1_FilterGoClick(nullptr);
   EXPECT_EQ(SichtbareNamen(), (std::vector<String>{"Drucker-1", "Drucker-2", "PC-A"}));
   EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (3):");
   EXPECT_EQ(Liste()->Row, Sichtbar()[0]);
@@ -114,14 +114,14 @@ TEST_F(DeviceTabTest, FilterShowsMatchingRowsCountsThemAndKeepsAHistory) {
   EXPECT_EQ(Form1->frm1_cb1_Filter->Items->Strings[0], "Drucker");
   for (int i = 0; i < 25; ++i) {
     Form1->frm1_cb1_Filter->Text = "x" + IntToStr(i);
-    Form1->frm1_btn1_FilterGoClick(nullptr);
+    Form1->Geraete->frm1_btn1_FilterGoClick(nullptr);
   }
   EXPECT_EQ(Form1->frm1_cb1_Filter->Items->Count, 25);
   EXPECT_EQ(Form1->frm1_cb1_Filter->Items->IndexOf("Drucker"), -1);
   Form1->frm1_cb1_Filter->Text = "X3";
-  Form1->frm1_btn1_FilterGoClick(nullptr);
+  Form1->Geraete->frm1_btn1_FilterGoClick(nullptr);
   EXPECT_EQ(Form1->frm1_cb1_Filter->Items->Strings[0], "x24");  // known in another case: unchanged
-  Form1->frm1_img1_FilterKClick(nullptr);
+  Form1->Geraete->frm1_img1_FilterKClick(nullptr);
   EXPECT_EQ(static_cast<int>(Sichtbar().size()), Liste()->RowCount - 1);
 }
 
@@ -136,15 +136,15 @@ long long Aenderungen() {
 TEST_F(DeviceTabTest, FirstChangeLocksOtherWorkstationIsRefusedSaveStampsAndReleases) {
   Waehlen("Maus");
   Eingeben(2, "INV-NEU");
-  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  EXPECT_TRUE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);
   EXPECT_EQ(Form1->frm1_slUndo->Count, 1);
   EXPECT_FALSE(Form1->frm1_grd1_GListe->Enabled);
   EXPECT_EQ(FremdSperren("Maus", "x > Anders  (PC: PC-ANDERS) - wird zur Zeit bearbeitet"), 0);
 
   const long long aenderungen = Aenderungen();
-  Form1->frm1_MenuGeraet_EintragenClick(nullptr);
-  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  Form1->Geraete->frm1_MenuGeraet_EintragenClick(nullptr);
+  EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), "");
   // The record and its freed lock go in one statement (one write set on a cluster), no second
   // statement releases the lock after the save.
@@ -167,12 +167,12 @@ TEST_F(DeviceTabTest, ALockTakenDuringTheSaveIsKeptAndTheSaveRefused) {
   // The other workstation's lock arrives with the first message turn after the save's lock test.
   Application->Post([&] { EXPECT_EQ(FremdSperren("Maus", fremd), 1); });
   H()->Answer(IDOK, "Das aktuelle Gerät >Maus< ist zur Zeit gesperrt.");
-  Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_EintragenClick(nullptr);
   EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
   EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), fremd);
   EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), "INV-M");
   EXPECT_EQ(Journal().find("Gerät geändert (Gerät: Maus)"), String::npos);
-  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
 }
 
 // A workstation killed in the edit mode leaves its lock: it refuses another workstation's save
@@ -201,7 +201,7 @@ TEST_F(DeviceTabTest, ALockLeftByAKilledWorkstationIsReleasedAsTheUserOrTheProte
   Zeigen("Maus");
   Form1->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 3, Form1->frm1_grdGeraet->Cells[1][0], "INV-B");
   H()->Answer(IDOK, "Das aktuelle Gerät >Maus< ist zur Zeit gesperrt.");
-  Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_EintragenClick(nullptr);
   EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);
   Zeigen("Drucker-1");
   EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);  // another workstation's leaving frees nothing
@@ -215,9 +215,9 @@ TEST_F(DeviceTabTest, ALockLeftByAKilledWorkstationIsReleasedAsTheUserOrTheProte
   andererArbeitsplatz(true);
   Zeigen("Switch-1");
   H()->Answer(IDYES, "das aktuelle Gerät >Switch-1< freigeben?");
-  Form1->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 6;
+  Form1->Geraete->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 6;
   H()->Answer(IDOK, "Geräteschutz bearbeitet: 1");
-  Form1->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
   EXPECT_EQ(Gespeichert("Switch-1", "SCHUTZ"), "");
   andererArbeitsplatz(false);
 }
@@ -226,21 +226,21 @@ TEST_F(DeviceTabTest, ForeignLockRefusesTheFieldWithItsText) {
   const String fremd = "16.12.2026, 08:00:00  (Mi) > Anders  (PC: PC-ANDERS) - wird zur Zeit bearbeitet  ";
   ASSERT_EQ(FremdSperren("Maus", fremd), 1);  // of two racing locks the first wins
   Waehlen("Maus");
-  Form1->frm1_cbBereiche->Tag = 2;
-  Form1->frm1_tmrGeraetTimer(nullptr);
-  EXPECT_FALSE(Form1->frm1_panEingabe->Visible);
+  Form1->Geraete->frm1_cbBereiche->Tag = 2;
+  Form1->Geraete->frm1_tmrGeraetTimer(nullptr);
+  EXPECT_FALSE(Form1->Geraete->frm1_panEingabe->Visible);
   EXPECT_EQ(H()->LastBox().Text, "Gerät wird zur Zeit durch einen anderen\rUser bearbeitet und kann daher im Moment "
                                  "nicht\rvon Ihnen bearbeitet werden.\r\r " + Trim(fremd));
   // The lock taken between the panel's test and the first change: no edit mode, nothing written.
   Waehlen("PC-A");
-  Form1->frm1_cbBereiche->Tag = 2;
-  Form1->frm1_tmrGeraetTimer(nullptr);
-  ASSERT_TRUE(Form1->frm1_panEingabe->Visible);
+  Form1->Geraete->frm1_cbBereiche->Tag = 2;
+  Form1->Geraete->frm1_tmrGeraetTimer(nullptr);
+  ASSERT_TRUE(Form1->Geraete->frm1_panEingabe->Visible);
   ASSERT_EQ(FremdSperren("PC-A", fremd), 1);
-  Form1->frm1_cbBereiche->Text = "INV-X";
-  Form1->frm1_imgCBOKClick(nullptr);
+  Form1->Geraete->frm1_cbBereiche->Text = "INV-X";
+  Form1->Geraete->frm1_imgCBOKClick(nullptr);
   EXPECT_NE(H()->LastBox().Text.find(Trim(fremd)), String::npos) << H()->LastBox().Text;
-  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), fremd);
   EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");
   EXPECT_EQ(Feld(3), "INV-1");
@@ -251,13 +251,13 @@ TEST_F(DeviceTabTest, UndoUnwindsAndAnotherSelectionReleasesOnlyTheOwnLock) {
   Eingeben(2, "A1");
   Eingeben(3, "Keller");
   EXPECT_EQ(Form1->frm1_slUndo->Count, 2);
-  Form1->frm1_MenuDatei_GeraetUndoClick(nullptr);
+  Form1->Geraete->frm1_MenuDatei_GeraetUndoClick(nullptr);
   EXPECT_EQ(Feld(4), "Lager");
   EXPECT_EQ(Feld(3), "A1");
-  EXPECT_TRUE(Form1->Bearbeitungsmodus());
-  Form1->frm1_MenuDatei_GeraetUndoClick(nullptr);
+  EXPECT_TRUE(Form1->Geraete->Bearbeitungsmodus());
+  Form1->Geraete->frm1_MenuDatei_GeraetUndoClick(nullptr);
   EXPECT_EQ(Feld(3), "INV-M");
-  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), "");
 
   Eingeben(2, "A2");
@@ -289,8 +289,8 @@ TEST_F(DeviceTabTest, ANameTakenMeanwhileIsNeverOverwrittenByNewCopyOrRename) {
                                   "', 'PC2')");
     });
     H()->Answer(IDOK, "Ein Gerät mit diesem Namen ist bereits vorhanden.");
-    Form1->frm1_MenuGeraet_Neu->Tag = f.tag;
-    Form1->frm1_MenuGeraet_NeuClick(nullptr);
+    Form1->Geraete->frm1_MenuGeraet_Neu->Tag = f.tag;
+    Form1->Geraete->frm1_MenuGeraet_NeuClick(nullptr);
     EXPECT_EQ(Gespeichert(f.name, "03_InventarNr"), "PC2");
     EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");
     EXPECT_EQ(Journal().find(String("Neu: ") + f.name), String::npos);
@@ -300,28 +300,28 @@ TEST_F(DeviceTabTest, ANameTakenMeanwhileIsNeverOverwrittenByNewCopyOrRename) {
 TEST_F(DeviceTabTest, NewCopyRenameAndDelete) {
   Waehlen("PC-A");
   H()->AnswerInput("Neu-1");
-  Form1->frm1_MenuGeraet_Neu->Tag = 0;
-  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_Neu->Tag = 0;
+  Form1->Geraete->frm1_MenuGeraet_NeuClick(nullptr);
   EXPECT_EQ(Gespeichert("Neu-1", "22_F22"), kStempel);
 
   Waehlen("PC-A");
   H()->AnswerInput("PC-A2");
-  Form1->frm1_MenuGeraet_Neu->Tag = 2;
-  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_Neu->Tag = 2;
+  Form1->Geraete->frm1_MenuGeraet_NeuClick(nullptr);
   EXPECT_EQ(Gespeichert("PC-A2", "58_F58"), "Bemerkung A");
   EXPECT_EQ(Gespeichert("PC-A2", "60_F60"), "");
 
   Waehlen("PC-A");
   H()->AnswerInput("PC-A3");
-  Form1->frm1_MenuGeraet_Neu->Tag = 21;
-  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_Neu->Tag = 21;
+  Form1->Geraete->frm1_MenuGeraet_NeuClick(nullptr);
   EXPECT_EQ(Gespeichert("PC-A3", "58_F58"), "");
   EXPECT_EQ(Gespeichert("PC-A3", "03_InventarNr"), "INV-1");
 
   Waehlen("Maus");
   H()->AnswerInput("Maus-2");
-  Form1->frm1_MenuGeraet_Neu->Tag = 1;
-  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_Neu->Tag = 1;
+  Form1->Geraete->frm1_MenuGeraet_NeuClick(nullptr);
   EXPECT_EQ(Gespeichert("Maus", "01_Name"), "<keine Zeile>");
   EXPECT_EQ(Gespeichert("Maus-2", "03_InventarNr"), "INV-M");
   EXPECT_NE(Journal().find("Gerät umbenannt. Aktuell: Maus  Neu: Maus-2"), String::npos);
@@ -329,8 +329,8 @@ TEST_F(DeviceTabTest, NewCopyRenameAndDelete) {
 
   Waehlen("Neu-1");
   H()->Answer(IDYES, "löschen");
-  Form1->frm1_MenuGeraet_Neu->Tag = 5;
-  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_Neu->Tag = 5;
+  Form1->Geraete->frm1_MenuGeraet_NeuClick(nullptr);
   EXPECT_EQ(Gespeichert("Neu-1", "01_Name"), "<keine Zeile>");
   EXPECT_NE(Journal().find("Gerät gelöscht. Aktuell: Neu-1  Neu: \r\n"), String::npos);
 }
@@ -357,8 +357,8 @@ TEST_F(DeviceTabTest, RefusalsLoseNothing) {
     if (f.vorher) f.vorher();
     if (*f.eingabe) H()->AnswerInput(f.eingabe);
     const size_t boxen = H()->Boxes.size();
-    Form1->frm1_MenuGeraet_Neu->Tag = f.tag;
-    Form1->frm1_MenuGeraet_NeuClick(nullptr);
+    Form1->Geraete->frm1_MenuGeraet_Neu->Tag = f.tag;
+    Form1->Geraete->frm1_MenuGeraet_NeuClick(nullptr);
     bool gefunden = false;
     for (size_t i = boxen; i < H()->Boxes.size(); ++i) gefunden |= H()->Boxes[i].Text.find(f.meldung) != String::npos;
     EXPECT_TRUE(gefunden) << f.meldung;
@@ -376,8 +376,8 @@ TEST_F(DeviceTabTest, RefusalsLoseNothing) {
   H()->AnswerInput("PC-Kopie");
   H()->Answer(IDOK, "NICHT erfolgreich");  // the record's write and the device's entry
   H()->Answer(IDOK, "NICHT erfolgreich");
-  Form1->frm1_MenuGeraet_Neu->Tag = 2;
-  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_Neu->Tag = 2;
+  Form1->Geraete->frm1_MenuGeraet_NeuClick(nullptr);
   EXPECT_EQ(Gespeichert("PC-Kopie", "01_Name"), "<keine Zeile>");
   EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");
 }
@@ -389,8 +389,8 @@ TEST_F(DeviceTabTest, FailedSaveKeepsEditModeLockAndValues) {
   testdb::Exec(c.get(), "CREATE TRIGGER nein BEFORE UPDATE ON geraete FOR EACH ROW SIGNAL SQLSTATE '45000'");
   H()->Answer(IDOK, "NICHT erfolgreich");  // the record's write and the device's entry
   H()->Answer(IDOK, "NICHT erfolgreich");
-  Form1->frm1_MenuGeraet_EintragenClick(nullptr);
-  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  Form1->Geraete->frm1_MenuGeraet_EintragenClick(nullptr);
+  EXPECT_TRUE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_EQ(Feld(3), "INV-X");
   EXPECT_EQ(Feld(61), Trim(kMeineSperre));
   EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);
@@ -399,15 +399,15 @@ TEST_F(DeviceTabTest, FailedSaveKeepsEditModeLockAndValues) {
 TEST_F(DeviceTabTest, PasteTakesOnlyWholeRecords) {
   Waehlen("PC-A");
   Clipboard()->AsText = "|kurz|";
-  Form1->frm1_MenuBearbeitenG_ZWEinfuegenClick(nullptr);
+  Form1->Geraete->frm1_MenuBearbeitenG_ZWEinfuegenClick(nullptr);
   EXPECT_NE(H()->LastBox().Text.find("Inhalt kann nicht zum Einfügen verwendet werden"), String::npos);
   Clipboard()->AsText = "|PC-A|" + String(70, 'x') + "|";
-  Form1->frm1_MenuBearbeitenG_ZWEinfuegenClick(nullptr);
+  Form1->Geraete->frm1_MenuBearbeitenG_ZWEinfuegenClick(nullptr);
   EXPECT_NE(H()->LastBox().Text.find("Inhalt kann nicht"), String::npos);
-  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
   Clipboard()->AsText = Geraet({{1, "PC-A"}, {3, "INV-ZW"}});
-  Form1->frm1_MenuBearbeitenG_ZWEinfuegenClick(nullptr);
-  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  Form1->Geraete->frm1_MenuBearbeitenG_ZWEinfuegenClick(nullptr);
+  EXPECT_TRUE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_EQ(Feld(3), "INV-ZW");
   EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), kMeineSperre);
 }
@@ -416,17 +416,17 @@ TEST_F(DeviceTabTest, HistoryLineBackIntoTheGridAndHistoryDeleted) {
   Waehlen("PC-A");
   Form1->frm1_mem8_Historie->Text = "alt\r\n" + kStempel + " => °PC-A°Drucker (PR)°INV-ALT°" + String(52, char(0xB0));
   Form1->frm1_mem8_Historie->SelStart = 5;
-  Form1->frm1_mem8_HistorieClick(nullptr);
-  EXPECT_TRUE(Form1->frm1_img8_Edit->Enabled);
+  Form1->Geraete->frm1_mem8_HistorieClick(nullptr);
+  EXPECT_TRUE(Form1->Geraete->frm1_img8_Edit->Enabled);
   H()->Answer(IDOK, "Mit dem grünen Button 'Eintragen'");
-  Form1->frm1_img8_EditClick(nullptr);
-  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  Form1->Geraete->frm1_img8_EditClick(nullptr);
+  EXPECT_TRUE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_EQ(Feld(3), "INV-ALT");
   EXPECT_EQ(Feld(1), "PC-A");
   EXPECT_EQ(Feld(58), "Bemerkung A");
 
   H()->Answer(IDYES, "Historieneinträge");
-  Form1->frm1_img8_LoeschenClick(nullptr);
+  Form1->Geraete->frm1_img8_LoeschenClick(nullptr);
   EXPECT_EQ(Form1->frm1_mem8_Historie->Lines->Count, 2);
   EXPECT_EQ(Form1->frm1_mem8_Historie->Lines->Strings[1], kStempel + " >> Historieneinträge manuell gelöscht.");
 }
@@ -450,10 +450,10 @@ TEST_F(DeviceTabTest, RightButtonOnTheHistoryOpensItsFunctions) {
 
 TEST_F(DeviceTabTest, ProtectVisibleDevicesAndShowByState) {
   Form1->frm1_cb1_Filter->Text = "Drucker";
-  Form1->frm1_btn1_FilterGoClick(nullptr);
+  Form1->Geraete->frm1_btn1_FilterGoClick(nullptr);
   H()->Answer(IDYES, "alle sichtbaren Geräte schützen?");
-  Form1->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 0;
-  Form1->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 0;
+  Form1->Geraete->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
   const String schutz = "16.12.2026, 09:05:07  (Mi) > Kunde  (PC: PC-TEST)";
   EXPECT_EQ(Gespeichert("Drucker-1", "SCHUTZ"), schutz);
   EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), schutz);
@@ -461,14 +461,14 @@ TEST_F(DeviceTabTest, ProtectVisibleDevicesAndShowByState) {
   EXPECT_EQ(Gespeichert("__Systemeintrag__", "SCHUTZ"), "");
   EXPECT_EQ(H()->LastBox().Text, "Geräteschutz bearbeitet: 3");
 
-  Form1->frm1_MenuGeraet_SchutzReiterG->Tag = 1;
-  Form1->frm1_MenuGeraet_SchutzReiterGClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_SchutzReiterG->Tag = 1;
+  Form1->Geraete->frm1_MenuGeraet_SchutzReiterGClick(nullptr);
   for (const String& n : SichtbareNamen()) EXPECT_NE(n, "__Systemeintrag__");
   EXPECT_EQ(SichtbareNamen(), (std::vector<String>{"Maus", "Switch-1"}));
 
   Form1->frm1_symBeobachter->Tag = 0;
-  Form1->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 3;
-  Form1->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
+  Form1->Geraete->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 3;
+  Form1->Geraete->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
   EXPECT_NE(H()->LastBox().Text.find("Beobachtermodus"), String::npos);
   EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), schutz);
 }
@@ -531,7 +531,7 @@ void GeraeteReiterVorn() {
 // the panel's height outside debug mode (31) and in debug mode (91), and each takes a user's click.
 TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
   TStringGrid* g = Form1->frm1_grdGeraet;
-  TPanel* p = Form1->frm1_panEingabe;
+  TPanel* p = Form1->Geraete->frm1_panEingabe;
   Waehlen("Maus");
   GeraeteReiterVorn();
   for (const bool debug : {false, true}) {
@@ -546,10 +546,10 @@ TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
       ASSERT_TRUE(H()->Click(g, z.Left + 5, z.Top + 5));
       H()->AdvanceClock(250);
       ASSERT_TRUE(p->Visible);
-      ASSERT_EQ(Form1->frm1_cbBereiche->Tag, 3);
+      ASSERT_EQ(Form1->Geraete->frm1_cbBereiche->Tag, 3);
     };
-    for (TControl* c : {static_cast<TControl*>(Form1->frm1_cbBereiche), static_cast<TControl*>(Form1->frm1_btnCBOK),
-                        static_cast<TControl*>(Form1->frm1_btnCBKreuz)}) {
+    for (TControl* c : {static_cast<TControl*>(Form1->Geraete->frm1_cbBereiche), static_cast<TControl*>(Form1->Geraete->frm1_btnCBOK),
+                        static_cast<TControl*>(Form1->Geraete->frm1_btnCBKreuz)}) {
       SCOPED_TRACE(String(c->Name));
       EXPECT_TRUE(c->Visible);
       EXPECT_GE(c->Left, 0);
@@ -560,18 +560,18 @@ TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
     // The combo box takes the focus, Cancel closes without a change, OK commits the typed value.
     const String vorher = Feld(3);
     oeffnen();
-    EXPECT_TRUE(H()->Click(Form1->frm1_cbBereiche));
-    EXPECT_EQ(Form1->ActiveControl, Form1->frm1_cbBereiche);
-    EXPECT_TRUE(H()->Click(Form1->frm1_btnCBKreuz));
+    EXPECT_TRUE(H()->Click(Form1->Geraete->frm1_cbBereiche));
+    EXPECT_EQ(Form1->ActiveControl, Form1->Geraete->frm1_cbBereiche);
+    EXPECT_TRUE(H()->Click(Form1->Geraete->frm1_btnCBKreuz));
     EXPECT_FALSE(p->Visible);
     EXPECT_EQ(Feld(3), vorher);
     oeffnen();
     const String wert = debug ? "INV-D" : "INV-N";
-    Form1->frm1_cbBereiche->Text = wert;
-    EXPECT_TRUE(H()->Click(Form1->frm1_btnCBOK));
+    Form1->Geraete->frm1_cbBereiche->Text = wert;
+    EXPECT_TRUE(H()->Click(Form1->Geraete->frm1_btnCBOK));
     EXPECT_FALSE(p->Visible);
     EXPECT_EQ(Feld(3), wert);
-    Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+    Form1->Geraete->frm1_MenuGeraet_EintragenClick(nullptr);
     EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), wert);
     H()->AdvanceClock(2000);  // the list is filtered again and shows the saved device
     // Only debug mode reports the clicks on the grid, and each step of the save and the list.
@@ -594,30 +594,30 @@ TEST_F(DeviceTabTest, TypedValueCancelledByButtonOrImageIsNotTaken) {
   Waehlen("Maus");
   GeraeteReiterVorn();
   const String vorher = Feld(3);
-  for (TControl* abbruch : {static_cast<TControl*>(Form1->frm1_btnCBKreuz),
-                            static_cast<TControl*>(Form1->frm1_imgCBKreuz)}) {
+  for (TControl* abbruch : {static_cast<TControl*>(Form1->Geraete->frm1_btnCBKreuz),
+                            static_cast<TControl*>(Form1->Geraete->frm1_imgCBKreuz)}) {
     SCOPED_TRACE(String(abbruch->Name));
     const TRect z = g->CellRect(1, 2);
     ASSERT_TRUE(H()->Click(g, z.Left + 5, z.Top + 5));
     H()->AdvanceClock(250);
-    ASSERT_TRUE(Form1->frm1_panEingabe->Visible);
-    ASSERT_TRUE(H()->Type(Form1->frm1_cbBereiche, "INV-X"));
-    ASSERT_EQ(Form1->ActiveControl, Form1->frm1_cbBereiche);
+    ASSERT_TRUE(Form1->Geraete->frm1_panEingabe->Visible);
+    ASSERT_TRUE(H()->Type(Form1->Geraete->frm1_cbBereiche, "INV-X"));
+    ASSERT_EQ(Form1->ActiveControl, Form1->Geraete->frm1_cbBereiche);
     EXPECT_TRUE(H()->Click(abbruch));
-    EXPECT_FALSE(Form1->frm1_panEingabe->Visible);
+    EXPECT_FALSE(Form1->Geraete->frm1_panEingabe->Visible);
     EXPECT_EQ(Feld(3), vorher);
-    EXPECT_FALSE(Form1->Bearbeitungsmodus());
+    EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
     EXPECT_TRUE(Form1->frm1_grd1_GListe->Enabled);
   }
   // OK after typing takes the value (the focus change commits, the click finds it taken).
   const TRect z = g->CellRect(1, 2);
   ASSERT_TRUE(H()->Click(g, z.Left + 5, z.Top + 5));
   H()->AdvanceClock(250);
-  ASSERT_TRUE(H()->Type(Form1->frm1_cbBereiche, "INV-Y"));
-  EXPECT_TRUE(H()->Click(Form1->frm1_btnCBOK));
+  ASSERT_TRUE(H()->Type(Form1->Geraete->frm1_cbBereiche, "INV-Y"));
+  EXPECT_TRUE(H()->Click(Form1->Geraete->frm1_btnCBOK));
   EXPECT_EQ(Feld(3), "INV-Y");
-  EXPECT_TRUE(Form1->Bearbeitungsmodus());
-  Form1->frm1_imgEingabeNoClick(nullptr);
+  EXPECT_TRUE(Form1->Geraete->Bearbeitungsmodus());
+  Form1->Geraete->frm1_imgEingabeNoClick(nullptr);
 }
 
 // The titles of the field grid stay after a click on a value (which selects the value column),
@@ -642,11 +642,11 @@ TEST_F(DeviceTabTest, FieldTitlesStayAfterAValueClickAReloadAndAnotherDevice) {
   H()->AdvanceClock(250);
   EXPECT_EQ(g->LeftCol, 0);
   EXPECT_EQ(g->CellRect(0, 1).Left, 0);
-  EXPECT_TRUE(Form1->frm1_panEingabe->Visible);
-  EXPECT_EQ(Form1->frm1_cbBereiche->Tag, 4);  // the clicked row's field, not a shifted one
+  EXPECT_TRUE(Form1->Geraete->frm1_panEingabe->Visible);
+  EXPECT_EQ(Form1->Geraete->frm1_cbBereiche->Tag, 4);  // the clicked row's field, not a shifted one
   EXPECT_TRUE(titelDunkel(1));
-  Form1->frm1_imgCBKreuzClick(nullptr);
-  Form1->frm1_lblGeraetMouseDown(Form1->frm1_lblGeraet, mbRight, {}, 0, 0);  // reload
+  Form1->Geraete->frm1_imgCBKreuzClick(nullptr);
+  Form1->Geraete->frm1_lblGeraetMouseDown(Form1->frm1_lblGeraet, mbRight, {}, 0, 0);  // reload
   EXPECT_TRUE(titelDunkel(2));
   Zeigen("Drucker-1");
   EXPECT_TRUE(titelDunkel(3));

@@ -92,7 +92,7 @@ TEST_F(DeviceTabOnScreen, ListFilterFieldGridAndInputPanel) {
   // The filter by a type word: a click on "Filtern" as a user gives it.
   Form1->frm1_cb1_Filter->Text = "pc -lager";
   Settle();
-  QWidget* knopf = W(Form1->frm1_btn1_FilterGo);
+  QWidget* knopf = W(Form1->Geraete->frm1_btn1_FilterGo);
   ASSERT_NE(knopf, nullptr);
   ASSERT_TRUE(knopf->isVisible());
   QTest::mouseClick(knopf, Qt::LeftButton);
@@ -102,7 +102,7 @@ TEST_F(DeviceTabOnScreen, ListFilterFieldGridAndInputPanel) {
   // A value click opens the input panel after its timer; Escape in it commits nothing here.
   QImage bild = Shot(Form1, "devicetab");
   EXPECT_FALSE(bild.isNull());
-  Form1->frm1_img1_FilterKClick(nullptr);
+  Form1->Geraete->frm1_img1_FilterKClick(nullptr);
   Settle();
   EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (8):");
   Form1->frm1_tabG_Geraete->ActivePageIndex = 8;
@@ -159,15 +159,15 @@ TEST_F(DeviceTabOnScreen, InputPanelLineTakesClicksInBothModes) {
   Form1->frm1_tmr1_GeraWechselTimer(nullptr);
   Settle();
   TStringGrid* fg = Form1->frm1_grdGeraet;
-  TPanel* p = Form1->frm1_panEingabe;
+  TPanel* p = Form1->Geraete->frm1_panEingabe;
   QWidget* feld = W(fg);
   ASSERT_NE(feld, nullptr);
   auto oeffnen = [&] {
     const TRect z = fg->CellRect(1, 3);
     QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(z.Left + 5, z.Top + 5));
     Settle();
-    Form1->frm1_tmrGeraet->Enabled = false;  // its 250 ms pass at once
-    Form1->frm1_tmrGeraetTimer(nullptr);
+    Form1->Geraete->frm1_tmrGeraet->Enabled = false;  // its 250 ms pass at once
+    Form1->Geraete->frm1_tmrGeraetTimer(nullptr);
     Settle();
   };
   // The widget a click at the middle of c's widget reaches, when that point lies inside the panel.
@@ -205,29 +205,29 @@ TEST_F(DeviceTabOnScreen, InputPanelLineTakesClicksInBothModes) {
     EXPECT_EQ(W(p)->height(), debug ? 91 : 31);
     EXPECT_EQ(fg->LeftCol, 0);
     Shot(Form1, debug ? "devicetab_eingabe_debug" : "devicetab_eingabe");
-    for (TControl* c : {static_cast<TControl*>(Form1->frm1_cbBereiche), static_cast<TControl*>(Form1->frm1_btnCBOK),
-                        static_cast<TControl*>(Form1->frm1_btnCBKreuz)})
+    for (TControl* c : {static_cast<TControl*>(Form1->Geraete->frm1_cbBereiche), static_cast<TControl*>(Form1->Geraete->frm1_btnCBOK),
+                        static_cast<TControl*>(Form1->Geraete->frm1_btnCBKreuz)})
       EXPECT_NE(getroffen(c), nullptr) << String(c->Name);
     // Into the combo box, a value typed, then Cancel: the field keeps its value, no edit mode
     // starts. Once more, then OK with the value unchanged.
     const String vorher = DateiPipe(1, 4, fg->Cells[1][0], "!!");
-    EXPECT_TRUE(klicken(Form1->frm1_cbBereiche));
-    EXPECT_EQ(Form1->ActiveControl, Form1->frm1_cbBereiche);
+    EXPECT_TRUE(klicken(Form1->Geraete->frm1_cbBereiche));
+    EXPECT_EQ(Form1->ActiveControl, Form1->Geraete->frm1_cbBereiche);
     // The panel gave the field the focus; the click in it set the caret: Ctrl+A selects the value
     // again, which the typed text replaces.
-    QTest::keyClick(W(Form1->frm1_cbBereiche), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(W(Form1->frm1_cbBereiche), "Getippt");
+    QTest::keyClick(W(Form1->Geraete->frm1_cbBereiche), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(W(Form1->Geraete->frm1_cbBereiche), "Getippt");
     Settle();
-    EXPECT_EQ(Form1->frm1_cbBereiche->Text(), "Getippt");
-    EXPECT_TRUE(klicken(Form1->frm1_btnCBKreuz));
+    EXPECT_EQ(Form1->Geraete->frm1_cbBereiche->Text(), "Getippt");
+    EXPECT_TRUE(klicken(Form1->Geraete->frm1_btnCBKreuz));
     EXPECT_FALSE(p->Visible);
     EXPECT_EQ(DateiPipe(1, 4, fg->Cells[1][0], "!!"), vorher);
-    EXPECT_FALSE(Form1->Bearbeitungsmodus());
+    EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
     oeffnen();
     ASSERT_TRUE(p->Visible);
-    EXPECT_TRUE(klicken(Form1->frm1_btnCBOK));
+    EXPECT_TRUE(klicken(Form1->Geraete->frm1_btnCBOK));
     EXPECT_FALSE(p->Visible);
-    EXPECT_FALSE(Form1->Bearbeitungsmodus());
+    EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
     EXPECT_EQ(fg->LeftCol, 0);
     // Debug mode names each click on the field grid and the lock it read; normal mode says nothing.
     for (const char* t : {"X/Y: ", "Funktionen::SchlossFunktionen"})

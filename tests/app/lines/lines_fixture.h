@@ -10,7 +10,7 @@
 #include "app/lines/leitungsdaten.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/racks/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/forms/lists.h"
 
 namespace linetest {

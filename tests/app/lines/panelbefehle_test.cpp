@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/racks/panelzoom.h"
+#include "app/racks/panelzoom/panelzoom.h"
 #include "lines_fixture.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"

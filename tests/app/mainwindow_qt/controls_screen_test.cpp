@@ -230,7 +230,7 @@ TEST_F(ControlsOnScreen, DeviceTabImagesPanelAndLockHelp) {
   Shot(Form1, "controls_zustaendig");
 
   // The lock popup's last entry opens the help on device protection.
-  TPopupMenu* schutz = Form1->frm1_popSchutz;
+  TPopupMenu* schutz = Form1->Geraete->frm1_popSchutz;
   ASSERT_TRUE(schutz);
   TMenuItem* hilfe = schutz->Items->Items[schutz->Items->Count - 1];
   EXPECT_EQ(hilfe->Name(), "frm1_MenuGeraet_SchutzHilfe");

@@ -35,7 +35,7 @@
 #include "app/mainwindow/programstart.h"
 #include "app/objects/recorddialog.h"
 #include "app/patches/geraetpatch.h"
-#include "app/racks/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/reports/journal.h"
 #include "app/reports/dokumentvorlagen.h"
 #include "platform/qt/view.h"

@@ -21,7 +21,7 @@
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/start_fixture.h"
 #include "app/network/topologie/topologie.h"
-#include "app/racks/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditor.h"
 #include "previous/symbolpanels.h"
 #include "leerlauf.h"
 #include "platform/vcl/core/paths.h"

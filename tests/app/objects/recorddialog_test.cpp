@@ -39,7 +39,7 @@ class RecordDialogTest : public FoundationTest {
     a->Cells[0][0] = titel;
     for (int r = 1; r <= 4; ++r) a->Cells[0][r] = Satz(20, {{1, "Auftrag " + IntToStr(r)}, {3, "alt"}});
     // The device tab's "Markieren" button counts the edit modes started.
-    markieren_ = Form1->frm1_btnMarkieren;
+    markieren_ = Form1->Geraete->frm1_btnMarkieren;
     markieren_->OnClick = [this](TObject*) { if (markieren_->Tag == 1) ++editModi_; markieren_->Tag = 0; };
   }
   void TearDown() override {

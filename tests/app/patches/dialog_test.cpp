@@ -21,9 +21,9 @@ class PatchDialog : public patchtest::PatchTest {
   // inside the modal dialog after its start.
   void Bearbeiten(const String& geraet, std::function<void(TForm13*)> schritte) {
     Zeigen(geraet);
-    Form1->frm1_cbBereiche->Tag = 8;
-    Form1->frm1_tmrGeraet->Tag = 0;
-    Form1->frm1_tmrGeraetTimer(nullptr);
+    Form1->Geraete->frm1_cbBereiche->Tag = 8;
+    Form1->Geraete->frm1_tmrGeraet->Tag = 0;
+    Form1->Geraete->frm1_tmrGeraetTimer(nullptr);
     H()->SetModalDriver("TForm13", [&](TCustomForm*) {
       Starten();
       schritte(Form13);
@@ -121,7 +121,7 @@ TEST_F(PatchDialog, DevicePortClearsPatchesAndCloseBoxCancels) {
     H()->CloseBox(d);
   });
   EXPECT_EQ(Feld(8), "R1:A:5");
-  EXPECT_FALSE(Form1->frm1_panEingabe->Visible);
+  EXPECT_FALSE(Form1->Geraete->frm1_panEingabe->Visible);
 }
 
 TEST_F(PatchDialog, DisplayModeRefusesEditingAndSettingsAreStored) {
@@ -149,7 +149,7 @@ TEST_F(PatchDialog, DisplayModeRefusesEditingAndSettingsAreStored) {
     EXPECT_EQ(d->frm13_grdPatch->Cells[0][1], "|Dose|R1|A|005|||");
     H()->Click(d->frm13_btnBeenden);
   });
-  Form1->frm1_img1_GeraetPatchClick(nullptr);
+  Form1->Geraete->frm1_img1_GeraetPatchClick(nullptr);
   TIniFile ini(Form1->zKundeIni);
   EXPECT_FALSE(ini.ReadBool("Patches", "PanelInfoT", true));
   EXPECT_EQ(ini.ReadInteger("Patches", "Splitter", 0), 460);
@@ -273,7 +273,7 @@ TEST_F(PatchDialog, RackViewLoadsTheRackOfTheSelectedRow) {
     EXPECT_EQ(d->iHEHoehe, 35);
     H()->Click(d->frm13_btnBeenden);
   });
-  Form1->frm1_img1_GeraetPatchClick(nullptr);
+  Form1->Geraete->frm1_img1_GeraetPatchClick(nullptr);
 }
 
 }  // namespace
@@ -318,7 +318,7 @@ TEST_F(PatchDialog, EveryOptionIsStoredUnderItsKeyAndReadBack) {
     d->frm13_chkOptsSClickCheck(nullptr);
     H()->CloseBox(f);
   });
-  Form1->frm1_img1_GeraetPatchClick(nullptr);
+  Form1->Geraete->frm1_img1_GeraetPatchClick(nullptr);
   {
     TIniFile ini(Form1->zKundeIni);
     for (const auto& o : optionen) EXPECT_EQ(ini.ReadBool("Patches", o.schluessel, o.standard), !o.standard) << o.schluessel;
@@ -328,7 +328,7 @@ TEST_F(PatchDialog, EveryOptionIsStoredUnderItsKeyAndReadBack) {
     for (const auto& o : optionen) EXPECT_EQ(wert(Form13, o.liste, o.zeile), !o.standard) << o.schluessel;
     H()->CloseBox(f);
   });
-  Form1->frm1_img1_GeraetPatchClick(nullptr);
+  Form1->Geraete->frm1_img1_GeraetPatchClick(nullptr);
 }
 
 // Settings of the three windows: limits on reading, window bounds written only when positions are
@@ -358,7 +358,7 @@ TEST_F(PatchDialog, SettingsLimitsAndWindowBounds) {
     d->frm13_grdPatch->ColWidths[0] = 100;
     H()->CloseBox(d);
   });
-  Form1->frm1_img1_GeraetPatchClick(nullptr);
+  Form1->Geraete->frm1_img1_GeraetPatchClick(nullptr);
   H()->SetModalDriver("TForm9", [&](TCustomForm* f) {
     EXPECT_EQ(f->Left, 1);
     EXPECT_EQ(f->Top, 20);
@@ -368,7 +368,7 @@ TEST_F(PatchDialog, SettingsLimitsAndWindowBounds) {
     H()->CloseBox(f);
   });
   Form1->oKoordinaten = false;
-  Form1->frm1_img8_AnzeigenClick(nullptr);
+  Form1->Geraete->frm1_img8_AnzeigenClick(nullptr);
   {
     TIniFile ini(Form1->zKundeIni);
     EXPECT_EQ(ini.ReadInteger("Patches", "HE_Hoehe", 0), 5);
@@ -377,7 +377,7 @@ TEST_F(PatchDialog, SettingsLimitsAndWindowBounds) {
     EXPECT_EQ(ini.ReadInteger("GHistorie", "StartX", 0), -5);  // positions not kept
   }
   Form1->oKoordinaten = true;
-  Form1->frm1_img8_AnzeigenClick(nullptr);
+  Form1->Geraete->frm1_img8_AnzeigenClick(nullptr);
   TIniFile ini(Form1->zKundeIni);
   EXPECT_EQ(ini.ReadInteger("GHistorie", "StartX", 0), 50);
   EXPECT_EQ(ini.ReadInteger("GHistorie", "StartB", 0), 600);

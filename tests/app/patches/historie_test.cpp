@@ -62,7 +62,7 @@ TEST_F(HistoryDialog, ColumnsMarksAndCopyOfAVersion) {
     H()->Answer(IDOK, "Historiedaten");
     H()->Click(Form9->frm13_btnOK);
   });
-  Form1->frm1_img8_AnzeigenClick(nullptr);
+  Form1->Geraete->frm1_img8_AnzeigenClick(nullptr);
   const String rec = Form1->frm1_grdGeraet->Cells[1][0];
   EXPECT_EQ(DateiPipe(1, 3, rec, ""), "INV-0");
   EXPECT_EQ(DateiPipe(1, 4, rec, ""), "Büro 1");

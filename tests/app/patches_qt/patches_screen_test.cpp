@@ -84,7 +84,7 @@ class PatchesOnScreen : public screentest::AppScreenTest {
     return false;
   }
   void Oeffnen(int marke) {
-    Form1->frm1_cbBereiche->Text = "|R1:B:3|R1:A:5,RX:Z:1|";
+    Form1->Geraete->frm1_cbBereiche->Text = "|R1:B:3|R1:A:5,RX:Z:1|";
     Form13->frm13_lbl_iRow->Tag = marke;
     Form13->Tag = 1;
     Form13->Show();

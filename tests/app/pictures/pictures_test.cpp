@@ -409,7 +409,7 @@ TEST_F(PictureTest, PlanChoiceKeepsTheOtherPlansPart) {
     Klick(f.knopf);
     H()->AdvanceClock(300);  // the input panel opens
     EXPECT_EQ(Feld(7), f.nachher) << f.knopf << " " << f.vorher;
-    EXPECT_FALSE(Form1->frm1_panEingabe->Visible());
+    EXPECT_FALSE(Form1->Geraete->frm1_panEingabe->Visible());
     EXPECT_EQ(Form1->frm1_dlgBildLaden->Title, "Grafikdatei auswählen");
     EXPECT_TRUE(Form1->frm1_grdGeraet->Enabled());
   }

@@ -12,7 +12,7 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/racks/schrankdaten.h"
-#include "app/racks/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

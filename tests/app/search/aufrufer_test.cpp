@@ -6,8 +6,8 @@
 #include "app/lines/leitungseditor.h"
 #include "app/objects/recorddialog.h"
 #include "app/patches/geraetpatch.h"
-#include "app/racks/panelzoom.h"
-#include "app/racks/schrankerweitert.h"
+#include "app/racks/panelzoom/panelzoom.h"
+#include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "platform/vcl/forms/menus.h"
 
 // The forms of Velorin_6 by their own names.
@@ -61,8 +61,8 @@ class Aufrufer : public suchtest::SucheTest {
 
 TEST_F(Aufrufer, EachCallerSetsItsTagAndModeAndGetsItsHandOver) {
   const String drucker2 = suchtest::Geraete()[1];
-  TLabel* zubehoerZiel = Form1->frm1_lbl7_GeraetZ;
-  TLabel* bemerkungZiel = Form1->frm1_lbl5_GeraetZ;
+  TLabel* zubehoerZiel = Form1->Geraete->Details->frm1_lbl7_GeraetZ;
+  TLabel* bemerkungZiel = Form1->Geraete->Details->frm1_lbl5_GeraetZ;
   const struct {
     const char* wer;
     std::function<void()> oeffnen;

@@ -235,12 +235,12 @@ TEST_F(TenantTest, SwitchReconnectsWritesBanknameAndJournalAndReloadsThroughTheT
 
   // A running edit ends first: the own lock in the old tenant goes.
   Zeigen("Drucker-1");
-  Form1->frm1_btnMarkieren->Tag = 1;
-  Form1->frm1_btnMarkierenClick(nullptr);
+  Form1->Geraete->frm1_btnMarkieren->Tag = 1;
+  Form1->Geraete->frm1_btnMarkierenClick(nullptr);
   ASSERT_NE(Gespeichert("Drucker-1", "SCHUTZ"), "");
   Wechseln(Zweit());
   EXPECT_EQ(Gespeichert("Drucker-1", "SCHUTZ"), "");
-  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_EQ(Bankname(), Zweit());
   EXPECT_EQ(Form1->zDBName, Zweit());
   EXPECT_EQ(Form1->zMandant, Zweit());
@@ -315,7 +315,7 @@ TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFile
   auto c = testdb::RootConnection(objtest::DbName());
   testdb::Exec(c.get(), "UPDATE geraete SET `58_F58` = 'Zeile 1\r\nZeile 2', `59_F59` = 'rtf' WHERE `01_Name` = 'Drucker-1'");
   H()->Answer(IDYES, "neu aus der Datenbank");
-  Form1->frm1_btn1_AktuellClick(nullptr);
+  Form1->Geraete->frm1_btn1_AktuellClick(nullptr);
   // Provide every visible device (the system entry among them), without the question.
   Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 1;
   H()->Answer(IDOK, "Gerätedaten bereitgestellt: ");
@@ -384,7 +384,7 @@ TEST_F(TenantTest, InsertionTakesNamesAsTheNameColumnComparesThem) {
 
 TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionRight) {
   H()->Answer(IDYES, "neu aus der Datenbank");
-  Form1->frm1_btn1_AktuellClick(nullptr);
+  Form1->Geraete->frm1_btn1_AktuellClick(nullptr);
   // Without right 42 the provision is refused and nothing is deleted.
   Form1->zAktBenutzer = "|Kunde||0" + String(40, '1') + "0" + String(57, '1') + "||";
   H()->Answer(IDYES, "endgültig löschen");
@@ -416,7 +416,7 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
 // here, warns as the save does, and takes its line out of the hand-over file again.
 TEST_F(TenantTest, MoveLeavesADeviceLockedSinceTheListWasLoaded) {
   H()->Answer(IDYES, "neu aus der Datenbank");
-  Form1->frm1_btn1_AktuellClick(nullptr);
+  Form1->Geraete->frm1_btn1_AktuellClick(nullptr);
   auto pc2 = testdb::RootConnection(objtest::DbName());
   testdb::Exec(pc2.get(), "UPDATE geraete SET `SCHUTZ` = " + EscapeLiteral(pc2.get(), objtest::kFremdLock) +
                               " WHERE `01_Name` = 'PC-A'");
@@ -447,7 +447,7 @@ TEST_F(TenantTest, MoveTakesEachRowOfANameOnce) {
   Einfuegen(pc2.get(), Geraet({{1, "Doppel"}, {3, "INV-D1"}}));
   Einfuegen(pc2.get(), Geraet({{1, "Doppel"}, {3, "INV-D2"}}));
   H()->Answer(IDYES, "neu aus der Datenbank");
-  Form1->frm1_btn1_AktuellClick(nullptr);
+  Form1->Geraete->frm1_btn1_AktuellClick(nullptr);
   testdb::Exec(pc2.get(), "UPDATE geraete SET `SCHUTZ` = " + EscapeLiteral(pc2.get(), objtest::kFremdLock) +
                               " WHERE `03_InventarNr` = 'INV-D2'");
   H()->Answer(IDYES, "endgültig löschen");
@@ -639,7 +639,7 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
                           "(`01_Name`, `03_InventarNr`) " + BulkGeraete(kGeraete));
     DeleteFile(Uebergabe());
     H()->Answer(IDYES, "neu aus der Datenbank");
-    Form1->frm1_btn1_AktuellClick(nullptr);
+    Form1->Geraete->frm1_btn1_AktuellClick(nullptr);
     gesperrt.clear();
     for (int r : {10, 600, 1100}) gesperrt.push_back(DateiPipe(1, 1, Form1->frm1_grd1_GListe->Cells[0][r], "!!"));
     // The second workstation takes its devices after this one loaded the list.
@@ -688,7 +688,7 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
   // device once, the locked ones stay.
   Wechseln(Gross());
   H()->Answer(IDYES, "neu aus der Datenbank");
-  Form1->frm1_btn1_AktuellClick(nullptr);
+  Form1->Geraete->frm1_btn1_AktuellClick(nullptr);
   Verschieben();
   EXPECT_TRUE(Gezeigt("Gerätedaten bereitgestellt: "));  // the count, then the end of the move
   EXPECT_TRUE(Gezeigt("Gerätedaten sind bereitgestellt."));

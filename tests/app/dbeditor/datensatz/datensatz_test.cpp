@@ -3,6 +3,7 @@
 // through the rows, the clipboard and the settings kept on closing.
 #include <functional>
 
+#include "app/dbeditor/seiten/datensaetze.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/inifiles.h"
@@ -40,7 +41,7 @@ class Datensatzdialog : public EditorTest {
       gelaufen = true;
       Headless()->Click(Form2->frm2_btnBeenden);
     });
-    F()->frm1_img6_BearbeitenClick(nullptr);
+    F()->Datensaetzeseite->frm1_img6_BearbeitenClick(nullptr);
     EXPECT_TRUE(gelaufen);
     EXPECT_TRUE(F()->Enabled);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/dbeditor/felder/felderseite.h"
+#include "app/dbeditor/seiten/statusseite.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
 #include "app/dbeditor/editor_fixture.h"
@@ -36,15 +37,15 @@ class Felder : public EditorTest {
   }
   // The Fields page lists the table.
   void Liste(const String& tabelle) {
-    F()->frm1_cb7_Tabelle->ItemIndex = F()->frm1_cb7_Tabelle->Items->IndexOf(tabelle);
-    ASSERT_GE(F()->frm1_cb7_Tabelle->ItemIndex, 0) << tabelle;
-    F()->frm1_btn7_AktuellClick(nullptr);
+    F()->Felderseite->frm1_cb7_Tabelle->ItemIndex = F()->Felderseite->frm1_cb7_Tabelle->Items->IndexOf(tabelle);
+    ASSERT_GE(F()->Felderseite->frm1_cb7_Tabelle->ItemIndex, 0) << tabelle;
+    F()->Felderseite->frm1_btn7_AktuellClick(nullptr);
   }
-  static String Feld(int r) { return F()->frm1_grd7_Fields->Cells[0][r]; }
+  static String Feld(int r) { return F()->Felderseite->frm1_grd7_Fields->Cells[0][r]; }
   // Opens the dialog on field `feld` of the list; `schritte` runs while it is shown, then
   // "Beenden" quits it (reading the list again after a change).
   void Oeffnen(int feld, const std::function<void()>& schritte) {
-    F()->frm1_grd7_Fields->Row = feld;
+    F()->Felderseite->frm1_grd7_Fields->Row = feld;
     bool gelaufen = false;
     Headless()->SetModalDriver("Form5", [&](TCustomForm*) {
       EXPECT_FALSE(F()->Enabled);
@@ -54,7 +55,7 @@ class Felder : public EditorTest {
       gelaufen = true;
       Headless()->Click(Form5->frm5_btnBeenden);
     });
-    F()->frm1_img7_BearbeitenClick(nullptr);
+    F()->Felderseite->frm1_img7_BearbeitenClick(nullptr);
     EXPECT_TRUE(gelaufen);
     EXPECT_TRUE(F()->Enabled);
   }
@@ -94,11 +95,11 @@ class Felder : public EditorTest {
 };
 
 TEST_F(Felder, ListsTheFieldsWithTheirCollationsAndAFailedReadListsNone) {
-  EXPECT_EQ(F()->frm1_grd7_Fields->Cells[0][0], dbeditor::kFelderTitel);
-  EXPECT_EQ(F()->frm1_grd7_Fields->ColWidths[9], 0);  // MIME-Typ hidden
+  EXPECT_EQ(F()->Felderseite->frm1_grd7_Fields->Cells[0][0], dbeditor::kFelderTitel);
+  EXPECT_EQ(F()->Felderseite->frm1_grd7_Fields->ColWidths[9], 0);  // MIME-Typ hidden
   Liste("felder");
-  ASSERT_EQ(F()->frm1_grd7_Fields->RowCount, 5);
-  EXPECT_EQ(F()->frm1_lbl7_Titel15->Caption(), "Inhalt der Tabelle (4):");
+  ASSERT_EQ(F()->Felderseite->frm1_grd7_Fields->RowCount, 5);
+  EXPECT_EQ(F()->Felderseite->frm1_lbl7_Titel15->Caption(), "Inhalt der Tabelle (4):");
   EXPECT_EQ(kit::FT(1, Feld(1)), "FELD_ID");
   EXPECT_EQ(kit::FT(2, Feld(2)), "Integer");
   EXPECT_EQ(kit::FT(8, Feld(2)), "");  // a number has no collation
@@ -108,14 +109,14 @@ TEST_F(Felder, ListsTheFieldsWithTheirCollationsAndAFailedReadListsNone) {
   EXPECT_EQ(kit::FT(8, Feld(3)), "latin1_general_ci");
   EXPECT_EQ(kit::FT(8, Feld(4)), "latin1_german1_ci");
   EXPECT_EQ(kit::F(9, Feld(4)), "");
-  EXPECT_EQ(F()->frm1_cb7_Sortieren->Items->Count, 4);
-  EXPECT_TRUE(F()->frm1_btn7_SortierenAZ->Enabled);
-  EXPECT_TRUE(F()->frm1_img7_Export->Visible);
-  EXPECT_EQ(F()->frm1_pan7_Info->Hint(), "felder");
+  EXPECT_EQ(F()->Felderseite->frm1_cb7_Sortieren->Items->Count, 4);
+  EXPECT_TRUE(F()->Felderseite->frm1_btn7_SortierenAZ->Enabled);
+  EXPECT_TRUE(F()->Felderseite->frm1_img7_Export->Visible);
+  EXPECT_EQ(F()->Felderseite->frm1_pan7_Info->Hint(), "felder");
 
   // An empty table lists its fields and their collations all the same.
   Liste("leer");
-  ASSERT_EQ(F()->frm1_grd7_Fields->RowCount, 3);
+  ASSERT_EQ(F()->Felderseite->frm1_grd7_Fields->RowCount, 3);
   EXPECT_EQ(kit::FT(1, Feld(2)), "b");
   EXPECT_NE(kit::FT(8, Feld(2)), "");
 
@@ -123,37 +124,37 @@ TEST_F(Felder, ListsTheFieldsWithTheirCollationsAndAFailedReadListsNone) {
   Exec("DROP TABLE leer");
   F()->oCatchError = true;
   Liste("leer");
-  EXPECT_EQ(F()->frm1_lbl7_Titel15->Caption(), "Inhalt der Tabelle (0):");
-  EXPECT_EQ(F()->frm1_grd7_Fields->RowCount, 2);
-  EXPECT_FALSE(F()->frm1_img7_Export->Visible);
+  EXPECT_EQ(F()->Felderseite->frm1_lbl7_Titel15->Caption(), "Inhalt der Tabelle (0):");
+  EXPECT_EQ(F()->Felderseite->frm1_grd7_Fields->RowCount, 2);
+  EXPECT_FALSE(F()->Felderseite->frm1_img7_Export->Visible);
 
   // Clearing hides the edit image: a double click opens nothing.
-  F()->frm1_img7_SchereClick(nullptr);
-  EXPECT_FALSE(F()->frm1_img7_Bearbeiten->Visible);
-  F()->frm1_grd7_Fields->OnDblClick(F()->frm1_grd7_Fields);
+  F()->Felderseite->frm1_img7_SchereClick(nullptr);
+  EXPECT_FALSE(F()->Felderseite->frm1_img7_Bearbeiten->Visible);
+  F()->Felderseite->frm1_grd7_Fields->OnDblClick(F()->Felderseite->frm1_grd7_Fields);
   EXPECT_TRUE(Headless()->ModalForms.empty());
 }
 
 TEST_F(Felder, SortsTheStoredRowsInTheDatabaseAndRefusesWithoutAList) {
   Headless()->Answer(IDOK, "Bitte aktualisieren Sie erst die Datenbank bzw. die Tabelle neu.");
-  F()->frm1_btn7_SortierenAZ->Enabled = true;
-  F()->frm1_btn7_SortierenAZClick(nullptr);
-  EXPECT_FALSE(F()->frm1_btn7_SortierenAZ->Enabled);
-  EXPECT_FALSE(F()->frm1_cb7_Sortieren->Enabled);
+  F()->Felderseite->frm1_btn7_SortierenAZ->Enabled = true;
+  F()->Felderseite->frm1_btn7_SortierenAZClick(nullptr);
+  EXPECT_FALSE(F()->Felderseite->frm1_btn7_SortierenAZ->Enabled);
+  EXPECT_FALSE(F()->Felderseite->frm1_cb7_Sortieren->Enabled);
 
   Exec("CREATE TABLE sortiert (Name VARCHAR(10), `Ort Neu` VARCHAR(10)) ENGINE=MyISAM");
   Exec("INSERT INTO sortiert VALUES ('b', '2'), ('c', '1'), ('a', '3')");
   F()->frm1_btn2_dbConnect->Click();
   F()->frm1_btn2_dbConnect->Click();
   Liste("sortiert");
-  F()->frm1_cb7_Sortieren->ItemIndex = F()->frm1_cb7_Sortieren->Items->IndexOf("Ort Neu");
+  F()->Felderseite->frm1_cb7_Sortieren->ItemIndex = F()->Felderseite->frm1_cb7_Sortieren->Items->IndexOf("Ort Neu");
   Headless()->Answer(IDOK, "Tabelle >sortiert< in der Datenbank nach dem Feld >Ort Neu< sortiert (Z-A).");
-  F()->frm1_btn7_SortierenZAClick(nullptr);
+  F()->Felderseite->frm1_btn7_SortierenZAClick(nullptr);
   EXPECT_EQ(Zeilen("SELECT Name FROM sortiert"), (std::vector<String>{"|a|", "|b|", "|c|"}));
-  EXPECT_EQ(F()->frm1_btn7_SortierenAZ->Tag, 0);
-  F()->frm1_cb7_Sortieren->ItemIndex = F()->frm1_cb7_Sortieren->Items->IndexOf("Name");
+  EXPECT_EQ(F()->Felderseite->frm1_btn7_SortierenAZ->Tag, 0);
+  F()->Felderseite->frm1_cb7_Sortieren->ItemIndex = F()->Felderseite->frm1_cb7_Sortieren->Items->IndexOf("Name");
   Headless()->Answer(IDOK, "(A-Z)");
-  F()->frm1_btn7_SortierenAZClick(nullptr);
+  F()->Felderseite->frm1_btn7_SortierenAZClick(nullptr);
   EXPECT_EQ(Zeilen("SELECT `Ort Neu` FROM sortiert"), (std::vector<String>{"|3|", "|2|", "|1|"}));
   EXPECT_NE(Status().find("Feld sortieren A-Z:\tErfolgreich"), String::npos);
 }
@@ -269,7 +270,7 @@ TEST_F(Felder, StatementsRunOnTheServerAndTheFieldListShowsThem) {
   EXPECT_EQ(Spalten("felder"), (std::vector<String>{"|Vorne|varchar(51)|latin1_general_ci|NO||", "|FELD_ID|int(11)||NO|MUL|",
                                                      "|Menge|int(11)||NO|PRI|", "|Text1|varchar(50)|latin1_general_ci|NO||",
                                                      "|Memo1|text|latin1_german2_ci|NO||", "|Hinten|date||NO||"}));
-  EXPECT_EQ(F()->frm1_lbl7_Titel15->Caption(), "Inhalt der Tabelle (6):");
+  EXPECT_EQ(F()->Felderseite->frm1_lbl7_Titel15->Caption(), "Inhalt der Tabelle (6):");
 
   // A primary key on a table without one; a refused statement reports and keeps the buttons.
   Liste("ohne");
@@ -294,7 +295,7 @@ TEST_F(Felder, ANameKeyedTableGetsItsNameKeyWithItsNameColumns) {
   for (const char* t : {"geraetetypen", "adressen"})
     Exec("CREATE TABLE " + String(t) + " (FELD_ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, x TEXT) ENGINE=InnoDB "
          "CHARACTER SET latin1");
-  F()->frm1_btn1_dbConnect->Click();
+  F()->Statusseite->frm1_btn1_dbConnect->Click();
   Verbinden();
   auto schluessel = [](const String& t) {
     return Zeilen("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM information_schema.STATISTICS WHERE "
@@ -390,7 +391,7 @@ TEST_F(Felder, RefusedRightsChangeNothing) {
   // Without right 4 the dialog does not open.
   F()->zAktBenutzer = "|Gast||" + String(100, '0') + "|||";
   Headless()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend");
-  F()->frm1_img7_BearbeitenClick(nullptr);
+  F()->Felderseite->frm1_img7_BearbeitenClick(nullptr);
   EXPECT_TRUE(Headless()->ModalForms.size() == 1);
 }
 
@@ -418,8 +419,8 @@ TEST_F(Felder, SettingsKeptOnClosingAndAutomaticEnd) {
     Headless()->Click(Form5->frm5_btnAendern);  // AutoEnde: quits and reads the list again
     gelaufen = true;  // the dialog has ended itself: no "Beenden" here
   });
-  F()->frm1_grd7_Fields->Row = 1;
-  F()->frm1_img7_BearbeitenClick(nullptr);
+  F()->Felderseite->frm1_grd7_Fields->Row = 1;
+  F()->Felderseite->frm1_img7_BearbeitenClick(nullptr);
   EXPECT_TRUE(gelaufen);
   EXPECT_EQ(kit::FT(1, Feld(1)), "Schluessel");
   TIniFile ini(dir.string() + "/Kunde/kunde_db_editor.ini");

@@ -10,6 +10,7 @@
 
 #include "app/dbeditor/import/einzelimport.h"
 #include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/seiten/tabellen.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
@@ -235,7 +236,7 @@ TEST_F(Einzelimport, NewTableFromTitledFileWithDetectedSeparator) {
   // Detailed texts off: no row lines; the work table is gone; the new table is listed.
   EXPECT_EQ(Log().find("\tEintrag\t"), String::npos);
   EXPECT_TRUE(Zeilen("SHOW TABLES LIKE '\\_einzelimport%'").empty());
-  EXPECT_GE(F()->frm1_cb3_TabelleName->Items->IndexOf("neu_tab"), 0);
+  EXPECT_GE(F()->Tabellenseite->frm1_cb3_TabelleName->Items->IndexOf("neu_tab"), 0);
 }
 
 TEST_F(Einzelimport, ReplacingAsksNamesTheTableAndNeedsRights) {

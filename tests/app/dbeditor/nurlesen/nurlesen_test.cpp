@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/dbeditor/editor_fixture.h"
+#include "app/dbeditor/seiten/datensaetze.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "platform/dbx/sqlexpr.h"
@@ -346,13 +347,13 @@ TEST_F(NurLesen, TheRowLimitCutsOnTheServerAndSaysSo) {
   EXPECT_EQ(DB_TabelleFunktionen(1, "myi", "INSERT INTO myi VALUES (8)", F()->frm1_rtf1_Status), 1);
   EXPECT_EQ(Zeilen("SELECT * FROM myi ORDER BY a"), (std::vector<String>{"|1|", "|8|"}));
 
-  F()->frm1_ed6_Maske->Text = "SELECT seq FROM seq_1_to_3000000";
-  F()->frm1_btn6_AktuellClick(nullptr);
-  EXPECT_EQ(F()->frm1_lbl6_Titel5->Caption(), "Inhalt der Tabelle (1000):");
+  F()->Datensaetzeseite->frm1_ed6_Maske->Text = "SELECT seq FROM seq_1_to_3000000";
+  F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
+  EXPECT_EQ(F()->Datensaetzeseite->frm1_lbl6_Titel5->Caption(), "Inhalt der Tabelle (1000):");
   const String info = F()->frm1_pan6_Info->Caption();
   EXPECT_NE(info.find("     Ergebnis nach 1000 Zeilen abgeschnitten (Grenze [SQL] ZeilenGrenze)"), String::npos) << info;
-  F()->frm1_ed6_Maske->Text = "SELECT seq FROM seq_1_to_10";
-  F()->frm1_btn6_AktuellClick(nullptr);
+  F()->Datensaetzeseite->frm1_ed6_Maske->Text = "SELECT seq FROM seq_1_to_10";
+  F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   EXPECT_EQ(F()->frm1_pan6_Info->Caption().find("abgeschnitten"), String::npos);
 }
 
@@ -379,8 +380,8 @@ TEST_F(NurLesen, TheByteLimitCutsALargeReadAndSaysSo) {
   F()->iZeilenGrenze = 0;
   EXPECT_EQ(NurLesendLesen("SELECT seq, REPEAT('x', 1000) FROM seq_1_to_10000", nullptr, nullptr), "|10000|2||");
   F()->iByteGrenze = 8 << 20;
-  F()->frm1_ed6_Maske->Text = sql;
-  F()->frm1_btn6_AktuellClick(nullptr);
+  F()->Datensaetzeseite->frm1_ed6_Maske->Text = sql;
+  F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   const String info = F()->frm1_pan6_Info->Caption();
   EXPECT_NE(info.find("     Ergebnis nach 83 Zeilen abgeschnitten (Grenze [SQL] ByteGrenze)"), String::npos) << info;
   // The session goes on.

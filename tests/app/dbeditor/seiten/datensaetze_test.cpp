@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/dbeditor/datenbank.h"
+#include "app/dbeditor/seiten/datensaetze.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/dbeditor/editor_fixture.h"
 #include "app/foundation/pipe.h"
@@ -52,29 +53,29 @@ TEST_F(Datensaetze, TheTableChoiceReplacesTheNameBehindFrom) {
   for (const Fall& f : faelle) {
     F()->zHochkomma = f.quote;
     F()->frm1_btn6_Aktuell->Enabled = false;
-    F()->frm1_ed6_Maske->Text = f.maske;
-    F()->frm1_cb6_Tabelle->ItemIndex = F()->frm1_cb6_Tabelle->Items->IndexOf("geraete");
-    F()->frm1_cb6_TabelleChange(nullptr);
-    EXPECT_EQ(F()->frm1_ed6_Maske->Text(), f.erwartet) << f.maske;
+    F()->Datensaetzeseite->frm1_ed6_Maske->Text = f.maske;
+    F()->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex = F()->Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf("geraete");
+    F()->Datensaetzeseite->frm1_cb6_TabelleChange(nullptr);
+    EXPECT_EQ(F()->Datensaetzeseite->frm1_ed6_Maske->Text(), f.erwartet) << f.maske;
     EXPECT_EQ(F()->frm1_btn6_Aktuell->Enabled, f.knopf) << f.maske;
   }
   F()->zHochkomma = "`";
-  F()->frm1_btn6_StandardClick(nullptr);
-  EXPECT_EQ(F()->frm1_cb6_Tabelle->Text(), "adressen");
-  EXPECT_EQ(F()->frm1_ed6_Maske->Text(), "SELECT * FROM `adressen`");
+  F()->Datensaetzeseite->frm1_btn6_StandardClick(nullptr);
+  EXPECT_EQ(F()->Datensaetzeseite->frm1_cb6_Tabelle->Text(), "adressen");
+  EXPECT_EQ(F()->Datensaetzeseite->frm1_ed6_Maske->Text(), "SELECT * FROM `adressen`");
 }
 
 TEST_F(Datensaetze, TheReadTakesOneSelectAndShowsItsRowsAndTools) {
-  F()->frm1_cb6_Tabelle->ItemIndex = F()->frm1_cb6_Tabelle->Items->IndexOf("adressen");
-  F()->frm1_ed6_Maske->Text = "select * from adressen order by Name";
-  F()->frm1_btn6_AktuellClick(nullptr);
-  EXPECT_EQ(F()->frm1_ed6_Maske->Text(), "SELECT * FROM adressen ORDER BY Name");
+  F()->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex = F()->Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf("adressen");
+  F()->Datensaetzeseite->frm1_ed6_Maske->Text = "select * from adressen order by Name";
+  F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
+  EXPECT_EQ(F()->Datensaetzeseite->frm1_ed6_Maske->Text(), "SELECT * FROM adressen ORDER BY Name");
   EXPECT_EQ(G()->Cells[0][0], "|Name|Ort|Notiz|");
   EXPECT_EQ(G()->RowCount, 4);
   EXPECT_EQ(G()->Cells[0][1], "|Anton|Ulm||");
-  EXPECT_EQ(F()->frm1_lbl6_Titel5->Caption(), "Inhalt der Tabelle (3):");
+  EXPECT_EQ(F()->Datensaetzeseite->frm1_lbl6_Titel5->Caption(), "Inhalt der Tabelle (3):");
   EXPECT_EQ(F()->frm1_pan6_Info->Hint(), "adressen");
-  EXPECT_TRUE(F()->frm1_img6_Suchen->Visible);
+  EXPECT_TRUE(F()->Datensaetzeseite->frm1_img6_Suchen->Visible);
   EXPECT_TRUE(F()->frm1_btn6_Aktuell->Enabled);
 
   // Anything but one SELECT is refused before it is sent: the grid stays, the message names the
@@ -95,9 +96,9 @@ TEST_F(Datensaetze, TheReadTakesOneSelectAndShowsItsRowsAndTools) {
       {"SELECT GET_LOCK('x', 0)", "GET_LOCK ist nicht erlaubt"},
   };
   for (const auto& f : faelle) {
-    F()->frm1_ed6_Maske->Text = f.maske;
+    F()->Datensaetzeseite->frm1_ed6_Maske->Text = f.maske;
     const size_t boxen = Headless()->Boxes.size();
-    F()->frm1_btn6_AktuellClick(nullptr);
+    F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
     ASSERT_EQ(Headless()->Boxes.size(), boxen + 1) << f.maske;
     EXPECT_EQ(Headless()->Boxes.back().Text, kopf + f.grund);
     EXPECT_EQ(G()->RowCount, 4) << f.maske;
@@ -106,16 +107,16 @@ TEST_F(Datensaetze, TheReadTakesOneSelectAndShowsItsRowsAndTools) {
   // A blank typed into the mask is dropped by the key filter: the refusal says so, until a read
   // passes.
   char taste = ' ';
-  F()->frm1_ed5_MaskeKeyPress(F()->frm1_ed6_Maske, taste);
+  F()->frm1_ed5_MaskeKeyPress(F()->Datensaetzeseite->frm1_ed6_Maske, taste);
   EXPECT_EQ(taste, 0);
-  F()->frm1_ed6_Maske->Text = "SELECTNameFROMadressen";
-  F()->frm1_btn6_AktuellClick(nullptr);
+  F()->Datensaetzeseite->frm1_ed6_Maske->Text = "SELECTNameFROMadressen";
+  F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   EXPECT_EQ(Headless()->Boxes.back().Text,
             kopf + "keine SELECT-Anweisung (mind. 1 Filter aktiv: Zeichen aus SonderAscii werden bei der Eingabe entfernt)");
-  F()->frm1_ed6_Maske->Text = "SELECT * FROM adressen";
-  F()->frm1_btn6_AktuellClick(nullptr);
-  F()->frm1_ed6_Maske->Text = "UPDATE adressen SET Ort = 'x'";
-  F()->frm1_btn6_AktuellClick(nullptr);
+  F()->Datensaetzeseite->frm1_ed6_Maske->Text = "SELECT * FROM adressen";
+  F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
+  F()->Datensaetzeseite->frm1_ed6_Maske->Text = "UPDATE adressen SET Ort = 'x'";
+  F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   EXPECT_EQ(Headless()->Boxes.back().Text, kopf + "keine SELECT-Anweisung");
   // The list as the settings file has it: a missing key is the default list, an empty one lets
   // every typed character pass.
@@ -125,52 +126,52 @@ TEST_F(Datensaetze, TheReadTakesOneSelectAndShowsItsRowsAndTools) {
   F()->DatenbankEinstellungenLesen();
   EXPECT_EQ(F()->zSonderAscii, "");
   taste = ' ';
-  F()->frm1_ed5_MaskeKeyPress(F()->frm1_ed6_Maske, taste);
+  F()->frm1_ed5_MaskeKeyPress(F()->Datensaetzeseite->frm1_ed6_Maske, taste);
   EXPECT_EQ(taste, ' ');
 
   // An empty table: one empty row, no row tools, the edit symbol stays.
-  F()->frm1_ed6_Maske->Text = "SELECT * FROM leer";
-  F()->frm1_btn6_AktuellClick(nullptr);
-  EXPECT_EQ(F()->frm1_lbl6_Titel5->Caption(), "Inhalt der Tabelle (0):");
+  F()->Datensaetzeseite->frm1_ed6_Maske->Text = "SELECT * FROM leer";
+  F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
+  EXPECT_EQ(F()->Datensaetzeseite->frm1_lbl6_Titel5->Caption(), "Inhalt der Tabelle (0):");
   EXPECT_EQ(G()->RowCount, 2);
   EXPECT_EQ(G()->Cells[0][1], "");
-  EXPECT_FALSE(F()->frm1_img6_Suchen->Visible);
-  EXPECT_FALSE(F()->frm1_btn6_Suchen->Visible);
-  EXPECT_TRUE(F()->frm1_img6_Bearbeiten->Visible);
+  EXPECT_FALSE(F()->Datensaetzeseite->frm1_img6_Suchen->Visible);
+  EXPECT_FALSE(F()->Datensaetzeseite->frm1_btn6_Suchen->Visible);
+  EXPECT_TRUE(F()->Datensaetzeseite->frm1_img6_Bearbeiten->Visible);
 
   // A failing statement: the server's error is logged; the header shows the failure when there is
   // no column description.
   F()->frm1_lb6_Felder->Items->Clear();
-  F()->frm1_ed6_Maske->Text = "SELECT * FROM fehlt";
-  F()->frm1_btn6_AktuellClick(nullptr);
+  F()->Datensaetzeseite->frm1_ed6_Maske->Text = "SELECT * FROM fehlt";
+  F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   EXPECT_EQ(G()->Cells[0][0], "|Error?|");
   EXPECT_NE(Status().find("SQL Fehler => SELECT * FROM fehlt"), String::npos);
 
-  F()->frm1_img6_SchereClick(nullptr);
+  F()->Datensaetzeseite->frm1_img6_SchereClick(nullptr);
   EXPECT_EQ(G()->RowCount, 2);
   EXPECT_EQ(G()->Cells[0][1], "||");
-  EXPECT_FALSE(F()->frm1_img6_Bearbeiten->Visible);
+  EXPECT_FALSE(F()->Datensaetzeseite->frm1_img6_Bearbeiten->Visible);
 }
 
 TEST_F(Datensaetze, AHeaderClickSortsAndTurnsAndABorderClickDoesNot) {
   Exec("INSERT INTO adressen VALUES ('Cäsar', 'Aachen', 'x'), ('Dora', '', 'y')");
   Anzeigen("adressen");
   Kopfklick(G(), 2, 20);
-  EXPECT_EQ(F()->iInhaltSortSpalte, 2);
-  EXPECT_FALSE(F()->oInhaltAbsteigend);
+  EXPECT_EQ(F()->Datensaetzeseite->iInhaltSortSpalte, 2);
+  EXPECT_FALSE(F()->Datensaetzeseite->oInhaltAbsteigend);
   EXPECT_EQ(Spalte(G(), 2), (std::vector<String>{"Aachen", "Bonn", "Köln", "Ulm", ""}));  // empty last
   Kopfklick(G(), 2, 20);
-  EXPECT_TRUE(F()->oInhaltAbsteigend);
+  EXPECT_TRUE(F()->Datensaetzeseite->oInhaltAbsteigend);
   EXPECT_EQ(Spalte(G(), 2), (std::vector<String>{"", "Ulm", "Köln", "Bonn", "Aachen"}));
   for (int dx : {2, -3}) {  // within 4 pixels of the column's borders: a resize, no sort
     Kopfklick(G(), 1, dx);
-    EXPECT_EQ(F()->iInhaltSortSpalte, 2);
+    EXPECT_EQ(F()->Datensaetzeseite->iInhaltSortSpalte, 2);
   }
   const TRect z = G()->CellRect(1, 2);
   G()->OnMouseUp(G(), mbLeft, TShiftState(), z.Left + 20, z.Top + 5);  // a data row: nothing
-  EXPECT_EQ(F()->iInhaltSortSpalte, 2);
-  F()->frm1_btn6_AktuellClick(nullptr);  // a read forgets the sort
-  EXPECT_EQ(F()->iInhaltSortSpalte, 0);
+  EXPECT_EQ(F()->Datensaetzeseite->iInhaltSortSpalte, 2);
+  F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);  // a read forgets the sort
+  EXPECT_EQ(F()->Datensaetzeseite->iInhaltSortSpalte, 0);
 }
 
 TEST_F(Datensaetze, TheMaskFiltersTypedCharactersOnlyAndTheGridSearchNeedsATerm) {
@@ -187,14 +188,14 @@ TEST_F(Datensaetze, TheMaskFiltersTypedCharactersOnlyAndTheGridSearchNeedsATerm)
   EXPECT_EQ(blank, ' ');
 
   Anzeigen("adressen");
-  F()->frm1_ed6_Suche->Text = "<Ihre Angabe>";
-  F()->frm1_btn6_SuchenClick(nullptr);
+  F()->Datensaetzeseite->frm1_ed6_Suche->Text = "<Ihre Angabe>";
+  F()->Datensaetzeseite->frm1_btn6_SuchenClick(nullptr);
   EXPECT_EQ(Headless()->Boxes.back().Text, "Bitte geben Sie erst einen Suchbegriff an!");
-  F()->frm1_ed6_Suche->Text = "bonn";
+  F()->Datensaetzeseite->frm1_ed6_Suche->Text = "bonn";
   G()->Row = 1;
-  F()->frm1_btn6_SuchenClick(nullptr);
+  F()->Datensaetzeseite->frm1_btn6_SuchenClick(nullptr);
   EXPECT_EQ(G()->Row, 3);
-  EXPECT_EQ(F()->frm1_btn6_Suchen->Caption(), "Weiter...");
+  EXPECT_EQ(F()->Datensaetzeseite->frm1_btn6_Suchen->Caption(), "Weiter...");
 }
 
 // ---- The search dialog ----------------------------------------------------------------------------
@@ -256,8 +257,8 @@ TEST_F(Datensaetze, TheSearchDialogListsHitsKeepsItsHistoryAndShowsAHit) {
     ini.WriteBool("Suchen", "GrossKlein", false);
     ini.UpdateFile();
   }
-  F()->frm1_ed6_Suche->Text = "ulm bonn";
-  F()->frm1_img6_SuchenClick(nullptr);
+  F()->Datensaetzeseite->frm1_ed6_Suche->Text = "ulm bonn";
+  F()->Datensaetzeseite->frm1_img6_SuchenClick(nullptr);
   EXPECT_FALSE(F()->Enabled);
   Headless()->AdvanceClock(300);
   Application->ProcessMessages();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/dbeditor/seiten/benutzerseite.h"
+#include "app/dbeditor/seiten/statusseite.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/dbeditor/editor_fixture.h"
@@ -41,13 +42,13 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << F()->zDBName
       << "\r\nBenutzer=root\r\nErrorCatch=1\r\n";
   Headless()->Answer(IDOK, "Datenbankanbindung nicht erfolgreich");
-  F()->frm1_img1_InfosClick(nullptr);
+  F()->Statusseite->frm1_img1_InfosClick(nullptr);
   EXPECT_EQ(Status().find("Lese Datenbankinformationen"), String::npos);
   testdb::EditorIni(dir / "Kunde", DbName());
 
   Verbinden();
   Headless()->Answer(IDOK, "DB Connect:");  // the connection's parameter box
-  F()->frm1_img1_InfosClick(nullptr);
+  F()->Statusseite->frm1_img1_InfosClick(nullptr);
   String s = Status();
   EXPECT_NE(s.find("\tDB Name\t" + DbName()), String::npos) << s;
   EXPECT_NE(s.find("\tBenutzer\troot"), String::npos);
@@ -55,11 +56,11 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   EXPECT_NE(s.find("\tDatenbankinformationen Ende."), String::npos);
   EXPECT_EQ(Headless()->LastBox().Text.find("5183"), String::npos);
 
-  F()->frm1_img1_SchereClick(nullptr);
+  F()->Statusseite->frm1_img1_SchereClick(nullptr);
   EXPECT_EQ(Status(), "");
   F()->oKeineTexte = true;
   Headless()->Answer(IDOK, "DB Connect:");
-  F()->frm1_img1_InfosClick(nullptr);
+  F()->Statusseite->frm1_img1_InfosClick(nullptr);
   s = Status();
   EXPECT_NE(s.find("\tDatenbankinformationen Ende."), String::npos);
   EXPECT_EQ(s.find("geraete"), String::npos) << s;
@@ -70,7 +71,7 @@ TEST_F(DbEditorSeiten, LogSavedAsRichTextExportedAndWordWrapFollowsTheOption) {
   F()->frm1_cb2_Database->Text = "velorin_4";
   const String datei = dir.string() + "/log.rtf";
   Headless()->AnswerFile(datei);
-  F()->frm1_img1_LogSichernClick(nullptr);
+  F()->Statusseite->frm1_img1_LogSichernClick(nullptr);
   EXPECT_EQ(Headless()->Dialogs.back().FileName, ZeitStempel(10, "") + " Loganzeige velorin_4.rtf");
   EXPECT_EQ(Headless()->Dialogs.back().Filter, "Logbuchdateien (rtf)|rtf");
   ASSERT_TRUE(FileExists(datei));
@@ -80,21 +81,21 @@ TEST_F(DbEditorSeiten, LogSavedAsRichTextExportedAndWordWrapFollowsTheOption) {
   // Cancelled: nothing more.
   const size_t boxen = Headless()->Boxes.size();
   Headless()->CancelDialog();
-  F()->frm1_img1_LogSichernClick(nullptr);
+  F()->Statusseite->frm1_img1_LogSichernClick(nullptr);
   EXPECT_EQ(Headless()->Boxes.size(), boxen);
 
-  F()->frm1_img1_ExportClick(nullptr);
+  F()->Statusseite->frm1_img1_ExportClick(nullptr);
   EXPECT_TRUE(FileExists(F()->zTempPfad + "Export_Datenbank_Status.rtf"));
   ASSERT_FALSE(launcher->Calls.empty());
   EXPECT_NE(launcher->Calls.back().Argv.back().find("Export_Datenbank_Status.rtf"), String::npos);
 
   F()->oWordWrap = false;
-  F()->frm1_clb1_Optionen->Tag = 99;
-  F()->frm1_clb1_OptionenClickCheck(nullptr);
-  EXPECT_FALSE(F()->frm1_clb1_Optionen->Checked[1]);
+  F()->Statusseite->frm1_clb1_Optionen->Tag = 99;
+  F()->Statusseite->frm1_clb1_OptionenClickCheck(nullptr);
+  EXPECT_FALSE(F()->Statusseite->frm1_clb1_Optionen->Checked[1]);
   EXPECT_FALSE(F()->frm1_rtf1_Status->WordWrap);
-  F()->frm1_clb1_Optionen->Checked[1] = true;
-  F()->frm1_clb1_OptionenClickCheck(nullptr);
+  F()->Statusseite->frm1_clb1_Optionen->Checked[1] = true;
+  F()->Statusseite->frm1_clb1_OptionenClickCheck(nullptr);
   EXPECT_TRUE(F()->oWordWrap);
   EXPECT_TRUE(F()->frm1_rtf1_Status->WordWrap);
 }
@@ -103,14 +104,14 @@ TEST_F(DbEditorSeiten, AccountsListedWithoutHashesAndRefusedWithoutRights) {
   Exec("CREATE USER IF NOT EXISTS '" + Konto() + "'@'localhost' IDENTIFIED BY 'Hash#Probe1'");
   Exec("GRANT ALL ON `" + DbName() + "`.* TO '" + Konto() + "'@'localhost'");
   Verbinden();
-  F()->frm1_ed8_Datenbank->Text = "";
-  F()->frm1_ed8_Tabelle->Text = " ";
-  F()->frm1_btn8_AuslesenClick(nullptr);
-  EXPECT_EQ(String(F()->frm1_ed8_Datenbank->Text()), "mysql");
-  EXPECT_EQ(String(F()->frm1_ed8_Tabelle->Text()), "user");
-  TStringGrid* g = F()->frm1_grd8_Benutzer;
+  F()->Benutzerseite->frm1_ed8_Datenbank->Text = "";
+  F()->Benutzerseite->frm1_ed8_Tabelle->Text = " ";
+  F()->Benutzerseite->frm1_btn8_AuslesenClick(nullptr);
+  EXPECT_EQ(String(F()->Benutzerseite->frm1_ed8_Datenbank->Text()), "mysql");
+  EXPECT_EQ(String(F()->Benutzerseite->frm1_ed8_Tabelle->Text()), "user");
+  TStringGrid* g = F()->Benutzerseite->frm1_grd8_Benutzer;
   ASSERT_GT(g->RowCount, 2);
-  EXPECT_EQ(String(F()->frm1_lbl8_Titel->Caption()), "Benutzerdaten (" + std::to_string(g->RowCount - 1) + "):");
+  EXPECT_EQ(String(F()->Benutzerseite->frm1_lbl8_Titel->Caption()), "Benutzerdaten (" + std::to_string(g->RowCount - 1) + "):");
   bool konto = false;
   for (int r = 1; r < g->RowCount; ++r) {
     const String satz = g->Cells[0][r];
@@ -120,16 +121,16 @@ TEST_F(DbEditorSeiten, AccountsListedWithoutHashesAndRefusedWithoutRights) {
     konto = konto || satz == "|" + Konto() + "|localhost|";
   }
   EXPECT_TRUE(konto);
-  EXPECT_TRUE(F()->frm1_img8_Schere->Visible);
+  EXPECT_TRUE(F()->Benutzerseite->frm1_img8_Schere->Visible);
   // Number, name and host only: the hash and the title's unnamed columns take no room.
   for (int c = 3; c < g->ColCount; ++c) EXPECT_EQ(g->ColWidths[c], 0) << c;
   EXPECT_FALSE(F()->frm1_sqlConnect2->Connected);
   EXPECT_NE(Status().find("\tDatenbank getrennt => mysql"), String::npos);
 
-  F()->frm1_img8_SchereClick(nullptr);
+  F()->Benutzerseite->frm1_img8_SchereClick(nullptr);
   EXPECT_EQ(g->RowCount, 2);
-  EXPECT_EQ(String(F()->frm1_lbl8_Titel->Caption()), "Benutzerdaten (0):");
-  EXPECT_FALSE(F()->frm1_img8_Schere->Visible || F()->frm1_img8_Export->Visible);
+  EXPECT_EQ(String(F()->Benutzerseite->frm1_lbl8_Titel->Caption()), "Benutzerdaten (0):");
+  EXPECT_FALSE(F()->Benutzerseite->frm1_img8_Schere->Visible || F()->Benutzerseite->frm1_img8_Export->Visible);
 
   // An account without rights on "mysql": the reading fails, reported in the log.
   Headless()->Answer(IDYES, "Sie haben Änderungen vorgenommen.");  // the account typed above
@@ -139,19 +140,19 @@ TEST_F(DbEditorSeiten, AccountsListedWithoutHashesAndRefusedWithoutRights) {
       << "\r\nPasswort=" << Codierer(2, kCodiererDBPasswort, "Hash#Probe1") << "\r\nErrorCatch=1\r\n";
   Verbinden();
   F()->frm1_rtf1_Status->Clear();
-  F()->frm1_btn8_AuslesenClick(nullptr);
+  F()->Benutzerseite->frm1_btn8_AuslesenClick(nullptr);
   Exec("DROP USER IF EXISTS '" + Konto() + "'@'localhost'");
   EXPECT_NE(Status().find("Benutzer-/Datenbankfunktion Fehler"), String::npos) << Status();
   // Nobody is listed, and the info panel names the server's reason.
-  EXPECT_EQ(String(F()->frm1_lbl8_Titel->Caption()), "Benutzerdaten (0):");
+  EXPECT_EQ(String(F()->Benutzerseite->frm1_lbl8_Titel->Caption()), "Benutzerdaten (0):");
   EXPECT_EQ(g->RowCount, 2);
   EXPECT_EQ(g->Cells[0][1], "||");
-  const String info = F()->frm1_pan8_Info->Caption;
+  const String info = F()->Benutzerseite->frm1_pan8_Info->Caption;
   EXPECT_NE(info.find("denied"), String::npos) << info;
-  EXPECT_EQ(F()->frm1_pan8_Info->Alignment, taLeftJustify);
-  EXPECT_FALSE(F()->frm1_img8_Schere->Visible);
-  F()->frm1_btn8_StandardClick(nullptr);
-  EXPECT_EQ(String(F()->frm1_ed8_Datenbank->Text()), "mysql");
+  EXPECT_EQ(F()->Benutzerseite->frm1_pan8_Info->Alignment, taLeftJustify);
+  EXPECT_FALSE(F()->Benutzerseite->frm1_img8_Schere->Visible);
+  F()->Benutzerseite->frm1_btn8_StandardClick(nullptr);
+  EXPECT_EQ(String(F()->Benutzerseite->frm1_ed8_Datenbank->Text()), "mysql");
 }
 
 }  // namespace

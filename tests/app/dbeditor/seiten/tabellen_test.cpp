@@ -50,16 +50,16 @@ class DbEditorTabellen : public EditorTest {
   }
   // Creates a table as a user would: the question answered Yes, or the refusal with this text closed.
   void Neu(const String& name, const String& ablehnung = "") {
-    F()->frm1_cb3_TabelleName->Text = name;
+    F()->Tabellenseite->frm1_cb3_TabelleName->Text = name;
     if (ablehnung.empty()) Headless()->Answer(IDYES, "Wollen Sie wirkich die Tabelle >" + name + "< neu anlegen?");
     else Headless()->Answer(IDOK, ablehnung);
-    F()->frm1_img3_NeuTabelleClick(nullptr);
+    F()->Tabellenseite->frm1_img3_NeuTabelleClick(nullptr);
   }
 };
 
 TEST_F(DbEditorTabellen, TablesCreatedRenamedEmptiedAndDropped) {
-  EXPECT_EQ(F()->frm1_cb3_TabelleName->Items->Count, 3);
-  EXPECT_EQ(String(F()->frm1_ed3_DBName->Text()), DbName());
+  EXPECT_EQ(F()->Tabellenseite->frm1_cb3_TabelleName->Items->Count, 3);
+  EXPECT_EQ(String(F()->Tabellenseite->frm1_ed3_DBName->Text()), DbName());
   // Hostile names are created exactly as typed; a name too long is refused.
   const struct {
     String name;
@@ -82,31 +82,31 @@ TEST_F(DbEditorTabellen, TablesCreatedRenamedEmptiedAndDropped) {
   Headless()->Reset();
 
   // Rename, empty and drop work on the listed table.
-  F()->frm1_cb3_TabelleName->Text = "x`y";
-  F()->frm1_ed3_TabelleName->Text = "z`w";
+  F()->Tabellenseite->frm1_cb3_TabelleName->Text = "x`y";
+  F()->Tabellenseite->frm1_ed3_TabelleName->Text = "z`w";
   Headless()->Answer(IDYES, "Wollen Sie wirkich die Tabelle umbenennen!?");
-  F()->frm1_btn3_TabelleNameClick(nullptr);
+  F()->Tabellenseite->frm1_btn3_TabelleNameClick(nullptr);
   EXPECT_TRUE(Da("z`w"));
   EXPECT_FALSE(Da("x`y"));
 
-  F()->frm1_cb3_TabelleName->Text = "adressen";
+  F()->Tabellenseite->frm1_cb3_TabelleName->Text = "adressen";
   Headless()->Answer(IDYES, "Wollen Sie wirklich den Inhalt der Tabelle");
-  F()->frm1_btn3_TabelleLeerClick(nullptr);
+  F()->Tabellenseite->frm1_btn3_TabelleLeerClick(nullptr);
   EXPECT_TRUE(Zeilen("SELECT * FROM adressen").empty());
-  EXPECT_NE(String(F()->frm1_rtf3_Status->Lines->Text).find("Tabelle leeren:\tErfolgreich"), String::npos);
+  EXPECT_NE(String(F()->Tabellenseite->frm1_rtf3_Status->Lines->Text).find("Tabelle leeren:\tErfolgreich"), String::npos);
 
   // A table not in the list is never emptied or dropped.
-  F()->frm1_cb3_TabelleName->Text = "gibtsnicht";
-  F()->frm1_btn3_TabelleLoeClick(nullptr);
+  F()->Tabellenseite->frm1_cb3_TabelleName->Text = "gibtsnicht";
+  F()->Tabellenseite->frm1_btn3_TabelleLoeClick(nullptr);
   ASSERT_FALSE(Headless()->Boxes.empty());
   EXPECT_NE(String(Headless()->Boxes.back().Text).find("aus der Auswahlliste"), String::npos);
 
-  F()->frm1_cb3_TabelleName->Text = "z`w";
+  F()->Tabellenseite->frm1_cb3_TabelleName->Text = "z`w";
   Headless()->Answer(IDNO, "Wollen Sie wirklich die Tabelle >z`w<");
-  F()->frm1_btn3_TabelleLoeClick(nullptr);
+  F()->Tabellenseite->frm1_btn3_TabelleLoeClick(nullptr);
   EXPECT_TRUE(Da("z`w"));
   Headless()->Answer(IDYES, "Wollen Sie wirklich die Tabelle >z`w<");
-  F()->frm1_btn3_TabelleLoeClick(nullptr);
+  F()->Tabellenseite->frm1_btn3_TabelleLoeClick(nullptr);
   EXPECT_FALSE(Da("z`w"));
   EXPECT_TRUE(F()->Connected());
 }
@@ -114,63 +114,63 @@ TEST_F(DbEditorTabellen, TablesCreatedRenamedEmptiedAndDropped) {
 // The page's symbols: a name that differs from a listed table only in case is refused by the
 // symbol too; the log is exported (symbol or double click), cleared; the new-name text is put back.
 TEST_F(DbEditorTabellen, SymbolsCreateRefuseExportClearAndHelp) {
-  F()->frm1_cb3_TabelleName->Text = "Adressen";
-  F()->frm1_cb3_TabelleNameChange(nullptr);
-  EXPECT_TRUE(F()->frm1_img3_NeuTabelle->Enabled);
-  EXPECT_TRUE(F()->frm1_img3_SchereTabNeu->Visible);  // the name is a listed table
+  F()->Tabellenseite->frm1_cb3_TabelleName->Text = "Adressen";
+  F()->Tabellenseite->frm1_cb3_TabelleNameChange(nullptr);
+  EXPECT_TRUE(F()->Tabellenseite->frm1_img3_NeuTabelle->Enabled);
+  EXPECT_TRUE(F()->Tabellenseite->frm1_img3_SchereTabNeu->Visible);  // the name is a listed table
   Headless()->Answer(IDOK, "Bitte geben Sie einen anderen/neuen");
-  F()->frm1_img3_NeuTabelle->OnClick(nullptr);
+  F()->Tabellenseite->frm1_img3_NeuTabelle->OnClick(nullptr);
   ASSERT_FALSE(Headless()->Boxes.empty());
   EXPECT_EQ(String(Headless()->Boxes.back().Text), "Bitte geben Sie einen anderen/neuen Tabellennamen an.\r\r=> Adressen");
   EXPECT_FALSE(Da("Adressen"));
-  EXPECT_FALSE(F()->frm1_btn3_TabelleNeu->Enabled);
+  EXPECT_FALSE(F()->Tabellenseite->frm1_btn3_TabelleNeu->Enabled);
   Headless()->Reset();
 
   // Another database name shows the database symbols; the connected one hides them.
-  F()->frm1_ed3_DBName->Text = "andere_db";
-  EXPECT_TRUE(F()->frm1_img3_DBLoesch->Visible);
-  EXPECT_FALSE(F()->frm1_img3_DBAnlegen->Enabled);
-  F()->frm1_ed3_DBName->Text = DbName();
-  EXPECT_FALSE(F()->frm1_img3_DBLoesch->Visible);
+  F()->Tabellenseite->frm1_ed3_DBName->Text = "andere_db";
+  EXPECT_TRUE(F()->Tabellenseite->frm1_img3_DBLoesch->Visible);
+  EXPECT_FALSE(F()->Tabellenseite->frm1_img3_DBAnlegen->Enabled);
+  F()->Tabellenseite->frm1_ed3_DBName->Text = DbName();
+  EXPECT_FALSE(F()->Tabellenseite->frm1_img3_DBLoesch->Visible);
 
-  F()->frm1_ed3_TabelleName->Text = "anders";
-  EXPECT_TRUE(F()->frm1_img3_SchereTabAkt->Enabled);
-  F()->frm1_img3_SchereTabAkt->OnClick(nullptr);
-  EXPECT_EQ(String(F()->frm1_ed3_TabelleName->Text()), "<neuer Name>");
-  EXPECT_FALSE(F()->frm1_btn3_TabelleName->Enabled);
+  F()->Tabellenseite->frm1_ed3_TabelleName->Text = "anders";
+  EXPECT_TRUE(F()->Tabellenseite->frm1_img3_SchereTabAkt->Enabled);
+  F()->Tabellenseite->frm1_img3_SchereTabAkt->OnClick(nullptr);
+  EXPECT_EQ(String(F()->Tabellenseite->frm1_ed3_TabelleName->Text()), "<neuer Name>");
+  EXPECT_FALSE(F()->Tabellenseite->frm1_btn3_TabelleName->Enabled);
 
-  F()->frm1_rtf3_Status->Lines->Add("Zeile im Protokoll");
+  F()->Tabellenseite->frm1_rtf3_Status->Lines->Add("Zeile im Protokoll");
   const String datei = F()->zTempPfad + "Export_Funktion_Status.rtf";
   for (int weg = 0; weg < 2; ++weg) {
     launcher->Calls.clear();
     std::filesystem::remove(datei.c_str());
     if (weg == 0)
-      F()->frm1_img3_Export->OnClick(nullptr);
+      F()->Tabellenseite->frm1_img3_Export->OnClick(nullptr);
     else
-      F()->frm1_rtf3_Status->OnDblClick(F()->frm1_rtf3_Status);
+      F()->Tabellenseite->frm1_rtf3_Status->OnDblClick(F()->Tabellenseite->frm1_rtf3_Status);
     EXPECT_TRUE(FileExists(datei)) << weg;
     ASSERT_FALSE(launcher->Calls.empty()) << weg;
     EXPECT_NE(launcher->Calls.back().Argv.back().find("Export_Funktion_Status.rtf"), String::npos);
   }
   launcher->Calls.clear();
-  F()->frm1_img3_Hilfe->OnClick(nullptr);
+  F()->Tabellenseite->frm1_img3_Hilfe->OnClick(nullptr);
   // The manual, or its absence said.
   EXPECT_TRUE(!launcher->Calls.empty() || Headless()->Boxes.Read("Diese Themendatei kann nicht gefunden werden!?"));
   Headless()->Reset();
-  F()->frm1_img3_Schere->OnClick(nullptr);
-  EXPECT_EQ(F()->frm1_rtf3_Status->Lines->Count, 0);
+  F()->Tabellenseite->frm1_img3_Schere->OnClick(nullptr);
+  EXPECT_EQ(F()->Tabellenseite->frm1_rtf3_Status->Lines->Count, 0);
 }
 
 TEST_F(DbEditorTabellen, ImportersRequestEmptiesWithoutQuestionIntoTheImportLog) {
   F()->oImAbfrageAuto = true;
-  F()->frm1_btn3_TabelleLeer->Tag = 1;
-  F()->frm1_btn3_TabelleLeer->Hint = "adressen";
-  F()->frm1_btn3_TabelleLeerClick(nullptr);
+  F()->Tabellenseite->frm1_btn3_TabelleLeer->Tag = 1;
+  F()->Tabellenseite->frm1_btn3_TabelleLeer->Hint = "adressen";
+  F()->Tabellenseite->frm1_btn3_TabelleLeerClick(nullptr);
   EXPECT_TRUE(Headless()->Boxes.empty());
   EXPECT_TRUE(Zeilen("SELECT * FROM adressen").empty());
   EXPECT_NE(String(F()->frm1_rtf4_Status->Lines->Text).find("Tabelle leeren:\tErfolgreich"), String::npos);
-  EXPECT_EQ(F()->frm1_btn3_TabelleLeer->Tag, 0);
-  EXPECT_EQ(String(F()->frm1_btn3_TabelleLeer->Hint()), "");
+  EXPECT_EQ(F()->Tabellenseite->frm1_btn3_TabelleLeer->Tag, 0);
+  EXPECT_EQ(String(F()->Tabellenseite->frm1_btn3_TabelleLeer->Hint()), "");
 }
 
 TEST_F(DbEditorTabellen, ConvertChangesOnlyCharacterColumnsKeepingTheirRules) {
@@ -179,10 +179,10 @@ TEST_F(DbEditorTabellen, ConvertChangesOnlyCharacterColumnsKeepingTheirRules) {
   Exec("INSERT INTO misch VALUES (1, 3, '2026-12-18', 'Anton', NULL)");
   F()->frm1_btn2_dbConnect->Click();
   Verbinden();
-  F()->frm1_cb3_TabelleName->Text = "misch";
+  F()->Tabellenseite->frm1_cb3_TabelleName->Text = "misch";
   F()->zKollation = "latin1_bin";
   Headless()->Answer(IDYES, "Wollen Sie wirklich alle Felder der Tabelle");
-  F()->frm1_btnKonvertClick(nullptr);
+  F()->Tabellenseite->frm1_btnKonvertClick(nullptr);
   const auto spalten = Zeilen(
       "SELECT COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, IFNULL(COLLATION_NAME, '-'), IFNULL(COLUMN_DEFAULT, '-') FROM "
       "information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'misch' ORDER BY ORDINAL_POSITION");

@@ -1,6 +1,8 @@
 // The connection page against the test server: the take-over and its password check, connect and
 // disconnect with panels, choosers, pages and history, the database list as root and as an account
 // without rights on "mysql", and connection profiles saved, loaded and refused.
+#include "app/dbeditor/seiten/statusseite.h"
+#include "app/dbeditor/seiten/tabellen.h"
 #include "app/dbeditor/seiten/verbindung.h"
 
 #include "app/foundation/rechte.h"
@@ -90,45 +92,45 @@ TEST_F(DbEditorVerbindung, TakeOverChecksThePasswordAndWritesTheSettings) {
     const char* p2;
   } abgelehnt[] = {{"abc", "abc"}, {"abcd", "abce"}};
   for (const auto& a : abgelehnt) {
-    F()->frm1_ed2_Hostname->Text = "anderer.host";
-    F()->frm1_ed2_Passwort1->Text = a.p1;
-    F()->frm1_ed2_Passwort2->Text = a.p2;
-    EXPECT_TRUE(F()->frm1_btn2_OK->Enabled);
-    F()->frm1_btn2_OK->Click();
+    F()->Verbindungsseite->frm1_ed2_Hostname->Text = "anderer.host";
+    F()->Verbindungsseite->frm1_ed2_Passwort1->Text = a.p1;
+    F()->Verbindungsseite->frm1_ed2_Passwort2->Text = a.p2;
+    EXPECT_TRUE(F()->Verbindungsseite->frm1_btn2_OK->Enabled);
+    F()->Verbindungsseite->frm1_btn2_OK->Click();
     EXPECT_EQ(Headless()->LastBox().Text,
               "Ihre Angaben für das Passwort sind nicht korrekt.\r\rEs müssen mind.4 Zeichen sein.");
     EXPECT_EQ(F()->zDBHost, host) << a.p1;
     EXPECT_EQ(Ini("Database"), host) << a.p1;
-    EXPECT_TRUE(F()->frm1_btn2_OK->Enabled);
+    EXPECT_TRUE(F()->Verbindungsseite->frm1_btn2_OK->Enabled);
   }
-  F()->frm1_ed2_Passwort1->Text = " Neu#Pass ";
-  F()->frm1_ed2_Passwort2->Text = "Neu#Pass";
-  F()->frm1_cb2_Hochkomma->ItemIndex = 2;
-  F()->frm1_cb2_HochkommaChange(nullptr);
-  F()->frm1_btn2_OK->Click();
-  EXPECT_FALSE(F()->frm1_btn2_OK->Enabled);
+  F()->Verbindungsseite->frm1_ed2_Passwort1->Text = " Neu#Pass ";
+  F()->Verbindungsseite->frm1_ed2_Passwort2->Text = "Neu#Pass";
+  F()->Verbindungsseite->frm1_cb2_Hochkomma->ItemIndex = 2;
+  F()->Verbindungsseite->frm1_cb2_HochkommaChange(nullptr);
+  F()->Verbindungsseite->frm1_btn2_OK->Click();
+  EXPECT_FALSE(F()->Verbindungsseite->frm1_btn2_OK->Enabled);
   EXPECT_EQ(F()->zDBHost, "anderer.host");
   EXPECT_EQ(F()->zDBPasswort, "Neu#Pass");
   EXPECT_EQ(F()->zHochkomma, "`");
   EXPECT_EQ(Ini("Database"), "anderer.host");
   EXPECT_EQ(Ini("Hochkomma"), "`");
   EXPECT_EQ(Codierer(1, kCodiererDBPasswort, Ini("Passwort")), "Neu#Pass");
-  EXPECT_EQ(String(F()->frm1_lbl2_Hochkomma->Caption()), "z.Bsp.:  SELECT * FROM `tabelle`");
+  EXPECT_EQ(String(F()->Verbindungsseite->frm1_lbl2_Hochkomma->Caption()), "z.Bsp.:  SELECT * FROM `tabelle`");
 }
 
 TEST_F(DbEditorVerbindung, ConnectAndDisconnectSetPanelsChoosersPagesAndHistory) {
   Verbinden();
   EXPECT_EQ(String(F()->frm1_stbStatus->Panels->Items[2]->Text()), "1");
   EXPECT_EQ(String(F()->frm1_stbStatus->Panels->Items[1]->Text()), " Datenbank: " + DbName());
-  EXPECT_EQ(String(F()->frm1_lbl2_Tabellen->Caption()), "Tabellen (3):");
-  EXPECT_EQ(F()->frm1_cb3_TabelleName->Items->Count, 3);
+  EXPECT_EQ(String(F()->Verbindungsseite->frm1_lbl2_Tabellen->Caption()), "Tabellen (3):");
+  EXPECT_EQ(F()->Tabellenseite->frm1_cb3_TabelleName->Items->Count, 3);
   EXPECT_TRUE(F()->frm1_tabRecords->Enabled && F()->frm1_MenuDB_Tabellen->Enabled && F()->frm1_symFields->Enabled);
-  EXPECT_TRUE(F()->frm1_MenuDB_DBReset->Enabled && F()->frm1_img2_DBReset->Visible);
+  EXPECT_TRUE(F()->frm1_MenuDB_DBReset->Enabled && F()->Verbindungsseite->frm1_img2_DBReset->Visible);
   EXPECT_EQ(F()->frm1_symDBConnect->ImageIndex, 2);
-  EXPECT_EQ(String(F()->frm1_btn1_dbConnect->Caption()), "Datenbank  &trennen");
+  EXPECT_EQ(String(F()->Statusseite->frm1_btn1_dbConnect->Caption()), "Datenbank  &trennen");
   EXPECT_GE(F()->frm1_cb2_Database->Items->IndexOf(DbName()), 0);
 
-  F()->frm1_btn1_dbConnect->Click();  // the Status page's button disconnects as well
+  F()->Statusseite->frm1_btn1_dbConnect->Click();  // the Status page's button disconnects as well
   EXPECT_FALSE(F()->Connected());
   EXPECT_EQ(String(F()->frm1_stbStatus->Panels->Items[2]->Text()), "0");
   EXPECT_FALSE(F()->frm1_tabRecords->Enabled || F()->frm1_MenuDB_Tabellen->Enabled || F()->frm1_symFields->Enabled);
@@ -139,12 +141,12 @@ TEST_F(DbEditorVerbindung, ConnectAndDisconnectSetPanelsChoosersPagesAndHistory)
 
   // A change not taken over: No connects with the settings in force and shows them again.
   const String host = F()->zDBHost;
-  F()->frm1_ed2_Hostname->Text = "nirgendwo.invalid";
-  EXPECT_FALSE(F()->frm1_lbl2_Hinweis->Visible);  // not before the start has connected
+  F()->Verbindungsseite->frm1_ed2_Hostname->Text = "nirgendwo.invalid";
+  EXPECT_FALSE(F()->Verbindungsseite->frm1_lbl2_Hinweis->Visible);  // not before the start has connected
   Headless()->Answer(IDNO, "Sie haben Änderungen vorgenommen.\r\rWollen Sie diese erst übernehmen?");
   Verbinden();
-  EXPECT_EQ(String(F()->frm1_ed2_Hostname->Text()), host);
-  EXPECT_FALSE(F()->frm1_btn2_OK->Enabled);
+  EXPECT_EQ(String(F()->Verbindungsseite->frm1_ed2_Hostname->Text()), host);
+  EXPECT_FALSE(F()->Verbindungsseite->frm1_btn2_OK->Enabled);
 }
 
 TEST_F(DbEditorVerbindung, HistoryTakesANewDatabaseAndKeepsTwentyFiveNames) {
@@ -160,25 +162,25 @@ TEST_F(DbEditorVerbindung, HistoryTakesANewDatabaseAndKeepsTwentyFiveNames) {
 
 TEST_F(DbEditorVerbindung, DatabaseListAsRootAndAsAccountWithoutRightsOnMysql) {
   Verbinden();
-  F()->frm1_btn2_DBankClick(nullptr);
-  const auto root = Liste(F()->frm1_lb2_DBanken);
+  F()->Verbindungsseite->frm1_btn2_DBankClick(nullptr);
+  const auto root = Liste(F()->Verbindungsseite->frm1_lb2_DBanken);
   EXPECT_TRUE(Enthaelt(root, "mysql"));
   EXPECT_TRUE(Enthaelt(root, DbName()));
-  EXPECT_EQ(String(F()->frm1_lbl2_DBanken->Caption()), "DBanken (" + std::to_string(root.size()) + "):");
+  EXPECT_EQ(String(F()->Verbindungsseite->frm1_lbl2_DBanken->Caption()), "DBanken (" + std::to_string(root.size()) + "):");
   EXPECT_FALSE(F()->frm1_sqlConnect2->Connected);
   F()->frm1_btn2_dbConnect->Click();
 
   KontoAnlegen();
-  F()->frm1_ed2_Benutzer->Text = Konto();
-  F()->frm1_ed2_Passwort1->Text = "Konto#4712";
-  F()->frm1_ed2_Passwort2->Text = "Konto#4712";
-  F()->frm1_btn2_OK->Click();
+  F()->Verbindungsseite->frm1_ed2_Benutzer->Text = Konto();
+  F()->Verbindungsseite->frm1_ed2_Passwort1->Text = "Konto#4712";
+  F()->Verbindungsseite->frm1_ed2_Passwort2->Text = "Konto#4712";
+  F()->Verbindungsseite->frm1_btn2_OK->Click();
   Verbinden();
   ASSERT_TRUE(F()->Connected()) << Status();
   EXPECT_EQ(F()->frm1_sqlConnect1->GetLoginUserName(), Konto());
   F()->frm1_rtf1_Status->Clear();
-  F()->frm1_btn2_DBankClick(nullptr);
-  const auto konto = Liste(F()->frm1_lb2_DBanken);
+  F()->Verbindungsseite->frm1_btn2_DBankClick(nullptr);
+  const auto konto = Liste(F()->Verbindungsseite->frm1_lb2_DBanken);
   KontoLoeschen();
   EXPECT_TRUE(Enthaelt(konto, DbName()));
   EXPECT_FALSE(Enthaelt(konto, "mysql"));
@@ -187,33 +189,33 @@ TEST_F(DbEditorVerbindung, DatabaseListAsRootAndAsAccountWithoutRightsOnMysql) {
 
 TEST_F(DbEditorVerbindung, DoubleClickOnTheDatabaseInUseAsksToResetTheConnection) {
   Verbinden();
-  F()->frm1_btn2_DBankClick(nullptr);
-  F()->frm1_lb2_DBanken->ItemIndex = F()->frm1_lb2_DBanken->Items->IndexOf(DbName());
+  F()->Verbindungsseite->frm1_btn2_DBankClick(nullptr);
+  F()->Verbindungsseite->frm1_lb2_DBanken->ItemIndex = F()->Verbindungsseite->frm1_lb2_DBanken->Items->IndexOf(DbName());
   Headless()->Answer(IDNO, "Wollen Sie die aktuelle Verbindung reseten?\r\rAktuelle DB: " + DbName());
-  F()->frm1_lb2_DBankenDblClick(nullptr);
+  F()->Verbindungsseite->frm1_lb2_DBankenDblClick(nullptr);
   EXPECT_TRUE(F()->Connected());
   // Yes: disconnected and connected again.
   Headless()->Answer(IDYES, "Wollen Sie die aktuelle Verbindung reseten?");
-  F()->frm1_lb2_DBankenDblClick(nullptr);
+  F()->Verbindungsseite->frm1_lb2_DBankenDblClick(nullptr);
   EXPECT_TRUE(F()->Connected());
   EXPECT_EQ(F()->frm1_sqlConnect1->Params->Values["Database"], DbName());
   // Without a selection only the note.
-  F()->frm1_lb2_DBanken->ItemIndex = -1;
-  F()->frm1_lb2_DBankenDblClick(nullptr);
+  F()->Verbindungsseite->frm1_lb2_DBanken->ItemIndex = -1;
+  F()->Verbindungsseite->frm1_lb2_DBankenDblClick(nullptr);
   EXPECT_EQ(Headless()->LastBox().Text, "Markieren Sie erst einen gültigen Eintrag.");
 }
 
 TEST_F(DbEditorVerbindung, ProfilesSavedLoadedAndRefused) {
   Verbinden();
   F()->frm1_btn2_dbConnect->Click();
-  F()->frm1_chk2_Compress->Checked = true;
-  F()->frm1_cb2_Hochkomma->ItemIndex = 3;  // "´"
-  F()->frm1_ed2_Passwort1->Text = "Prof+il 1";
-  F()->frm1_ed2_Passwort2->Text = "Prof+il 1";
+  F()->Verbindungsseite->frm1_chk2_Compress->Checked = true;
+  F()->Verbindungsseite->frm1_cb2_Hochkomma->ItemIndex = 3;  // "´"
+  F()->Verbindungsseite->frm1_ed2_Passwort1->Text = "Prof+il 1";
+  F()->Verbindungsseite->frm1_ed2_Passwort2->Text = "Prof+il 1";
   const String datei = F()->zProfilPfad + "test.txt";
   Headless()->AnswerFile(datei);
   Headless()->Answer(IDOK, "Profil gesichert");
-  F()->frm1_img2_ProfilSichernClick(nullptr);
+  F()->Verbindungsseite->frm1_img2_ProfilSichernClick(nullptr);
   EXPECT_EQ(Headless()->Dialogs.back().Title, "Profildaten sichern");
   EXPECT_EQ(Headless()->Dialogs.back().InitialDir, F()->zProfilPfad);
   EXPECT_EQ(Headless()->Dialogs.back().FileName, ZeitStempel(7, "") + " Profil  " + DbName() + ".txt");
@@ -226,12 +228,12 @@ TEST_F(DbEditorVerbindung, ProfilesSavedLoadedAndRefused) {
   EXPECT_EQ(gesichert.Hochkomma, "´");
 
   // Loaded from the command line: controls set and taken over.
-  F()->frm1_chk2_Compress->Checked = false;
-  F()->frm1_cb2_Hochkomma->ItemIndex = 0;
+  F()->Verbindungsseite->frm1_chk2_Compress->Checked = false;
+  F()->Verbindungsseite->frm1_cb2_Hochkomma->ItemIndex = 0;
   F()->zKommandozeile = " -profile=test.txt";
-  F()->frm1_img2_ProfilLaden->Tag = 1;
-  F()->frm1_img2_ProfilLadenClick(nullptr);
-  EXPECT_EQ(F()->frm1_img2_ProfilLaden->Tag, 0);
+  F()->Verbindungsseite->frm1_img2_ProfilLaden->Tag = 1;
+  F()->Verbindungsseite->frm1_img2_ProfilLadenClick(nullptr);
+  EXPECT_EQ(F()->Verbindungsseite->frm1_img2_ProfilLaden->Tag, 0);
   EXPECT_TRUE(F()->oDBCompress);
   EXPECT_EQ(F()->zHochkomma, "´");
   EXPECT_EQ(F()->zDBPasswort, "Prof+il 1");
@@ -241,8 +243,8 @@ TEST_F(DbEditorVerbindung, ProfilesSavedLoadedAndRefused) {
   std::ofstream(dir / "Kunde" / "draussen.txt") << dbeditor::ProfilText(Verbindungsprofil{});
   for (const char* zeile : {" -profile=test", " -profile=../draussen.txt"}) {
     F()->zKommandozeile = zeile;
-    F()->frm1_img2_ProfilLaden->Tag = 1;
-    F()->frm1_img2_ProfilLadenClick(nullptr);
+    F()->Verbindungsseite->frm1_img2_ProfilLaden->Tag = 1;
+    F()->Verbindungsseite->frm1_img2_ProfilLadenClick(nullptr);
     EXPECT_EQ(Headless()->LastBox().Text.substr(0, 56), "Profildatei nicht gefunden/nicht zulässig (Typ .txt)!?\r\r")
         << zeile;
     EXPECT_TRUE(F()->oDBCompress) << zeile;
@@ -254,8 +256,8 @@ TEST_F(DbEditorVerbindung, ProfilesSavedLoadedAndRefused) {
   kurz.Passwort = "abc";
   std::ofstream(F()->zProfilPfad + "kurz.txt", std::ios::binary) << dbeditor::ProfilText(kurz);
   Headless()->AnswerFile(F()->zProfilPfad + "kurz.txt");
-  F()->frm1_img2_ProfilLadenClick(nullptr);
-  EXPECT_EQ(String(F()->frm1_ed2_Hostname->Text()), "kurz.host");
+  F()->Verbindungsseite->frm1_img2_ProfilLadenClick(nullptr);
+  EXPECT_EQ(String(F()->Verbindungsseite->frm1_ed2_Hostname->Text()), "kurz.host");
   EXPECT_NE(F()->zDBHost, "kurz.host");
   EXPECT_EQ(Headless()->LastBox().Text,
             "Ihre Angaben für das Passwort sind nicht korrekt.\r\rEs müssen mind.4 Zeichen sein.");

@@ -1,6 +1,7 @@
 // The SQL search: the statement built from the criteria, the time lists and the presets file, the
 // run (read-only, its lines on the status page, the main log kept), and the record functions that
 // delete, copy and move only the shown rows.
+#include "app/dbeditor/seiten/datensaetze.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 
 #include <fstream>
@@ -125,7 +126,7 @@ class SQLSuche : public EditorTest {
   }
   // The dialog shown, its start run, on the records page's table.
   void Oeffnen(const String& tabelle) {
-    F()->frm1_cb6_Tabelle->ItemIndex = F()->frm1_cb6_Tabelle->Items->IndexOf(tabelle);
+    F()->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex = F()->Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf(tabelle);
     F()->frm1_tabReiter->ActivePage = F()->frm1_tabRecords;
     Form7->Show();
     Headless()->AdvanceClock(300);
@@ -293,7 +294,7 @@ TEST_F(SQLSuche, DeletingTakesOnlyRowsTheResultIdentifies) {
   Exec("CREATE TABLE doppelt (Name VARCHAR(20), Ort TEXT)");
   Exec("INSERT INTO doppelt VALUES ('A', 'x'), ('A', 'y'), ('B', 'z'), ('C', 'q')");
   F()->frm1_lb2_Tabellen->Items->Add("doppelt");
-  F()->DatensaetzeTabellen();
+  F()->Datensaetzeseite->DatensaetzeTabellen();
   Form7->frm7_cb1_Tabelle->ItemIndex = Form7->frm7_cb1_Tabelle->Items->IndexOf("doppelt");
   Senden("SELECT Name FROM doppelt");
   EXPECT_EQ(Funktion(0), "Funktion\t: Datensätze löschen\rAnzahl  \t: 0\r\r");
@@ -316,7 +317,7 @@ TEST_F(SQLSuche, CopyingAndMovingWriteTheShownRowsAndMoveDeletesOnlyCopiedOnes) 
   Exec("CREATE TABLE archiv LIKE geraete");
   Exec("INSERT INTO geraete (`01_Name`) SELECT CONCAT('Massen', seq) FROM seq_1_to_598");
   F()->frm1_lb2_Tabellen->Items->Add("archiv");
-  F()->DatensaetzeTabellen();
+  F()->Datensaetzeseite->DatensaetzeTabellen();
   Oeffnen("geraete");
   // The target must differ from the source.
   Senden("SELECT * FROM geraete WHERE FELD_ID <= 2");

@@ -51,24 +51,24 @@ TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
   Form1->Show();
   Form1->frm1_tmrConnect->Enabled = false;  // no login and no connect: the window as shown
   Form1->DatenbankSeitenFreigeben(true);     // the database pages as a connect leaves them
-  Form1->frm1_clb7_Optionen->Tag = 99;  // the options list as the start timer fills it
-  Form1->frm1_clb7_OptionenClickCheck(nullptr);
+  Form1->Felderseite->frm1_clb7_Optionen->Tag = 99;  // the options list as the start timer fills it
+  Form1->Felderseite->frm1_clb7_OptionenClickCheck(nullptr);
   Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabFields;
-  Form1->frm1_grd7_Fields->Row = 2;
+  Form1->Felderseite->frm1_grd7_Fields->Row = 2;
   Settle();
   const QImage liste = Shot(Form1, "dbeditor_fields");
   ASSERT_FALSE(liste.isNull());
-  TStringGrid* g = Form1->frm1_grd7_Fields;
+  TStringGrid* g = Form1->Felderseite->frm1_grd7_Fields;
   EXPECT_EQ(Zellfarbe(liste, g, 3, 0), QColor(166, 202, 240));  // title row
   EXPECT_EQ(Zellfarbe(liste, g, 0, 3), QColor(221, 238, 255));  // number column
   EXPECT_EQ(Zellfarbe(liste, g, 3, 4), QColor(238, 238, 238));  // an even row is grey
   EXPECT_EQ(Zellfarbe(liste, g, 3, 3), QColor(255, 255, 255));
-  Klick(Form1->frm1_img7_Optionen);
-  EXPECT_TRUE(Form1->frm1_clb7_Optionen->Visible);
-  EXPECT_TRUE(Form1->frm1_clb7_Optionen->Checked[1]);
-  EXPECT_FALSE(Form1->frm1_clb7_Optionen->Checked[2]);
+  Klick(Form1->Felderseite->frm1_img7_Optionen);
+  EXPECT_TRUE(Form1->Felderseite->frm1_clb7_Optionen->Visible);
+  EXPECT_TRUE(Form1->Felderseite->frm1_clb7_Optionen->Checked[1]);
+  EXPECT_FALSE(Form1->Felderseite->frm1_clb7_Optionen->Checked[2]);
   Shot(Form1, "dbeditor_fields_options");
-  Klick(Form1->frm1_img7_Optionen);
+  Klick(Form1->Felderseite->frm1_img7_Optionen);
 
   Oeffnen(2);
   ASSERT_EQ(Form5->frm5_lblIndex->Caption(), "Feld: 2 von 4");

@@ -13,6 +13,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/dbeditor/seiten/benutzerseite.h"
+#include "app/dbeditor/seiten/statusseite.h"
+#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/verbindung.h"
 #include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
@@ -238,31 +242,31 @@ TEST_F(EditorStartOnScreen, MenusAndToolBarAsDrawn) {
 // The pages with content: the connection page with a database list, the status log, the accounts
 // grid in its colours; exit asked and answered No, then the close box.
 TEST_F(EditorStartOnScreen, FilledPagesAndExit) {
-  for (const char* d : {"information_schema", "mysql", "velorin_4"}) Form1->frm1_lb2_DBanken->Items->Add(d);
-  Form1->frm1_lbl2_DBanken->Caption = "DBanken (3):";
+  for (const char* d : {"information_schema", "mysql", "velorin_4"}) Form1->Verbindungsseite->frm1_lb2_DBanken->Items->Add(d);
+  Form1->Verbindungsseite->frm1_lbl2_DBanken->Caption = "DBanken (3):";
   for (const char* t : {"adressen", "geraete", "mandanten"}) Form1->frm1_lb2_Tabellen->Items->Add(t);
-  Form1->frm1_lbl2_Tabellen->Caption = "Tabellen (3):";
-  Form1->frm1_lbl2_Hinweis->Visible = true;
+  Form1->Verbindungsseite->frm1_lbl2_Tabellen->Caption = "Tabellen (3):";
+  Form1->Verbindungsseite->frm1_lbl2_Hinweis->Visible = true;
   Form1->frm1_tabReiter->ActivePageIndex = 0;
   Settle();
   Shot(Form1, "dbeditor_main_konfig_gefuellt");
 
   Form1->frm1_tabReiter->ActivePageIndex = 1;
-  vcl::input::Click(Form1->frm1_img1_Optionen);
+  vcl::input::Click(Form1->Statusseite->frm1_img1_Optionen);
   Settle();
-  EXPECT_TRUE(Form1->frm1_clb1_Optionen->Visible);
+  EXPECT_TRUE(Form1->Statusseite->frm1_clb1_Optionen->Visible);
   Shot(Form1, "dbeditor_main_status_optionen");
-  vcl::input::Click(Form1->frm1_img1_Optionen);
+  vcl::input::Click(Form1->Statusseite->frm1_img1_Optionen);
   Settle();
-  EXPECT_FALSE(Form1->frm1_clb1_Optionen->Visible);
+  EXPECT_FALSE(Form1->Statusseite->frm1_clb1_Optionen->Visible);
 
-  TStringGrid* g = Form1->frm1_grd8_Benutzer;
+  TStringGrid* g = Form1->Benutzerseite->frm1_grd8_Benutzer;
   g->RowCount = 4;
   g->Cells[0][1] = "|root|localhost|";
   g->Cells[0][2] = "|kunde|%|";
   g->Cells[0][3] = "|kunde|localhost|";
   g->Row = 3;
-  Form1->frm1_lbl8_Titel->Caption = "Benutzerdaten (3):";
+  Form1->Benutzerseite->frm1_lbl8_Titel->Caption = "Benutzerdaten (3):";
   Form1->frm1_tabReiter->ActivePageIndex = 7;
   Settle();
   const QImage bild = Shot(Form1, "dbeditor_main_benutzer_gefuellt");
@@ -318,11 +322,11 @@ TEST_F(EditorStartOnScreen, ButtonsThatStartDisabledStayGreyedWhenTheirPageIsEna
       }
     return n;
   };
-  for (TButton* b : {Form1->frm1_btn3_TabelleName, Form1->frm1_btn3_Kollation}) {
+  for (TButton* b : {Form1->Tabellenseite->frm1_btn3_TabelleName, Form1->Tabellenseite->frm1_btn3_Kollation}) {
     ASSERT_FALSE(b->Enabled) << b->Name();
     EXPECT_EQ(dunkel(b), 0) << b->Name();
   }
-  EXPECT_GT(dunkel(Form1->frm1_btnKonvert), 20);
+  EXPECT_GT(dunkel(Form1->Tabellenseite->frm1_btnKonvert), 20);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/seiten/datensaetze.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/datenbank/datenbank.h"
@@ -59,15 +60,15 @@ class EditorSearchOnScreen : public editorscreen::EditorScreenTest {
     Form1->frm1_tmrConnect->Enabled = false;
     Form1->DatenbankSeitenFreigeben(true);  // the database pages as a connect leaves them
     Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabRecords;
-    Form1->frm1_clb6_OptionenClickCheck(nullptr);  // Tag 99: the options shown as stored
+    Form1->Datensaetzeseite->frm1_clb6_OptionenClickCheck(nullptr);  // Tag 99: the options shown as stored
     Fuellen(Form1->frm1_grd6_Inhalt);
     Form1->frm1_pan6_Info->Hint = "adressen";
     Form1->frm1_pan6_Info->Caption = "Datenbank: velorin_4     Tabelle: adressen";
-    Form1->frm1_lbl6_Titel5->Caption = "Inhalt der Tabelle (4):";
-    for (TControl* c : {static_cast<TControl*>(Form1->frm1_lbl6_Suche), static_cast<TControl*>(Form1->frm1_ed6_Suche),
-                        static_cast<TControl*>(Form1->frm1_btn6_Suchen), static_cast<TControl*>(Form1->frm1_img6_Suchen),
-                        static_cast<TControl*>(Form1->frm1_img6_Markierten), static_cast<TControl*>(Form1->frm1_img6_Export),
-                        static_cast<TControl*>(Form1->frm1_img6_Schere)})
+    Form1->Datensaetzeseite->frm1_lbl6_Titel5->Caption = "Inhalt der Tabelle (4):";
+    for (TControl* c : {static_cast<TControl*>(Form1->Datensaetzeseite->frm1_lbl6_Suche), static_cast<TControl*>(Form1->Datensaetzeseite->frm1_ed6_Suche),
+                        static_cast<TControl*>(Form1->Datensaetzeseite->frm1_btn6_Suchen), static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Suchen),
+                        static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Markierten), static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Export),
+                        static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Schere)})
       c->Visible = true;
     Settle();
   }
@@ -83,7 +84,7 @@ TEST_F(EditorSearchOnScreen, RecordsGridSortsByAHeaderClickAndShowsItsMark) {
   TStringGrid* g = Form1->frm1_grd6_Inhalt;
   const TRect z = g->CellRect(2, 0);
   Klick(g, z.Left + 30, z.Top + 8);
-  ASSERT_EQ(Form1->iInhaltSortSpalte, 2);
+  ASSERT_EQ(Form1->Datensaetzeseite->iInhaltSortSpalte, 2);
   EXPECT_EQ(g->Cells[0][1], "|Cäsar|Aachen||");
   QImage bild = Shot(Form1, "dbeditor_records_sorted");
   ASSERT_FALSE(bild.isNull());
@@ -96,23 +97,23 @@ TEST_F(EditorSearchOnScreen, RecordsGridSortsByAHeaderClickAndShowsItsMark) {
   const TRect weiss = g->CellRect(1, 3);
   EXPECT_EQ(Farbe(bild, g, weiss.Left + 80, weiss.Top + 9), QColor(255, 255, 255));
   Klick(g, z.Left + 30, z.Top + 8);
-  EXPECT_TRUE(Form1->oInhaltAbsteigend);
+  EXPECT_TRUE(Form1->Datensaetzeseite->oInhaltAbsteigend);
   bild = Shot(Form1, "dbeditor_records_descending");
   EXPECT_TRUE(Linie(bild, g, z.Left - 2, z.Left + 4, z.Top + 9, QColor(255, 0, 0)));
-  Klick(Form1->frm1_img6_Optionen);
-  EXPECT_TRUE(Form1->frm1_clb6_Optionen->Visible);
+  Klick(Form1->Datensaetzeseite->frm1_img6_Optionen);
+  EXPECT_TRUE(Form1->Datensaetzeseite->frm1_clb6_Optionen->Visible);
   Shot(Form1, "dbeditor_records_options");
-  Klick(Form1->frm1_img6_Optionen);
-  Klick(Form1->frm1_img6_Markierten);
-  Klick(Form1->frm1_img6_Schere);
-  EXPECT_EQ(Form1->frm1_lbl6_Titel5->Caption(), "Inhalt der Tabelle (0):");
+  Klick(Form1->Datensaetzeseite->frm1_img6_Optionen);
+  Klick(Form1->Datensaetzeseite->frm1_img6_Markierten);
+  Klick(Form1->Datensaetzeseite->frm1_img6_Schere);
+  EXPECT_EQ(Form1->Datensaetzeseite->frm1_lbl6_Titel5->Caption(), "Inhalt der Tabelle (0):");
   EXPECT_NE(texte.find("Markieren Sie erst einen Datensatz.") + texte.find("bereits sichtbar"), 2 * std::string::npos)
       << texte;
 }
 
 TEST_F(EditorSearchOnScreen, SearchDialogListsHitsAndClosesByEscapeAndCloseBox) {
-  Form1->frm1_ed6_Suche->Text = "ulm köln";
-  Klick(Form1->frm1_img6_Suchen);
+  Form1->Datensaetzeseite->frm1_ed6_Suche->Text = "ulm köln";
+  Klick(Form1->Datensaetzeseite->frm1_img6_Suchen);
   Warten([] { return Form6->frm6_cbAuswahl->Items->Count > 0; });
   ASSERT_TRUE(Form6->Visible);
   EXPECT_FALSE(Form1->Enabled);
@@ -141,7 +142,7 @@ TEST_F(EditorSearchOnScreen, SearchDialogListsHitsAndClosesByEscapeAndCloseBox) 
   EXPECT_FALSE(Form6->Visible);
   EXPECT_TRUE(Form1->Enabled);
 
-  Klick(Form1->frm1_img6_Suchen);
+  Klick(Form1->Datensaetzeseite->frm1_img6_Suchen);
   Warten([] { return static_cast<bool>(Form6->Visible); });
   W(Form6)->close();  // the close box
   Settle();
@@ -176,8 +177,8 @@ TEST_F(EditorSearchOnScreen, TheFunctionsPopupIsDrawnByTheMenuPainter) {
 TEST_F(EditorSearchOnScreen, SqlSearchCriteriaAndResultHeader) {
   Form7->frm7_cb1_Tabelle->Items->Add("adressen");
   Form7->frm7_cb2_Tabelle->Items->Add("adressen");
-  Form1->frm1_cb6_Tabelle->Items->Add("adressen");
-  Form1->frm1_cb6_Tabelle->ItemIndex = 0;
+  Form1->Datensaetzeseite->frm1_cb6_Tabelle->Items->Add("adressen");
+  Form1->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex = 0;
   Form7->Show();
   Warten([] { return !Form7->frm7_tmrStart->Enabled; });
   ASSERT_TRUE(Form7->Visible);
