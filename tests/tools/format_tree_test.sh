@@ -56,6 +56,7 @@ tools/format-tree --commit >/dev/null
   fail "no commit listing the formatting commit"
 formatiert=$(git rev-parse HEAD~1)
 grep -qx "$formatiert" .git-blame-ignore-revs || fail ".git-blame-ignore-revs does not list $formatiert"
+grep -q "^# Commits that only reformat" .git-blame-ignore-revs || fail ".git-blame-ignore-revs does not say what it holds"
 [ "$(git diff --name-only HEAD~2 HEAD~1 | sort | tr '\n' ' ')" = "app/tabelle.cpp " ] ||
   fail "the formatting commit holds other files: $(git diff --name-only HEAD~2 HEAD~1)"
 git blame --ignore-revs-file .git-blame-ignore-revs app/tabelle.cpp >/dev/null || fail "git blame does not read the list"
