@@ -284,7 +284,7 @@ Ergebnis Messen(const String& name, const String& rootHost, const String& host, 
 
     TStringGrid* g = Form1->frm1_grd1_GListe;
     const double tl = bench::Zeit([&] {
-      if (Aktualisieren(0, 1, 99, "01_Name", g) != 1) throw EDatabaseError("list load failed");
+      if (Aktualisieren(0, 1, 99, "01_Name", g).Ergebnis != 1) throw EDatabaseError("list load failed");
     });
     if (g->RowCount != kGeraete + 1) throw EDatabaseError("list holds " + IntToStr(g->RowCount - 1) + " rows");
     e.liste.push_back(tl * 1e3);

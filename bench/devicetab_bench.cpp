@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
       malloc_trim(0);
       const size_t vorher = bench::HeapBytes();
       t0 = Clock::now();
-      Form1->frm1_btn1_Aktuell->Tag = 1;
+      Form1->Geraete->frm1_btn1_Aktuell->Tag = 1;
       Form1->Geraete->frm1_btn1_AktuellClick(nullptr);
       Headless()->PaintControl(liste);
       ta.push_back(bench::Seconds(Clock::now() - t0));
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
       tf.push_back(bench::Seconds(Clock::now() - t0));
       std::printf("run %d: bare %.3f s, reload %.3f s; bare sort %.3f s, title sort %.3f s; filter %.1f ms (%d shown)\n",
                   i + 1, tb.back(), ta.back(), tbs.back(), ts.back(), tf.back() * 1e3,
-                  static_cast<int>(Form1->frm1_lblTab1_1->Tag));
+                  static_cast<int>(Form1->Geraete->frm1_lblTab1_1->Tag));
       Form1->frm1_cb1_Filter->Text = "";
     }
     mysql_close(bare);

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
           malloc_trim(0);  // the rows just freed as well
           const size_t vorher = bench::HeapBytes();
           const auto t0 = Clock::now();
-          if (Aktualisieren(0, 1, 99, "c1", liste) != 1) throw EDatabaseError("Aktualisieren failed");
+          if (Aktualisieren(0, 1, 99, "c1", liste).Ergebnis != 1) throw EDatabaseError("Aktualisieren failed");
           ta.push_back(Seconds(Clock::now() - t0));
           listeBytes = bench::HeapBytes() - vorher;
         }

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     Form1->zProgPfad = mandant.Programm();
     Form1->oKeineTexte = true;
     Form1->zObjektTabelle = "geraete";
-    Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
+    Form1->Geraete->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
     Form1->frm1_btn1_dbConnect->Click();
     if (!Form1->Connected()) throw EDatabaseError("no connection");
     MYSQL* bare = bench::BareClient(aufruf.Socket, mandant.Datenbank());

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   const int n = argc > 1 ? std::max(100, std::atoi(argv[1])) : 100000;
   vcl::Headless();
   Form1 = new TForm1(nullptr);
-  Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFFFF|1||,";
+  Form1->Geraete->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFFFF|1||,";
 
   TStringGrid liste(nullptr);
   liste.ColCount = 3;

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "app/foundation/kit/kit.h"
-#include "app/scanner/scannerreiter.h"
+#include "app/scanner/scanner/scannerreiter.h"
 #include "bench/timing.h"
 #include "platform/net/enumerator.h"
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "app/foundation/fortschritt.h"
-#include "app/scanner/eintraege.h"
+#include "app/scanner/eintraege/eintraege.h"
 #include "app/scanner/hauptfenster.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/classes.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/foundation/fortschritt.h"
-#include "app/scanner/geraetereiter.h"
-#include "app/scanner/geraetetabelle.h"
+#include "app/scanner/geraete/geraetereiter.h"
+#include "app/scanner/geraete/geraetetabelle.h"
 #include "app/scanner/hauptfenster.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/forms/grids.h"

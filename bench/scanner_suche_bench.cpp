@@ -14,9 +14,9 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
-#include "app/scanner/geraetereiter.h"
+#include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
-#include "app/scanner/suchdialog.h"
+#include "app/scanner/suchdialog/suchdialog.h"
 #include "bench/benchdata.h"
 #include "bench/faltsuche.h"
 #include "bench/timing.h"

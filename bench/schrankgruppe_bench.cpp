@@ -103,9 +103,9 @@ int main(int argc, char** argv) {
   Form1 = new TForm1(nullptr);
   Form99 = new TForm99(nullptr);
   Form27 = new TForm27(nullptr);
-  Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFF00|1||,";
+  Form1->Geraete->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFF00|1||,";
   Form1->oPatchKabel = true;
-  Form1->frm1_lblGeraet->Caption = "PC-3";
+  Form1->Geraete->frm1_lblGeraet->Caption = "PC-3";
   TStringGrid* liste = Form1->frm1_grd1_GListe;
   liste->RowCount = n + 1;
   for (int i = 1; i <= n; ++i) liste->Cells[0][i] = Geraet(i);
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
   for (int k = 2; k <= 25; ++k) patches += (k > 2 ? "," : "") + ("R" + Nr(k) + ":P" + Nr(1 + k % 14) + ":3");
   liste->Cells[0][1] = DateiPipe(2, 9, DateiPipe(2, 8, liste->Cells[0][1], patches), "R1:P1:3");
   liste->Row = 1;
-  Form1->frm1_lblGeraet->Caption = "PC-1";
+  Form1->Geraete->frm1_lblGeraet->Caption = "PC-1";
   std::vector<String> namen25(namen.begin(), namen.begin() + 25);
   portlisten = schrankstreifen::PortListen(namen25, liste, [](const String& t) { return FarbeErmitteln(1, 0, t); });
   Form1->iHEHoehe = 20;

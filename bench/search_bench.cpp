@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   Form1 = new TForm1(nullptr);
   Form99 = new TForm99(nullptr);
   Form6 = new TForm6(nullptr);
-  Form1->frm1_grdGeraet->RowCount = 61;
+  Form1->Geraete->frm1_grdGeraet->RowCount = 61;
 
   TStringGrid* liste = Form1->frm1_grd1_GListe;
   liste->ColCount = 61;

@@ -366,7 +366,7 @@ void TForm35::frm35_img1_ReiterSClick(TObject*) {
 
 void TForm35::frm35_img1_AuswahlSClick(TObject*) {
   frm35_img1_ReiterSClick(nullptr);
-  if (Form1 && Form1->frm1_cb3_Schrank) Form1->frm1_cb3_Schrank->DroppedDown = true;
+  if (Form1 && Form1->Geraete->frm1_cb3_Schrank) Form1->Geraete->frm1_cb3_Schrank->DroppedDown = true;
 }
 
 void TForm35::frm35_lbl2_10Click(TObject*) {

@@ -9,6 +9,7 @@
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/berichtzustand.h"
+#include "common/maillink.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -105,8 +106,8 @@ void HilfeBefehleBinden(TForm1& f) {
     GetLauncher().OpenDocument(Exporteinstellungen().HerstellerWeb + "html/update_it.html");
   });
   Binden(f, "frm1_MenuHilfe_Email", [&f](TObject*) {
-    const String adresse = "mailto:" + Exporteinstellungen().HerstellerMail + "?subject=[Ihre Anfrage]&body=" +
-                           f.zProgTitel + " (" + Version(f) + ")%0A%0AIhre Nachricht an uns:%0A?";
+    const String adresse = maillink::Anfrage(Exporteinstellungen().HerstellerMail, f.zProgTitel + " (" + Version(f) + ")",
+                                             {"?"}, maillink::kLF);
     GetLauncher().OpenDocument(adresse);
   });
   // The online check of the update list (program update type 5): newer files go to the update

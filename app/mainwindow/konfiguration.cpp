@@ -26,9 +26,9 @@ bool TForm3::EinstellungsFeldSuchen(const String& Sektion, const String& Schlues
 
 int TForm3::HistorieMax() { return Form1->iHistorieMax; }
 
-String& TForm3::Typliste() { return Form1->zTypListe; }
+String& TForm3::Typliste() { return Form1->Geraete->zTypListe; }
 
-String& TForm3::Statusliste() { return Form1->zStatusListe; }
+String& TForm3::Statusliste() { return Form1->Geraete->zStatusListe; }
 
 
 void TForm3::KopfbereichAnordnen() {

@@ -140,8 +140,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
   // Layout, tabs, status bar and start page.
   CreateLayoutControls();
-  GeraeteReiterErzeugen(this);
-  Geraete = std::make_unique<GeraeteTab>(*this);
+  Geraete = std::make_unique<GeraeteReiter>(*this);
   Schrankreiter.Erzeugen(this);
   Geraeteschrank.Erzeugen(this);
   Geraete->DetailsErzeugen();

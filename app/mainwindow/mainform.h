@@ -23,7 +23,6 @@
 #include "app/objects/state/racks.h"
 #include "app/objects/state/tenants.h"
 #include "app/mainwindow/tenanttab/tenanttab.h"
-#include "app/objects/devicetab.h"
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/forms.h"
 
@@ -71,7 +70,6 @@ class TForm1 : public TForm,
                public DeviceListOptions,
                public RackOptions,
                public TenantOptions,
-               public GeraeteReiter,
                public MandantenTab {
  public:
   explicit TForm1(TComponent* AOwner);
@@ -100,12 +98,11 @@ class TForm1 : public TForm,
   GeneralOptions& Allgemeinoptionen() override;  // the objects' host asks for it too
 
   // --- Host of the objects (app/objects/host.h; app/mainwindow/hosts/objects.cpp) --------------
-  GeraeteReiter& Geraetereiter() override;
+  GeraeteAnzeige& Geraeteanzeige() override;
   DeviceListOptions& Geraetelistenoptionen() override;
   RackOptions& Schrankoptionen() override;
   TStringGrid* Geraeteliste() override;      // frm1_grd1_GListe
   String Geraetefilter() override;           // text of frm1_cb1_Filter
-  void GeraetefilterLeeren() override;
   bool GeraeteSchrankseiteAktiv() override;  // frm1_tabGeraete shown on page 2 of frm1_tabG_Geraete
   void GeraetelisteAufschlagen() override;   // page 2 of frm1_tabAuswahl, page 0 of frm1_tabG_Geraete
   void FeldeingabeVerbergen() override;      // frm1_panFelder
@@ -230,8 +227,8 @@ class TForm1 : public TForm,
   void NetzGeraetelisteZeigen() override { GeraetelisteAufschlagen(); }
   void NetzOptionenAllgemein() override;
 
-  // --- The device tab "Geräte  F7" with its detail pages (app/mainwindow/devicetab) -------------
-  std::unique_ptr<GeraeteTab> Geraete;
+  // --- The device tab "Geräte  F7" with its detail pages (app/mainwindow/devicetab) ------------
+  std::unique_ptr<GeraeteReiter> Geraete;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

@@ -272,7 +272,7 @@ void ListenUndAnsichten(TForm1& f) {
     // complete refresh sets it.
     f.oSortRichtungG = true;
     f.iSortSpalteG = 1;
-    Aktualisieren(0, 1, 99, "01_Name", f.frm1_grd1_GListe);
+    f.Geraete->ListeLaden(0, 1, 99, "01_Name");
     f.frm1_panGeraete->Visible = true;
 
     f.StartInfo("Lade Schrankdaten...");

@@ -32,7 +32,7 @@ String FarbeErmitteln(int Modus, int Code, const String& Text) {
     const bool status = Modus > 10;
     const String fallback = status ? kStatusFallback : kTypFallback;
     if (Modus == 1 || Modus == 11) {
-      const String& liste = status ? objekte::Reiter().zStatusListe : objekte::Reiter().zTypListe;
+      const String& liste = status ? objekte::Anzeige().zStatusListe : objekte::Anzeige().zTypListe;
       const size_t pos = liste.find("|" + text + "|");
       const String eintrag = pos == String::npos ? fallback : liste.substr(pos, 150);
       if (objekte::Programm().oDebug)

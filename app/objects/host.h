@@ -6,23 +6,22 @@
 
 struct DeviceListOptions;
 struct GeneralOptions;
-struct GeraeteReiter;
+struct GeraeteAnzeige;
 struct RackOptions;
 class TStringGrid;
 
 class ObjekteHost {
  public:
-  // The device tab's record display, lock display and list tools, which this area fills.
-  virtual GeraeteReiter& Geraetereiter() = 0;
+  // The device tab's record display, lock display and detail pages, which this area fills.
+  virtual GeraeteAnzeige& Geraeteanzeige() = 0;
   // The main window's option groups (app/objects/state).
   virtual GeneralOptions& Allgemeinoptionen() = 0;
   virtual DeviceListOptions& Geraetelistenoptionen() = 0;
   virtual RackOptions& Schrankoptionen() = 0;
   // The device list (one record per row in column 0).
   virtual TStringGrid* Geraeteliste() = 0;
-  // The text of the device list's filter box ("" without one); emptied on request.
+  // The text of the device list's filter box ("" without one).
   virtual String Geraetefilter() = 0;
-  virtual void GeraetefilterLeeren() = 0;
   // The device tab is shown on its racks page.
   virtual bool GeraeteSchrankseiteAktiv() = 0;
   // Shows the device tab on its list page.

@@ -3,7 +3,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/devicetab.h"
+#include "app/objects/geraeteanzeige.h"
 #include "app/objects/programstate.h"
 #include "app/objects/records.h"
 #include "platform/vcl/core/sysutils.h"
@@ -40,7 +40,7 @@ bool objekte::EigeneSperre(const String& text, const String& benutzer, const Str
 
 int SchlossFunktionen(int Modus, bool Geschuetzt, const String& Datensatz) {
   ProgramWindow& f = objekte::Programm();
-  GeraeteReiter& r = objekte::Reiter();
+  GeraeteAnzeige& r = objekte::Anzeige();
   try {
     const String rec = Datensatz.empty() ? String(r.frm1_grdGeraet->Cells[1][0]) : Datensatz;
     const String name = DateiPipe(1, 1, rec, "!!");

@@ -1,20 +1,16 @@
 // The object list: the device list reloaded from the object table, or from the sample file when
-// there is no database, with its count label, status bar panels and the last device reselected.
+// there is no database, and the last device reselected. The device tab shows what it loaded.
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
-#include "app/foundation/zeitstempel.h"
-#include "app/objects/devicetab.h"
+#include "app/foundation/pipe.h"
 #include "app/objects/programstate.h"
 #include "app/objects/records.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
-#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
-#include "platform/vcl/forms/stdctrls.h"
 
 namespace {
 
@@ -64,30 +60,16 @@ int Beispieldaten(TStringGrid* grid) {
   const int n = std::max<int>(2, static_cast<int>(gesetzt.size()));
   grid->RowCount = n + 1;
   for (int r = 1; r <= n; ++r) grid->Cells[0][r] = r <= static_cast<int>(gesetzt.size()) ? gesetzt[r - 1] : String();
-  objekte::Reiter().frm1_lblTab1_1->Tag = n;
   return n;
-}
-
-void Werkzeuge(GeraeteReiter& r, bool an) {
-  r.frm1_img1_Markierten->Enabled = an;
-  r.frm1_img1_ListeEnde->Enabled = an;
-  r.frm1_img1_AusListe->Enabled = an;
 }
 
 }  // namespace
 
-int Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn, TStringGrid* Grid) {
+Listenladung Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn, TStringGrid* Grid) {
   ProgramWindow& f = objekte::Programm();
   ObjekteHost& h = objekte::Host();
-  GeraeteReiter& reiter = h.Geraetereiter();
+  Listenladung geladen;
   try {
-    Werkzeuge(reiter, false);
-    reiter.frm1_btn1_Aktuell->Enabled = false;
-    reiter.frm1_MenuBearbeitenG_Aktualisieren->Enabled = false;
-    if (Modus < 2) {
-      h.GeraetefilterLeeren();
-      reiter.frm1_tmr1_GeraWechsel->Enabled = false;
-    }
     f.iBalkenSchritt = 1;
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
@@ -98,15 +80,12 @@ int Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn
     if (spalte.empty()) spalte = "01_Name";
 
     if (Modus == 0 || Modus == 100) {
-      reiter.frm1_lbl_Tab1->Visible = false;
-      reiter.frm1_lblTab1_Hinweis->Visible = true;
       // Mode 100 keeps the row heights a filter set: they are put back on the reloaded rows.
       std::vector<int> hoehen;
       if (Modus == 100)
         for (int r = 0; r < Grid->RowCount; ++r) hoehen.push_back(Grid->RowHeights[r]);
       Grid->RowCount = 2;
       Grid->Cells[0][1] = kPlatzhalter;
-      reiter.frm1_lblTab1_1->Tag = 1;
       const bool verbunden = objekte::DatenbankVerbunden();
       if (verbunden) {
         const String s = Sortierspalte(spalte);
@@ -142,26 +121,18 @@ int Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn
       }
       Grid->LeftCol = std::max(LeftCol, 1) - 1;
       BalkenAnzeige(2, 0, 0, "");
-      reiter.frm1_lblTab1_1->Caption = f.zObjektMehrzahl + " (" + IntToStr(n) + "):";
-      reiter.frm1_lblTab1_1->Tag = n;
-      reiter.frm1_lblTab1_Hinweis->Visible = false;
-      reiter.frm1_lbl_Tab1->Visible = n > 0;
-      Werkzeuge(reiter, n > 0);
-      f.StatusBar()->Panels->Items[2]->Text = f.zObjektMehrzahl + ": " + IntToStr(n);
-      f.StatusBar()->Panels->Items[6]->Text = " Aktualisierung = " + ZeitStempel(12, "");
-      f.StatusBar()->Repaint();
+      geladen.Anzahl = n;
     }
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
-    reiter.frm1_btn1_Aktuell->Enabled = true;
-    reiter.frm1_MenuBearbeitenG_Aktualisieren->Enabled = true;
-    return 1;
+    geladen.Ergebnis = 1;
+    return geladen;
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
     Application->MessageBox(e.what(), "Funktionen::Aktualisieren()", MB_OK);
     f.Window()->Enabled = true;
-    return 0;
+    return geladen;
   }
 }

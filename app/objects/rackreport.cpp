@@ -62,7 +62,7 @@ bool AktuellerSchrank(String& schrank) {
   TForm* f = objekte::Programm().Window();
   TCustomForm* aktiv = Screen->ActiveForm;
   if (!aktiv || aktiv == f) {
-    TComboBox* schraenke = objekte::Reiter().frm1_cb3_Schrank;
+    TComboBox* schraenke = objekte::Anzeige().frm1_cb3_Schrank;
     if (objekte::Host().GeraeteSchrankseiteAktiv() && schraenke) {
       schrank = schraenke->Text;
       return true;

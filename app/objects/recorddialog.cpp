@@ -114,7 +114,7 @@ TCustomForm* TForm2::Aufrufer() {
 
 void TForm2::Vorbereiten() {
   const int typ = iTyp();
-  GeraeteReiter& reiter = objekte::Reiter();
+  GeraeteAnzeige& reiter = objekte::Anzeige();
   switch (typ) {
     case 1:
       frm2_grdQuelle = objekte::Host().Geraeteliste();

@@ -67,7 +67,7 @@ void TForm2::Zurueckschreiben(const char* handler) {
       return;
     frm2_grdQuelle->Cells[0][zeile] = daten;
     frm2_grdQuelle->Repaint();
-    GeraeteReiter& reiter = objekte::Reiter();
+    GeraeteAnzeige& reiter = objekte::Anzeige();
     if (iTyp() == 10) reiter.frm1_lbl_Tab4->Visible = true;
     if (iTyp() == 11) reiter.frm1_lbl_Tab7->Visible = true;
     Markieren();

@@ -15,7 +15,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/literale.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/devicetab.h"
+#include "app/objects/geraeteanzeige.h"
 #include "app/objects/programstate.h"
 #include "app/objects/rackaddress.h"
 #include "app/reports/journal.h"
@@ -113,7 +113,7 @@ void GridLeeren(TStringGrid* grid, int anzahl) {
 
 String Anzeigen(const String& nameAllgemein) {
   ProgramWindow& f = F();
-  GeraeteReiter& reiter = objekte::Reiter();
+  GeraeteAnzeige& reiter = objekte::Anzeige();
   DeviceListOptions& o = objekte::Host().Geraetelistenoptionen();
   Screen->Cursor = crHourGlass;
   Application->ProcessMessages();
@@ -340,7 +340,7 @@ String Berichtstext(int modus, const String& name) { return Berichtsanfang(modus
 // What a write of mode 150 or 151 shows once it went through: the pending events handled, the
 // status log's line, the field grid in its written colour.
 void Geschrieben() {
-  GeraeteReiter& reiter = objekte::Reiter();
+  GeraeteAnzeige& reiter = objekte::Anzeige();
   Application->ProcessMessages();
   DB_TabelleFunktionen(0, "", "", F().StatusLog());
   if (reiter.frm1_grdGeraet->FixedColor() != farbe::kBlassgruen) {
@@ -451,7 +451,7 @@ void Zeigen(const String& name, const String& rec) {
     l->satz = rec;
     return;
   }
-  GeraeteReiter& reiter = objekte::Reiter();
+  GeraeteAnzeige& reiter = objekte::Anzeige();
   reiter.frm1_lblGeraet->Caption = name;
   reiter.frm1_grdGeraet->Cells[1][0] = rec;
 }
@@ -459,7 +459,7 @@ void Zeigen(const String& name, const String& rec) {
 String Aktuell(int Modus, int Nummer, const String& Name, const String& Text, const objekte::Sperrstand* Gelesen,
               std::vector<String>* Berichte) {
   ProgramWindow& f = F();
-  GeraeteReiter& reiter = objekte::Reiter();
+  GeraeteAnzeige& reiter = objekte::Anzeige();
   try {
     const bool schreiben = Modus == 150 || Modus == 151 || Modus == 160 || Modus == 161;
     String name;
@@ -530,7 +530,7 @@ objekte::Schreiblauf::~Schreiblauf() {
   const std::unique_ptr<Lauf> l = std::move(LaufJetzt());
   if (!l->anzeigen) return;
   try {
-    GeraeteReiter& reiter = objekte::Reiter();
+    GeraeteAnzeige& reiter = objekte::Anzeige();
     reiter.frm1_lblGeraet->Caption = l->name;
     reiter.frm1_grdGeraet->Cells[1][0] = l->satz;
   } catch (const std::exception&) {

@@ -75,11 +75,18 @@ class Schreiblauf {
 // takes Geschuetzt; any other mode only resets the Tags and gives -1.
 int SchlossFunktionen(int Modus, bool Geschuetzt, const String& Datensatz);
 
+// What a load of the object list gave: Ergebnis 1 when it ran through, 0 after an exception (its
+// box shown); Anzahl the rows it placed (modes 0 and 100; -1 in the other modes, which load nothing).
+struct Listenladung {
+  int Ergebnis = 0;
+  int Anzahl = -1;
+};
+
 // Reloads the object list into Grid (the device list) sorted by OrderColumn ("" = the first column
 // of the object table's layout, else "01_Name"), descending when SortDir is 1 (99: ascending and no
 // message without a database); mode 0 full reload, 100 without restoring row heights and without
-// reselecting, 1 only clears the filter. 1 when it ran through, 0 after an exception.
-int Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn, TStringGrid* Grid);
+// reselecting. Only the grid is filled: the caller shows the count and the state of its tools.
+Listenladung Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn, TStringGrid* Grid);
 
 namespace objekte {
 // A lock or protection text of this user on this computer: "<time stamp> > <user>  (PC: <computer>)..."

@@ -2,7 +2,7 @@
 // shared code as the program window.
 #include "app/scanner/hauptfenster.h"
 
-#include "app/scanner/suchdialog.h"
+#include "app/scanner/suchdialog/suchdialog.h"
 
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
@@ -10,6 +10,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/scanner/hersteller.h"
+#include "common/maillink.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
@@ -189,8 +190,8 @@ void TForm1::MenueBauen() {
        [](TObject*) { GetLauncher().OpenDocument(kHerstellerWeb); }},
       {1, "frm1_menuHilfe_Email", "&Email an Ternwick...", "", 14,
        [this](TObject*) {
-         GetLauncher().OpenDocument("mailto:" + String(kSupportMail) + "?subject=[Ihre Anfrage]&body=" + zProgTitel +
-                                    " (" + kit::FT(1, zVersionen) + ")%0A%0AIhre Nachricht an uns:%0A?");
+         GetLauncher().OpenDocument(
+             maillink::Anfrage(kSupportMail, zProgTitel + " (" + kit::FT(1, zVersionen) + ")", {"?"}, maillink::kLF));
        }},
       {1, "frm1_menuHilfe_Update", "&Manuelles Update...", "", -1,
        [](TObject*) { GetLauncher().OpenDocument(kUpdateSeite); }},

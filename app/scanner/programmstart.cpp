@@ -2,11 +2,11 @@
 
 #include "app/foundation/programmlauf.h"
 #include "app/foundation/fortschritt.h"
-#include "app/scanner/anmeldung.h"
-#include "app/scanner/datensatzdialog.h"
+#include "app/scanner/anmeldung/anmeldung.h"
+#include "app/scanner/datensatzdialog/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"
-#include "app/scanner/konfiguration.h"
-#include "app/scanner/suchdialog.h"
+#include "app/scanner/konfiguration/konfiguration.h"
+#include "app/scanner/suchdialog/suchdialog.h"
 #include "platform/vcl/forms/vcl.h"
 
 namespace scanner {

@@ -3,12 +3,12 @@
 // record dialog, configuration, login, search dialog and the progress window last), and their end
 // in the reverse order with every global pointer cleared, so that the next test starts afresh.
 #include "app/foundation/fortschritt.h"
-#include "app/scanner/anmeldung.h"
-#include "app/scanner/datensatzdialog.h"
+#include "app/scanner/anmeldung/anmeldung.h"
+#include "app/scanner/datensatzdialog/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"
-#include "app/scanner/konfiguration.h"
+#include "app/scanner/konfiguration/konfiguration.h"
 #include "app/scanner/programmstart.h"
-#include "app/scanner/suchdialog.h"
+#include "app/scanner/suchdialog/suchdialog.h"
 
 namespace scannertest {
 

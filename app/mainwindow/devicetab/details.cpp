@@ -169,8 +169,8 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
     f.Geraete->frm1_grd1_GListeDrawCell(s, c, r, rc, st);
   };
 
-  for (TStringGrid* g : {f.frm1_grd4_Auftrag, f.frm1_grd7_Zubehoer}) {
-    const bool z = g == f.frm1_grd7_Zubehoer;
+  for (TStringGrid* g : {f.Geraete->frm1_grd4_Auftrag, f.Geraete->frm1_grd7_Zubehoer}) {
+    const bool z = g == f.Geraete->frm1_grd7_Zubehoer;
     g->ColCount = 20;
     g->FixedCols = 0;
     g->FixedRows = 1;
@@ -181,22 +181,22 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
     g->FixedColor = farbe::kBlassgruen;
     g->Options << goRowSelect << goColSizing;
   }
-  f.frm1_grd4_Auftrag->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+  f.Geraete->frm1_grd4_Auftrag->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grd4_AuftragDrawCell(s, c, r, rc, st);
   };
-  f.frm1_grd7_Zubehoer->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+  f.Geraete->frm1_grd7_Zubehoer->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grd7_ZubehoerDrawCell(s, c, r, rc, st);
   };
-  f.frm1_grd4_Auftrag->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  f.Geraete->frm1_grd4_Auftrag->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_grd4_AuftragMouseUp(s, b, sh, x, y);
   };
-  f.frm1_grd7_Zubehoer->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  f.Geraete->frm1_grd7_Zubehoer->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_grd7_ZubehoerMouseUp(s, b, sh, x, y);
   };
-  f.frm1_grd4_Auftrag->OnDblClick = [this](TObject* s) { frm1_img4_EditClick(s); };
-  f.frm1_grd7_Zubehoer->OnDblClick = [this](TObject* s) { frm1_img7_EditClick(s); };
-  f.frm1_panGeraLinks->Hint = "Gerät hat Verknüpfungen (Links) auf andere Geräte";
-  f.frm1_panGeraLinks->ShowHint = true;
+  f.Geraete->frm1_grd4_Auftrag->OnDblClick = [this](TObject* s) { frm1_img4_EditClick(s); };
+  f.Geraete->frm1_grd7_Zubehoer->OnDblClick = [this](TObject* s) { frm1_img7_EditClick(s); };
+  f.Geraete->frm1_panGeraLinks->Hint = "Gerät hat Verknüpfungen (Links) auf andere Geräte";
+  f.Geraete->frm1_panGeraLinks->ShowHint = true;
 
   // ---- Remark ----
   TWinControl* bem = seite("frm1_tabG_Bemerkung");
@@ -220,7 +220,7 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   frm1_lbl5_GeraetZ = Neu<TLabel>(f, bem, "frm1_lbl5_GeraetZ", 220, 8, 200, 13);
   frm1_lbl5_GeraetZ->Caption = "Gerätezuordnung";
   frm1_lbl5_GeraetZ->Visible = false;
-  TMemo* m = f.frm1_mem5_Bemerkung;
+  TMemo* m = f.Geraete->frm1_mem5_Bemerkung;
   m->MaxLength = 5000;
   m->ScrollBars = ssBoth;
   m->WordWrap = false;
@@ -238,7 +238,7 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   TWinControl* zus = seite("frm1_tabG_Zustaendig");
   frm1_lblTab6_1 = Neu<TLabel>(f, zus, "frm1_lblTab6_1", 8, 8, 200, 13);
   frm1_lblTab6_1->Caption = "Zuständigkeiten (0):";
-  f.frm1_lbl6_Inhalt->Left = 420;
+  f.Geraete->frm1_lbl6_Inhalt->Left = 420;
   const struct {
     TImage* GeraeteDetails::*feld;
     const char* name;
@@ -266,7 +266,7 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
         &f, zus, k.name, x, 6, k.symbol, k.hint, [this, h](TObject* s) { (this->*h)(s); }, kKnopfbild);
     x += 20;
   }
-  TRichEdit* r = f.frm1_rtf6_Zustaendig;
+  TRichEdit* r = f.Geraete->frm1_rtf6_Zustaendig;
   // The text lies on a panel of the page, which the window's resize handler sizes.
   auto* rahmen = Neu<TPanel>(f, zus, "frm1_pan6_Zustaendig", r->Left, r->Top, r->Width, r->Height);
   rahmen->Caption = "";

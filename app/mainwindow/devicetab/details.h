@@ -4,7 +4,7 @@
 // the responsibility text, device and document templates, the complete device information, the
 // exports and the range functions.
 //
-// The device tab holds one of these (GeraeteTab::Details). The constructor creates the pages'
+// The device tab holds one of these (GeraeteReiter::Details). The constructor creates the pages'
 // controls on the main window (their owner) and binds their handlers; GeraeteDetailsMenues binds
 // the menu commands once the menu bar exists. Data work lives in free functions (detaildata.h).
 #include "platform/vcl/core/types.h"

@@ -46,7 +46,7 @@ void ReiterZeigen(TForm1& f, int seite) {
   f.frm1_tabG_Geraete->ActivePageIndex = seite;
 }
 
-String Gezeigt(TForm1& f) { return f.frm1_grdGeraet->Cells[1][0]; }
+String Gezeigt(TForm1& f) { return f.Geraete->frm1_grdGeraet->Cells[1][0]; }
 String GezeigtName(TForm1& f) { return DateiPipe(1, 1, Gezeigt(f), "!!"); }
 String Benutzer(TForm1& f) { return DateiPipe(1, 1, f.zAktBenutzer, "!!"); }
 String Computer(TForm1& f) { return Trim(f.frm1_lblPCName->Caption()); }
@@ -122,15 +122,18 @@ TMenuItem* Menue(TForm1& f, const char* parent, const char* parentCaption, const
 
 }  // namespace
 
-GeraeteTab::GeraeteTab(TForm1& Fenster) : f_(Fenster) { GeraeteTabErzeugen(); }
+GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
+  AnzeigeErzeugen();
+  GeraeteTabErzeugen();
+}
 
-GeraeteTab::~GeraeteTab() = default;
+GeraeteReiter::~GeraeteReiter() = default;
 
-void GeraeteTab::DetailsErzeugen() { Details = std::make_unique<GeraeteDetails>(f_); }
+void GeraeteReiter::DetailsErzeugen() { Details = std::make_unique<GeraeteDetails>(f_); }
 
-bool GeraeteTab::Bearbeitungsmodus() const { return f_.frm1_panFelder->Visible; }
+bool GeraeteReiter::Bearbeitungsmodus() const { return f_.frm1_panFelder->Visible; }
 
-void GeraeteTab::GeraeteTabErzeugen() {
+void GeraeteReiter::GeraeteTabErzeugen() {
   TForm1& f = Self();
   if (!f.frm1_slUndo) f.frm1_slUndo = new TStringList;
   TWinControl* liste = Element<TWinControl>(&f, "frm1_tabG_Liste");
@@ -150,8 +153,8 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_cb1_FilterTyp->ItemHeight = 14;
   frm1_cb1_FilterTyp->DropDownCount = 30;
   FilterTypEintragen();
-  f.frm1_lblTab1_1->SetBounds(476, 8, 86, 13);
-  f.frm1_lblTab1_Hinweis->SetBounds(476, 20, 220, 13);
+  frm1_lblTab1_1->SetBounds(476, 8, 86, 13);
+  frm1_lblTab1_Hinweis->SetBounds(476, 20, 220, 13);
   frm1_btn1_Popup = Neu<TButton>(f, liste, "frm1_btn1_Popup", 0, 0, 10, 10);
   frm1_btn1_Popup->Visible = false;
   frm1_img1_GeraAkt =
@@ -162,7 +165,7 @@ void GeraeteTab::GeraeteTabErzeugen() {
       kit::NeuesSymbol(&f, liste, "frm1_img1_GeraetPatch", 820, 6, 11, "Aktuelle Gerätepatches", {}, kTabbild);
   frm1_img1_QH =
       kit::NeuesSymbol(&f, liste, "frm1_img1_QH", 454, 6, 14, "Quarvo_ZizoVezu - Auftragsmanagement", {}, kTabbild);
-  f.frm1_img1_AusListe->Hint = "Markiertes Gerät in der Liste ausblenden";
+  frm1_img1_AusListe->Hint = "Markiertes Gerät in der Liste ausblenden";
   frm1_lbl1_GridC = Neu<TLabel>(f, liste, "frm1_lbl1_GridC", 730, 20, 20, 10);
   frm1_lbl1_GridR = Neu<TLabel>(f, liste, "frm1_lbl1_GridR", 752, 20, 20, 10);
   frm1_lbl1_GridC->Visible = frm1_lbl1_GridR->Visible = false;
@@ -187,7 +190,7 @@ void GeraeteTab::GeraeteTabErzeugen() {
   f.frm1_edSuche->Text = "<Ihre Angabe>";
   frm1_imgSucheErw =
       kit::NeuesSymbol(&f, f.frm1_panG_Right, "frm1_imgSucheErw", 446, 6, 35, "Erweiterte Suche", {}, kTabbild);
-  frm1_imgGeraLinks = kit::NeuesSymbol(&f, f.frm1_panGeraLinks, "frm1_imgGeraLinks", 4, 4, 36,
+  frm1_imgGeraLinks = kit::NeuesSymbol(&f, frm1_panGeraLinks, "frm1_imgGeraLinks", 4, 4, 36,
                                        "Gerät hat Verknüpfungen (Links) auf andere Geräte", {}, kTabbild);
 
   TStringGrid* g = f.frm1_grd1_GListe;
@@ -216,7 +219,7 @@ void GeraeteTab::GeraeteTabErzeugen() {
   g->OnDblClick = [this](TObject* s) { frm1_grd1_GListeDblClick(s); };
 
   // ---- Field grid, input panel, edit panel ----
-  TStringGrid* fg = f.frm1_grdGeraet;
+  TStringGrid* fg = frm1_grdGeraet;
   fg->FixedCols = 0;
   fg->FixedRows = 0;
   fg->RowCount = 55;
@@ -237,10 +240,10 @@ void GeraeteTab::GeraeteTabErzeugen() {
   fg->OnTopLeftChanged = [fg](TObject*) {
     if (fg->LeftCol != 0) fg->LeftCol = 0;
   };
-  f.frm1_lblGeraet->Caption = "Aktuelles Gerät";
-  f.frm1_lblGeraet->Font->Name = "Arial";
-  f.frm1_lblGeraet->Font->Color = clGreen;
-  f.frm1_lblGeraet->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  frm1_lblGeraet->Caption = "Aktuelles Gerät";
+  frm1_lblGeraet->Font->Name = "Arial";
+  frm1_lblGeraet->Font->Color = clGreen;
+  frm1_lblGeraet->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_lblGeraetMouseDown(s, b, sh, x, y);
   };
   frm1_chkG_GeraetOpts = Optionen(f, links, "frm1_chkG_GeraetOpts", 100, 96, 205,
@@ -324,17 +327,17 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_img8_Loeschen = kit::NeuesSymbol(&f, histo, "frm1_img8_Loeschen", 730, 6, 64, "Historie löschen", {}, kTabbild);
   frm1_img8_OptSich = kit::NeuesSymbol(&f, histo, "frm1_img8_OptSich", 750, 6, 25,
                                        "Maximale Anzahl Einträge für Historie einstellen", {}, kTabbild);
-  f.frm1_mem8_Historie->ReadOnly = true;
-  f.frm1_mem8_Historie->ScrollBars = ssBoth;
-  f.frm1_mem8_Historie->WordWrap = false;
-  f.frm1_mem8_Historie->Font->Name = "Courier New";
+  frm1_mem8_Historie->ReadOnly = true;
+  frm1_mem8_Historie->ScrollBars = ssBoth;
+  frm1_mem8_Historie->WordWrap = false;
+  frm1_mem8_Historie->Font->Name = "Courier New";
 
   MenuesErzeugen();
 
   // ---- Handlers ----
-  f.frm1_btn1_Aktuell->Caption = "Aktualisieren";
-  f.frm1_btn1_Aktuell->Hint = "Gerätedaten aus DB aktualisieren";
-  f.frm1_btn1_Aktuell->OnClick = [this](TObject* s) { frm1_btn1_AktuellClick(s); };
+  frm1_btn1_Aktuell->Caption = "Aktualisieren";
+  frm1_btn1_Aktuell->Hint = "Gerätedaten aus DB aktualisieren";
+  frm1_btn1_Aktuell->OnClick = [this](TObject* s) { frm1_btn1_AktuellClick(s); };
   frm1_chk1_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chk1_ListeOptsClickCheck(s); };
   frm1_chk1_OptFilter->OnClickCheck = [this](TObject* s) { frm1_chk1_OptFilterClickCheck(s); };
   frm1_chk1_SucheOpts->OnClickCheck = [this](TObject* s) { frm1_chk1_SucheOptsClickCheck(s); };
@@ -363,7 +366,7 @@ void GeraeteTab::GeraeteTabErzeugen() {
   f.frm1_edSuche->OnEnter = [&f](TObject*) { f.frm1_btnSuchen->Default = true; };
   f.frm1_edSuche->OnExit = [&f](TObject*) { f.frm1_btnSuchen->Default = false; };
   frm1_imgSucheErw->OnClick = [this](TObject* s) { frm1_imgSucheErwClick(s); };
-  f.frm1_img1_AusListe->OnClick = [this](TObject* s) { frm1_img1_AusListeClick(s); };
+  frm1_img1_AusListe->OnClick = [this](TObject* s) { frm1_img1_AusListeClick(s); };
   frm1_img1_GeraAkt->OnClick = [this](TObject* s) { frm1_img1_GeraAktClick(s); };
   f.frm1_lb1_GeraAkt->OnDblClick = [this](TObject* s) { frm1_lb1_GeraAktDblClick(s); };
   f.frm1_lb1_GeraAkt->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
@@ -372,8 +375,8 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_img1_GeraetInfo->OnClick = [this](TObject* s) { frm1_img1_GeraetInfoClick(s); };
   frm1_img1_GeraetPatch->OnClick = [this](TObject* s) { frm1_img1_GeraetPatchClick(s); };
   frm1_imgGeraLinks->OnClick = [this](TObject* s) { frm1_imgGeraLinksClick(s); };
-  f.frm1_panGeraLinks->OnClick = [this](TObject* s) { frm1_imgGeraLinksClick(s); };
-  f.frm1_lblTab1_1->OnClick = [this](TObject* s) { frm1_lblTab1_1Click(s); };
+  frm1_panGeraLinks->OnClick = [this](TObject* s) { frm1_imgGeraLinksClick(s); };
+  frm1_lblTab1_1->OnClick = [this](TObject* s) { frm1_lblTab1_1Click(s); };
   frm1_tmrGeraet->OnTimer = [this](TObject* s) { frm1_tmrGeraetTimer(s); };
   frm1_cbBereiche->OnChange = [this](TObject* s) { frm1_cbBereicheChange(s); };
   frm1_cbBereiche->OnKeyPress = [this](TObject* s, char& k) { frm1_cbBereicheKeyPress(s, k); };
@@ -397,19 +400,19 @@ void GeraeteTab::GeraeteTabErzeugen() {
     frm1_MenuGeraet_NeuClick(frm1_MenuGeraet_Neu);
   };
   frm1_img8_Anzeigen->OnClick = [this](TObject* s) { frm1_img8_AnzeigenClick(s); };
-  f.frm1_mem8_Historie->OnDblClick = [this](TObject* s) { frm1_img8_AnzeigenClick(s); };
-  f.frm1_mem8_Historie->OnClick = [this](TObject* s) { frm1_mem8_HistorieClick(s); };
-  f.frm1_mem8_Historie->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  frm1_mem8_Historie->OnDblClick = [this](TObject* s) { frm1_img8_AnzeigenClick(s); };
+  frm1_mem8_Historie->OnClick = [this](TObject* s) { frm1_mem8_HistorieClick(s); };
+  frm1_mem8_Historie->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_mem8_HistorieMouseUp(s, b, sh, x, y);
   };
   frm1_img8_Edit->OnClick = [this](TObject* s) { frm1_img8_EditClick(s); };
   frm1_img8_KopierenZW->OnClick = [this](TObject* s) { frm1_img8_KopierenZWClick(s); };
   frm1_img8_Loeschen->OnClick = [this](TObject* s) { frm1_img8_LoeschenClick(s); };
-  f.frm1_pan1_Schloss->OnClick = [this](TObject* s) { frm1_img1_SchlossClick(s); };
-  f.frm1_img1_Schloss->OnClick = [this](TObject* s) { frm1_img1_SchlossClick(s); };
+  frm1_pan1_Schloss->OnClick = [this](TObject* s) { frm1_img1_SchlossClick(s); };
+  frm1_img1_Schloss->OnClick = [this](TObject* s) { frm1_img1_SchlossClick(s); };
 }
 
-void GeraeteTab::MenuesErzeugen() {
+void GeraeteReiter::MenuesErzeugen() {
   TForm1& f = Self();
   auto bind = [](TMenuItem* m, std::function<void(TObject*)> h) {
     m->OnClick = std::move(h);
@@ -459,7 +462,7 @@ void GeraeteTab::MenuesErzeugen() {
   G("frm1_MenuGeraet_OfficeEdit", "Officeplan eingeb&en", [this, &f](TObject*) {
     ReiterZeigen(f, 2);
     frm1_img2_PlanEdit->Tag = 7;
-    frm1_grdGeraetMouseDown(f.frm1_grdGeraet, mbLeft, TShiftState(), 0, 0);
+    frm1_grdGeraetMouseDown(frm1_grdGeraet, mbLeft, TShiftState(), 0, 0);
   });
   G("frm1_MenuGeraet_Standort", "Gerätesta&ndort anzeigen", [&f](TObject*) { ReiterZeigen(f, 1); });
   // Protection: six entries that set the Tag of the first one, and the rows by state.

@@ -4,14 +4,17 @@
 // grid; the input panel with its masks; the edit mode with its lock and undo; save, new, copy,
 // rename and delete; the history page and the device protection.
 //
-// The main window holds one of these (TForm1::Geraete); the controls of the record display
-// (GeraeteReiter, app/objects/devicetab.h) exist already and are used here. The constructor creates
-// the remaining controls on the window (their owner) and binds every handler; the detail pages
-// (details.h) are the tab's too and are made later, in their place in the window's build order.
-// Data work lives in free functions (devicedata.h, filterterms.h, lockdb.h).
+// The main window holds one of these (TForm1::Geraete). The constructor creates the tab's controls
+// on the window (their owner) and binds every handler: first the record display the object
+// functions fill (GeraeteAnzeige, app/objects/geraeteanzeige.h, which the tab inherits and hands
+// them through the objects' host), then the list page, the field grid, the input panel and the
+// history page. The detail pages (details.h) are the tab's too and are made later, in their place
+// in the window's build order. Data work lives in free functions (devicedata.h, filterterms.h,
+// lockdb.h).
 #include <memory>
 
 #include "app/mainwindow/devicetab/details.h"
+#include "app/objects/geraeteanzeige.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/grids.h"
@@ -29,13 +32,13 @@ class TPanel;
 class TPopupMenu;
 class TTimer;
 
-class GeraeteTab {
+class GeraeteReiter : public GeraeteAnzeige {
  public:
   // Creates the tab's controls on the pages of the main window `Fenster` and binds the handlers.
-  explicit GeraeteTab(velorin6::TForm1& Fenster);
-  ~GeraeteTab();
-  GeraeteTab(const GeraeteTab&) = delete;
-  GeraeteTab& operator=(const GeraeteTab&) = delete;
+  explicit GeraeteReiter(velorin6::TForm1& Fenster);
+  ~GeraeteReiter();
+  GeraeteReiter(const GeraeteReiter&) = delete;
+  GeraeteReiter& operator=(const GeraeteReiter&) = delete;
 
   // The detail pages (orders, accessories, remark, responsibility, templates, information), made by
   // DetailsErzeugen after the rack tab and the page "Schrank" exist.
@@ -43,6 +46,16 @@ class GeraeteTab {
   void DetailsErzeugen();
 
   // --- List page (device list, filter, search, recent devices) ----------------------------------
+  TLabel* frm1_lblTab1_1 = nullptr;        // "Geräte (n):"; Tag = rows shown
+  TLabel* frm1_lblTab1_Hinweis = nullptr;  // "Bitte warten!  Liste wird geladen..."
+  TLabel* frm1_lbl_Tab1 = nullptr;
+  TImage* frm1_img1_Markierten = nullptr;
+  TImage* frm1_img1_ListeEnde = nullptr;
+  TImage* frm1_img1_AusListe = nullptr;
+  TButton* frm1_btn1_Aktuell = nullptr;
+  TMenuItem* frm1_MenuBearbeitenG_Aktualisieren = nullptr;
+  TTimer* frm1_tmr1_GeraWechsel = nullptr;  // shows the device picked in the list
+  int iGListeZeile = -1;                    // row last picked in the device list, -1 for none
   TCheckListBox* frm1_chk1_ListeOpts = nullptr;   // the nine list options
   TCheckListBox* frm1_chk1_OptFilter = nullptr;   // the six filter options
   TCheckListBox* frm1_chk1_SucheOpts = nullptr;   // the nine search options
@@ -103,6 +116,14 @@ class GeraeteTab {
   int iMausSpalte = -1, iMausZeile = -1;  // the list cell under the mouse, for the double click
 
   // --- Device list ------------------------------------------------------------------------------
+  // Reloads the device list (the object list's Aktualisieren, same modes) and shows what it
+  // loaded: the count, the wait hint, the list tools and buttons, the status bar's panels. Gives
+  // the load's result (1 done, 0 failed).
+  int ListeLaden(int Modus, int LeftCol, int SortDir, const String& Spalte);
+  // The device list's select-cell handler: names the picked device in the header and starts the
+  // device-change timer, which shows it.
+  void frm1_grd1_GListeSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void frm1_tmr1_GeraWechselTimer(TObject* Sender);
   void frm1_btn1_AktuellClick(TObject* Sender);
   void frm1_MenuBearbeitenG_KomplettAktClick(TObject* Sender);
   void frm1_MenuBearbeitenG_GeraetAktClick(TObject* Sender);
@@ -192,6 +213,7 @@ class GeraeteTab {
  private:
   velorin6::TForm1& f_;
   velorin6::TForm1& Self() { return f_; }
+  void AnzeigeErzeugen();
   void GeraeteTabErzeugen();
   void FilterTypEintragen();
   void MenuesErzeugen();

@@ -41,9 +41,9 @@ void Freigeben(TComponent* c, bool an) {
 
 }  // namespace
 
-void GeraeteTab::EditAnsicht(bool an) {
+void GeraeteReiter::EditAnsicht(bool an) {
   TForm1& f = Self();
-  f.frm1_grdGeraet->FixedColor = an ? clLime : farbe::kBlassgruen;
+  frm1_grdGeraet->FixedColor = an ? clLime : farbe::kBlassgruen;
   f.frm1_panFelder->Visible = an;
   frm1_MenuGeraet_Eingabe->Visible = an;
   for (const char* name : kGesperrt)
@@ -53,11 +53,11 @@ void GeraeteTab::EditAnsicht(bool an) {
   frm1_MenuDatei_GeraetEintragen->ShortCut = an ? f6 : TShortCut(0);
   if (frm1_MenuMandant_ReiterM) frm1_MenuMandant_ReiterM->ShortCut = an ? TShortCut(0) : f6;
   frm1_panEingabe->Visible = false;
-  f.frm1_grdGeraet->Repaint();
+  frm1_grdGeraet->Repaint();
   f.frm1_grd1_GListe->Repaint();
 }
 
-void GeraeteTab::UndoAnzeige() {
+void GeraeteReiter::UndoAnzeige() {
   TForm1& f = Self();
   const int n = f.frm1_slUndo->Count;
   frm1_MenuDatei_GeraetUndo->Enabled = n > 0;
@@ -65,7 +65,7 @@ void GeraeteTab::UndoAnzeige() {
   frm1_img1_Undo->Hint = String(kUndoHinweis) + ": " + IntToStr(n);
 }
 
-void GeraeteTab::frm1_btnMarkierenClick(TObject*) {
+void GeraeteReiter::frm1_btnMarkierenClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_btnMarkierenClick()", [&] {
     const int tag = static_cast<int>(frm1_btnMarkieren->Tag);
@@ -97,10 +97,10 @@ void GeraeteTab::frm1_btnMarkierenClick(TObject*) {
                  schutz);
         }
         // The refused change is dropped: the device is shown as its row holds it.
-        frm1_lblGeraetMouseDown(f.frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
+        frm1_lblGeraetMouseDown(frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
         return;
       }
-      f.frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 61, Gezeigt(f), sperre);
+      frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 61, Gezeigt(f), sperre);
       SchlossFunktionen(1, true, Gezeigt(f));
       EditAnsicht(true);
       return;
@@ -111,17 +111,17 @@ void GeraeteTab::frm1_btnMarkierenClick(TObject*) {
     frm1_img1_Undo->Hint = kUndoHinweis;
     frm1_MenuDatei_GeraetMake->Enabled = false;
     f.frm1_stbStatus->Panels->Items[0]->Text = " Änderungen beendet.";
-    const String schutz = f.frm1_img1_Schloss->Hint;
-    if (f.frm1_img1_Schloss->Tag == 2 && EigenerText(f, schutz) && !name.empty()) {
+    const String schutz = frm1_img1_Schloss->Hint;
+    if (frm1_img1_Schloss->Tag == 2 && EigenerText(f, schutz) && !name.empty()) {
       if (f.Connected()) geraetesperre::Setzen(f, name, "", schutz);
-      f.frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 61, Gezeigt(f), "");
+      frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 61, Gezeigt(f), "");
       SchlossFunktionen(1, false, Gezeigt(f));
     }
     EditAnsicht(false);
   });
 }
 
-void GeraeteTab::frm1_MenuDatei_GeraetUndoClick(TObject*) {
+void GeraeteReiter::frm1_MenuDatei_GeraetUndoClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_MenuDatei_GeraetUndoClick()", [&] {
     if (frm1_panEingabe->Visible) {
@@ -140,8 +140,8 @@ void GeraeteTab::frm1_MenuDatei_GeraetUndoClick(TObject*) {
     const String rec = u->Strings[n - 1];
     u->Delete(n - 1);
     UndoAnzeige();
-    f.frm1_grdGeraet->Cells[1][0] = rec;
-    f.frm1_grdGeraet->Repaint();
-    if (n - 1 == 0) frm1_lblGeraetMouseDown(f.frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
+    frm1_grdGeraet->Cells[1][0] = rec;
+    frm1_grdGeraet->Repaint();
+    if (n - 1 == 0) frm1_lblGeraetMouseDown(frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
   });
 }

@@ -90,7 +90,7 @@ const ByNameTable kByName("devicetab/fieldgrid.cpp",
 
 }  // namespace
 
-void GeraeteTab::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect& Rect, TGridDrawState) {
+void GeraeteReiter::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect& Rect, TGridDrawState) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_grdGeraetDrawCell()", [&] {
     auto* g = static_cast<TStringGrid*>(Sender);
@@ -141,8 +141,8 @@ void GeraeteTab::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect& Re
       if (R == 7) { schrift = clNavy; hinter = farbe::kHellblau; }
       if (R == 8) { schrift = clBlue; hinter = farbe::kHellblau; }
       if (C == 0) {
-        const int zustand = static_cast<int>(f.frm1_pan1_Schloss->Tag);
-        if (zustand == 1 || (zustand == 2 && !EigenerText(f, f.frm1_img1_Schloss->Hint)))
+        const int zustand = static_cast<int>(frm1_pan1_Schloss->Tag);
+        if (zustand == 1 || (zustand == 2 && !EigenerText(f, frm1_img1_Schloss->Hint)))
           hinter = farbe::kSilbergrau;
       }
     }
@@ -177,10 +177,10 @@ void GeraeteTab::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect& Re
   });
 }
 
-void GeraeteTab::frm1_grdGeraetMouseDown(TObject*, TMouseButton B, TShiftState, int X, int Y) {
+void GeraeteReiter::frm1_grdGeraetMouseDown(TObject*, TMouseButton B, TShiftState, int X, int Y) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_grdGeraetMouseDown()", [&] {
-    TStringGrid* g = f.frm1_grdGeraet;
+    TStringGrid* g = frm1_grdGeraet;
     int spalte = -1, zeile = -1;
     const int vorgabe = static_cast<int>(frm1_img2_PlanEdit->Tag);
     frm1_img2_PlanEdit->Tag = 0;
@@ -274,17 +274,17 @@ void GeraeteTab::frm1_grdGeraetMouseDown(TObject*, TMouseButton B, TShiftState, 
       frm1_btnMarkierenClick(frm1_btnMarkieren);
       if (!Bearbeitungsmodus()) return;
       g->Cells[1][0] = DateiPipe(2, zeile + 1, Gezeigt(f), "");
-      f.frm1_lblGeraet->Caption = GezeigtName(f);
+      frm1_lblGeraet->Caption = GezeigtName(f);
       g->Repaint();
       if (f.oAutoAendG) frm1_MenuGeraet_EintragenClick(nullptr);
     }
   });
 }
 
-void GeraeteTab::frm1_grdGeraetMouseMove(TObject*, TShiftState, int X, int Y) {
+void GeraeteReiter::frm1_grdGeraetMouseMove(TObject*, TShiftState, int X, int Y) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_grdGeraetMouseMove()", [&] {
-    TStringGrid* g = f.frm1_grdGeraet;
+    TStringGrid* g = frm1_grdGeraet;
     int spalte = -1, zeile = -1;
     g->MouseToCell(X, Y, spalte, zeile);
     const int b = g->ColWidths[0];
@@ -301,7 +301,7 @@ void GeraeteTab::frm1_grdGeraetMouseMove(TObject*, TShiftState, int X, int Y) {
   });
 }
 
-void GeraeteTab::frm1_chkG_GeraetOptsClickCheck(TObject*) {
+void GeraeteReiter::frm1_chkG_GeraetOptsClickCheck(TObject*) {
   TForm1& f = Self();
   TCheckListBox* c = frm1_chkG_GeraetOpts;
   if (c->Tag == 99) {
@@ -323,7 +323,7 @@ void GeraeteTab::frm1_chkG_GeraetOptsClickCheck(TObject*) {
     }
   }
   c->Tag = 0;
-  f.frm1_grdGeraet->DefaultRowHeight = 18 + (f.oNoSelSymb ? 1 : 0);
+  frm1_grdGeraet->DefaultRowHeight = 18 + (f.oNoSelSymb ? 1 : 0);
   Application->ProcessMessages();
-  f.frm1_grdGeraet->Repaint();
+  frm1_grdGeraet->Repaint();
 }

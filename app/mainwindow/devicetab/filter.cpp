@@ -76,14 +76,14 @@ const ByNameTable kByName("devicetab/filter.cpp", {
 
 }  // namespace
 
-void GeraeteTab::FilterTypEintragen() {
+void GeraeteReiter::FilterTypEintragen() {
   TForm1& f = Self();
   const String alle = "[Alle " + (f.zObjektMehrzahl.empty() ? String("Geräte") : f.zObjektMehrzahl) + "typen]";
   if (frm1_cb1_FilterTyp->Items->Count == 0) frm1_cb1_FilterTyp->Items->Add(alle);
   if (frm1_cb1_FilterTyp->ItemIndex < 0) frm1_cb1_FilterTyp->ItemIndex = 0;
 }
 
-void GeraeteTab::frm1_cb1_FilterChange(TObject*) {
+void GeraeteReiter::frm1_cb1_FilterChange(TObject*) {
   TForm1& f = Self();
   bool geaendert = false;
   const String neu = geraetefilter::WorteErsetzen(f.frm1_cb1_Filter->Text(), geaendert);
@@ -95,7 +95,7 @@ void GeraeteTab::frm1_cb1_FilterChange(TObject*) {
   frm1_btn1_FilterGo->Default = !Trim(f.frm1_cb1_Filter->Text()).empty();
 }
 
-void GeraeteTab::frm1_btn1_FilterGoClick(TObject*) {
+void GeraeteReiter::frm1_btn1_FilterGoClick(TObject*) {
   TForm1& f = Self();
   TStringGrid* g = f.frm1_grd1_GListe;
   RunGuarded("TForm1::frm1_btn1_FilterGoClick()", [&] {
@@ -104,7 +104,7 @@ void GeraeteTab::frm1_btn1_FilterGoClick(TObject*) {
     if (typ.find("[Alle") != String::npos) typ.clear();
     const String text = f.frm1_cb1_Filter->Text;
     Screen->Cursor = crHourGlass;
-    f.frm1_lbl_Tab1->Visible = false;
+    frm1_lbl_Tab1->Visible = false;
     frm1_btn1_FilterGo->Enabled = false;
     g->Visible = false;
 
@@ -165,9 +165,9 @@ void GeraeteTab::frm1_btn1_FilterGoClick(TObject*) {
     g->Visible = true;
     g->Repaint();
     f.frm1_stbStatus->Panels->Items[6]->Text = " Aktualisierung = " + ZeitStempel(12, "");
-    f.frm1_lblTab1_1->Caption = f.zObjektMehrzahl + " (" + IntToStr(gezeigt) + "):";
-    f.frm1_lblTab1_1->Tag = gezeigt;
-    f.frm1_lbl_Tab1->Visible = gezeigt > 0;
+    frm1_lblTab1_1->Caption = f.zObjektMehrzahl + " (" + IntToStr(gezeigt) + "):";
+    frm1_lblTab1_1->Tag = gezeigt;
+    frm1_lbl_Tab1->Visible = gezeigt > 0;
     BalkenAnzeige(2, 0, 0, "");
     Screen->Cursor = crDefault;
     frm1_btn1_FilterGo->Enabled = true;
@@ -179,7 +179,7 @@ void GeraeteTab::frm1_btn1_FilterGoClick(TObject*) {
   Screen->Cursor = crDefault;
 }
 
-void GeraeteTab::frm1_img1_FilterKClick(TObject*) {
+void GeraeteReiter::frm1_img1_FilterKClick(TObject*) {
   TForm1& f = Self();
   TStringGrid* g = f.frm1_grd1_GListe;
   RunGuarded("TForm1::frm1_img1_FilterKClick()", [&] {
@@ -194,8 +194,8 @@ void GeraeteTab::frm1_img1_FilterKClick(TObject*) {
     g->LeftCol = 0;
     g->Visible = true;
     g->Repaint();
-    f.frm1_lblTab1_1->Caption = f.zObjektMehrzahl + " (" + IntToStr(g->RowCount - 1) + "):";
-    f.frm1_lblTab1_1->Tag = g->RowCount - 1;
+    frm1_lblTab1_1->Caption = f.zObjektMehrzahl + " (" + IntToStr(g->RowCount - 1) + "):";
+    frm1_lblTab1_1->Tag = g->RowCount - 1;
     frm1_img1_Filter->Enabled = true;
     Application->ProcessMessages();
     frm1_cb1_FilterTyp->Hint = "";
@@ -205,7 +205,7 @@ void GeraeteTab::frm1_img1_FilterKClick(TObject*) {
   g->Visible = true;
 }
 
-void GeraeteTab::frm1_cb1_FilterKeyPress(TObject*, char& Key) {
+void GeraeteReiter::frm1_cb1_FilterKeyPress(TObject*, char& Key) {
   TForm1& f = Self();
   if (Key == '"') Key = '\'';
   if (Key != '*') return;
@@ -213,7 +213,7 @@ void GeraeteTab::frm1_cb1_FilterKeyPress(TObject*, char& Key) {
   frm1_btn1_Popup->Tag = f.frm1_cb1_Filter->SelStart + 1;
   auto menue = std::make_unique<TPopupMenu>(&f);
   menue->Alignment = paRight;
-  const String titel = f.frm1_grdGeraet->Cells[0][0];
+  const String titel = frm1_grdGeraet->Cells[0][0];
   int n = 0;
   auto eintrag = [&](const String& caption, int tag) {
     auto* m = new TMenuItem(menue.get());
@@ -224,7 +224,7 @@ void GeraeteTab::frm1_cb1_FilterKeyPress(TObject*, char& Key) {
     menue->Items->Add(m);
     ++n;
   };
-  for (int i = 0; i < f.frm1_grdGeraet->RowCount; ++i) {
+  for (int i = 0; i < frm1_grdGeraet->RowCount; ++i) {
     const String t = DateiPipe(1, i + 1, titel, "");
     if (t.empty()) continue;
     eintrag(Format("%2.2d", i + 1) + "   " + t, i);
@@ -234,7 +234,7 @@ void GeraeteTab::frm1_cb1_FilterKeyPress(TObject*, char& Key) {
   menue->Popup(p.x, p.y);
 }
 
-void GeraeteTab::frm1_btn1_PopupClick(TObject* Sender) {
+void GeraeteReiter::frm1_btn1_PopupClick(TObject* Sender) {
   TForm1& f = Self();
   auto* m = dynamic_cast<TMenuItem*>(Sender);
   if (!m || m->Tag + 1 == 1000) return;
@@ -249,7 +249,7 @@ void GeraeteTab::frm1_btn1_PopupClick(TObject* Sender) {
   if (f.oDebug) Info("Position: " + IntToStr(p) + "\r\rText: " + text);
 }
 
-void GeraeteTab::frm1_cb1_FilterTypChange(TObject*) {
+void GeraeteReiter::frm1_cb1_FilterTypChange(TObject*) {
   RunGuarded("TForm1::frm1_cb1_FilterTypChange()", [&] {
     frm1_cb1_FilterTyp->Hint = frm1_cb1_FilterTyp->Text;
     frm1_cb1_FilterTyp->ShowHint = true;
@@ -259,7 +259,7 @@ void GeraeteTab::frm1_cb1_FilterTypChange(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_cb1_FilterTypDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
+void GeraeteReiter::frm1_cb1_FilterTypDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_cb1_FilterTypDrawItem()", [&] {
     auto* cb = static_cast<TComboBox*>(Control);
@@ -297,9 +297,9 @@ void GeraeteTab::frm1_cb1_FilterTypDrawItem(TWinControl* Control, int Index, TRe
   });
 }
 
-void GeraeteTab::frm1_chk1_OptFilterClickCheck(TObject*) { Optionsliste(frm1_chk1_OptFilter, Self(), kFilterOptionen, 6); }
+void GeraeteReiter::frm1_chk1_OptFilterClickCheck(TObject*) { Optionsliste(frm1_chk1_OptFilter, Self(), kFilterOptionen, 6); }
 
-void GeraeteTab::frm1_chk1_SucheOptsClickCheck(TObject*) {
+void GeraeteReiter::frm1_chk1_SucheOptsClickCheck(TObject*) {
   const bool laden = frm1_chk1_SucheOpts->Tag == 99;
   Optionsliste(frm1_chk1_SucheOpts, Self(), kSuchOptionen, 9);
   if (!laden) {
@@ -308,9 +308,9 @@ void GeraeteTab::frm1_chk1_SucheOptsClickCheck(TObject*) {
   }
 }
 
-void GeraeteTab::frm1_img1_FilterClick(TObject*) { Info(kFilterHilfe); }
+void GeraeteReiter::frm1_img1_FilterClick(TObject*) { Info(kFilterHilfe); }
 
-void GeraeteTab::frm1_btnSuchenClick(TObject*) {
+void GeraeteReiter::frm1_btnSuchenClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_btnSuchenClick()", [&] {
     frm1_chk1_SucheOpts->Visible = false;
@@ -337,7 +337,7 @@ void GeraeteTab::frm1_btnSuchenClick(TObject*) {
         SuchenControl(1, f.oSAug ? 0 : 1, text, aus, g, knopf, gross);
         if (g->Row > 0) {
           g->RowHeights[g->Row] = g->DefaultRowHeight;
-          if (f.oSofortInfo) f.frm1_tmr1_GeraWechsel->Enabled = true;
+          if (f.oSofortInfo) frm1_tmr1_GeraWechsel->Enabled = true;
         }
         Application->ProcessMessages();
         g->Repaint();
@@ -346,17 +346,17 @@ void GeraeteTab::frm1_btnSuchenClick(TObject*) {
       case 3:
         if (auto* g = Element<TStringGrid>(&f, "frm1_grd3_Geraet")) SuchenControl(1, 1, text, "", g, knopf, gross);
         break;
-      case 4: SuchenControl(1, 1, text, "", f.frm1_grd4_Auftrag, knopf, gross); break;
-      case 5: SuchenControl(2, 1, text, "", f.frm1_mem5_Bemerkung, knopf, gross); break;
-      case 6: SuchenControl(3, 1, text, "", f.frm1_rtf6_Zustaendig, knopf, gross); break;
-      case 7: SuchenControl(1, 1, text, "", f.frm1_grd7_Zubehoer, knopf, gross); break;
-      case 8: SuchenControl(2, 1, text, "", f.frm1_mem8_Historie, knopf, gross); break;
+      case 4: SuchenControl(1, 1, text, "", frm1_grd4_Auftrag, knopf, gross); break;
+      case 5: SuchenControl(2, 1, text, "", frm1_mem5_Bemerkung, knopf, gross); break;
+      case 6: SuchenControl(3, 1, text, "", frm1_rtf6_Zustaendig, knopf, gross); break;
+      case 7: SuchenControl(1, 1, text, "", frm1_grd7_Zubehoer, knopf, gross); break;
+      case 8: SuchenControl(2, 1, text, "", frm1_mem8_Historie, knopf, gross); break;
       default: break;
     }
   });
 }
 
-void GeraeteTab::frm1_edSucheClick(TObject*) {
+void GeraeteReiter::frm1_edSucheClick(TObject*) {
   TForm1& f = Self();
   f.frm1_btnSuchen->Caption = "Suchen";
   f.frm1_btnSuchen->Default = true;
@@ -364,7 +364,7 @@ void GeraeteTab::frm1_edSucheClick(TObject*) {
   if (f.frm1_tabG_Geraete->ActivePageIndex == 1) f.frm1_tabG_Geraete->ActivePageIndex = 0;
 }
 
-void GeraeteTab::frm1_MenuBearbeitenG_SucheDirektClick(TObject*) {
+void GeraeteReiter::frm1_MenuBearbeitenG_SucheDirektClick(TObject*) {
   TForm1& f = Self();
   ReiterZeigen(f);
   f.frm1_edSuche->Text = "<Ihre Angabe>";
@@ -372,7 +372,7 @@ void GeraeteTab::frm1_MenuBearbeitenG_SucheDirektClick(TObject*) {
   if (f.frm1_edSuche->CanFocus()) f.frm1_edSuche->SetFocus();
 }
 
-void GeraeteTab::frm1_imgSucheErwClick(TObject*) {
+void GeraeteReiter::frm1_imgSucheErwClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_imgSucheErwClick()", [&] {
     if (!Sicherheit(1, 51, "")) return;

@@ -39,22 +39,22 @@ String Zeile(TMemo* m) {
 
 }  // namespace
 
-void GeraeteTab::frm1_img8_AnzeigenClick(TObject*) {
+void GeraeteReiter::frm1_img8_AnzeigenClick(TObject*) {
   RunGuarded("TForm1::frm1_img8_AnzeigenClick()", [&] {
     if (Oeffner().Historie) Oeffner().Historie(1);
     Self().frm1_ToolBar1->Repaint();
   });
 }
 
-void GeraeteTab::frm1_MenuGeraet_HistorieClick(TObject*) {
+void GeraeteReiter::frm1_MenuGeraet_HistorieClick(TObject*) {
   ReiterZeigen(Self(), 8);
   frm1_img8_AnzeigenClick(nullptr);
 }
 
-void GeraeteTab::frm1_img8_EditClick(TObject*) {
+void GeraeteReiter::frm1_img8_EditClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_img8_EditClick()", [&] {
-    const String zeile = Zeile(f.frm1_mem8_Historie);
+    const String zeile = Zeile(frm1_mem8_Historie);
     String stempel;
     String rec = geraete::HistorienDatensatz(zeile, stempel);
     if (rec.empty()) {
@@ -79,9 +79,9 @@ void GeraeteTab::frm1_img8_EditClick(TObject*) {
     frm1_btnMarkieren->Tag = 1;
     frm1_btnMarkierenClick(frm1_btnMarkieren);
     if (!Bearbeitungsmodus()) return;
-    f.frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 61, neu, DateiPipe(1, 61, Gezeigt(f), ""));
-    f.frm1_lblGeraet->Caption = GezeigtName(f);
-    f.frm1_grdGeraet->Repaint();
+    frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 61, neu, DateiPipe(1, 61, Gezeigt(f), ""));
+    frm1_lblGeraet->Caption = GezeigtName(f);
+    frm1_grdGeraet->Repaint();
     if (f.oAutoAendG) {
       frm1_MenuGeraet_EintragenClick(nullptr);
       return;
@@ -94,8 +94,8 @@ void GeraeteTab::frm1_img8_EditClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_img8_KopierenZWClick(TObject*) {
-  TMemo* m = Self().frm1_mem8_Historie;
+void GeraeteReiter::frm1_img8_KopierenZWClick(TObject*) {
+  TMemo* m = frm1_mem8_Historie;
   if (m->SelLength == 0) {
     Clipboard()->AsText = m->Text;
   } else {
@@ -104,17 +104,17 @@ void GeraeteTab::frm1_img8_KopierenZWClick(TObject*) {
   Info("Aktueller Inhalt in Clipboard (ZW) kopiert.");
 }
 
-void GeraeteTab::frm1_img8_LoeschenClick(TObject*) {
+void GeraeteReiter::frm1_img8_LoeschenClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_img8_LoeschenClick()", [&] {
     if (!Sicherheit(1, 23, "")) return;
-    TStrings* h = f.frm1_mem8_Historie->Lines;
+    TStrings* h = frm1_mem8_Historie->Lines;
     if (h->Count < 2) {
       Info("Die Historie kann nur gelöscht werden, wenn mind.2 Einträge vorhanden sind.");
       return;
     }
     const String notiz = geraete::Aenderungsstempel(ZeitStempel(12, ""), Benutzer(f));
-    if (!kit::Frage("Wollen Sie wirklich für das Gerät >" + f.frm1_lblGeraet->Caption() + "<" +
+    if (!kit::Frage("Wollen Sie wirklich für das Gerät >" + frm1_lblGeraet->Caption() + "<" +
                         " die aktuellen Historieneinträge löschen!?",
                     "Sicherheitsabfrage", MB_ICONERROR))
       return;
@@ -127,10 +127,10 @@ void GeraeteTab::frm1_img8_LoeschenClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_mem8_HistorieClick(TObject*) {
-  frm1_img8_Edit->Enabled = Zeile(Self().frm1_mem8_Historie).find(" => ") != String::npos;
+void GeraeteReiter::frm1_mem8_HistorieClick(TObject*) {
+  frm1_img8_Edit->Enabled = Zeile(frm1_mem8_Historie).find(" => ") != String::npos;
 }
 
-void GeraeteTab::frm1_mem8_HistorieMouseUp(TObject*, TMouseButton Button, TShiftState, int, int) {
+void GeraeteReiter::frm1_mem8_HistorieMouseUp(TObject*, TMouseButton Button, TShiftState, int, int) {
   if (Button == mbRight) BefehlAusfuehren(Self(), "frm1_img8_Funktionen");
 }

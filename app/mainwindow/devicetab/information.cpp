@@ -60,11 +60,11 @@ void GeraeteDetails::frm1_MenuGeraet_InfoKClick(TObject*) {
     TRichEdit* doc = ArbeitsRichEdit("frm1_rtfPseudo");
     doc->Clear();
     std::vector<String> historie;
-    for (int i = 0; i < f.frm1_mem8_Historie->Lines->Count; ++i) historie.push_back(f.frm1_mem8_Historie->Lines->Strings[i]);
-    const String name = f.frm1_lblGeraet->Caption;
+    for (int i = 0; i < f.Geraete->frm1_mem8_Historie->Lines->Count; ++i) historie.push_back(f.Geraete->frm1_mem8_Historie->Lines->Strings[i]);
+    const String name = f.Geraete->frm1_lblGeraet->Caption;
     for (const details::InfoZeile& z :
-         details::Geraeteinfo(f.zObjektMehrzahl, name, ZeitStempel(12, ""), Gezeigt(f), f.frm1_grd4_Auftrag,
-                              f.frm1_mem5_Bemerkung->Text, f.frm1_grd7_Zubehoer, f.frm1_rtf6_Zustaendig->Text,
+         details::Geraeteinfo(f.zObjektMehrzahl, name, ZeitStempel(12, ""), Gezeigt(f), f.Geraete->frm1_grd4_Auftrag,
+                              f.Geraete->frm1_mem5_Bemerkung->Text, f.Geraete->frm1_grd7_Zubehoer, f.Geraete->frm1_rtf6_Zustaendig->Text,
                               historie))
       TextRTF(z.Leer, static_cast<TColor>(z.Farbe), z.Groesse, "Arial", z.Stil, doc, z.Text);
     const String datei = f.zTempPfad + f.zObjektMehrzahl + "datenKomplett.rtf";
@@ -85,7 +85,7 @@ void GeraeteDetails::frm1_MenuDatei_ExportClick(TObject*) { Ich().frm1_symExport
 
 void GeraeteDetails::frm1_MenuDatei_ExportAktGeraetClick(TObject*) {
   TForm1& f = Ich();
-  Exportieren(2, 1, 0, f.frm1_lblGeraet->Caption(), "", f.frm1_grdGeraet);
+  Exportieren(2, 1, 0, f.Geraete->frm1_lblGeraet->Caption(), "", f.Geraete->frm1_grdGeraet);
 }
 
 void GeraeteDetails::Bereichsfunktion(int funktion) {

@@ -76,7 +76,7 @@ const ByNameTable kByName("devicetab/inputpanel.cpp", {
 
 }  // namespace
 
-void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
+void GeraeteReiter::frm1_tmrGeraetTimer(TObject*) {
   TForm1& f = Self();
   RunGuarded(" TForm1::frm1_tmrGeraetTimer()", [&] {
     frm1_tmrGeraet->Enabled = false;
@@ -113,17 +113,17 @@ void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
           rec = neu;
           if (liste->Row > 0 && DateiPipe(1, 1, liste->Cells[0][liste->Row], "!!") == name)
             liste->Cells[0][liste->Row] = rec;
-          f.frm1_grdGeraet->Cells[1][0] = rec;
+          frm1_grdGeraet->Cells[1][0] = rec;
           liste->Repaint();
-          f.frm1_grdGeraet->Repaint();
+          frm1_grdGeraet->Repaint();
           wert = DateiPipe(1, feld, rec, "!!");
         }
       }
       SchlossFunktionen(1, true, rec);
       const String schutz = DateiPipe(1, 61, rec, "!!");
-      const int zustand = static_cast<int>(f.frm1_pan1_Schloss->Tag);
+      const int zustand = static_cast<int>(frm1_pan1_Schloss->Tag);
       if (!schutz.empty() && (zustand == 1 || (zustand == 2 && !EigenerText(f, schutz)))) {
-        if (frm1_panEingabe->Visible) frm1_lblGeraetMouseDown(f.frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
+        if (frm1_panEingabe->Visible) frm1_lblGeraetMouseDown(frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
         if (zustand == 1)
           Info(f.zObjektEinzahl + " hat Schreibschutz und kann daher im\rMoment nicht von Ihnen bearbeitet werden.\r\r " +
                schutz);
@@ -208,12 +208,12 @@ void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_cbBereicheChange(TObject*) {
+void GeraeteReiter::frm1_cbBereicheChange(TObject*) {
   frm1_edBereInfo->Text = " " + IntToStr(static_cast<int>(String(frm1_cbBereiche->Text()).size())) + " von " +
                           IntToStr(static_cast<int>(frm1_edBereInfo->Tag)) + " Zeichen, " + frm1_edBereInfo->Hint();
 }
 
-void GeraeteTab::frm1_cbBereicheKeyPress(TObject*, char& Key) {
+void GeraeteReiter::frm1_cbBereicheKeyPress(TObject*, char& Key) {
   RunGuarded("TForm1::frm1_cbBereicheKeyPress()", [&] {
     if (Key == 27) {
       Key = 0;
@@ -224,9 +224,8 @@ void GeraeteTab::frm1_cbBereicheKeyPress(TObject*, char& Key) {
   });
 }
 
-void GeraeteTab::FeldwechselWeiter(int feld) {
-  TForm1& f = Self();
-  TStringGrid* g = f.frm1_grdGeraet;
+void GeraeteReiter::FeldwechselWeiter(int feld) {
+  TStringGrid* g = frm1_grdGeraet;
   int r = feld - 1;
   for (int n = 0; n <= g->RowCount; ++n) {
     r = r + 1 >= g->RowCount ? 0 : r + 1;
@@ -243,7 +242,7 @@ void GeraeteTab::FeldwechselWeiter(int feld) {
   frm1_grdGeraetMouseDown(g, mbLeft, TShiftState(), neu.Left + 5, neu.Top + 5);
 }
 
-void GeraeteTab::frm1_cbBereicheExit(TObject*) {
+void GeraeteReiter::frm1_cbBereicheExit(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_cbBereicheExit()", [&] {
     const int abbruch = static_cast<int>(frm1_imgCBKreuz->Tag);
@@ -271,8 +270,8 @@ void GeraeteTab::frm1_cbBereicheExit(TObject*) {
       } else {
         rec = DateiPipe(2, feld, rec, neu);
       }
-      f.frm1_grdGeraet->Cells[1][0] = rec;
-      f.frm1_grdGeraet->Repaint();
+      frm1_grdGeraet->Cells[1][0] = rec;
+      frm1_grdGeraet->Repaint();
       frm1_btnCBOK->Default = false;
       if (!Bearbeitungsmodus()) {
         frm1_btnMarkieren->Tag = 1;
@@ -283,7 +282,7 @@ void GeraeteTab::frm1_cbBereicheExit(TObject*) {
           return;
         }
         // The lock is in the record now; the change stays on top of it.
-        f.frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 61, rec, DateiPipe(1, 61, Gezeigt(f), ""));
+        frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 61, rec, DateiPipe(1, 61, Gezeigt(f), ""));
       }
       f.frm1_slUndo->Add(undo);
     }
@@ -301,12 +300,12 @@ void GeraeteTab::frm1_cbBereicheExit(TObject*) {
   });
 }
 
-void GeraeteTab::ListeWiederFrei() {
+void GeraeteReiter::ListeWiederFrei() {
   Self().frm1_grd1_GListe->Enabled = true;
   Self().frm1_grd1_GListe->Repaint();
 }
 
-void GeraeteTab::frm1_imgCBOKClick(TObject*) {
+void GeraeteReiter::frm1_imgCBOKClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_imgCBOKClick()", [&] {
     const int feld = static_cast<int>(frm1_cbBereiche->Tag);
@@ -352,7 +351,7 @@ void GeraeteTab::frm1_imgCBOKClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_imgCBKreuzClick(TObject*) {
+void GeraeteReiter::frm1_imgCBKreuzClick(TObject*) {
   frm1_imgCBKreuz->Tag = 99;
   if (!Bearbeitungsmodus()) ListeWiederFrei();
   frm1_panEingabe->Visible = false;
@@ -360,18 +359,17 @@ void GeraeteTab::frm1_imgCBKreuzClick(TObject*) {
   frm1_imgCBKreuz->Tag = 0;
 }
 
-void GeraeteTab::frm1_imgEingabeNoClick(TObject*) {
-  TForm1& f = Self();
+void GeraeteReiter::frm1_imgEingabeNoClick(TObject*) {
   if (frm1_panEingabe->Visible) {
     frm1_imgCBKreuzClick(nullptr);
-    frm1_lblGeraetMouseDown(f.frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
+    frm1_lblGeraetMouseDown(frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
   } else {
     frm1_btnMarkieren->Tag = 0;
     frm1_btnMarkierenClick(frm1_btnMarkieren);
   }
 }
 
-void GeraeteTab::frm1_imgCBEditClick(TObject*) {
+void GeraeteReiter::frm1_imgCBEditClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_imgCBEditClick()", [&] {
     if (!Sicherheit(1, 9, "")) return;

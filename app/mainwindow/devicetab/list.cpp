@@ -46,11 +46,11 @@ TColor Farbe(const String& pipe, int feld) { return static_cast<TColor>(StrToInt
 
 }  // namespace
 
-void GeraeteTab::frm1_btn1_AktuellClick(TObject*) {
+void GeraeteReiter::frm1_btn1_AktuellClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_btn1_AktuellClick()", [&] {
-    const int tag = static_cast<int>(f.frm1_btn1_Aktuell->Tag);
-    f.frm1_btn1_Aktuell->Tag = 0;
+    const int tag = static_cast<int>(frm1_btn1_Aktuell->Tag);
+    frm1_btn1_Aktuell->Tag = 0;
     if (tag == 0 && !Frage("Wollen Sie jetzt die gesamte Liste aller " + f.zObjektMehrzahl +
                            " neu aus der Datenbank >" + f.zDBName + "< laden?"))
       return;
@@ -65,7 +65,7 @@ void GeraeteTab::frm1_btn1_AktuellClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_MenuBearbeitenG_KomplettAktClick(TObject*) {
+void GeraeteReiter::frm1_MenuBearbeitenG_KomplettAktClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_MenuBearbeitenG_KomplettAktClick()", [&] {
     ReiterZeigen(f);
@@ -74,19 +74,19 @@ void GeraeteTab::frm1_MenuBearbeitenG_KomplettAktClick(TObject*) {
     String spalte = DateiPipe(1, f.iSortSpalteG, f.zFeldGeraet, "!!");
     if (spalte.empty()) spalte = "01_Name";
     f.frm1_grd1_GListe->Visible = false;
-    Aktualisieren(0, 1, 0, spalte, f.frm1_grd1_GListe);
+    ListeLaden(0, 1, 0, spalte);
     f.frm1_grd1_GListe->Visible = true;
     f.frm1_grd1_GListe->Repaint();
   });
 }
 
-void GeraeteTab::frm1_MenuBearbeitenG_GeraetAktClick(TObject*) {
+void GeraeteReiter::frm1_MenuBearbeitenG_GeraetAktClick(TObject*) {
   TForm1& f = Self();
   ReiterZeigen(f);
-  frm1_lblGeraetMouseDown(f.frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
+  frm1_lblGeraetMouseDown(frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
 }
 
-void GeraeteTab::frm1_chk1_ListeOptsClickCheck(TObject*) {
+void GeraeteReiter::frm1_chk1_ListeOptsClickCheck(TObject*) {
   TForm1& f = Self();
   TCheckListBox* c = frm1_chk1_ListeOpts;
   const std::array<bool*, 9> optionen = ListenOptionen(f);
@@ -117,7 +117,7 @@ String GListeTitel(const TForm1& f, const TStringGrid* g, int spalte) {
 
 }  // namespace
 
-void GeraeteTab::GListeTitelBreiten() {
+void GeraeteReiter::GListeTitelBreiten() {
   const TForm1& f = Self();
   TStringGrid* g = f.frm1_grd1_GListe;
   if (!g) return;
@@ -126,7 +126,7 @@ void GeraeteTab::GListeTitelBreiten() {
       [&f](int c, int) { return geraete::SpaltenFeld(f.zTabIndGera, c) == f.iSortSpalteG ? kSortMarke : 0; });
 }
 
-void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
+void GeraeteReiter::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_grd1_GListeDrawCell()", [&] {
     auto* g = static_cast<TStringGrid*>(Sender);
@@ -234,7 +234,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
         cv->FrameRect(sw);
       }
     }
-    if (ARow > 0 && ((ACol == g->Col && ARow == g->Row) || ARow == f.iGListeZeile)) {
+    if (ARow > 0 && ((ACol == g->Col && ARow == g->Row) || ARow == iGListeZeile)) {
       cv->Brush->Color = clRed;
       cv->FrameRect(TRect(R.Left, R.Top, R.Right - 1, R.Bottom));
     }
@@ -244,7 +244,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
   });
 }
 
-void GeraeteTab::frm1_grd1_GListeMouseUp(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y) {
+void GeraeteReiter::frm1_grd1_GListeMouseUp(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_grd1_GListeMouseUp()", [&] {
     auto* g = static_cast<TStringGrid*>(Sender);
@@ -284,7 +284,7 @@ void GeraeteTab::frm1_grd1_GListeMouseUp(TObject* Sender, TMouseButton Button, T
            "\r\rSpalten: " + f.zFeldGeraet + "\r" + f.zTabIndGera);
     GListeTitelBreiten();
     g->Visible = false;
-    Aktualisieren(0, g->LeftCol + 1, f.oSortRichtungG ? 0 : 1, sortierung, g);
+    ListeLaden(0, g->LeftCol + 1, f.oSortRichtungG ? 0 : 1, sortierung);
     if (f.oSortFilter && !filter.empty()) {
       f.frm1_cb1_Filter->Text = filter;
       frm1_btn1_FilterGoClick(nullptr);
@@ -309,7 +309,7 @@ void GeraeteTab::frm1_grd1_GListeMouseUp(TObject* Sender, TMouseButton Button, T
   });
 }
 
-void GeraeteTab::frm1_grd1_GListeKeyDown(TObject* Sender, WORD& Key, TShiftState) {
+void GeraeteReiter::frm1_grd1_GListeKeyDown(TObject* Sender, WORD& Key, TShiftState) {
   TForm1& f = Self();
   auto* g = static_cast<TStringGrid*>(Sender);
   int start = g->Row, schritt = 0;
@@ -343,7 +343,7 @@ void GeraeteTab::frm1_grd1_GListeKeyDown(TObject* Sender, WORD& Key, TShiftState
   g->Row = r;
 }
 
-void GeraeteTab::frm1_grd1_GListeMouseMove(TObject* Sender, TShiftState, int X, int Y) {
+void GeraeteReiter::frm1_grd1_GListeMouseMove(TObject* Sender, TShiftState, int X, int Y) {
   auto* g = static_cast<TStringGrid*>(Sender);
   g->MouseToCell(X, Y, iMausSpalte, iMausZeile);
   if (Self().oDebug) {
@@ -352,8 +352,7 @@ void GeraeteTab::frm1_grd1_GListeMouseMove(TObject* Sender, TShiftState, int X, 
   }
 }
 
-void GeraeteTab::frm1_grd1_GListeDblClick(TObject*) {
-  TForm1& f = Self();
-  if (f.frm1_lblTab1_1->Tag == 0) return;
+void GeraeteReiter::frm1_grd1_GListeDblClick(TObject*) {
+  if (frm1_lblTab1_1->Tag == 0) return;
   if (iMausZeile > 0) frm1_img1_GeraetInfoClick(nullptr);
 }

@@ -21,7 +21,7 @@ using namespace velorin6;
 
 using namespace geraetetab;
 
-void GeraeteTab::frm1_img1_SchlossClick(TObject*) {
+void GeraeteReiter::frm1_img1_SchlossClick(TObject*) {
   RunGuarded("TForm1::frm1_imgSchlossClick()", [&] {
     if (Bearbeitungsmodus()) return;
     const TPoint p = Mouse->CursorPos;
@@ -29,7 +29,7 @@ void GeraeteTab::frm1_img1_SchlossClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_MenuGeraet_SchutzSetAlleShowClick(TObject*) {
+void GeraeteReiter::frm1_MenuGeraet_SchutzSetAlleShowClick(TObject*) {
   TForm1& f = Self();
   TStringGrid* g = f.frm1_grd1_GListe;
   RunGuarded("TForm1::frm1_MenuGeraet_SchutzSetAlleShowClick()", [&] {
@@ -57,7 +57,7 @@ void GeraeteTab::frm1_MenuGeraet_SchutzSetAlleShowClick(TObject*) {
     String frage;
     if (einzeln) {
       frage = "das aktuelle Gerät >" + name + "< " + (schuetzen ? "schützen?" : "freigeben?");
-      const String hint = f.frm1_pan1_Schloss->Hint;
+      const String hint = frm1_pan1_Schloss->Hint;
       if (tag == 6 && hint.find(" > ") != String::npos) {
         const size_t a = hint.find(" (");
         const size_t e = a == String::npos ? String::npos : hint.find(')', a);
@@ -109,20 +109,20 @@ void GeraeteTab::frm1_MenuGeraet_SchutzSetAlleShowClick(TObject*) {
     f.frm1_stbStatus->Panels->Items[0]->Text = " Bearbeitung " + f.zObjektMehrzahl + "schutz beendet.";
     Info(f.zObjektMehrzahl + "schutz bearbeitet: " + IntToStr(anzahl));
     if (anzahl > 0) {
-      Aktualisieren(0, 1, 0, "01_Name", g);
+      ListeLaden(0, 1, 0, "01_Name");
       Application->ProcessMessages();
       if (aktuell > 0 && aktuell < g->RowCount) g->Row = aktuell;
       g->LeftCol = 0;
       Klicken(&f, "frm1_img1_Markierten", 1);
       Application->ProcessMessages();
-      f.frm1_tmr1_GeraWechsel->Enabled = true;
+      frm1_tmr1_GeraWechsel->Enabled = true;
     }
   });
   g->Enabled = true;
   Screen->Cursor = crDefault;
 }
 
-void GeraeteTab::frm1_MenuGeraet_SchutzReiterGClick(TObject*) {
+void GeraeteReiter::frm1_MenuGeraet_SchutzReiterGClick(TObject*) {
   TForm1& f = Self();
   TStringGrid* g = f.frm1_grd1_GListe;
   RunGuarded("TForm1::frm1_MenuGeraet_SystemeintragClick()", [&] {
@@ -146,14 +146,14 @@ void GeraeteTab::frm1_MenuGeraet_SchutzReiterGClick(TObject*) {
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
     f.frm1_stbStatus->Panels->Items[6]->Text = " Aktualisierung = " + ZeitStempel(12, "");
-    f.frm1_lblTab1_1->Caption = "Geräte (" + IntToStr(gezeigt) + "):";
-    f.frm1_lblTab1_1->Tag = gezeigt;
+    frm1_lblTab1_1->Caption = "Geräte (" + IntToStr(gezeigt) + "):";
+    frm1_lblTab1_1->Tag = gezeigt;
   });
   g->Visible = true;
   Screen->Cursor = crDefault;
 }
 
-void GeraeteTab::frm1_MenuGeraet_SchutzListeClick(TObject*) {
+void GeraeteReiter::frm1_MenuGeraet_SchutzListeClick(TObject*) {
   RunGuarded("TForm1::frm1_MenuGeraet_SchutzListeClick()", [&] {
     if (!Sicherheit(1, 11, "")) return;
     if (TCustomForm* dlg = Formular("Form6")) {
@@ -165,7 +165,7 @@ void GeraeteTab::frm1_MenuGeraet_SchutzListeClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_MenuGeraet_PatchesClick(TObject*) {
+void GeraeteReiter::frm1_MenuGeraet_PatchesClick(TObject*) {
   ReiterZeigen(Self());
   if (Oeffner().PatchdialogZeile) Oeffner().PatchdialogZeile(0);
   if (Oeffner().Patchdialog) Oeffner().Patchdialog(1);

@@ -156,7 +156,7 @@ bool Aktiv() { return Screen->ActiveForm == &F(); }
 
 void GeraeteSchrank::frm1_cb3_SchrankClick(TObject*) {
   if (frm1_grd3_Geraet->Tag == 1) return;
-  const String t = F().frm1_cb3_Schrank->Text();
+  const String t = F().Geraete->frm1_cb3_Schrank->Text();
   if (t.find("[Bitte Schrank") != String::npos || t.find("[keine Angabe ") != String::npos) return;
   frm1_img3_SchrankMenu->Visible = !t.empty();
   frm1_btn3_Schrank->Enabled = !t.empty();
@@ -168,7 +168,7 @@ void GeraeteSchrank::frm1_cb3_SchrankClick(TObject*) {
 void GeraeteSchrank::frm1_cb3_SchrankDrawItem(TWinControl*, int Index, TRect Rect, TOwnerDrawState State) {
   RunGuarded("TForm1::frm1_cb3_SchrankDrawItem()", [&] {
     if (Index < 0) return;
-    TComboBox* cb = F().frm1_cb3_Schrank;
+    TComboBox* cb = F().Geraete->frm1_cb3_Schrank;
     TCanvas* c = cb->Canvas;
     c->Brush->Style = bsSolid;
     c->Brush->Color = cb->Enabled ? farbe::kHellblau : clWhite;
@@ -198,7 +198,7 @@ void GeraeteSchrank::frm1_btn3_SchrankClick(TObject*) {
   RunGuarded("TForm1::frm1_btn3_SchrankClick()", [&] {
     TForm1& f = F();
     if (!Aktiv()) return;
-    String name = f.frm1_cb3_Schrank->Text();
+    String name = f.Geraete->frm1_cb3_Schrank->Text();
     if (name.rfind("[", 0) == 0) name.clear();
     if (name.empty()) return;
     frm1_grd3_Geraet->Tag = 0;
@@ -239,10 +239,10 @@ void GeraeteSchrank::frm1_btn3_AktuellClick(TObject*) {
     frm1_btn3_Aktuell->Enabled = false;
     frm1_chk3_SchrankOpts->Visible = false;
     frm1_chk3_GeraeteOpts->Visible = false;
-    String rack = f.frm1_cb3_Schrank->Text();
+    String rack = f.Geraete->frm1_cb3_Schrank->Text();
     if (rack.empty() || rack.find("Bitte Schrank wählen") != String::npos) {
       ShowMessage("Bitte wählen Sie erst einen Schrank in der Auswahlliste aus.");
-      if (f.frm1_cb3_Schrank->CanFocus()) f.frm1_cb3_Schrank->SetFocus();
+      if (f.Geraete->frm1_cb3_Schrank->CanFocus()) f.Geraete->frm1_cb3_Schrank->SetFocus();
       return;
     }
     rack = SchrankName(rack);
@@ -401,7 +401,7 @@ void GeraeteSchrank::frm1_grd3_SchrankMouseDown(TObject*, TMouseButton Button, T
     if (aktion < 0 || zeile < 0) return;
     const int nr = StrToIntDef(Trim(String(g->Cells[0][zeile])), 0);
     // The rack of this grid: the device's rack choice, not the rack tab's current rack.
-    const String rack = SchrankName(f.frm1_cb3_Schrank->Text());
+    const String rack = SchrankName(f.Geraete->frm1_cb3_Schrank->Text());
     switch (aktion) {
       case 4:
         if (nr != 0) SchrankBericht(1, rack, Schrankreiter.frm1_rtfPseudo);
@@ -532,7 +532,7 @@ void Datensatz(int zeile) {
 void GeraeteSchrank::frm1_img3_GeraetClick(TObject*) {
   RunGuarded("TForm1::frm1_img3_GeraetClick()", [&] {
     TForm1& f = F();
-    const String name = f.frm1_lblTab3_1->Hint();
+    const String name = f.Geraete->frm1_lblTab3_1->Hint();
     if (f.oDebug) ShowMessage("Gerätename: " + name);
     const int zeile = StrToIntDef(SuchenControl(10, 1, name, "", f.frm1_grd1_GListe, nullptr, false), 0);
     if (zeile > 0) Datensatz(zeile);
@@ -690,7 +690,7 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_tmrHoehe->Enabled = false;
 
   // Handlers.
-  TComboBox* cb = f->frm1_cb3_Schrank;
+  TComboBox* cb = f->Geraete->frm1_cb3_Schrank;
   cb->Style = csOwnerDrawFixed;
   cb->ItemHeight = 14;
   cb->DropDownCount = 25;
@@ -720,7 +720,7 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
     frm1_grd3_SchrankMouseMove(s, sh, x, y);
   };
   frm1_trb3_SchrHoehe->OnChange = racktab::Ereignis(this, &S::frm1_trb3_SchrHoeheChange);
-  if (f->frm1_img3_Geraet) f->frm1_img3_Geraet->OnClick = racktab::Ereignis(this, &S::frm1_img3_GeraetClick);
+  if (f->Geraete->frm1_img3_Geraet) f->Geraete->frm1_img3_Geraet->OnClick = racktab::Ereignis(this, &S::frm1_img3_GeraetClick);
   frm1_img3_GInfo->OnClick = racktab::Ereignis(this, &S::frm1_img3_GInfoClick);
   frm1_img3_GListe->OnClick = racktab::Ereignis(this, &S::frm1_img3_GListeClick);
   frm1_img3_PanFunkt->OnClick = racktab::Ereignis(this, &S::frm1_img3_PanFunktClick);
@@ -731,5 +731,5 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   TImage* const knoepfe[8] = {frm1_img3_ZoomK, frm1_img3_ZoomB,  frm1_img3_ZoomH,   frm1_img3_ZoomP,
                               frm1_img3_ZoomM, frm1_img3_ExtPrg, frm1_img3_ExtSave, frm1_img3_ExtOpen};
   RackZoomBinden(knoepfe, frm1_grd3_Schrank, 125, 450, [] { return Form1->iHEHoehe; },
-                 [] { return String(Form1->frm1_cb3_Schrank->Text()); });
+                 [] { return String(Form1->Geraete->frm1_cb3_Schrank->Text()); });
 }

@@ -13,6 +13,7 @@
 #include "app/objects/records.h"
 #include "app/reports/htmlfunktionen.h"
 #include "app/reports/programmzugriff.h"
+#include "common/maillink.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -70,7 +71,7 @@ const char* const kSystemeintragText =
 
 void GeraeteDetails::frm1_mem5_BemerkungChange(TObject*) {
   TForm1& f = Ich();
-  TMemo* m = f.frm1_mem5_Bemerkung;
+  TMemo* m = f.Geraete->frm1_mem5_Bemerkung;
   const int n = static_cast<int>(m->Text().size());
   if (f.oDebug) f.Caption = "Bemerkung Zeichen >" + IntToStr(n) + "<";
   frm1_lbl_Tab5->Visible = n > 0;
@@ -84,7 +85,7 @@ void GeraeteDetails::frm1_mem5_BemerkungChange(TObject*) {
 void GeraeteDetails::frm1_rtf6_ZustaendigChange(TObject*) {
   TForm1& f = Ich();
   RunGuarded("TForm1::frm1_rtf6_ZustaendigChange()", [&] {
-    TRichEdit* r = f.frm1_rtf6_Zustaendig;
+    TRichEdit* r = f.Geraete->frm1_rtf6_Zustaendig;
     if (r->Focused()) {
       f.Geraete->frm1_btnMarkieren->Tag = 1;
       f.Geraete->frm1_btnMarkierenClick(f.Geraete->frm1_btnMarkieren);
@@ -114,7 +115,7 @@ void GeraeteDetails::frm1_rtf6_ZustaendigMouseUp(TObject*, TMouseButton Button, 
 void GeraeteDetails::frm1_mem5_BemerkungDblClick(TObject*) {
   TForm1& f = Ich();
   RunGuarded("TForm1::frm1_mem5_BemerkungDblClick()", [&] {
-    TMemo* m = f.frm1_mem5_Bemerkung;
+    TMemo* m = f.Geraete->frm1_mem5_Bemerkung;
     const int zeile = m->CaretPos().y;
     const String text = m->Lines->Strings[zeile];
     String link;
@@ -154,8 +155,7 @@ void GeraeteDetails::frm1_mem5_BemerkungDblClick(TObject*) {
         break;
       case 3: {
         const String version = DateiPipe(1, f.iVersion + 1, f.zVersionen, "!!");
-        Oeffnen("mailto:" + wert + "?subject=[Ihre Anfrage]&body=" + f.zProgTitel + " (" + version +
-                ")%0A%0AIhre Nachricht an uns:");
+        Oeffnen(maillink::Anfrage(wert, f.zProgTitel + " (" + version + ")", {}, maillink::kLF));
         break;
       }
       case 4:
@@ -170,7 +170,7 @@ void GeraeteDetails::frm1_mem5_BemerkungDblClick(TObject*) {
                       "' nicht ermittelt werden!?\r\rFunktion daher nicht möglich.");
           return;
         }
-        Datensatzdialog(f, 1, r, {f.frm1_grd1_GListe, f.frm1_grd7_Zubehoer});
+        Datensatzdialog(f, 1, r, {f.frm1_grd1_GListe, f.Geraete->frm1_grd7_Zubehoer});
         break;
       }
       default:
@@ -194,8 +194,8 @@ void GeraeteDetails::frm1_img5_SchriftClick(TObject*) {
   if (!frm1_dlgFont->Execute()) return;
   f.zBemerkFont = frm1_dlgFont->Font->Name;
   f.iBemerkSize = frm1_dlgFont->Font->Size;
-  f.frm1_mem5_Bemerkung->Font->Name = f.zBemerkFont;
-  f.frm1_mem5_Bemerkung->Font->Size = f.iBemerkSize;
+  f.Geraete->frm1_mem5_Bemerkung->Font->Name = f.zBemerkFont;
+  f.Geraete->frm1_mem5_Bemerkung->Font->Size = f.iBemerkSize;
 }
 
 // Copies the selection, or the whole text when nothing is selected.
@@ -220,30 +220,30 @@ void GeraeteDetails::TextKopieren(TWinControl* c) {
   ShowMessage("Aktueller Inhalt in Clipboard (ZW) kopiert.");
 }
 
-void GeraeteDetails::frm1_img5_KopierenZWClick(TObject*) { TextKopieren(Ich().frm1_mem5_Bemerkung); }
-void GeraeteDetails::frm1_img6_KopierenClick(TObject*) { TextKopieren(Ich().frm1_rtf6_Zustaendig); }
+void GeraeteDetails::frm1_img5_KopierenZWClick(TObject*) { TextKopieren(Ich().Geraete->frm1_mem5_Bemerkung); }
+void GeraeteDetails::frm1_img6_KopierenClick(TObject*) { TextKopieren(Ich().Geraete->frm1_rtf6_Zustaendig); }
 
 void GeraeteDetails::frm1_img5_AnzeigenClick(TObject*) {
   TForm1& f = Ich();
   const String datei = f.zTempPfad + "Bemerkung.txt";
-  f.frm1_mem5_Bemerkung->Lines->SaveToFile(datei);
+  f.Geraete->frm1_mem5_Bemerkung->Lines->SaveToFile(datei);
   TextZeigen(datei);
 }
 
 void GeraeteDetails::frm1_img6_AnzeigenClick(TObject*) {
   TForm1& f = Ich();
   const String datei = f.zTempPfad + "Zuständig.rtf";
-  f.frm1_rtf6_Zustaendig->Lines->SaveToFile(datei);
+  f.Geraete->frm1_rtf6_Zustaendig->Lines->SaveToFile(datei);
   TextZeigen(datei);
 }
 
 void GeraeteDetails::frm1_img5_HTMLClick(TObject*) {
-  HTML_Funktionen(3, 0, Ich().frm1_mem5_Bemerkung->Text, "", "");
+  HTML_Funktionen(3, 0, Ich().Geraete->frm1_mem5_Bemerkung->Text, "", "");
 }
 
 // Toggles a style of the selection (or of the whole text, which stays selected); -1 removes all.
 void GeraeteDetails::Zustaendigkeitsstil(int stil) {
-  TRichEdit* r = Ich().frm1_rtf6_Zustaendig;
+  TRichEdit* r = Ich().Geraete->frm1_rtf6_Zustaendig;
   if (r->SelLength() == 0) r->SelectAll();
   if (stil < 0) {
     r->SelAttributes->Style = TFontStyles();
@@ -262,7 +262,7 @@ void GeraeteDetails::frm1_img6_FormatUClick(TObject*) { Zustaendigkeitsstil(fsUn
 void GeraeteDetails::frm1_img6_FormatNoClick(TObject*) { Zustaendigkeitsstil(-1); }
 
 void GeraeteDetails::frm1_img6_FormatCClick(TObject*) {
-  TRichEdit* r = Ich().frm1_rtf6_Zustaendig;
+  TRichEdit* r = Ich().Geraete->frm1_rtf6_Zustaendig;
   const int start = r->SelStart, laenge = r->SelLength;
   frm1_dlgColor->Color = r->SelAttributes->Color;
   if (!frm1_dlgColor->Execute()) return;
@@ -274,7 +274,7 @@ void GeraeteDetails::frm1_img6_FormatCClick(TObject*) {
   r->SelAttributes->Color = frm1_dlgColor->Color;
 }
 
-void GeraeteDetails::frm1_img6_SchereClick(TObject*) { Ich().frm1_rtf6_Zustaendig->Clear(); }
+void GeraeteDetails::frm1_img6_SchereClick(TObject*) { Ich().Geraete->frm1_rtf6_Zustaendig->Clear(); }
 
 void GeraeteDetails::frm1_img1_ZustaendigErrClick(TObject*) {
   ReiterZeigen(Ich(), 6);
@@ -293,7 +293,7 @@ void GeraeteDetails::frm1_img1_ZustaendigErrClick(TObject*) {
 void GeraeteDetails::frm1_MenuLinkBenutzer1Click(TObject*) {
   TForm1& f = Ich();
   RunGuarded("TForm1::frm1_MenuLinkBenutzer1Click()", [&] {
-    if (f.frm1_lblGeraet->Caption() == geraete::kSystemeintrag) {
+    if (f.Geraete->frm1_lblGeraet->Caption() == geraete::kSystemeintrag) {
       ShowMessage(kSystemeintragText);
       ReiterZeigen(f, 0);
       return;
@@ -347,7 +347,7 @@ void GeraeteDetails::frm1_MenuLinkBenutzer1Click(TObject*) {
       default:
         return;
     }
-    TMemo* m = f.frm1_mem5_Bemerkung;
+    TMemo* m = f.Geraete->frm1_mem5_Bemerkung;
     int zeile = m->SelStart() < 0 ? 0 : m->CaretPos().y;
     if (zeile < 0 || zeile > m->Lines->Count) zeile = m->Lines->Count;
     m->Lines->Insert(zeile, details::LinkText(tag, wert));

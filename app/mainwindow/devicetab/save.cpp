@@ -55,7 +55,7 @@ String OhneSperre(const String& rec) {
 
 }  // namespace
 
-void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
+void GeraeteReiter::frm1_MenuGeraet_EintragenClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_MenuGeraet_EintragenClick()", [&] {
     if (frm1_panEingabe->Visible) {
@@ -65,7 +65,7 @@ void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
       Application->ProcessMessages();
       f.oFeldwechsel = wechsel;
     }
-    const String name = f.frm1_lblGeraet->Caption;
+    const String name = frm1_lblGeraet->Caption;
     if (name == geraete::kSystemeintrag) {
       Info(String(kSystemMeldung) + f.zObjektEinzahl + ".");
       ReiterZeigen(f);
@@ -82,18 +82,18 @@ void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
     if (!Sicherheit(1, 20, "")) return;
 
     // The lock as the table holds it now: free, or this user's on this computer.
-    String schutz = f.frm1_pan1_Schloss->Hint;
+    String schutz = frm1_pan1_Schloss->Hint;
     if (f.Connected()) {
       const String jetzt = geraetesperre::Lesen(f, name);
       if (jetzt != "sql_error" && jetzt != "db_fehler" && !jetzt.empty()) schutz = DateiPipe(1, 61, jetzt, "!!");
     }
     if (f.oDebug && !schutz.empty())
       Info("Schutz besteht:\r\rGerät/Artikel: " + name + "\r\rzPC: " + Computer(f) + "\rzUser: " + Benutzer(f) +
-           "\rSchutztyp iSchl: " + IntToStr(static_cast<int>(f.frm1_pan1_Schloss->Tag)));
+           "\rSchutztyp iSchl: " + IntToStr(static_cast<int>(frm1_pan1_Schloss->Tag)));
     // Refused: the changes are discarded and the device is shown as its list row holds it.
     auto gesperrt = [&] {
       GesperrtMelden(f, name);
-      frm1_lblGeraetMouseDown(f.frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
+      frm1_lblGeraetMouseDown(frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
     };
     if (!Trim(schutz).empty() && !EigenerText(f, schutz)) {
       gesperrt();
@@ -102,7 +102,7 @@ void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
     if (!f.oAbfrageGe && !f.oAutoAendG &&
         !kit::Frage("Wollen Sie das " + f.zObjektEinzahl + " >" + name + "< aktuell eintragen?",
                     "Gerät/Artikel eintragen", MB_ICONQUESTION, false)) {
-      frm1_lblGeraetMouseDown(f.frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
+      frm1_lblGeraetMouseDown(frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
       return;
     }
 
@@ -112,32 +112,32 @@ void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
     zuletzt->Insert(0, name);
 
     const String vorher = Gezeigt(f);
-    const String bisherHistorie = f.frm1_mem8_Historie->Text;
+    const String bisherHistorie = frm1_mem8_Historie->Text;
     // With the automatic save, a record that did not change gets neither stamp nor history line.
-    const bool unveraendert = f.oAutoAendG && vorher == String(f.frm1_edUndo->Text());
+    const bool unveraendert = f.oAutoAendG && vorher == String(frm1_edUndo->Text());
     const String stempel = geraete::Aenderungsstempel(ZeitStempel(12, ""), Benutzer(f));
-    const String zeile = geraete::Historienzeile(stempel, f.frm1_edUndo->Text);
+    const String zeile = geraete::Historienzeile(stempel, frm1_edUndo->Text);
     String rec = vorher;
     if (!unveraendert) rec = DateiPipe(2, 22, rec, stempel);
     rec = DateiPipe(2, 61, rec, "");
     SchlossFunktionen(1, false, rec);
-    rec = DateiPipe(2, 56, rec, geraete::Unterliste(f.frm1_grd4_Auftrag));
-    rec = DateiPipe(2, 57, rec, geraete::Unterliste(f.frm1_grd7_Zubehoer));
-    rec = DateiPipe(2, 58, rec, f.frm1_mem5_Bemerkung->Text);
+    rec = DateiPipe(2, 56, rec, geraete::Unterliste(frm1_grd4_Auftrag));
+    rec = DateiPipe(2, 57, rec, geraete::Unterliste(frm1_grd7_Zubehoer));
+    rec = DateiPipe(2, 58, rec, frm1_mem5_Bemerkung->Text);
     String rtf;
-    if (auto* s = dynamic_cast<TRichEditStrings*>(f.frm1_rtf6_Zustaendig->Lines)) {
-      f.frm1_rtf6_Zustaendig->PlainText = false;
+    if (auto* s = dynamic_cast<TRichEditStrings*>(frm1_rtf6_Zustaendig->Lines)) {
+      frm1_rtf6_Zustaendig->PlainText = false;
       rtf = s->SaveToString();
     }
     rtf = StringReplace(StringReplace(rtf, "\r", "", rfReplaceAll), "\n", "", rfReplaceAll);
     rec = DateiPipe(2, 59, rec, Trim(rtf));
     if (f.iHistorieMax == 0) f.iHistorieMax = 1;
     if (frm1_chk8_Historie->Checked && !unveraendert) {
-      TStrings* h = f.frm1_mem8_Historie->Lines;
+      TStrings* h = frm1_mem8_Historie->Lines;
       h->Add(zeile);
       while (h->Count > f.iHistorieMax) h->Delete(0);
     }
-    rec = DateiPipe(2, 60, rec, f.frm1_mem8_Historie->Text);
+    rec = DateiPipe(2, 60, rec, frm1_mem8_Historie->Text);
 
     ReiterZeigen(f);
     f.frm1_edSuche->Enabled = true;
@@ -149,16 +149,16 @@ void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
     const String geschrieben = DatenAktuell(150, 0, rec, "eintragen");
     if (geschrieben == "gesperrt") {
       // Another workstation took the lock after the test above: its lock stays, nothing is written.
-      f.frm1_grdGeraet->Cells[1][0] = vorher;
-      f.frm1_mem8_Historie->Text = bisherHistorie;
+      frm1_grdGeraet->Cells[1][0] = vorher;
+      frm1_mem8_Historie->Text = bisherHistorie;
       gesperrt();
       return;
     }
     if (geschrieben != "ok") {
       // A failed write keeps the edit mode, the lock and every value.
-      f.frm1_grdGeraet->Cells[1][0] = vorher;
-      f.frm1_lblGeraet->Caption = name;
-      f.frm1_mem8_Historie->Text = bisherHistorie;
+      frm1_grdGeraet->Cells[1][0] = vorher;
+      frm1_lblGeraet->Caption = name;
+      frm1_mem8_Historie->Text = bisherHistorie;
       SchlossFunktionen(1, true, vorher);
       return;
     }
@@ -183,14 +183,14 @@ void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_MenuDatei_GeraetEintragenClick(TObject*) {
+void GeraeteReiter::frm1_MenuDatei_GeraetEintragenClick(TObject*) {
   frm1_imgCBKreuz->Tag = 99;
   frm1_panEingabe->Visible = false;
   frm1_imgCBKreuz->Tag = 0;
   frm1_MenuGeraet_EintragenClick(nullptr);
 }
 
-void GeraeteTab::frm1_MenuGeraet_NeuClick(TObject*) {
+void GeraeteReiter::frm1_MenuGeraet_NeuClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_MenuGeraet_NeuClick()", [&] {
     ReiterZeigen(f);
@@ -291,7 +291,7 @@ void GeraeteTab::frm1_MenuGeraet_NeuClick(TObject*) {
     Application->ProcessMessages();
     DatenAktuell(91, 0, tag == 5 ? String() : DateiPipe(1, 1, rec, "!!"), "");
     Application->ProcessMessages();
-    f.frm1_grdGeraet->Repaint();
+    frm1_grdGeraet->Repaint();
     if (g->Row > 0) {
       bool ok = true;
       if (g->OnSelectCell) g->OnSelectCell(g, 0, g->Row, ok);
@@ -300,11 +300,11 @@ void GeraeteTab::frm1_MenuGeraet_NeuClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_MenuDatei_GeraetSichernClick(TObject*) {
+void GeraeteReiter::frm1_MenuDatei_GeraetSichernClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_MenuDatei_SichernClick()", [&] {
     ReiterZeigen(f);
-    const String name = f.frm1_lblGeraet->Caption;
+    const String name = frm1_lblGeraet->Caption;
     if (Trim(name).empty()) {
       Info("Markieren Sie bitte im Reiter '" + f.zObjektMehrzahl + "' erst in der Tabelle ein " + f.zObjektEinzahl + ".");
       return;

@@ -19,19 +19,19 @@ using namespace velorin6;
 
 using namespace geraetetab;
 
-void GeraeteTab::frm1_lblGeraetMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
+void GeraeteReiter::frm1_lblGeraetMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_lblGeraetMouseDown()", [&] {
     if (Button == mbRight) {
-      f.frm1_tmr1_GeraWechsel->Enabled = false;
+      frm1_tmr1_GeraWechsel->Enabled = false;
       if (auto* g = Element<TComponent>(&f, "frm1_grd3_Geraet")) g->Tag = 0;
       frm1_btnMarkieren->Tag = 0;
       frm1_btnMarkierenClick(frm1_btnMarkieren);
       const String r = DatenAktuell(1, 0, "", "");
-      f.frm1_grdGeraet->Enabled = DateiPipe(1, 1, r, "!!") == "-1";
+      frm1_grdGeraet->Enabled = DateiPipe(1, 1, r, "!!") == "-1";
       f.frm1_panFelder->Visible = false;
-      if (f.frm1_grdGeraet->FixedColor() != farbe::kBlassgruen) f.frm1_grdGeraet->FixedColor = farbe::kBlassgruen;
-      f.frm1_grdGeraet->Repaint();
+      if (frm1_grdGeraet->FixedColor() != farbe::kBlassgruen) frm1_grdGeraet->FixedColor = farbe::kBlassgruen;
+      frm1_grdGeraet->Repaint();
     } else if (Button == mbMiddle) {
       Clipboard()->AsText = GezeigtName(f);
       Info("Aktuelle " + f.zObjektMehrzahl + "bezeichnung in die Zwischenablage kopiert.");
@@ -41,7 +41,7 @@ void GeraeteTab::frm1_lblGeraetMouseDown(TObject*, TMouseButton Button, TShiftSt
   });
 }
 
-void GeraeteTab::frm1_img1_AusListeClick(TObject*) {
+void GeraeteReiter::frm1_img1_AusListeClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_img1_AusListeClick()", [&] {
     TStringGrid* g = f.frm1_grd1_GListe;
@@ -54,14 +54,14 @@ void GeraeteTab::frm1_img1_AusListeClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_img1_GeraAktClick(TObject*) {
+void GeraeteReiter::frm1_img1_GeraAktClick(TObject*) {
   TForm1& f = Self();
   f.frm1_lb1_GeraAkt->Visible = !f.frm1_lb1_GeraAkt->Visible;
   frm1_chk1_ListeOpts->Visible = false;
   f.frm1_tabG_Geraete->ActivePageIndex = 0;
 }
 
-void GeraeteTab::frm1_lb1_GeraAktDblClick(TObject*) {
+void GeraeteReiter::frm1_lb1_GeraAktDblClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_lb1_GeraAktDblClick()", [&] {
     TListBox* lb = f.frm1_lb1_GeraAkt;
@@ -73,7 +73,7 @@ void GeraeteTab::frm1_lb1_GeraAktDblClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_lb1_GeraAktMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
+void GeraeteReiter::frm1_lb1_GeraAktMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
   TForm1& f = Self();
   if (Button != mbRight) return;
   if (!Klicken(&f, "frm1_MenuListeG_AktGeraetLoe") &&
@@ -81,7 +81,7 @@ void GeraeteTab::frm1_lb1_GeraAktMouseDown(TObject*, TMouseButton Button, TShift
     f.frm1_lb1_GeraAkt->Items->Clear();
 }
 
-void GeraeteTab::frm1_img1_GeraetInfoClick(TObject*) {
+void GeraeteReiter::frm1_img1_GeraetInfoClick(TObject*) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_img1_GeraetInfoClick()", [&] {
     TStringGrid* g = f.frm1_grd1_GListe;
@@ -93,28 +93,28 @@ void GeraeteTab::frm1_img1_GeraetInfoClick(TObject*) {
   });
 }
 
-void GeraeteTab::frm1_img1_GeraetPatchClick(TObject*) {
+void GeraeteReiter::frm1_img1_GeraetPatchClick(TObject*) {
   // Display mode: the edit marker is only the field editor's.
   if (Oeffner().PatchdialogZeile) Oeffner().PatchdialogZeile(0);
   if (Oeffner().Patchdialog) Oeffner().Patchdialog(1);
   Self().frm1_ToolBar1->Repaint();
 }
 
-void GeraeteTab::frm1_imgGeraLinksClick(TObject*) { ReiterZeigen(Self(), 7); }
+void GeraeteReiter::frm1_imgGeraLinksClick(TObject*) { ReiterZeigen(Self(), 7); }
 
-void GeraeteTab::frm1_lblTab1_1Click(TObject*) {
+void GeraeteReiter::frm1_lblTab1_1Click(TObject*) {
   TForm1& f = Self();
-  Info("Sichtbare " + f.zObjektMehrzahl + ": " + IntToStr(static_cast<int>(f.frm1_lblTab1_1->Tag)));
+  Info("Sichtbare " + f.zObjektMehrzahl + ": " + IntToStr(static_cast<int>(frm1_lblTab1_1->Tag)));
 }
 
-void GeraeteTab::frm1_MenuBearbeitenG_ZWKopieClick(TObject*) {
+void GeraeteReiter::frm1_MenuBearbeitenG_ZWKopieClick(TObject*) {
   TForm1& f = Self();
   ReiterZeigen(f);
   Clipboard()->AsText = Gezeigt(f);
   Info("Aktuelle Gerätedaten in Zwischenablage kopiert.");
 }
 
-void GeraeteTab::frm1_MenuBearbeitenG_ZWEinfuegenClick(TObject*) {
+void GeraeteReiter::frm1_MenuBearbeitenG_ZWEinfuegenClick(TObject*) {
   TForm1& f = Self();
   ReiterZeigen(f);
   const String inhalt = Clipboard()->AsText;
@@ -131,13 +131,13 @@ void GeraeteTab::frm1_MenuBearbeitenG_ZWEinfuegenClick(TObject*) {
     Info("Inhalt kann nicht zum Einfügen verwendet werden:\r\r" + text);
     return;
   }
-  f.frm1_grdGeraet->Cells[1][0] = text;
-  f.frm1_grdGeraet->Repaint();
+  frm1_grdGeraet->Cells[1][0] = text;
+  frm1_grdGeraet->Repaint();
   frm1_btnMarkieren->Tag = 1;
   frm1_btnMarkierenClick(frm1_btnMarkieren);
 }
 
-void GeraeteTab::frm1_MenuBearbeiten_ZWClick(TObject*) { ShowClipboardViewer(); }
+void GeraeteReiter::frm1_MenuBearbeiten_ZWClick(TObject*) { ShowClipboardViewer(); }
 
 namespace {
 

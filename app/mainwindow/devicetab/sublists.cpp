@@ -107,8 +107,8 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
   if (ARow > 0 && ACol == g->Col && ARow == g->Row) {
     ZellenRahmen(cv, R);
   }
-  const int sortfeld = zubehoer ? f.iSortZubehoer : f.iSortAuftrag;
-  const bool ab = zubehoer ? f.oSortZubehoer : f.oSortAuftrag;
+  const int sortfeld = zubehoer ? f.Geraete->iSortZubehoer : f.Geraete->iSortAuftrag;
+  const bool ab = zubehoer ? f.Geraete->oSortZubehoer : f.Geraete->oSortAuftrag;
   if (ARow == 0 && feld == sortfeld && f.frm1_imgSymbole)
     kit::Sortmarke(cv, R, ab, {.SortSymbole = f.frm1_imgSymbole, .SymbolOben = 1}, hoehe);
 }
@@ -150,8 +150,8 @@ void GeraeteDetails::UnterlisteMausHoch(TStringGrid* g, bool zubehoer, TMouseBut
     return;
   }
   const int feld = geraete::SpaltenFeld(zubehoer ? f.zTabIndGZub : f.zTabIndGAuf, spalte);
-  int& sort = zubehoer ? f.iSortZubehoer : f.iSortAuftrag;
-  bool& ab = zubehoer ? f.oSortZubehoer : f.oSortAuftrag;
+  int& sort = zubehoer ? f.Geraete->iSortZubehoer : f.Geraete->iSortAuftrag;
+  bool& ab = zubehoer ? f.Geraete->oSortZubehoer : f.Geraete->oSortAuftrag;
   if (feld == sort) {
     ab = !ab;
   } else {
@@ -194,18 +194,18 @@ void GeraeteDetails::ZeileBearbeiten(TStringGrid* g, int typ) {
 }
 
 void GeraeteDetails::frm1_img4_EditClick(TObject*) {
-  RunGuarded("TForm1::frm1_img4_EditClick()", [&] { ZeileBearbeiten(Ich().frm1_grd4_Auftrag, 10); });
+  RunGuarded("TForm1::frm1_img4_EditClick()", [&] { ZeileBearbeiten(Ich().Geraete->frm1_grd4_Auftrag, 10); });
 }
 
 void GeraeteDetails::frm1_img7_EditClick(TObject*) {
-  RunGuarded("TForm1::frm1_img7_EditClick()", [&] { ZeileBearbeiten(Ich().frm1_grd7_Zubehoer, 11); });
+  RunGuarded("TForm1::frm1_img7_EditClick()", [&] { ZeileBearbeiten(Ich().Geraete->frm1_grd7_Zubehoer, 11); });
 }
 
 void GeraeteDetails::frm1_img7_GeraetLinkClick(TObject*) {
   TForm1& f = Ich();
   RunGuarded("TForm1::frm1_img7_GeraetLinkClick()", [&] {
     ReiterZeigen(f, 7);
-    TStringGrid* g = f.frm1_grd7_Zubehoer;
+    TStringGrid* g = f.Geraete->frm1_grd7_Zubehoer;
     if (g->Row < 1) {
       ShowMessage("Markieren Sie erst die gewünschte Zeile für die Platzierung der " + f.zObjektMehrzahl + "zuordnung.");
       return;
@@ -236,7 +236,7 @@ void GeraeteDetails::frm1_img7_GeraetLinkClick(TObject*) {
 void GeraeteDetails::LinkFolgen(bool anzeigen) {
   TForm1& f = Ich();
   ReiterZeigen(f, 7);
-  TStringGrid* g = f.frm1_grd7_Zubehoer;
+  TStringGrid* g = f.Geraete->frm1_grd7_Zubehoer;
   const String satz = g->Row >= 1 ? g->Cells[0][g->Row] : String();
   const String name = DateiPipe(1, 1, satz, "!!");
   if (g->Row < 1 || DateiPipe(1, 20, satz, "!!") != "LINK" || name.empty()) {
@@ -269,7 +269,7 @@ void GeraeteDetails::frm1_img7_GeraetShowClick(TObject*) {
 void GeraeteDetails::frm1_img7_GeraetListeClick(TObject*) {
   TForm1& f = Ich();
   RunGuarded("TForm1::frm1_img7_GeraetListeClick()", [&] {
-    TStringGrid* g = f.frm1_grd7_Zubehoer;
+    TStringGrid* g = f.Geraete->frm1_grd7_Zubehoer;
     TStringGrid* links = frm1_grd7_ZuLinks;
     const bool verbunden = f.Connected();
     int n = 0;
@@ -308,7 +308,7 @@ void GeraeteDetails::frm1_img4_KopierenClick(TObject*) {
   TForm1& f = Ich();
   const bool zubehoer = frm1_img4_Kopieren->Tag == 1;
   frm1_img4_Kopieren->Tag = 0;
-  Clipboard()->AsText = details::KopierText(zubehoer ? f.frm1_grd7_Zubehoer : f.frm1_grd4_Auftrag);
+  Clipboard()->AsText = details::KopierText(zubehoer ? f.Geraete->frm1_grd7_Zubehoer : f.Geraete->frm1_grd4_Auftrag);
   ShowMessage("Aktuelle " + String(zubehoer ? "Zubehör" : "Auftrags") + "daten in Zwischenablage kopiert.");
 }
 
@@ -321,7 +321,7 @@ void GeraeteDetails::frm1_img7_KopierenClick(TObject*) {
 void GeraeteDetails::UnterlisteDatei(bool zubehoer) {
   TForm1& f = Ich();
   TStringList zeilen;
-  for (const String& z : details::TextZeilen(zubehoer ? f.frm1_grd7_Zubehoer : f.frm1_grd4_Auftrag)) zeilen.Add(z);
+  for (const String& z : details::TextZeilen(zubehoer ? f.Geraete->frm1_grd7_Zubehoer : f.Geraete->frm1_grd4_Auftrag)) zeilen.Add(z);
   const String datei = f.zTempPfad + (zubehoer ? "Zubehör.txt" : "Aufträge.txt");
   zeilen.SaveToFile(datei);
   TextZeigen(datei);
@@ -353,11 +353,11 @@ void Optionsliste(TCheckListBox* liste, std::initializer_list<bool*> flags, TStr
 
 void GeraeteDetails::frm1_chk4_ListeOptsClickCheck(TObject*) {
   TForm1& f = Ich();
-  Optionsliste(frm1_chk4_ListeOpts, {&f.oAStil.RahmenZ, &f.oAStil.RahmenS, &f.oAStil.ZeileOdd}, f.frm1_grd4_Auftrag);
+  Optionsliste(frm1_chk4_ListeOpts, {&f.oAStil.RahmenZ, &f.oAStil.RahmenS, &f.oAStil.ZeileOdd}, f.Geraete->frm1_grd4_Auftrag);
 }
 
 void GeraeteDetails::frm1_chk7_ListeOptsClickCheck(TObject*) {
   TForm1& f = Ich();
   Optionsliste(frm1_chk7_ListeOpts, {&f.oZStil.RahmenZ, &f.oZStil.RahmenS, &f.oZFarbeTypen, &f.oZStil.ZeileOdd},
-               f.frm1_grd7_Zubehoer);
+               f.Geraete->frm1_grd7_Zubehoer);
 }

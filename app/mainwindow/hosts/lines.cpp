@@ -25,7 +25,9 @@ const ByNameTable kByName("mainwindow/hosts/lines.cpp", {
 
 }  // namespace
 
-String TForm1::GeraeteSchrankwahl() { return frm1_cb3_Schrank ? String(frm1_cb3_Schrank->Text()) : String(); }
+String TForm1::GeraeteSchrankwahl() {
+  return Geraete && Geraete->frm1_cb3_Schrank ? String(Geraete->frm1_cb3_Schrank->Text()) : String();
+}
 
 TStringGrid* TForm1::GeraeteSchrankgitter() { return Geraeteschrank.frm1_grd3_Schrank; }
 

@@ -36,7 +36,7 @@ const ByNameTable kByName("hosts/network.cpp", {
 }  // namespace
 
 TStringGrid* TForm1::NetzSchrankliste() { return Schrankreiter.frm1_grdS5_SchrankListe; }
-String TForm1::NetzGeraetesatz() { return frm1_grdGeraet->Cells[1][0]; }
+String TForm1::NetzGeraetesatz() { return Geraete->frm1_grdGeraet->Cells[1][0]; }
 TStringGrid* TForm1::NetzGeraeteliste() { return frm1_grd1_GListe; }
 
 TPopupMenu* TForm1::NetzSchrankfunktionen() { return Schrankreiter.frm1_popSchrFunk; }
@@ -125,25 +125,26 @@ void TForm1::NetzBedienungSperren(bool Gesperrt) {
 }
 
 void TForm1::NetzGeraetesatzSetzen(const String& Satz) {
-  frm1_grdGeraet->Cells[1][0] = Satz;
-  frm1_lblGeraet->Caption = Trim(DateiPipe(1, 1, Satz, "!!"));
+  Geraete->frm1_grdGeraet->Cells[1][0] = Satz;
+  Geraete->frm1_lblGeraet->Caption = Trim(DateiPipe(1, 1, Satz, "!!"));
 }
 
-bool TForm1::NetzGeraetGeschuetzt() { return frm1_pan1_Schloss->Tag >= 1; }
+bool TForm1::NetzGeraetGeschuetzt() { return Geraete->frm1_pan1_Schloss->Tag >= 1; }
 
 void TForm1::NetzGeraetGeaendert() {
   if (oAutoAendG) {
     Geraete->frm1_MenuGeraet_EintragenClick(nullptr);
     return;
   }
-  frm1_grdGeraet->FixedColor = clLime;
-  frm1_grdGeraet->Repaint();
+  Geraete->frm1_grdGeraet->FixedColor = clLime;
+  Geraete->frm1_grdGeraet->Repaint();
   frm1_panFelder->Visible = true;
 }
 
 TPoint TForm1::NetzFeldgitterPunkt() {
-  const TRect zelle = frm1_grdGeraet->CellRect(0, 11);
-  return TPoint(frm1_grdGeraet->Left + 75, frm1_grdGeraet->Top + zelle.Top + 2 * frm1_grdGeraet->DefaultRowHeight);
+  TStringGrid* g = Geraete->frm1_grdGeraet;
+  const TRect zelle = g->CellRect(0, 11);
+  return TPoint(g->Left + 75, g->Top + zelle.Top + 2 * g->DefaultRowHeight);
 }
 
 String TForm1::NetzTerminal() { return "x-terminal-emulator"; }
@@ -172,7 +173,7 @@ void TForm1::NetzInfotafel(const String& Text) {
 
 void TForm1::NetzKundeninfoNeu() { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbMiddle, TShiftState(), 0, 0); }
 
-String TForm1::NetzGeraetename() { return Geraetereiter().frm1_lblGeraet->Caption; }
+String TForm1::NetzGeraetename() { return Geraete->frm1_lblGeraet->Caption; }
 
 void TForm1::NetzOptionenAllgemein() { BefehlAusfuehren(*this, "frm1_MenuKonfig_OptAllgemein"); }
 

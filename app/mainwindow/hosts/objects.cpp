@@ -9,14 +9,13 @@
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
-GeraeteReiter& TForm1::Geraetereiter() { return *this; }
+GeraeteAnzeige& TForm1::Geraeteanzeige() { return *Geraete; }
 DeviceListOptions& TForm1::Geraetelistenoptionen() { return *this; }
 RackOptions& TForm1::Schrankoptionen() { return *this; }
 TStringGrid* TForm1::Geraeteliste() { return frm1_grd1_GListe; }
 
 String TForm1::Geraetefilter() { return frm1_cb1_Filter ? String(frm1_cb1_Filter->Text) : String(); }
 
-void TForm1::GeraetefilterLeeren() { frm1_cb1_Filter->Text = ""; }
 
 bool TForm1::GeraeteSchrankseiteAktiv() {
   return frm1_tabAuswahl && frm1_tabAuswahl->ActivePage == frm1_tabGeraete && frm1_tabG_Geraete &&

@@ -24,16 +24,16 @@ const DeviceListOptions& TForm1::PatchListenoptionen() { return *this; }
 RackOptions& TForm1::PatchSchrankoptionen() { return *this; }
 String TForm1::PatchFeldtitel() { return zTGeraete; }
 
-String TForm1::PatchGeraetesatz() { return frm1_grdGeraet->Cells[1][0]; }
-String TForm1::PatchGeraetename() { return frm1_lblGeraet->Caption(); }
-TStrings* TForm1::PatchHistorie() { return frm1_mem8_Historie->Lines; }
+String TForm1::PatchGeraetesatz() { return Geraete->frm1_grdGeraet->Cells[1][0]; }
+String TForm1::PatchGeraetename() { return Geraete->frm1_lblGeraet->Caption(); }
+TStrings* TForm1::PatchHistorie() { return Geraete->frm1_mem8_Historie->Lines; }
 
 void TForm1::PatchSatzVorlegen(const String& satz, const String& name) {
   frm1_panFelder->Visible = true;
-  frm1_grdGeraet->Cells[1][0] = satz;
-  frm1_grdGeraet->FixedColor = clLime;
-  frm1_lblGeraet->Caption = name;
-  frm1_grdGeraet->Repaint();
+  Geraete->frm1_grdGeraet->Cells[1][0] = satz;
+  Geraete->frm1_grdGeraet->FixedColor = clLime;
+  Geraete->frm1_lblGeraet->Caption = name;
+  Geraete->frm1_grdGeraet->Repaint();
 }
 
 String TForm1::PatchEingabetext() { return Geraete->frm1_cbBereiche->Text(); }

@@ -19,9 +19,10 @@ String TForm1::GeraetefilterTyp() { return Geraete && Geraete->frm1_cb1_FilterTy
 String TForm1::GeraetefilterText() { return frm1_cb1_Filter ? String(frm1_cb1_Filter->Text()) : String(); }
 
 bool TForm1::GeraeteSchrankGezeigt(String& Name) {
-  if (frm1_tabAuswahl->ActivePageIndex != 2 || frm1_tabG_Geraete->ActivePageIndex != 2 || !frm1_cb3_Schrank)
+  if (frm1_tabAuswahl->ActivePageIndex != 2 || frm1_tabG_Geraete->ActivePageIndex != 2 || !Geraete ||
+      !Geraete->frm1_cb3_Schrank)
     return false;
-  Name = frm1_cb3_Schrank->Text();
+  Name = Geraete->frm1_cb3_Schrank->Text();
   return true;
 }
 

@@ -34,7 +34,7 @@ TStringGrid* TForm1::SuchSchrankgeraete() { return Element<TStringGrid>(this, "f
 
 TStringGrid* TForm1::SuchZubehoerlinks() { return Geraete->Details->frm1_grd7_ZuLinks; }
 
-TStringGrid* TForm1::SuchGeraetefelder() { return frm1_grdGeraet; }
+TStringGrid* TForm1::SuchGeraetefelder() { return Geraete->frm1_grdGeraet; }
 
 TLabel* TForm1::SuchGeraetezuordnung(int Seite) {
   return Seite == 5 ? Geraete->Details->frm1_lbl5_GeraetZ : Seite == 7 ? Geraete->Details->frm1_lbl7_GeraetZ : nullptr;
@@ -65,7 +65,7 @@ void TForm1::SuchFeldeinstellungen() { BefehlAusfuehren(*this, "frm1_MenuKonfig_
 
 // --- The template window and its imports ---
 
-int TForm1::Geraetefelder() { return frm1_grdGeraet ? frm1_grdGeraet->RowCount : 0; }
+int TForm1::Geraetefelder() { return Geraete && Geraete->frm1_grdGeraet ? Geraete->frm1_grdGeraet->RowCount : 0; }
 
 void TForm1::GeraetelisteNachImport(bool Komplett) {
   frm1_tabAuswahl->ActivePageIndex = 2;
@@ -74,8 +74,8 @@ void TForm1::GeraetelisteNachImport(bool Komplett) {
     if (frm1_cb1_Filter) frm1_cb1_Filter->Text = "";
     Geraete->frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
   } else {
-    frm1_btn1_Aktuell->Tag = 99;
-    Geraete->frm1_btn1_AktuellClick(frm1_btn1_Aktuell);
+    Geraete->frm1_btn1_Aktuell->Tag = 99;
+    Geraete->frm1_btn1_AktuellClick(Geraete->frm1_btn1_Aktuell);
   }
 }
 

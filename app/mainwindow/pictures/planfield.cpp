@@ -136,8 +136,8 @@ void PlanMausDown(const String& k, TMouseButton Button, int X, int Y) {
       return;
     }
     auto* knopf = E<TButton>("frm1_btn" + k + "_Koord");
-    if (!knopf || knopf->Tag != 1 || !bildansicht::F().frm1_grdGeraet) return;
-    String rec = bildansicht::F().frm1_grdGeraet->Cells[1][0];
+    if (!knopf || knopf->Tag != 1 || !bildansicht::F().Geraete->frm1_grdGeraet) return;
+    String rec = bildansicht::F().Geraete->frm1_grdGeraet->Cells[1][0];
     const String feld = DateiPipe(1, 7, rec, "");
     String plan = k == "2" ? PlanTeil(Trim(feld)) : OfficeTeil(Trim(feld));
     auto* horz = E<TScrollBar>("frm1_scr" + k + "_Horz");
@@ -154,9 +154,9 @@ void PlanMausDown(const String& k, TMouseButton Button, int X, int Y) {
       ShowMessage("X/Y: " + IntToStr(x) + "/" + IntToStr(y) + "\r\rSliderH: " + IntToStr(h) + "  SliderV: " + IntToStr(v));
     const String referenz = plan + "  (" + IntToStr(x) + "/" + IntToStr(y) + ")";
     rec = DateiPipe(2, 7, rec, k == "2" ? PlanfeldMitPlan(feld, referenz) : PlanfeldMitOffice(feld, referenz));
-    bildansicht::F().frm1_grdGeraet->Cells[1][0] = rec;
-    bildansicht::F().frm1_grdGeraet->Repaint();
-    if (bildansicht::F().frm1_grdGeraet->FixedColor != clLime) {
+    bildansicht::F().Geraete->frm1_grdGeraet->Cells[1][0] = rec;
+    bildansicht::F().Geraete->frm1_grdGeraet->Repaint();
+    if (bildansicht::F().Geraete->frm1_grdGeraet->FixedColor != clLime) {
       if (auto* m = E<TComponent>("frm1_btnMarkieren")) m->Tag = 1;
       PlanBefehl("frm1_btnMarkieren");
     }
@@ -176,7 +176,7 @@ void EingabeOeffnen(int seite, int auswahl) {
   bildansicht::F().frm1_tabG_Geraete->ActivePageIndex = seite;
   if (auto* b = E<TComponent>("frm1_btn9_Eingabe")) b->Tag = auswahl;
   if (auto* i = E<TComponent>("frm1_img2_PlanEdit")) i->Tag = 7;
-  TStringGrid* g = bildansicht::F().frm1_grdGeraet;
+  TStringGrid* g = bildansicht::F().Geraete->frm1_grdGeraet;
   if (g && g->OnMouseDown) g->OnMouseDown(g, mbLeft, TShiftState(), 0, 0);
 }
 
@@ -198,7 +198,7 @@ void PlanWaehlen(bool office) {
     d->DefaultExt = "*.jpg";
     d->InitialDir = bildansicht::F().zGrafikPfad;
     d->FileName = aktuell;
-    if (bildansicht::F().frm1_grdGeraet) bildansicht::F().frm1_grdGeraet->Enabled = false;
+    if (bildansicht::F().Geraete->frm1_grdGeraet) bildansicht::F().Geraete->frm1_grdGeraet->Enabled = false;
     auto* eingabe = E<TComboBox>("frm1_cbBereiche");
     if (d->Execute()) {
       const String name = PlanDateiname(d->FileName, bildansicht::F().zGrafikPfad);
@@ -218,9 +218,9 @@ void PlanWaehlen(bool office) {
       PlanBefehl("frm1_imgCBKreuz");
     }
     d->Title = "Grafikdatei auswählen";
-    if (bildansicht::F().frm1_grdGeraet) {
-      bildansicht::F().frm1_grdGeraet->Enabled = true;
-      bildansicht::F().frm1_grdGeraet->Repaint();
+    if (bildansicht::F().Geraete->frm1_grdGeraet) {
+      bildansicht::F().Geraete->frm1_grdGeraet->Enabled = true;
+      bildansicht::F().Geraete->frm1_grdGeraet->Repaint();
     }
   });
 }

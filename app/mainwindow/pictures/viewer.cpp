@@ -68,7 +68,7 @@ String Meldung(const Ansicht& a, bool ordner) {
 }
 
 String Planfeld() {
-  return bildansicht::F().frm1_grdGeraet ? DateiPipe(1, 7, bildansicht::F().frm1_grdGeraet->Cells[1][0], "!!") : String();
+  return bildansicht::F().Geraete->frm1_grdGeraet ? DateiPipe(1, 7, bildansicht::F().Geraete->frm1_grdGeraet->Cells[1][0], "!!") : String();
 }
 
 void Drehung(Ansicht& a, int grad) {

@@ -91,7 +91,7 @@ String SchrankDesFensters(String& hinweis) {
   if (!aktiv || aktiv == &F()) {
     GeraeteSchrankSeite();
     hinweis = "Wählen Sie bitte erst einen Schrank in der Auswahl 'Schränke (Dose/Patches):' aus.";
-    const String t = F().frm1_cb3_Schrank ? String(F().frm1_cb3_Schrank->Text()) : String();
+    const String t = F().Geraete->frm1_cb3_Schrank ? String(F().Geraete->frm1_cb3_Schrank->Text()) : String();
     return Trim(t.substr(0, t.find(" (")));
   }
   if (n == "Form13") {

@@ -187,10 +187,10 @@ void OffenMelden(TForm1& f, const String& datenbank) {
 
 // While devices are moved or inserted the three lists are hidden and their reload buttons off.
 void ListenFrei(TForm1& f, bool an) {
-  f.frm1_grdGeraet->Visible = an;
+  f.Geraete->frm1_grdGeraet->Visible = an;
   f.frm1_grd1_GListe->Visible = an;
   f.frm1_grdM3_GListe->Visible = an;
-  f.frm1_btn1_Aktuell->Enabled = an;
+  f.Geraete->frm1_btn1_Aktuell->Enabled = an;
   f.frm1_btnM3_Aktuell->Enabled = an;
 }
 
@@ -219,7 +219,7 @@ bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell, const std::vector<
   TForm1& f = Mf();
   if (!Sicherheit(1, 42, "")) return false;
   ReiterZeigen(f, 0);
-  const int sichtbar = f.frm1_lblTab1_1->Tag;
+  const int sichtbar = f.Geraete->frm1_lblTab1_1->Tag;
   if (sichtbar < 1) {
     ShowMessage(KeinEintrag(f, " bereitstellen (...)'."));
     return false;
@@ -277,7 +277,7 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
       ShowMessage(kBeobachterText);
       return;
     }
-    const int sichtbar = f.frm1_lblTab1_1->Tag;
+    const int sichtbar = f.Geraete->frm1_lblTab1_1->Tag;
     if (sichtbar < 1) {
       ShowMessage(KeinEintrag(f, " bereitstellen (...)'."));
       return;
@@ -285,7 +285,7 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     const bool alle = frm1_img1_MandantenLoe->Tag == 1;
     frm1_img1_MandantenLoe->Tag = 0;
     String frage = alle ? "Wollen Sie wirklich alle angezeigten " + f.zObjektMehrzahl + "daten (" + IntToStr(sichtbar) + ")\r"
-                        : "Wollen Sie wirklich das aktuelle Gerät >" + f.frm1_lblGeraet->Caption() + "<\r";
+                        : "Wollen Sie wirklich das aktuelle Gerät >" + f.Geraete->frm1_lblGeraet->Caption() + "<\r";
     frage += "jetzt den anderen Mandanten bereitstellen und dadurch in diesem\rMandanten endgültig löschen!?\r\r";
     if (alle && sichtbar > 9) frage += "Dieser Vorgang kann je nach Anzahl etliche Zeit dauern!";
     if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING)) return;

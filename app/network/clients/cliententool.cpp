@@ -78,20 +78,9 @@ TForm16::TForm16(TComponent* AOwner) : TForm(AOwner) {
   frm16_tabReiter = Reiter(this, this, "frm16_tabReiter", 8, 8, 650, 345);
   frm16_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool) {
     RunGuarded("TForm16::frm16_tabReiterDrawTab()", [&] {
-      TCanvas* cv = c->Canvas;
-      cv->Brush->Color = TColor(0x00DEEFEF);
-      cv->FillRect(r);
       TTabSheet* b = frm16_tabReiter->Pages[i];
-      TRect t = r;
-      kit::Symbol(cv, b->ImageIndex(), r.Left + 5, r.Top + 3);
-      t.Left += 22;
-      t.Right -= 5;
-      t.Top += 3;
-      cv->Font->Name = "Arial";
-      cv->Font->Size = 8;
-      cv->Font->Color = TColor(0x00606060);
-      cv->Brush->Style = bsClear;
-      DrawText(cv, b->Caption(), t, DT_CENTER | DT_SINGLELINE);
+      kit::Reiter(c->Canvas, r, b->Caption(), b->ImageIndex(),
+                  {.Grund = farbe::kSandgrau, .Schrift = farbe::kDunkelgrau, .Mitte = false});
     });
   };
   frm16_tab1_User = Blatt(this, frm16_tabReiter, "frm16_tab1_User", "User", 2);

@@ -13,7 +13,7 @@
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/colours.h"
-#include "app/objects/devicetab.h"
+#include "app/objects/geraeteanzeige.h"
 #include "app/objects/host.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackstate.h"
@@ -51,7 +51,7 @@ TStringGrid* Geraeteliste() { return editor14::Geraeteliste(); }
 
 String AktuellesGeraet() {
   ObjekteHost* h = Objekthost();
-  return h && h->Geraetereiter().frm1_lblGeraet ? String(h->Geraetereiter().frm1_lblGeraet->Caption()) : String();
+  return h && h->Geraeteanzeige().frm1_lblGeraet ? String(h->Geraeteanzeige().frm1_lblGeraet->Caption()) : String();
 }
 
 int GeraetZeile(const String& name) {

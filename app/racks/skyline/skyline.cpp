@@ -11,7 +11,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/objects/devicetab.h"
+#include "app/objects/geraeteanzeige.h"
 #include "app/objects/host.h"
 #include "app/objects/rackpicture.h"
 #include "app/objects/rackstate.h"
@@ -288,7 +288,7 @@ void TForm22::frm22_tmrStartTimer(TObject*) {
     frm22_chk2_PanelOpts->Tag = 99;
     frm22_chk2_PanelOptsClickCheck(frm22_chk2_PanelOpts);
     ObjekteHost* h = Objekthost();
-    TLabel* haupt = h ? h->Geraetereiter().frm1_lblGeraet : nullptr;
+    TLabel* haupt = h ? h->Geraeteanzeige().frm1_lblGeraet : nullptr;
     frm22_lblGeraet->Caption = haupt ? String(haupt->Caption()) : String();
     frm22_btnAktuell->Default = true;
     frm22_btnAktuell->Enabled = !String(frm22_lblGeraet->Caption()).empty();
@@ -300,7 +300,7 @@ void TForm22::frm22_tmrStartTimer(TObject*) {
       ShowMessage(skyline::kKeineZeile);
       return;
     }
-    TStringGrid* daten = h ? h->Geraetereiter().frm1_grdGeraet : nullptr;
+    TStringGrid* daten = h ? h->Geraeteanzeige().frm1_grdGeraet : nullptr;
     const String satz = daten ? String(daten->Cells[1][0]) : String();
     if (kit::Debug()) ShowMessage("Skyline::TimerStart\r\rGerätedaten zData:\r" + satz);
     if (DateiPipe(1, 8, satz, "!!").empty() && DateiPipe(1, 9, satz, "!!").empty()) {

@@ -11,7 +11,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/objects/colours.h"
-#include "app/objects/devicetab.h"
+#include "app/objects/geraeteanzeige.h"
 #include "app/objects/host.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
@@ -51,7 +51,7 @@ String TypHintergrund(const String& typ) { return FarbeErmitteln(1, 0, typ); }
 // The main window's current device label ("" without one).
 String HauptGeraet() {
   ObjekteHost* h = Objekthost();
-  TLabel* l = h ? h->Geraetereiter().frm1_lblGeraet : nullptr;
+  TLabel* l = h ? h->Geraeteanzeige().frm1_lblGeraet : nullptr;
   return l ? String(l->Caption()) : String();
 }
 

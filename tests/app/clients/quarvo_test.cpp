@@ -94,7 +94,7 @@ class QuarvoTest : public FoundationTest {
     WriteFileData(Form1->zQZizoVezu, "#!/bin/sh\ntouch \"$(dirname \"$0\")/gestartet\"\n");
     FileSetAttr(Form1->zQZizoVezu, 0);
     fs::permissions(dir / "hd" / "quarvo", fs::perms::owner_all, fs::perm_options::add);
-    Form1->frm1_lblGeraet->Caption = "PC-Büro";
+    Form1->Geraete->frm1_lblGeraet->Caption = "PC-Büro";
     Form31 = new TForm31(nullptr);
   }
   void TearDown() override {
@@ -205,7 +205,7 @@ TEST_F(QuarvoTest, TheHelpDeskProgramStartsOrItsAbsenceIsExplained) {
   H()->Answer(IDOK, "kann nicht gefunden werden");
   EXPECT_EQ(QuarvoZizoVezu(2, ""), "");
   Form1->zQZizoVezu = ordner + "hd/quarvo";
-  Form1->frm1_lblGeraet->Caption = "";
+  Form1->Geraete->frm1_lblGeraet->Caption = "";
   H()->Answer(IDOK, "Markieren Sie bitte erst im Reiter 'Geräte'/'Liste' ein Gerät");
   EXPECT_EQ(QuarvoZizoVezu(2, ""), "");
   H()->Answer(IDOK, "Die Auftragsdaten von Quarvo_ZizoVezu können nicht gefunden werden");

@@ -114,7 +114,7 @@ TEST_F(ClientsOnScreen, HelpDeskOrders) {
                 "dora|Software||4714|\r\n"
                 "|2013-0005|Alter Auftrag|01.02.2013 11:00|Erledigt|1|Maier|Hotline|Halle 1|PC-Büro|||Telefon|1|"
                 "anna|Hardware||4715|\r\n");
-  Form1->frm1_lblGeraet->Caption = "PC-Büro";
+  Form1->Geraete->frm1_lblGeraet->Caption = "PC-Büro";
   FormAnlegen(Form31);
   Form31->Tag = 1;
   Form31->Show();

@@ -86,12 +86,12 @@ TEST_F(ServerTest, EmptyTablesGiveTheDefaultsAndPublishThem) {
   TListBox* typen = Form3->frm3_lbK_Typen_Liste;
   ASSERT_EQ(typen->Count, 9);
   EXPECT_EQ(DateiPipe(1, 1, typen->Items->Strings[0], ""), "Applikationsserver (AS)");
-  EXPECT_EQ(Form1->zTypListe.substr(0, 80), "|Applikationsserver (AS)|16711680|2|||,,|Arbeitsplatz (PC)|8388608|2||,,|Drucker");
+  EXPECT_EQ(Form1->Geraete->zTypListe.substr(0, 80), "|Applikationsserver (AS)|16711680|2|||,,|Arbeitsplatz (PC)|8388608|2||,,|Drucker");
   EXPECT_EQ(filter->Items->Strings[0], "[Alle Gerätetypen]");
   EXPECT_EQ(filter->Items->Strings[6], "Router (RT)");
   EXPECT_EQ(filter->ItemIndex, 0);
   EXPECT_EQ(Form3->frm3_lbK_Status_Liste->Items->Strings[0], "|Unbekannt (UNB)|0|2|||,");
-  EXPECT_EQ(Form1->zStatusListe, "|Unbekannt (UNB)|0|2|||,,");
+  EXPECT_EQ(Form1->Geraete->zStatusListe, "|Unbekannt (UNB)|0|2|||,,");
   const std::vector<String> rows = Rows("SELECT * FROM auswahltexte ORDER BY `01_Auswahltext`");
   ASSERT_EQ(rows.size(), 2u) << Form1->frm1_rtf1_Status->Lines->Text();
   EXPECT_EQ(rows[0], "Auswahltext_14|Unbekannt (UNB)");  // the database layer trims the last CR
@@ -106,7 +106,7 @@ TEST_F(ServerTest, WritingChangingAndDeletingTypesWithTheirChecks) {
   Sql("INSERT INTO geraetetypen VALUES (1, 'Router (RT)', '160', '2'), (2, 'Switch (SW)', '32896', '2')");
   Sql("INSERT INTO geraetestatus VALUES (1, 'Defekt (DEF)', '0', '0')");
   Form3->frm3_btnK_Status_AktuellClick(nullptr);
-  EXPECT_EQ(Form1->zStatusListe, "|Defekt (DEF)|0x00FFFFFF|0|,");  // published white, the row stays
+  EXPECT_EQ(Form1->Geraete->zStatusListe, "|Defekt (DEF)|0x00FFFFFF|0|,");  // published white, the row stays
   EXPECT_EQ(Rows("SELECT * FROM geraetestatus")[0], "Defekt (DEF)|0|0");
 
   Form3->frm3_btnK_Typen_AktuellClick(nullptr);
@@ -146,7 +146,7 @@ TEST_F(ServerTest, WritingChangingAndDeletingTypesWithTheirChecks) {
   EXPECT_EQ(Rows("SELECT * FROM geraetetypen").size(), 2u);
   Form1->zFeldGerTyp = "|02_Farbe|";
   Form3->frm3_btnK_Typen_AktuellClick(nullptr);
-  EXPECT_EQ(Form1->zTypListe, "|Drucker (PR)|16776960|1|,|Router (RT)|255|2|,");  // ordered by colour text
+  EXPECT_EQ(Form1->Geraete->zTypListe, "|Drucker (PR)|16776960|1|,|Router (RT)|255|2|,");  // ordered by colour text
 }
 
 TEST_F(ServerTest, AssignModeHandsTheTypeToTheFieldEditorWithoutWriting) {

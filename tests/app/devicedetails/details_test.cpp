@@ -35,8 +35,8 @@ class DetailsTest : public DeviceTabTest {
     Form2 = nullptr;  // owned by the main window
     DeviceTabTest::TearDown();
   }
-  TStringGrid* Auftraege() { return Form1->frm1_grd4_Auftrag; }
-  TStringGrid* Zubehoer() { return Form1->frm1_grd7_Zubehoer; }
+  TStringGrid* Auftraege() { return Form1->Geraete->frm1_grd4_Auftrag; }
+  TStringGrid* Zubehoer() { return Form1->Geraete->frm1_grd7_Zubehoer; }
   // A dialog form under a name the tab reaches, answered by `driver` when it is shown modally.
   TForm* Dialog(const char* name, std::function<void(TCustomForm*)> driver) {
     auto* d = new TForm(Form1);
@@ -76,10 +76,10 @@ TEST_F(DetailsTest, OrdersLoadEveryEntryAndSaveSortedWithTheirSeparators) {
   Form1->iAuftragAnz = 10;
   Zeigen("Drucker-2");
   EXPECT_EQ(Auftraege()->RowCount, 13);
-  EXPECT_EQ(Form1->frm1_lblTab4_1->Caption(), "Aufträge (12 von 12):");
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab4_1->Caption(), "Aufträge (12 von 12):");
   EXPECT_EQ(String(Auftraege()->Cells[0][1]), "|A112|x|y|||||||||||||||||||");
-  EXPECT_EQ(Form1->frm1_lblTab7_1->Caption(), "Zubehör (0 von 50):");
-  EXPECT_FALSE(Form1->frm1_lbl_Tab7->Visible);
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab7_1->Caption(), "Zubehör (0 von 50):");
+  EXPECT_FALSE(Form1->Geraete->frm1_lbl_Tab7->Visible);
 
   // Editing a row goes through the record dialog with the row and the order type.
   Zeilendialog([&](TCustomForm* d) {
@@ -119,20 +119,20 @@ TEST_F(DetailsTest, TitleClicksSortByTheColumnsFieldAndEdgesOnlyRepaint) {
   Zeigen("PC-A");
   Form1->zTabIndGAuf = "|2|1|";  // column 0 shows field 2
   TStringGrid* g = Auftraege();
-  EXPECT_EQ(Form1->iSortAuftrag, 1);
-  EXPECT_TRUE(Form1->oSortAuftrag);
+  EXPECT_EQ(Form1->Geraete->iSortAuftrag, 1);
+  EXPECT_TRUE(Form1->Geraete->oSortAuftrag);
   Form1->Geraete->Details->frm1_grd4_AuftragMouseUp(g, mbLeft, {}, 60, 5);  // field 2: a new sort column, descending
-  EXPECT_EQ(Form1->iSortAuftrag, 2);
-  EXPECT_TRUE(Form1->oSortAuftrag);
+  EXPECT_EQ(Form1->Geraete->iSortAuftrag, 2);
+  EXPECT_TRUE(Form1->Geraete->oSortAuftrag);
   EXPECT_EQ(DateiPipe(1, 1, g->Cells[0][1], ""), "");  // the empty rows come first
   EXPECT_EQ(DateiPipe(1, 2, g->Cells[0][g->RowCount - 1], ""), "erledigt");
   Form1->Geraete->Details->frm1_grd4_AuftragMouseUp(g, mbLeft, {}, 60, 5);  // the same column again: ascending
-  EXPECT_FALSE(Form1->oSortAuftrag);
+  EXPECT_FALSE(Form1->Geraete->oSortAuftrag);
   EXPECT_EQ(DateiPipe(1, 2, g->Cells[0][1], ""), "erledigt");
   EXPECT_EQ(DateiPipe(1, 2, g->Cells[0][2], ""), "offen");
   Form1->Geraete->Details->frm1_grd4_AuftragMouseUp(g, mbLeft, {}, 123, 5);  // 3 pixels into column 1: a resize
-  EXPECT_EQ(Form1->iSortAuftrag, 2);
-  EXPECT_FALSE(Form1->oSortAuftrag);
+  EXPECT_EQ(Form1->Geraete->iSortAuftrag, 2);
+  EXPECT_FALSE(Form1->Geraete->oSortAuftrag);
 }
 
 TEST_F(DetailsTest, LinksAreCompletedFromTheLinkedDeviceAndFollowed) {
@@ -153,7 +153,7 @@ TEST_F(DetailsTest, LinksAreCompletedFromTheLinkedDeviceAndFollowed) {
   EXPECT_EQ(DateiPipe(1, 5, m, ""), "SN-M");
   EXPECT_EQ(DateiPipe(1, 6, m, ""), "10.0.0.9");
   EXPECT_EQ(DateiPipe(1, 2, Zubehoer()->Cells[0][weg], ""), "");  // dangling: emptied
-  EXPECT_TRUE(Form1->frm1_panGeraLinks->Visible);
+  EXPECT_TRUE(Form1->Geraete->frm1_panGeraLinks->Visible);
 
   // Following the link opens the linked device's list row in the record dialog.
   int dialogZeile = -1;
@@ -162,7 +162,7 @@ TEST_F(DetailsTest, LinksAreCompletedFromTheLinkedDeviceAndFollowed) {
   Form1->Geraete->Details->frm1_img7_GeraetInfoClick(nullptr);
   EXPECT_EQ(Name(dialogZeile), "Maus");
   Form1->Geraete->Details->frm1_img7_GeraetShowClick(nullptr);
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "Maus");
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "Maus");
   EXPECT_EQ(Form1->frm1_tabG_Geraete->ActivePageIndex, 0);
 
   Zeigen("PC-A");
@@ -238,21 +238,21 @@ TEST_F(DetailsTest, EmptyResponsibilityLightsNoMarkerAfterASave) {
   Zeigen("Drucker-1");
   Form1->Geraete->frm1_btnMarkieren->Tag = 1;
   Form1->Geraete->frm1_btnMarkierenClick(nullptr);
-  Form1->frm1_rtf6_Zustaendig->Text = "";
+  Form1->Geraete->frm1_rtf6_Zustaendig->Text = "";
   Speichern();
   EXPECT_NE(Gespeichert("Drucker-1", "59_F59"), "");  // the skeleton
   Zeigen("Drucker-2");
   Zeigen("Drucker-1");
   EXPECT_FALSE(Form1->Geraete->Details->frm1_lbl_Tab6->Visible());
   EXPECT_EQ(Form1->Geraete->Details->frm1_lblTab6_1->Caption(), "Zuständigkeiten (0):");
-  Form1->frm1_rtf6_Zustaendig->Text = "Herr Muster";
+  Form1->Geraete->frm1_rtf6_Zustaendig->Text = "Herr Muster";
   EXPECT_TRUE(Form1->Geraete->Details->frm1_lbl_Tab6->Visible());
   EXPECT_EQ(Form1->Geraete->Details->frm1_lblTab6_1->Caption(), "Zuständigkeiten (1):");
 }
 
 TEST_F(DetailsTest, ResponsibilityRoundTripKeepsFormattingAndWarnsOfControlText) {
   Zeigen("Drucker-1");
-  TRichEdit* r = Form1->frm1_rtf6_Zustaendig;
+  TRichEdit* r = Form1->Geraete->frm1_rtf6_Zustaendig;
   EXPECT_FALSE(Form1->Geraete->Bearbeitungsmodus());  // showing a device starts no edit
   Form1->Geraete->frm1_btnMarkieren->Tag = 1;
   Form1->Geraete->frm1_btnMarkierenClick(nullptr);
@@ -303,10 +303,10 @@ TEST_F(DetailsTest, TypingInTheRemarkStartsTheEditModeWithItsLock) {
   Form1->Enabled = true;
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   Form1->frm1_tabG_Geraete->ActivePageIndex = 5;
-  ASSERT_TRUE(Headless()->Type(Form1->frm1_mem5_Bemerkung, "x"));
+  ASSERT_TRUE(Headless()->Type(Form1->Geraete->frm1_mem5_Bemerkung, "x"));
   EXPECT_TRUE(Form1->Geraete->Bearbeitungsmodus());
   EXPECT_NE(Gespeichert("Drucker-1", "SCHUTZ").find("wird zur Zeit bearbeitet"), String::npos);
-  Form1->frm1_mem5_Bemerkung->Text = "";
+  Form1->Geraete->frm1_mem5_Bemerkung->Text = "";
   EXPECT_FALSE(Form1->Geraete->Details->frm1_lbl_Tab5->Visible);
   EXPECT_EQ(Form1->Geraete->Details->frm1_lblTab5_1->Caption(), "Bemerkungen (0 Zeichen):");
 }
@@ -346,7 +346,7 @@ TEST_F(DetailsTest, FollowingRemarkLinksOpensDocumentsAndWebPagesButRunsNothing)
   chmod(ToSystemPath(skript).c_str(), 0755);
   const String doku = dir.string() + "/Plan 1.txt";
   WriteFileData(doku, "x");
-  TMemo* m = Form1->frm1_mem5_Bemerkung;
+  TMemo* m = Form1->Geraete->frm1_mem5_Bemerkung;
   auto folgen = [&](const String& zeile) {
     m->Text = zeile;
     m->SelStart = 0;
@@ -365,6 +365,16 @@ TEST_F(DetailsTest, FollowingRemarkLinksOpensDocumentsAndWebPagesButRunsNothing)
   folgen("<web=https://example.org/a>");
   ASSERT_EQ(launcher->Calls.size(), 1u);
   EXPECT_EQ(launcher->Calls[0].Argv.back(), "https://example.org/a");
+  // A mail address: the support mail with address, subject and body percent-encoded, so "&", "?",
+  // "#", "%", a blank or an umlaut neither ends the address nor adds a header.
+  Form1->zProgTitel = "Velorin 6";
+  Form1->zVersionen = "|1.01.1703|";
+  Form1->iVersion = 0;
+  folgen("<mail=jörg m&a?cc=b#c%d@x.de>");
+  ASSERT_EQ(launcher->Calls.size(), 1u);
+  EXPECT_EQ(launcher->Calls[0].Argv.back(),
+            "mailto:j%C3%B6rg%20m%26a%3Fcc%3Db%23c%25d@x.de?subject=%5BIhre%20Anfrage%5D&body=Velorin%206%20%281.01.1703%29"
+            "%0A%0AIhre%20Nachricht%20an%20uns%3A");
   // A picture with a picture program that is no program on this machine: the message, then the
   // desktop's viewer.
   Form1->zExtGrafik = "C:\\Programme\\paint.exe";
@@ -380,7 +390,7 @@ TEST_F(DetailsTest, FollowingRemarkLinksOpensDocumentsAndWebPagesButRunsNothing)
 
 TEST_F(DetailsTest, LinksAreInsertedAtTheCaretLineAndRefusedWhenInvalid) {
   Zeigen("Drucker-1");
-  TMemo* m = Form1->frm1_mem5_Bemerkung;
+  TMemo* m = Form1->Geraete->frm1_mem5_Bemerkung;
   Form1->Show();
   m->Text = "eins\r\nzwei\r\ndrei";
   m->SelStart = m->LineIndex(2);  // caret in line 3

@@ -77,7 +77,7 @@ TEST_F(TemplatesTest, ASavedTemplateKeepsOnlyTheBaseFieldsAndItsNameIsAskedAgain
     EXPECT_EQ(DateiPipe(1, feld, satz, ""), "") << feld;
 
   // An empty field grid: nothing to save.
-  Form1->frm1_grdGeraet->Cells[1][0] = "";
+  Form1->Geraete->frm1_grdGeraet->Cells[1][0] = "";
   Headless()->Answer(IDOK, "Markieren Sie erst einen gültigen Geräteeintrag.");
   Form1->Geraete->Details->frm1_MenuGeraet_SubWahlSichernClick(nullptr);
   EXPECT_TRUE(Headless()->ScriptDone());
@@ -243,10 +243,10 @@ TEST_F(TemplatesTest, TheDeviceOfARackPositionIsShownOrFilledIntoItsDataSheet) {
   b->Click();
   EXPECT_EQ(Arbeit("frm1_rtf3_Anzeige")->Lines->Strings[0], "Stammdaten Drucker-1 4711");
   EXPECT_EQ(b->Tag, 0);
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-A");
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "PC-A");
   Headless()->ChoosePopup("Gerät& anzeigen...");
   b->Click();
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "Drucker-1");
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "Drucker-1");
   // While the popup is open a call that does not come from its items does nothing.
   b->Tag = 1;
   b->Click();
@@ -260,7 +260,7 @@ TEST_F(TemplatesTest, TheDeviceOfARackPositionIsShownOrFilledIntoItsDataSheet) {
 
 TEST_F(TemplatesTest, CompleteInformationListsEverySectionAndOverwritesItsFile) {
   Zeigen("Switch-1");
-  Form1->frm1_grd4_Auftrag->Cells[0][0] = "|Name|Status|";
+  Form1->Geraete->frm1_grd4_Auftrag->Cells[0][0] = "|Name|Status|";
   Form1->Geraete->Details->frm1_MenuGeraet_InfoKClick(nullptr);
   const String datei = Form1->zTempPfad + "GerätedatenKomplett.rtf";
   ASSERT_TRUE(FileExists(datei));

@@ -28,8 +28,8 @@ class DeviceTabTest : public objtest::ObjectsTest {
     velorin6::Form1->zObjektEinzahl = "Gerät";
     velorin6::Form1->zObjektMehrzahl = "Geräte";
     velorin6::Form1->zHochkomma = "`";
-    velorin6::Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFFFF|1||,";
-    velorin6::Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
+    velorin6::Form1->Geraete->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFFFF|1||,";
+    velorin6::Form1->Geraete->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
     velorin6::Form1->oAktAusDB = true;
     velorin6::Form1->oHistorie = true;
     velorin6::Form1->iHistorieMax = 3;
@@ -59,7 +59,7 @@ class DeviceTabTest : public objtest::ObjectsTest {
     ASSERT_GT(r, 0) << name;
     Liste()->Row = r;
     H()->AdvanceClock(250);
-    ASSERT_EQ(velorin6::Form1->frm1_lblGeraet->Caption(), name);
+    ASSERT_EQ(velorin6::Form1->Geraete->frm1_lblGeraet->Caption(), name);
   }
   // Shows a device as a selection in the list does (another row first when it is marked already).
   void Zeigen(const String& name) {
@@ -70,7 +70,7 @@ class DeviceTabTest : public objtest::ObjectsTest {
     }
     Waehlen(name);
   }
-  String Feld(int n) { return DateiPipe(1, n, velorin6::Form1->frm1_grdGeraet->Cells[1][0], "!!"); }
+  String Feld(int n) { return DateiPipe(1, n, velorin6::Form1->Geraete->frm1_grdGeraet->Cells[1][0], "!!"); }
   // A value committed through the input panel, as a user types it and presses OK.
   void Eingeben(int zeile, const String& wert) {
     velorin6::Form1->Geraete->frm1_cbBereiche->Tag = zeile;

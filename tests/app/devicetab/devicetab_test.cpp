@@ -52,12 +52,12 @@ TEST_F(DeviceTabTest, QuickSelectionsSettleOncePerPeriod) {
   Liste()->Row = 2;
   H()->AdvanceClock(120);
   Liste()->Row = 3;  // the running timer keeps its course
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), Name(3));
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), Name(3));
   H()->AdvanceClock(90);
   EXPECT_EQ(Feld(1), Name(3));
-  EXPECT_TRUE(Form1->frm1_grdGeraet->Enabled);
+  EXPECT_TRUE(Form1->Geraete->frm1_grdGeraet->Enabled);
   Liste()->Col = 2;  // the same device: nothing starts
-  EXPECT_FALSE(Form1->frm1_tmr1_GeraWechsel->Enabled);
+  EXPECT_FALSE(Form1->Geraete->frm1_tmr1_GeraWechsel->Enabled);
 }
 
 TEST_F(DeviceTabTest, TitleClickSortsAscendingThenDescendingAndEdgesResize) {
@@ -95,9 +95,9 @@ TEST_F(DeviceTabTest, TitleSortOutlinesSelectsAndShowsOneRow) {
       } else {
         EXPECT_EQ(r, 1);
       }
-      EXPECT_EQ(Form1->iGListeZeile, r);
+      EXPECT_EQ(Form1->Geraete->iGListeZeile, r);
       H()->AdvanceClock(250);
-      EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), Name(r));
+      EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), Name(r));
       EXPECT_EQ(Feld(1), Name(r));
     }
   }
@@ -107,7 +107,7 @@ TEST_F(DeviceTabTest, FilterShowsMatchingRowsCountsThemAndKeepsAHistory) {
   Form1->frm1_cb1_Filter->Text = "Drucker";
   Form1->Geraete->frm1_btn1_FilterGoClick(nullptr);
   EXPECT_EQ(SichtbareNamen(), (std::vector<String>{"Drucker-1", "Drucker-2", "PC-A"}));
-  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (3):");
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab1_1->Caption(), "Geräte (3):");
   EXPECT_EQ(Liste()->Row, Sichtbar()[0]);
   H()->AdvanceClock(250);
   EXPECT_EQ(Feld(1), "Drucker-1");
@@ -163,7 +163,7 @@ TEST_F(DeviceTabTest, FirstChangeLocksOtherWorkstationIsRefusedSaveStampsAndRele
 TEST_F(DeviceTabTest, ALockTakenDuringTheSaveIsKeptAndTheSaveRefused) {
   Waehlen("Maus");
   const String fremd = "x > Anders  (PC: PC-ANDERS) - wird zur Zeit bearbeitet";
-  Form1->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 3, Form1->frm1_grdGeraet->Cells[1][0], "INV-NEU");
+  Form1->Geraete->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 3, Form1->Geraete->frm1_grdGeraet->Cells[1][0], "INV-NEU");
   // The other workstation's lock arrives with the first message turn after the save's lock test.
   Application->Post([&] { EXPECT_EQ(FremdSperren("Maus", fremd), 1); });
   H()->Answer(IDOK, "Das aktuelle Gerät >Maus< ist zur Zeit gesperrt.");
@@ -199,7 +199,7 @@ TEST_F(DeviceTabTest, ALockLeftByAKilledWorkstationIsReleasedAsTheUserOrTheProte
   getoetet("Maus");
   andererArbeitsplatz(true);
   Zeigen("Maus");
-  Form1->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 3, Form1->frm1_grdGeraet->Cells[1][0], "INV-B");
+  Form1->Geraete->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 3, Form1->Geraete->frm1_grdGeraet->Cells[1][0], "INV-B");
   H()->Answer(IDOK, "Das aktuelle Gerät >Maus< ist zur Zeit gesperrt.");
   Form1->Geraete->frm1_MenuGeraet_EintragenClick(nullptr);
   EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);
@@ -414,8 +414,8 @@ TEST_F(DeviceTabTest, PasteTakesOnlyWholeRecords) {
 
 TEST_F(DeviceTabTest, HistoryLineBackIntoTheGridAndHistoryDeleted) {
   Waehlen("PC-A");
-  Form1->frm1_mem8_Historie->Text = "alt\r\n" + kStempel + " => °PC-A°Drucker (PR)°INV-ALT°" + String(52, char(0xB0));
-  Form1->frm1_mem8_Historie->SelStart = 5;
+  Form1->Geraete->frm1_mem8_Historie->Text = "alt\r\n" + kStempel + " => °PC-A°Drucker (PR)°INV-ALT°" + String(52, char(0xB0));
+  Form1->Geraete->frm1_mem8_Historie->SelStart = 5;
   Form1->Geraete->frm1_mem8_HistorieClick(nullptr);
   EXPECT_TRUE(Form1->Geraete->frm1_img8_Edit->Enabled);
   H()->Answer(IDOK, "Mit dem grünen Button 'Eintragen'");
@@ -427,14 +427,14 @@ TEST_F(DeviceTabTest, HistoryLineBackIntoTheGridAndHistoryDeleted) {
 
   H()->Answer(IDYES, "Historieneinträge");
   Form1->Geraete->frm1_img8_LoeschenClick(nullptr);
-  EXPECT_EQ(Form1->frm1_mem8_Historie->Lines->Count, 2);
-  EXPECT_EQ(Form1->frm1_mem8_Historie->Lines->Strings[1], kStempel + " >> Historieneinträge manuell gelöscht.");
+  EXPECT_EQ(Form1->Geraete->frm1_mem8_Historie->Lines->Count, 2);
+  EXPECT_EQ(Form1->Geraete->frm1_mem8_Historie->Lines->Strings[1], kStempel + " >> Historieneinträge manuell gelöscht.");
 }
 
 // The right button on the history memo opens the page's "Funktionen" popup; its entries run their
 // commands. The left button opens nothing.
 TEST_F(DeviceTabTest, RightButtonOnTheHistoryOpensItsFunctions) {
-  TMemo* memo = Form1->frm1_mem8_Historie;
+  TMemo* memo = Form1->Geraete->frm1_mem8_Historie;
   memo->Text = "erste Zeile\r\nzweite Zeile";
   ASSERT_TRUE(memo->OnMouseUp);
   memo->OnMouseUp(memo, mbLeft, TShiftState{}, 5, 5);
@@ -508,12 +508,12 @@ TEST_F(DeviceTabTest, ListCellsAndFieldGridColours) {
   EXPECT_TRUE(grau);
 
   Waehlen("Drucker-2");
-  TBitmap* g = H()->PaintControl(Form1->frm1_grdGeraet);
-  const TRect remark = Form1->frm1_grdGeraet->CellRect(1, 18);
+  TBitmap* g = H()->PaintControl(Form1->Geraete->frm1_grdGeraet);
+  const TRect remark = Form1->Geraete->frm1_grdGeraet->CellRect(1, 18);
   EXPECT_EQ(Px(g, remark.Right - 4, remark.Top + 4), clWhite);
-  const TRect marker = Form1->frm1_grdGeraet->CellRect(1, 1);
+  const TRect marker = Form1->Geraete->frm1_grdGeraet->CellRect(1, 1);
   EXPECT_EQ(Px(g, marker.Right - 4, marker.Top + 4), RGB(255, 0, 0));  // type colour
-  const TRect dose = Form1->frm1_grdGeraet->CellRect(1, 8);
+  const TRect dose = Form1->Geraete->frm1_grdGeraet->CellRect(1, 8);
   EXPECT_EQ(Px(g, dose.Right - 4, dose.Top + 4), TColor(0x00FFEEDD));
 }
 
@@ -530,7 +530,7 @@ void GeraeteReiterVorn() {
 // The input panel opened by a click on a value: its input line (combo box, OK, Cancel) lies inside
 // the panel's height outside debug mode (31) and in debug mode (91), and each takes a user's click.
 TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
-  TStringGrid* g = Form1->frm1_grdGeraet;
+  TStringGrid* g = Form1->Geraete->frm1_grdGeraet;
   TPanel* p = Form1->Geraete->frm1_panEingabe;
   Waehlen("Maus");
   GeraeteReiterVorn();
@@ -590,7 +590,7 @@ TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
 // from the combo box first) or by the cancel image: the field keeps its value, no edit mode starts
 // and the device list is usable again.
 TEST_F(DeviceTabTest, TypedValueCancelledByButtonOrImageIsNotTaken) {
-  TStringGrid* g = Form1->frm1_grdGeraet;
+  TStringGrid* g = Form1->Geraete->frm1_grdGeraet;
   Waehlen("Maus");
   GeraeteReiterVorn();
   const String vorher = Feld(3);
@@ -623,7 +623,7 @@ TEST_F(DeviceTabTest, TypedValueCancelledByButtonOrImageIsNotTaken) {
 // The titles of the field grid stay after a click on a value (which selects the value column),
 // after a reload and with another device: the title column stays in view and shows its text.
 TEST_F(DeviceTabTest, FieldTitlesStayAfterAValueClickAReloadAndAnotherDevice) {
-  TStringGrid* g = Form1->frm1_grdGeraet;
+  TStringGrid* g = Form1->Geraete->frm1_grdGeraet;
   g->Cells[0][0] = "|Gerätename|Typ|Inventar|Standort|";
   ASSERT_LT(g->Width, g->ColWidths[0] + g->ColWidths[1]);  // the value column reaches past the edge
   auto titelDunkel = [&](int zeile) {
@@ -646,7 +646,7 @@ TEST_F(DeviceTabTest, FieldTitlesStayAfterAValueClickAReloadAndAnotherDevice) {
   EXPECT_EQ(Form1->Geraete->frm1_cbBereiche->Tag, 4);  // the clicked row's field, not a shifted one
   EXPECT_TRUE(titelDunkel(1));
   Form1->Geraete->frm1_imgCBKreuzClick(nullptr);
-  Form1->Geraete->frm1_lblGeraetMouseDown(Form1->frm1_lblGeraet, mbRight, {}, 0, 0);  // reload
+  Form1->Geraete->frm1_lblGeraetMouseDown(Form1->Geraete->frm1_lblGeraet, mbRight, {}, 0, 0);  // reload
   EXPECT_TRUE(titelDunkel(2));
   Zeigen("Drucker-1");
   EXPECT_TRUE(titelDunkel(3));

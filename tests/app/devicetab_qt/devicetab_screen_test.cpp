@@ -39,8 +39,8 @@ class DeviceTabOnScreen : public screentest::AppScreenTest {
     Form1->zKonfigPfad = dir_.string() + "/";
     Form1->zObjektMehrzahl = "Geräte";
     Form1->zObjektEinzahl = "Gerät";
-    Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFCC99|1||,|Switch (SW)|0x0000CC00|2||,";
-    Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,|Aktiv (AKT)|0x00CCFFCC|1||,";
+    Form1->Geraete->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFCC99|1||,|Switch (SW)|0x0000CC00|2||,";
+    Form1->Geraete->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,|Aktiv (AKT)|0x00CCFFCC|1||,";
     Form1->oGTypFarbe = Form1->oGStatusFarbe = Form1->oGStil.ZeileOdd = true;
     Form1->iSortSpalteG = 1;
     Form1->oSortRichtungG = true;
@@ -52,7 +52,7 @@ class DeviceTabOnScreen : public screentest::AppScreenTest {
                                {6, "Raum"}, {7, "Grafik"}, {8, "Patches"}, {9, "Dose"}, {10, "MAC"},
                                {12, "IP"}, {14, "Status"}, {20, "Bemerkung"}, {21, "Ersteller"}, {22, "Geändert"}});
     g->Cells[0][0] = titel;
-    Form1->frm1_grdGeraet->Cells[0][0] = titel;
+    Form1->Geraete->frm1_grdGeraet->Cells[0][0] = titel;
     // clang-format off
     const String daten[] = {
         Satz({{1, "__Systemeintrag__"}, {2, "Unbekannt (?\?)"}, {14, "Sonstiges (SON)"}}),
@@ -68,8 +68,8 @@ class DeviceTabOnScreen : public screentest::AppScreenTest {
     };
     // clang-format on
     for (int r = 1; r <= 8; ++r) g->Cells[0][r] = daten[r - 1];
-    Form1->frm1_lblTab1_1->Caption = "Geräte (8):";
-    Form1->frm1_lblTab1_1->Tag = 8;
+    Form1->Geraete->frm1_lblTab1_1->Caption = "Geräte (8):";
+    Form1->Geraete->frm1_lblTab1_1->Tag = 8;
     Form1->frm1_tabAuswahl->ActivePageIndex = 2;
     Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
   }
@@ -85,9 +85,9 @@ TEST_F(DeviceTabOnScreen, ListFilterFieldGridAndInputPanel) {
   Settle();
   TStringGrid* g = Form1->frm1_grd1_GListe;
   g->Row = 4;
-  Form1->frm1_tmr1_GeraWechselTimer(nullptr);
+  Form1->Geraete->frm1_tmr1_GeraWechselTimer(nullptr);
   Settle();
-  EXPECT_EQ(DateiPipe(1, 1, Form1->frm1_grdGeraet->Cells[1][0], "!!"), "PC-Empfang");
+  EXPECT_EQ(DateiPipe(1, 1, Form1->Geraete->frm1_grdGeraet->Cells[1][0], "!!"), "PC-Empfang");
 
   // The filter by a type word: a click on "Filtern" as a user gives it.
   Form1->frm1_cb1_Filter->Text = "pc -lager";
@@ -97,14 +97,14 @@ TEST_F(DeviceTabOnScreen, ListFilterFieldGridAndInputPanel) {
   ASSERT_TRUE(knopf->isVisible());
   QTest::mouseClick(knopf, Qt::LeftButton);
   Settle();
-  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (1):");
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab1_1->Caption(), "Geräte (1):");
 
   // A value click opens the input panel after its timer; Escape in it commits nothing here.
   QImage bild = Shot(Form1, "devicetab");
   EXPECT_FALSE(bild.isNull());
   Form1->Geraete->frm1_img1_FilterKClick(nullptr);
   Settle();
-  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (8):");
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab1_1->Caption(), "Geräte (8):");
   Form1->frm1_tabG_Geraete->ActivePageIndex = 8;
   Settle();
   Shot(Form1, "devicetab_historie");
@@ -156,9 +156,9 @@ TEST_F(DeviceTabOnScreen, InputPanelLineTakesClicksInBothModes) {
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
   Form1->frm1_grd1_GListe->Row = 2;
-  Form1->frm1_tmr1_GeraWechselTimer(nullptr);
+  Form1->Geraete->frm1_tmr1_GeraWechselTimer(nullptr);
   Settle();
-  TStringGrid* fg = Form1->frm1_grdGeraet;
+  TStringGrid* fg = Form1->Geraete->frm1_grdGeraet;
   TPanel* p = Form1->Geraete->frm1_panEingabe;
   QWidget* feld = W(fg);
   ASSERT_NE(feld, nullptr);

@@ -78,7 +78,7 @@ class LineViews : public LineDbTest {
   // The line editor in display mode opened by the main window's device tab on `schrank`, after its
   // start timer and the select timer of the panel choice.
   void AnzeigeOeffnen(const String& schrank) {
-    TComboBox* cb = Form1->frm1_cb3_Schrank;
+    TComboBox* cb = Form1->Geraete->frm1_cb3_Schrank;
     cb->Items->Add(schrank);
     cb->ItemIndex = cb->Items->Count - 1;
     L->frm23_imgSchrInfo->Tag = -1;

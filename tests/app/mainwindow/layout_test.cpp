@@ -159,7 +159,7 @@ TEST_F(LayoutTest, StartPageTilesStandInColumnsBelowTheDatabasePanel) {
 }
 
 TEST_F(LayoutTest, ControlsCreatedLaterByNameFollowTheLayout) {
-  TStringGrid* grid = Form1->frm1_grd4_Auftrag;
+  TStringGrid* grid = Form1->Geraete->frm1_grd4_Auftrag;
   Form1->FormResize(nullptr);
   EXPECT_EQ(grid->Height, 944 - 261);
   EXPECT_EQ(grid->Width, Wd("frm1_panG_Right") - 80);

@@ -164,7 +164,7 @@ TEST_F(PopupTest, EveryPageHasItsButtonAndListAndSeparatorsTakePositions) {
   EXPECT_EQ(FunktionenListe("frm1_imgM2_Funktionen"), "|000Übersicht Datenbanken (Mandanten)...|");
 
   // The device list popup: "Markierten Datensatz anzeigen" is position 4, the help-desk entry 14.
-  Form1->frm1_img1_Markierten->OnClick = [this](TObject*) { gelaufen.push_back("markiert"); };
+  Form1->Geraete->frm1_img1_Markierten->OnClick = [this](TObject*) { gelaufen.push_back("markiert"); };
   auto* gezielt = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuZusatz_QHGezielt"));
   gezielt->OnClick = [this](TObject*) { gelaufen.push_back("gezielt"); };
   Mouse->CursorPos = TPoint(300, 200);
@@ -205,7 +205,7 @@ class TabButtonTest : public FoundationTest {
 };
 
 TEST_F(TabButtonTest, ListEndScrollsOnlyWhenTheLastRowIsNotFullyVisible) {
-  TStringGrid* g = Form1->frm1_grd4_Auftrag;
+  TStringGrid* g = Form1->Geraete->frm1_grd4_Auftrag;
   ASSERT_NE(g, nullptr);
   g->Height = 200;
   g->DefaultRowHeight = 20;

@@ -54,7 +54,7 @@ class ProgramEndTest : public StartTest {
 TEST_F(ProgramEndTest, CleanEndRemovesOwnClientFileEmptiesTempAndClosesTheConnection) {
   Verbinden();
   Form1->oTempLoesch = true;
-  std::vector<TTimer*> timer = {Form1->frm1_tmr1_GeraWechsel, dynamic_cast<TTimer*>(Form1->FindComponent("frm1_tmrHoehe"))};
+  std::vector<TTimer*> timer = {Form1->Geraete->frm1_tmr1_GeraWechsel, dynamic_cast<TTimer*>(Form1->FindComponent("frm1_tmrHoehe"))};
   ASSERT_NE(timer.back(), nullptr);
   for (TTimer* t : timer) t->Enabled = true;
   Form1->frm1_panUpdate->Hint = "|6.2.0|";  // an update found while the program ran
@@ -137,7 +137,7 @@ TEST_F(ProgramEndTest, ColumnWidthsAreTakenFromTheListsOnceTheStartHasAppliedThe
     TStringGrid* liste = Form1->frm1_grd1_GListe;
     liste->ColCount = 3;
     for (int c = 0; c < 3; ++c) liste->ColWidths[c] = 10 * (c + 1);
-    Form1->frm1_grdGeraet->ColWidths[0] = 180;
+    Form1->Geraete->frm1_grdGeraet->ColWidths[0] = 180;
     Form1->Close();
     EXPECT_TRUE(Headless()->Boxes.empty());
     TIniFile ini(Form1->zKundeIni);

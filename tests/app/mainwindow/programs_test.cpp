@@ -122,10 +122,10 @@ TEST_F(ProgramsTest, TelnetTakesOnlyAValidHostOfTheCurrentDevice) {
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   String satz = "|PC-01";
   for (int i = 2; i <= 11; ++i) satz += "|";
-  Form1->frm1_grdGeraet->Cells[1][0] = satz + "|192.168.1.20|";
+  Form1->Geraete->frm1_grdGeraet->Cells[1][0] = satz + "|192.168.1.20|";
   Klick("frm1_MenuZusatz_Telnet");
   EXPECT_EQ(Letzter(), (std::vector<String>{"x-terminal-emulator", "-e", "telnet", "192.168.1.20"}));
-  Form1->frm1_grdGeraet->Cells[1][0] = satz + "|-l root|";
+  Form1->Geraete->frm1_grdGeraet->Cells[1][0] = satz + "|-l root|";
   Klick("frm1_MenuZusatz_Telnet");
   EXPECT_EQ(Letzter(), (std::vector<String>{"x-terminal-emulator", "-e", "telnet"}));
 }
@@ -214,12 +214,23 @@ TEST_F(ProgramsTest, HelpMenu) {
             String::npos);
   EXPECT_EQ(info.substr(0, 13), "Velorin 6   V");
 
+  // The support mail: subject and body percent-encoded, so a blank, "&", "#", "?", "%" or an umlaut
+  // of the program title or the version stays inside the body.
   Form1->zVersionen = "|1.01.1703|1.00.0610|";
   Klick("frm1_MenuHilfe_Email");
   ASSERT_EQ(Letzter().size(), 2u);
   EXPECT_EQ(Letzter()[1],
-            "mailto:support@ternwick.example?subject=[Ihre Anfrage]&body=Velorin 6 (1.01.1703)%0A%0AIhre Nachricht an "
-            "uns:%0A?");
+            "mailto:support@ternwick.example?subject=%5BIhre%20Anfrage%5D&body=Velorin%206%20%281.01.1703%29%0A%0A"
+            "Ihre%20Nachricht%20an%20uns%3A%0A%3F");
+  const String titel = Form1->zProgTitel;
+  Form1->zProgTitel = "Gerät & Co #1?";
+  Form1->zVersionen = "|100%|";
+  Klick("frm1_MenuHilfe_Email");
+  ASSERT_EQ(Letzter().size(), 2u);
+  EXPECT_EQ(Letzter()[1],
+            "mailto:support@ternwick.example?subject=%5BIhre%20Anfrage%5D&body=Ger%C3%A4t%20%26%20Co%20%231%3F%20%28100%25%29"
+            "%0A%0AIhre%20Nachricht%20an%20uns%3A%0A%3F");
+  Form1->zProgTitel = titel;
 
   // The version check and the automatic update run the program update (types 5 and 3), which
   // reports a missing list or a failed download itself; no newer file: "nothing newer". Newer files

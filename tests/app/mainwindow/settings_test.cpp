@@ -573,7 +573,7 @@ TEST_F(SettingsTest, ValuesHeldInControlsGoIntoThemAndComeBackFromThem) {
 }
 
 TEST_F(SettingsTest, ColumnOrderShorterThanTwoCharactersPerColumnGivesTheDefaultOrder) {
-  TStringGrid* auftraege = Form1->frm1_grd4_Auftrag;
+  TStringGrid* auftraege = Form1->Geraete->frm1_grd4_Auftrag;
   auftraege->ColCount = 10;
   Form1->frm1_grd1_GListe->ColCount = 3;
   const struct {

@@ -121,7 +121,7 @@ TEST_F(UserModesTest, ObserverModeFollowsTheTagOfItsButton) {
 TEST_F(UserModesTest, CancelledUserSwitchEndsTheProgram) {
   Form1->frm1_slBenutzer->Add("|Anna|test1234|1|||");
   bool geraet = false;
-  TLabel* label = Form1->frm1_lblGeraet;
+  TLabel* label = Form1->Geraete->frm1_lblGeraet;
   label->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState, int, int) { geraet = b == mbRight; };
 
   H()->SetModalDriver("TForm4", [](TCustomForm* f) {

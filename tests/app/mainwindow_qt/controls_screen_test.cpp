@@ -221,11 +221,11 @@ TEST_F(ControlsOnScreen, DeviceTabImagesPanelAndLockHelp) {
   Settle();
   auto* panel = E<TPanel>("frm1_pan6_Zustaendig");
   ASSERT_TRUE(panel);
-  EXPECT_EQ(Form1->frm1_rtf6_Zustaendig->Parent, panel);
+  EXPECT_EQ(Form1->Geraete->frm1_rtf6_Zustaendig->Parent, panel);
   EXPECT_EQ(panel->Height, H_() - 261);
   EXPECT_EQ(panel->Width, Form1->frm1_panG_Right->Width - 80);
-  EXPECT_EQ(Form1->frm1_rtf6_Zustaendig->Width, panel->Width);
-  Form1->frm1_rtf6_Zustaendig->Lines->Text = "Ansprechpartner: Frau Berger, Tel. 2210";
+  EXPECT_EQ(Form1->Geraete->frm1_rtf6_Zustaendig->Width, panel->Width);
+  Form1->Geraete->frm1_rtf6_Zustaendig->Lines->Text = "Ansprechpartner: Frau Berger, Tel. 2210";
   Settle();
   Shot(Form1, "controls_zustaendig");
 

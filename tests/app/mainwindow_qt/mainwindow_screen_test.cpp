@@ -125,7 +125,7 @@ class MainWindowOnScreen : public screentest::BildschirmTest, public ::testing::
     boxen.stop();
     // The start's row selection set off the device tab's change timer; it runs on the wall clock
     // and would show the device (a box without a database) whenever the test next lets Qt run.
-    Form1->frm1_tmr1_GeraWechsel->Enabled = false;
+    Form1->Geraete->frm1_tmr1_GeraWechsel->Enabled = false;
     Settle();
   }
 

@@ -276,10 +276,10 @@ TEST_F(NetzwerkzeugeTest, TheAddressFoundIsStoredOnYesAsTheOptionsSay) {
     SCOPED_TRACE(f.Fall);
     H()->Boxes.clear();
     Zeigen("Drucker-1");
-    Form1->frm1_grdGeraet->FixedColor = clBtnFace;
+    Form1->Geraete->frm1_grdGeraet->FixedColor = clBtnFace;
     Form1->frm1_panFelder->Visible = false;
     Form1->oAutoAendG = f.Auto;
-    Form1->frm1_pan1_Schloss->Tag = f.Schutz ? 1 : 0;
+    Form1->Geraete->frm1_pan1_Schloss->Tag = f.Schutz ? 1 : 0;
     H()->Answer(IDOK, "Ermittelte IP-Adresse:");
     if (f.Antwort) H()->Answer(f.Antwort, "Wollen Sie die ermittelte IP-Adresse >10.1.2.3< für das\r\raktuelle Gerät >Drucker-1<");
     Klicken("frm1_MenuGeraet_IpErmitteln");
@@ -287,13 +287,13 @@ TEST_F(NetzwerkzeugeTest, TheAddressFoundIsStoredOnYesAsTheOptionsSay) {
     EXPECT_FALSE(Panel()->Visible);
     EXPECT_EQ(Feld(12), f.Feld12);
     EXPECT_EQ(Gespeichert("Drucker-1", "12_TCP_IP"), f.InDb);
-    EXPECT_EQ(Form1->frm1_grdGeraet->FixedColor == clLime, f.Lime);
+    EXPECT_EQ(Form1->Geraete->frm1_grdGeraet->FixedColor == clLime, f.Lime);
     EXPECT_EQ(Form1->frm1_panFelder->Visible, f.Lime);
     if (f.Schutz) {
       EXPECT_EQ(Boxtexte().back(),
                 "Dieses Gerät hat aktiven Schutz und kann daher im\rMoment nicht von Ihnen bearbeitet werden.");
     }
-    Form1->frm1_pan1_Schloss->Tag = 0;
+    Form1->Geraete->frm1_pan1_Schloss->Tag = 0;
     Form1->frm1_panFelder->Visible = false;
     testdb::Exec(testdb::RootConnection(objtest::DbName()).get(),
                  "UPDATE geraete SET `12_TCP_IP` = '' WHERE `01_Name` = 'Drucker-1'");

@@ -20,8 +20,8 @@ class ColoursTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    Form1->zTypListe = "|Drucker (PR)|16776960|1||,|Server (SRV)|0x000000FF|2||,|Hell (HE)|$00F0F0F0|0||,";
-    Form1->zStatusListe = "|Aktiv (AKT)|255|2||,";
+    Form1->Geraete->zTypListe = "|Drucker (PR)|16776960|1||,|Server (SRV)|0x000000FF|2||,|Hell (HE)|$00F0F0F0|0||,";
+    Form1->Geraete->zStatusListe = "|Aktiv (AKT)|255|2||,";
   }
 };
 
@@ -54,7 +54,7 @@ TEST_F(ColoursTest, PairsShadesAndFallbacks) {
 
 TEST_F(ColoursTest, TypeNameInsideAnotherFieldIsFoundThere) {
   // "1" is the code of the first entry: the 150 characters from there are read as the entry.
-  Form1->zTypListe = "|A (A)|100|1||,|1|200|2||,";
+  Form1->Geraete->zTypListe = "|A (A)|100|1||,|1|200|2||,";
   EXPECT_EQ(FarbeErmitteln(1, 0, "1"), "|0|" + IntToStr(int(FarbeFunktionen(0, 127, TColor(0)))) + "|");
 }
 
@@ -92,7 +92,7 @@ TEST_F(ColoursTest, AddingARackTwiceLeavesOneItemWithItsLocation) {
   auswahl->RowCount = 3;
   auswahl->Cells[0][1] = "|R1||Keller|";
   auswahl->Cells[0][2] = "|R2|||";
-  TComboBox* cb = Form1->frm1_cb3_Schrank;
+  TComboBox* cb = Form1->Geraete->frm1_cb3_Schrank;
   cb->Items->Clear();
   EXPECT_EQ(frm1_cb3_Schrank(0, 1, "R1:P1:1", cb), "R1");
   frm1_cb3_Schrank(0, 1, "R1:P2:5", cb);

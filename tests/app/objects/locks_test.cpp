@@ -51,14 +51,14 @@ TEST_F(LocksTest, StatesPanelColoursAndLabels) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.schutz);
     EXPECT_EQ(Zustand(f.name, f.schutz), f.zustand);
-    EXPECT_EQ(Form1->frm1_pan1_Schloss->Color, f.panel);
-    EXPECT_EQ(Form1->frm1_lbl1_SchutzInfo->Font->Color, f.schrift);
+    EXPECT_EQ(Form1->Geraete->frm1_pan1_Schloss->Color, f.panel);
+    EXPECT_EQ(Form1->Geraete->frm1_lbl1_SchutzInfo->Font->Color, f.schrift);
     if (!f.label.empty()) {
-      EXPECT_EQ(Form1->frm1_lbl1_SchutzInfo->Caption(), f.label);
+      EXPECT_EQ(Form1->Geraete->frm1_lbl1_SchutzInfo->Caption(), f.label);
     }
-    EXPECT_EQ(Form1->frm1_pan1_Schloss->Tag, f.zustand);
-    EXPECT_EQ(Form1->frm1_img1_Schloss->Tag, f.zustand);
-    EXPECT_EQ(Form1->frm1_img1_Schloss->Hint, Trim(f.schutz));
+    EXPECT_EQ(Form1->Geraete->frm1_pan1_Schloss->Tag, f.zustand);
+    EXPECT_EQ(Form1->Geraete->frm1_img1_Schloss->Tag, f.zustand);
+    EXPECT_EQ(Form1->Geraete->frm1_img1_Schloss->Hint, Trim(f.schutz));
   }
 }
 
@@ -66,18 +66,18 @@ TEST_F(LocksTest, OwnLockIsBlueInDebugModeAndOtherModesOnlyResetTags) {
   Form1->oDebug = true;
   H()->Answer(IDOK, "Funktionen::SchlossFunktionen");  // debug mode names the lock it read
   EXPECT_EQ(Zustand("PC1", objtest::kLock), 2);
-  EXPECT_EQ(Form1->frm1_lbl1_SchutzInfo->Font->Color, TColor(16711680));
+  EXPECT_EQ(Form1->Geraete->frm1_lbl1_SchutzInfo->Font->Color, TColor(16711680));
   Form1->oDebug = false;
 
   EXPECT_EQ(Zustand("PC1", "Gesperrt"), 1);
   EXPECT_EQ(SchlossFunktionen(2, true, Geraet({{1, "PC1"}, {61, "Gesperrt"}})), -1);
-  EXPECT_EQ(Form1->frm1_pan1_Schloss->Tag, 0);
-  EXPECT_EQ(Form1->frm1_img1_Schloss->Tag, 0);
-  EXPECT_EQ(Form1->frm1_pan1_Schloss->Color, clRed);
-  EXPECT_EQ(Form1->frm1_lbl1_SchutzInfo->Caption(), "Geräte gesperrt: Gesperrt");
+  EXPECT_EQ(Form1->Geraete->frm1_pan1_Schloss->Tag, 0);
+  EXPECT_EQ(Form1->Geraete->frm1_img1_Schloss->Tag, 0);
+  EXPECT_EQ(Form1->Geraete->frm1_pan1_Schloss->Color, clRed);
+  EXPECT_EQ(Form1->Geraete->frm1_lbl1_SchutzInfo->Caption(), "Geräte gesperrt: Gesperrt");
 
   // Mode 0 takes the decision from its argument; an empty record means the field grid's.
-  Form1->frm1_grdGeraet->Cells[1][0] = Geraet({{1, "PC1"}});
+  Form1->Geraete->frm1_grdGeraet->Cells[1][0] = Geraet({{1, "PC1"}});
   EXPECT_EQ(SchlossFunktionen(0, true, ""), 1);
   EXPECT_EQ(SchlossFunktionen(0, false, ""), 0);
 }

@@ -121,7 +121,7 @@ class ObjectsTest : public FoundationTest {
     ASSERT_EQ(Panel(5), "0");
   }
   // The list loaded from the table by name, as the start does.
-  void Laden() { ASSERT_EQ(Aktualisieren(0, 1, 99, "01_Name", Liste()), 1); }
+  void Laden() { ASSERT_EQ(velorin6::Form1->Geraete->ListeLaden(0, 1, 99, "01_Name"), 1); }
   TStringGrid* Liste() { return velorin6::Form1->frm1_grd1_GListe; }
   String Panel(int i) { return velorin6::Form1->frm1_stbStatus->Panels->Items[i]->Text; }
   String Name(int row) { return DateiPipe(1, 1, Liste()->Cells[0][row], "!!"); }

@@ -31,7 +31,7 @@ class RecordDialogTest : public FoundationTest {
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
     Form2 = new TForm2(nullptr);
     // The orders list of the current device: 20 columns, four orders in rows 1 to 4.
-    TStringGrid* a = Form1->frm1_grd4_Auftrag;
+    TStringGrid* a = Form1->Geraete->frm1_grd4_Auftrag;
     a->ColCount = 20;
     a->RowCount = 5;
     String titel = "|";
@@ -47,7 +47,7 @@ class RecordDialogTest : public FoundationTest {
     Form2 = nullptr;
     FoundationTest::TearDown();
   }
-  TStringGrid* Auftraege() { return Form1->frm1_grd4_Auftrag; }
+  TStringGrid* Auftraege() { return Form1->Geraete->frm1_grd4_Auftrag; }
   std::vector<String> Texte() {
     std::vector<String> t;
     for (size_t i = 0; i < Headless()->Boxes.size(); ++i) t.push_back(Headless()->Boxes[i].Text);
@@ -102,7 +102,7 @@ TEST_F(RecordDialogTest, OrderIsChangedThroughTheInputPanelAndWrittenBack) {
     Headless()->Answer(IDYES, "Wollen Sie den aktuellen Datensatz eintragen?");
     Headless()->Click(d.frm2_btnAuftragZubehoer);
     EXPECT_EQ(Auftraege()->Cells[0][2], d.zData());
-    EXPECT_TRUE(Form1->frm1_lbl_Tab4->Visible);
+    EXPECT_TRUE(Form1->Geraete->frm1_lbl_Tab4->Visible);
     EXPECT_EQ(editModi_, 1);
     EXPECT_TRUE(d.Visible);
   });
@@ -176,7 +176,7 @@ TEST_F(RecordDialogTest, CopyPasteClearAndDelete) {
 }
 
 TEST_F(RecordDialogTest, LinkAccessoryIsNotWrittenBackAndDevicesAreOnlyShown) {
-  TStringGrid* z = Form1->frm1_grd7_Zubehoer;
+  TStringGrid* z = Form1->Geraete->frm1_grd7_Zubehoer;
   z->ColCount = 20;
   z->RowCount = 3;
   z->Cells[0][0] = "|Name|Typ|";

@@ -20,7 +20,7 @@ class RecordsTest : public ObjectsTest {
     const int r = StrToInt(DatenAktuell(92, 0, name, ""));
     Liste()->Row = r;
     H()->AdvanceClock(250);
-    return Form1->frm1_grdGeraet->Cells[1][0];
+    return Form1->Geraete->frm1_grdGeraet->Cells[1][0];
   }
 };
 
@@ -29,23 +29,43 @@ TEST_F(RecordsTest, ListLoadsSortedBothWaysAndRefusesUnknownSortColumns) {
   Laden();
   const std::vector<String> auf = {"Maus", "PC-A", "PC-B", "PC-C", "__Systemeintrag__"};
   EXPECT_EQ(Namen(), auf);
-  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (5):");
-  EXPECT_EQ(Form1->frm1_lblTab1_1->Tag, 5);
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab1_1->Caption(), "Geräte (5):");
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab1_1->Tag, 5);
   EXPECT_EQ(Panel(2), "Geräte: 5");
   EXPECT_NE(Panel(6).find(" Aktualisierung = "), String::npos);
-  EXPECT_TRUE(Form1->frm1_img1_Markierten->Enabled);
-  EXPECT_TRUE(Form1->frm1_btn1_Aktuell->Enabled);
+  EXPECT_TRUE(Form1->Geraete->frm1_img1_Markierten->Enabled);
+  EXPECT_TRUE(Form1->Geraete->frm1_btn1_Aktuell->Enabled);
   EXPECT_EQ(DatenAktuell(93, 0, "PC-A", ""), Liste()->Cells[0][2]);
 
-  ASSERT_EQ(Aktualisieren(0, 3, 1, "01_Name", Liste()), 1);
+  ASSERT_EQ(Aktualisieren(0, 3, 1, "01_Name", Liste()).Ergebnis, 1);
   EXPECT_EQ(Namen(), std::vector<String>(auf.rbegin(), auf.rend()));
   // A sort column from the settings that is no column of the table sorts by name.
-  ASSERT_EQ(Aktualisieren(0, 1, 0, "01_Name` DESC; DROP TABLE geraete; --", Liste()), 1);
+  ASSERT_EQ(Aktualisieren(0, 1, 0, "01_Name` DESC; DROP TABLE geraete; --", Liste()).Ergebnis, 1);
   EXPECT_EQ(Namen(), auf);
-  ASSERT_EQ(Aktualisieren(0, 1, 1, "04_standort", Liste()), 1);  // column names are case-blind
+  ASSERT_EQ(Aktualisieren(0, 1, 1, "04_standort", Liste()).Ergebnis, 1);  // column names are case-blind
   EXPECT_EQ(Name(1), "Maus");  // "Lager"
   EXPECT_EQ(Name(2), "PC-A");  // "Büro 1"
   EXPECT_TRUE(Headless()->Boxes.empty());
+}
+
+// The object list fills its grid and gives what it loaded; the device tab's count, wait hint, tools
+// and status panels are left to the tab (GeraeteReiter::ListeLaden).
+TEST_F(RecordsTest, TheListFillsOnlyItsGridAndGivesTheRowsLoaded) {
+  Verbinden();
+  Form1->Geraete->frm1_lblTab1_1->Caption = "vorher";
+  Form1->Geraete->frm1_btn1_Aktuell->Enabled = false;
+  const String panel = Panel(2);
+  const Listenladung l = Aktualisieren(0, 1, 99, "01_Name", Liste());
+  EXPECT_EQ(l.Ergebnis, 1);
+  EXPECT_EQ(l.Anzahl, 5);
+  EXPECT_EQ(Liste()->RowCount, 6);
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab1_1->Caption(), "vorher");
+  EXPECT_FALSE(Form1->Geraete->frm1_btn1_Aktuell->Enabled);
+  EXPECT_EQ(Panel(2), panel);
+  const Listenladung nichts = Aktualisieren(1, 1, 99, "01_Name", Liste());  // mode 1 loads nothing
+  EXPECT_EQ(nichts.Ergebnis, 1);
+  EXPECT_EQ(nichts.Anzahl, -1);
+  EXPECT_EQ(Liste()->RowCount, 6);
 }
 
 TEST_F(RecordsTest, ReloadReselectsTheLastDeviceAndKeepsFilterHeightsInMode100) {
@@ -54,20 +74,20 @@ TEST_F(RecordsTest, ReloadReselectsTheLastDeviceAndKeepsFilterHeightsInMode100) 
   Form1->zLastGeraet = "PC-B";
   Laden();
   EXPECT_EQ(Liste()->Row, 3);
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-B");
-  EXPECT_TRUE(Form1->frm1_tmr1_GeraWechsel->Enabled);
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "PC-B");
+  EXPECT_TRUE(Form1->Geraete->frm1_tmr1_GeraWechsel->Enabled);
   H()->AdvanceClock(250);
-  EXPECT_EQ(Form1->frm1_txt_Geraet->Caption(), "PC-B");
+  EXPECT_EQ(Form1->Geraete->frm1_txt_Geraet->Caption(), "PC-B");
 
   Liste()->RowHeights[2] = 0;
-  ASSERT_EQ(Aktualisieren(100, 1, 0, "", Liste()), 1);
+  ASSERT_EQ(Aktualisieren(100, 1, 0, "", Liste()).Ergebnis, 1);
   EXPECT_EQ(Liste()->RowHeights[2], 0);
-  ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
+  ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()).Ergebnis, 1);
   EXPECT_EQ(Liste()->RowHeights[2], Liste()->DefaultRowHeight);
 
   Form1->zLastGeraet = "gibt es nicht";
   Liste()->Row = 4;
-  ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
+  ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()).Ergebnis, 1);
   EXPECT_EQ(Liste()->Row, 1);
 }
 
@@ -75,13 +95,13 @@ TEST_F(RecordsTest, EmptyTableAndFailingStatementLeaveOneRow) {
   Verbinden();
   auto c = testdb::RootConnection(DbName());
   testdb::Exec(c.get(), "DELETE FROM geraete");
-  ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
+  ASSERT_EQ(Form1->Geraete->ListeLaden(0, 1, 0, ""), 1);
   EXPECT_EQ(Liste()->RowCount, 2);
-  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (1):");
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab1_1->Caption(), "Geräte (1):");
   testdb::Exec(c.get(), "DROP TABLE geraete");
-  ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
+  ASSERT_EQ(Form1->Geraete->ListeLaden(0, 1, 0, ""), 1);
   EXPECT_EQ(Liste()->Cells[0][1], "|__Systemeintrag__|Unbekannt (?\?)||||");
-  EXPECT_EQ(Form1->frm1_lblTab1_1->Tag, 1);
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab1_1->Tag, 1);
 }
 
 TEST_F(RecordsTest, WithoutServerTheSampleFileFillsTheList) {
@@ -103,22 +123,22 @@ TEST_F(RecordsTest, WithoutServerTheSampleFileFillsTheList) {
   for (const Fall& f : faelle) {
     schreibe(f.datei);
     Headless()->Boxes.clear();
-    ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
+    ASSERT_EQ(Form1->Geraete->ListeLaden(0, 1, 0, ""), 1);
     EXPECT_EQ(Namen(), f.namen);
-    EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (" + IntToStr(f.n) + "):");
+    EXPECT_EQ(Form1->Geraete->frm1_lblTab1_1->Caption(), "Geräte (" + IntToStr(f.n) + "):");
     ASSERT_EQ(Headless()->Boxes.size(), 1u);
     EXPECT_NE(Headless()->Boxes[0].Text.find("Geräte laden - keine Datenbankverbindung!?"), String::npos);
   }
   // No file: the full system entry, count 0, the list tools stay off; sortDir 99 asks nothing.
   std::filesystem::remove(ToSystemPath(Form1->zProgPfad + "Beispieldaten_Geräte.txt"));
   Headless()->Boxes.clear();
-  ASSERT_EQ(Aktualisieren(0, 1, 99, "", Liste()), 1);
+  ASSERT_EQ(Form1->Geraete->ListeLaden(0, 1, 99, ""), 1);
   EXPECT_TRUE(Headless()->Boxes.empty());
   EXPECT_EQ(DateiPipe(1, 20, Liste()->Cells[0][1], ""), "! Nicht löschen - Grundeintrag");
   EXPECT_EQ(DateiPipe(1, 22, Liste()->Cells[0][1], ""), " > Automatisch");
-  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (0):");
-  EXPECT_FALSE(Form1->frm1_img1_Markierten->Enabled);
-  EXPECT_FALSE(Form1->frm1_lbl_Tab1->Visible);
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab1_1->Caption(), "Geräte (0):");
+  EXPECT_FALSE(Form1->Geraete->frm1_img1_Markierten->Enabled);
+  EXPECT_FALSE(Form1->Geraete->frm1_lbl_Tab1->Visible);
 }
 
 TEST_F(RecordsTest, ShowFillsTheDeviceTab) {
@@ -130,52 +150,52 @@ TEST_F(RecordsTest, ShowFillsTheDeviceTab) {
 
   const String rec = Zeigen("PC-A");
   EXPECT_EQ(DateiPipe(1, 3, rec, ""), "INV-1");
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-A");
-  EXPECT_EQ(Form1->frm1_edUndo->Text(), rec);
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "PC-A");
+  EXPECT_EQ(Form1->Geraete->frm1_edUndo->Text(), rec);
   EXPECT_EQ(Form1->zLastGeraet, "PC-A");
   EXPECT_EQ(Panel(0), " Aktuelle Gerätedaten: PC-A");
   EXPECT_EQ(Form1->iAuftragAnz, 10);
-  EXPECT_EQ(Form1->frm1_grd4_Auftrag->RowCount, 11);
-  EXPECT_EQ(DateiPipe(1, 1, Form1->frm1_grd4_Auftrag->Cells[0][2], ""), "Auftrag 2");
-  EXPECT_EQ(Form1->frm1_lblTab4_1->Caption(), "Aufträge (2 von 10):");
-  EXPECT_TRUE(Form1->frm1_lbl_Tab4->Visible);
+  EXPECT_EQ(Form1->Geraete->frm1_grd4_Auftrag->RowCount, 11);
+  EXPECT_EQ(DateiPipe(1, 1, Form1->Geraete->frm1_grd4_Auftrag->Cells[0][2], ""), "Auftrag 2");
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab4_1->Caption(), "Aufträge (2 von 10):");
+  EXPECT_TRUE(Form1->Geraete->frm1_lbl_Tab4->Visible);
   // LINK entries take the linked device's fields 2, 3, 4, 15 and 12; a deleted device leaves them empty.
-  const String maus = Form1->frm1_grd7_Zubehoer->Cells[0][1];
+  const String maus = Form1->Geraete->frm1_grd7_Zubehoer->Cells[0][1];
   EXPECT_EQ(DateiPipe(1, 2, maus, ""), "Eingabe (EI)");
   EXPECT_EQ(DateiPipe(1, 5, maus, ""), "SN-M");
   EXPECT_EQ(DateiPipe(1, 6, maus, ""), "10.0.0.9");
-  const String weg = Form1->frm1_grd7_Zubehoer->Cells[0][2];
+  const String weg = Form1->Geraete->frm1_grd7_Zubehoer->Cells[0][2];
   EXPECT_EQ(DateiPipe(1, 1, weg, ""), "GONE");
   EXPECT_EQ(DateiPipe(1, 2, weg, ""), "");
   EXPECT_EQ(DateiPipe(1, 20, weg, ""), "LINK");
-  EXPECT_TRUE(Form1->frm1_panGeraLinks->Visible);
-  EXPECT_EQ(Form1->frm1_lblTab7_1->Caption(), "Zubehör (3 von 10):");
-  EXPECT_EQ(Form1->frm1_mem5_Bemerkung->Text(), "Bemerkung A");
-  EXPECT_EQ(Form1->frm1_lblTab8_1->Caption(), "Einträge (2):");
+  EXPECT_TRUE(Form1->Geraete->frm1_panGeraLinks->Visible);
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab7_1->Caption(), "Zubehör (3 von 10):");
+  EXPECT_EQ(Form1->Geraete->frm1_mem5_Bemerkung->Text(), "Bemerkung A");
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab8_1->Caption(), "Einträge (2):");
   // Racks of socket and patches, the old notation included, with the location of the selection list.
-  TStrings* racks = Form1->frm1_cb3_Schrank->Items;
+  TStrings* racks = Form1->Geraete->frm1_cb3_Schrank->Items;
   ASSERT_EQ(racks->Count, 4);
   EXPECT_EQ(racks->Strings[0], "[Bitte Schrank wählen]");
   EXPECT_EQ(racks->Strings[1], "R2");
   EXPECT_EQ(racks->Strings[2], "R1  (Keller)");
   EXPECT_EQ(racks->Strings[3], "S01.001");
-  EXPECT_FALSE(Form1->frm1_img3_Geraet->Visible);
-  EXPECT_EQ(Form1->frm1_pan1_Schloss->Tag, 0);
+  EXPECT_FALSE(Form1->Geraete->frm1_img3_Geraet->Visible);
+  EXPECT_EQ(Form1->Geraete->frm1_pan1_Schloss->Tag, 0);
 
   // A socket on another device's port: that device's racks, this device's lock.
   Zeigen("PC-B");
-  EXPECT_TRUE(Form1->frm1_img3_Geraet->Visible);
-  EXPECT_EQ(Form1->frm1_lblTab3_1->Hint, "PC-A");
+  EXPECT_TRUE(Form1->Geraete->frm1_img3_Geraet->Visible);
+  EXPECT_EQ(Form1->Geraete->frm1_lblTab3_1->Hint, "PC-A");
   EXPECT_EQ(racks->Count, 4);
-  EXPECT_EQ(Form1->frm1_pan1_Schloss->Tag, 2);
+  EXPECT_EQ(Form1->Geraete->frm1_pan1_Schloss->Tag, 2);
   EXPECT_EQ(DatenAktuell(1, 0, "", ""), "|-1|-1|");
 
   // The system entry always counts as protected.
   Zeigen("__Systemeintrag__");
-  EXPECT_EQ(DateiPipe(1, 61, Form1->frm1_grdGeraet->Cells[1][0], ""), "Systemschutz");
+  EXPECT_EQ(DateiPipe(1, 61, Form1->Geraete->frm1_grdGeraet->Cells[1][0], ""), "Systemschutz");
   EXPECT_EQ(racks->Strings[0], "[keine Angabe im Feld Dose/Patches]");
   EXPECT_EQ(DatenAktuell(1, 0, "", ""), "|-1|-1|");
-  EXPECT_EQ(DatenAktuell(2, 0, "", ""), Form1->frm1_grdGeraet->Cells[1][0]);
+  EXPECT_EQ(DatenAktuell(2, 0, "", ""), Form1->Geraete->frm1_grdGeraet->Cells[1][0]);
 }
 
 TEST_F(RecordsTest, ShowWithoutServerMarksLinksAndRefusesAMissingRow) {
@@ -184,8 +204,8 @@ TEST_F(RecordsTest, ShowWithoutServerMarksLinksAndRefusesAMissingRow) {
   Form1->frm1_btn1_dbConnect->Click();  // disconnect
   ASSERT_NE(Panel(5), "0");
   Zeigen("PC-A");
-  EXPECT_EQ(DateiPipe(1, 2, Form1->frm1_grd7_Zubehoer->Cells[0][1], ""), "<kein DB Connect>");
-  EXPECT_EQ(DateiPipe(1, 6, Form1->frm1_grd7_Zubehoer->Cells[0][1], ""), "<kein DB Connect>");
+  EXPECT_EQ(DateiPipe(1, 2, Form1->Geraete->frm1_grd7_Zubehoer->Cells[0][1], ""), "<kein DB Connect>");
+  EXPECT_EQ(DateiPipe(1, 6, Form1->Geraete->frm1_grd7_Zubehoer->Cells[0][1], ""), "<kein DB Connect>");
 
   Liste()->RowCount = 1;
   Headless()->Boxes.clear();
@@ -208,7 +228,7 @@ TEST_F(RecordsTest, FindCleanAndConfirm) {
   EXPECT_EQ(Headless()->Boxes[0].Text, "Kann Gerät >Fehlt< in der Liste nicht finden?\r\rFunktion daher nicht möglich.");
   EXPECT_EQ(DatenAktuell(91, 0, "PC-C", ""), "4");
   EXPECT_EQ(Liste()->Row, 4);
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-C");
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "PC-C");
   EXPECT_EQ(DatenAktuell(10, 0, "PC-C", ""), "");
 
   Headless()->Boxes.clear();
@@ -237,7 +257,7 @@ TEST_F(RecordsTest, WriteRenameAndDeleteWithJournalLines) {
   EXPECT_EQ(DatenAktuell(150, 0, neu, ""), "ok");
   EXPECT_EQ(Gespeichert("PC-NEU", "03_InventarNr"), "C:" + String(1, char(166)) + "Daten");
   EXPECT_EQ(Name(1), "Maus");  // not in the list: the list stays
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-NEU");
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "PC-NEU");
   EXPECT_NE(Journal().find("Gerät geändert (Gerät: PC-NEU)    PC: PC-TEST"), String::npos);
 
   // Saving PC-A under its name updates its row and puts the record into its list row.
@@ -270,8 +290,8 @@ TEST_F(RecordsTest, WriteRenameAndDeleteWithJournalLines) {
   EXPECT_TRUE(Headless()->Boxes.Read("Eintragen des Datensatzes (Record) NICHT"));
   Headless()->Boxes.clear();
   EXPECT_EQ(DatenAktuell(150, 0, Geraet({{1, "PC-OFF"}}), ""), "db error");
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-OFF");
-  EXPECT_EQ(DateiPipe(1, 1, Form1->frm1_grdGeraet->Cells[1][0], ""), "PC-OFF");
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "PC-OFF");
+  EXPECT_EQ(DateiPipe(1, 1, Form1->Geraete->frm1_grdGeraet->Cells[1][0], ""), "PC-OFF");
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
   EXPECT_NE(Headless()->Boxes[0].Text.find("keine aktive Datenbankverbindung!?"), String::npos);
   Headless()->Answer(IDOK, "keine aktive Datenbankverbindung!?");
@@ -352,7 +372,7 @@ TEST_F(RecordsTest, BulkRunFindsRowsThroughItsIndexAndShowsTheLastRecordAtItsEnd
   Laden();
   Liste()->RowCount = 7;
   Liste()->Cells[0][6] = "|PC-A|zweite|";
-  Form1->frm1_lblGeraet->Caption = "vorher";
+  Form1->Geraete->frm1_lblGeraet->Caption = "vorher";
   String b;
   {
     const objekte::Schreiblauf lauf;
@@ -362,7 +382,7 @@ TEST_F(RecordsTest, BulkRunFindsRowsThroughItsIndexAndShowsTheLastRecordAtItsEnd
     EXPECT_EQ(Liste()->Cells[0][6], "|PC-A|zweite|");
     EXPECT_EQ(DatenAktuell(150, 0, Geraet({{1, "PC-NEU"}}), ""), "ok");
     EXPECT_EQ(Name(1), "Maus");
-    EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "vorher");
+    EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "vorher");
 
     // PC-A and PC-B change rows; a device joins the list.
     const String pcb = Liste()->Cells[0][3];
@@ -378,8 +398,8 @@ TEST_F(RecordsTest, BulkRunFindsRowsThroughItsIndexAndShowsTheLastRecordAtItsEnd
     EXPECT_EQ(DatenAktuell(92, 0, "PC-A", ""), "3");
   }
   EXPECT_EQ(Gespeichert("PC-B", "03_InventarNr"), "INV-8");
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-B");
-  EXPECT_EQ(Form1->frm1_grdGeraet->Cells[1][0], b);
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "PC-B");
+  EXPECT_EQ(Form1->Geraete->frm1_grdGeraet->Cells[1][0], b);
 }
 
 // A bulk write's batch inserts store each value as the single write stores it (trimmed, "\" as
@@ -421,7 +441,7 @@ TEST_F(RecordsTest, BulkRunInsertsReadTheColumnsOnceAndFollowAChangedTable) {
   EXPECT_EQ(berichte, (std::vector<String>{"Gerät geändert (Gerät: Stapel)    PC: PC-TEST",
                                            "Gerät geändert (Gerät: Neu-1)    PC: PC-TEST",
                                            "Gerät geändert (Gerät: Neu-2)    PC: PC-TEST"}));
-  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "Neu-2");
+  EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "Neu-2");
   const auto zeilen =
       testdb::PipeRows(c.get(), "SELECT * FROM geraete WHERE `01_Name` IN ('Einzeln', 'Stapel') ORDER BY FELD_ID");
   ASSERT_EQ(zeilen.size(), 2u);

@@ -30,7 +30,7 @@ class RecordDialogOnScreen : public screentest::AppScreenTest {
     FormAnlegen(Form2);
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zKonfigPfad = dir_.string() + "/";
-    TStringGrid* a = Form1->frm1_grd4_Auftrag;
+    TStringGrid* a = Form1->Geraete->frm1_grd4_Auftrag;
     a->ColCount = 12;
     a->RowCount = 4;
     a->Cells[0][0] = "|Auftrag|Art|Status|Firma|Ansprechpartner|Telefon / E-Mail|Datum|Kosten|Kostenstelle|"

@@ -31,7 +31,7 @@ class PatchDialog : public patchtest::PatchTest {
     H()->AdvanceClock(250);
     H()->SetModalDriver("TForm13", nullptr);
   }
-  String Feld(int n) { return DateiPipe(1, n, Form1->frm1_grdGeraet->Cells[1][0], ""); }
+  String Feld(int n) { return DateiPipe(1, n, Form1->Geraete->frm1_grdGeraet->Cells[1][0], ""); }
 };
 
 TEST_F(PatchDialog, EditModeStoresARowAndHandsBackSorted) {

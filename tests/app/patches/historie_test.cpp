@@ -27,11 +27,11 @@ class HistoryDialog : public patchtest::PatchTest {};
 
 TEST_F(HistoryDialog, ColumnsMarksAndCopyOfAVersion) {
   Zeigen("PC-A");
-  TMemo* memo = Form1->frm1_mem8_Historie;
+  TMemo* memo = Form1->Geraete->frm1_mem8_Historie;
   memo->Lines->Clear();
   memo->Lines->Add("01.12.2026, 10:00:00  (Di) > Kunde => °PC-A°Drucker (PR)°INV-0°Büro 1°");
   memo->Lines->Add("02.12.2026, 11:00:00  (Mi) > Kunde => °PC-A°Drucker (PR)°INV-1°Lager°");
-  const String vorher = Form1->frm1_grdGeraet->Cells[1][0];
+  const String vorher = Form1->Geraete->frm1_grdGeraet->Cells[1][0];
   H()->SetModalDriver("TForm9", [&](TCustomForm*) {
     H()->AdvanceClock(250);
     TStringGrid* g = Form9->frm9_grdGeraet;
@@ -63,13 +63,13 @@ TEST_F(HistoryDialog, ColumnsMarksAndCopyOfAVersion) {
     H()->Click(Form9->frm13_btnOK);
   });
   Form1->Geraete->frm1_img8_AnzeigenClick(nullptr);
-  const String rec = Form1->frm1_grdGeraet->Cells[1][0];
+  const String rec = Form1->Geraete->frm1_grdGeraet->Cells[1][0];
   EXPECT_EQ(DateiPipe(1, 3, rec, ""), "INV-0");
   EXPECT_EQ(DateiPipe(1, 4, rec, ""), "Büro 1");
   EXPECT_EQ(DateiPipe(1, 1, rec, ""), "PC-A");
   EXPECT_EQ(DateiPipe(1, 56, rec, ""), DateiPipe(1, 56, vorher, ""));  // orders stay
   EXPECT_EQ(DateiPipe(1, 8, rec, ""), DateiPipe(1, 8, vorher, ""));    // a field the version lacks stays
-  EXPECT_EQ(Form1->frm1_grdGeraet->FixedColor(), clLime);
+  EXPECT_EQ(Form1->Geraete->frm1_grdGeraet->FixedColor(), clLime);
   EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");             // nothing stored yet
   EXPECT_TRUE(Form1->Enabled);
 }

@@ -36,7 +36,7 @@ class PatchTest : public devtest::DeviceTabTest {
     DeviceTabTest::SetUp();
     auto c = testdb::RootConnection(objtest::DbName());
     for (const String& rec : PatchGeraete()) Einfuegen(c.get(), rec);
-    velorin6::Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
+    velorin6::Form1->Geraete->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
     Laden();
     std::filesystem::create_directories(dir / "Temp");
     velorin6::Form1->zTempPfad = dir.string() + "/Temp/";

@@ -53,7 +53,7 @@ class PatchesOnScreen : public screentest::AppScreenTest {
     std::ofstream(dir_ / "kunde.ini", std::ios::binary) << "[Patches]\r\nVorschau=1\r\nKoordB=1100\r\nKoordH=640\r\nSplitter=520\r\n";
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zTempPfad = dir_.string() + "/Temp/";
-    Form1->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
+    Form1->Geraete->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
     Form1->zSchrankOrte = "|R1|Keller|R10|Dach|";
     TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
     s->RowCount = 3;
@@ -64,8 +64,8 @@ class PatchesOnScreen : public screentest::AppScreenTest {
     g->Cells[0][1] = Satz(61, {{1, "PC-1"}, {2, "PC (PC)"}, {8, "R1:A:5,RX:Z:1"}, {9, "R1:B:3"}});
     g->Cells[0][2] = Satz(61, {{1, "Drucker-2"}, {2, "Drucker (PR)"}, {9, "R1:A:7"}});
     g->Cells[0][3] = Satz(61, {{1, "PC-3"}, {2, "PC (PC)"}, {8, "R10:A:1"}});
-    Form1->frm1_grdGeraet->Cells[1][0] = g->Cells[0][1];
-    Form1->frm1_lblGeraet->Caption = "PC-1";
+    Form1->Geraete->frm1_grdGeraet->Cells[1][0] = g->Cells[0][1];
+    Form1->Geraete->frm1_lblGeraet->Caption = "PC-1";
     FormAnlegen(Form13);
     PatchOeffnerEintragen();  // the main window lays out the dialogs' grids through the opener table
     Form1->LayoutsAnwenden();  // titles and widths of the dialog's grids, as at program start
@@ -189,8 +189,8 @@ TEST_F(PatchesOnScreen, RangeFunctionsAndHistory) {
   EXPECT_FALSE(b->Visible());
   EXPECT_TRUE(Form1->Enabled);
 
-  Form1->frm1_mem8_Historie->Lines->Add("01.12.2026, 10:00:00  (Di) > Kunde => °PC-1°Drucker (PR)°INV-0°Büro 1°R1:A:4°R1:B:2°");
-  Form1->frm1_mem8_Historie->Lines->Add("02.12.2026, 11:00:00  (Mi) > Kunde => °PC-1°PC (PC)°INV-1°Büro 1°°R1:B:3°");
+  Form1->Geraete->frm1_mem8_Historie->Lines->Add("01.12.2026, 10:00:00  (Di) > Kunde => °PC-1°Drucker (PR)°INV-0°Büro 1°R1:A:4°R1:B:2°");
+  Form1->Geraete->frm1_mem8_Historie->Lines->Add("02.12.2026, 11:00:00  (Mi) > Kunde => °PC-1°PC (PC)°INV-1°Büro 1°°R1:B:3°");
   Form9->Show();
   EXPECT_TRUE(QTest::qWaitFor([&] { return Form9->frm9_grdGeraet->ColCount >= 4; }, 10000));
   Settle();

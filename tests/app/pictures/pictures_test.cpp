@@ -79,7 +79,7 @@ class PictureTest : public devtest::DeviceTabTest {
     TSQLQuery q;
     q.SQLConnection = c.get();
     q.ExecSQL("UPDATE geraete SET `07_Grafik` = ? WHERE `01_Name` = 'PC-A'", {feld});
-    Form1->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 7, Form1->frm1_grdGeraet->Cells[1][0], feld);
+    Form1->Geraete->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 7, Form1->Geraete->frm1_grdGeraet->Cells[1][0], feld);
     Klick("frm1_btn2_Aktuell");
     Klick("frm1_btn9_Aktuell");
   }
@@ -328,7 +328,7 @@ TEST_F(PictureTest, MarkerIsStoredInUnzoomedPixelsAtEveryScale) {
     EXPECT_EQ(E<TButton>("frm1_btn2_Koord")->Tag, 0);
     EXPECT_EQ(E<TButton>("frm1_btn2_Koord")->Caption(), "Koordinaten bearbeiten");
     EXPECT_EQ(E<TLabel>("frm1_lblTab2_5")->Caption(), Pfad("plan.bmp") + "  (" + f.erwartet + ")");
-    EXPECT_EQ(Form1->frm1_grdGeraet->FixedColor, clLime);
+    EXPECT_EQ(Form1->Geraete->frm1_grdGeraet->FixedColor, clLime);
   }
   // A second click does nothing: the mode is off again.
   Druecken("2", 1, 1);
@@ -411,7 +411,7 @@ TEST_F(PictureTest, PlanChoiceKeepsTheOtherPlansPart) {
     EXPECT_EQ(Feld(7), f.nachher) << f.knopf << " " << f.vorher;
     EXPECT_FALSE(Form1->Geraete->frm1_panEingabe->Visible());
     EXPECT_EQ(Form1->frm1_dlgBildLaden->Title, "Grafikdatei auswählen");
-    EXPECT_TRUE(Form1->frm1_grdGeraet->Enabled());
+    EXPECT_TRUE(Form1->Geraete->frm1_grdGeraet->Enabled());
   }
   // The dialog opened in the graphics folder with the current file preselected, office plan last.
   ASSERT_EQ(H()->Dialogs.size(), 5u);

@@ -61,16 +61,16 @@ class DeviceRack : public RackTabTest {
     Form1->zObjektMehrzahl = "Geräte";
     Liste(Form1->frm1_grd1_GListe, {Geraet("PC-A", "PC", "R1:P1:2", "R1:P1:1"), Geraet("PC-B", "PC", "R2:P1:1", ""),
                                     Geraet("PC-C", "PC", "R1:P9:4", "")});
-    Form1->frm1_cb3_Schrank->Items->Clear();
-    Form1->frm1_cb3_Schrank->Items->Add("[Bitte Schrank wählen]");
-    Form1->frm1_cb3_Schrank->Items->Add("R1  (Keller)");
+    Form1->Geraete->frm1_cb3_Schrank->Items->Clear();
+    Form1->Geraete->frm1_cb3_Schrank->Items->Add("[Bitte Schrank wählen]");
+    Form1->Geraete->frm1_cb3_Schrank->Items->Add("R1  (Keller)");
     Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabGeraete;
     Form1->frm1_tabG_Geraete->ActivePage = Element<TTabSheet>(Form1, "frm1_tabG_Schrank");
   }
   GeraeteSchrank& G() { return Geraeteschrank; }
   void Waehlen(int i) {
-    Form1->frm1_cb3_Schrank->ItemIndex = i;
-    Form1->frm1_cb3_Schrank->OnClick(Form1->frm1_cb3_Schrank);
+    Form1->Geraete->frm1_cb3_Schrank->ItemIndex = i;
+    Form1->Geraete->frm1_cb3_Schrank->OnClick(Form1->Geraete->frm1_cb3_Schrank);
   }
   void Druecken(int c, int r) {
     TStringGrid* g = G().frm1_grd3_Schrank;
@@ -107,7 +107,7 @@ TEST_F(DeviceRack, RackChoiceDrawsTheRackAndListsItsDevices) {
   EXPECT_EQ(String(G().frm1_grd3_Geraet->Hint()), "PC-A (Dose: R1:P1:1  Patches: R1:P1:2  Fehler: )");
 
   // A rack that is not stored.
-  Form1->frm1_cb3_Schrank->Items->Add("R7");
+  Form1->Geraete->frm1_cb3_Schrank->Items->Add("R7");
   // The rack contents say so first, then the view.
   H()->Answer(IDOK, "Funktion Schrankinhalt:");
   H()->Answer(IDOK, "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>R7");

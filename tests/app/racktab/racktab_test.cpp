@@ -22,7 +22,7 @@ using RackList = RackTabTest;
 
 
 TEST_F(RackList, PortDataCollectsEntriesOfTheRackOnly) {
-  Form1->zTypListe = "|PC (PC),255,0,|";
+  Form1->Geraete->zTypListe = "|PC (PC),255,0,|";
   TStringGrid* g = Form1->frm1_grd1_GListe;
   String viele;
   for (int i = 1; i <= 30; ++i) viele += (i > 1 ? "," : "") + String("R2:P9:") + IntToStr(i);
@@ -325,15 +325,15 @@ TEST_F(RackList, QuickInfoLinesWidthAndPlace) {
 // ---- Rack menu ---------------------------------------------------------------------------------------
 
 TEST_F(RackList, RackReportsTakeTheRackOfTheActiveWindow) {
-  Form1->frm1_cb3_Schrank->Items->Add("[Bitte Schrank wählen]");
-  Form1->frm1_cb3_Schrank->Items->Add("R1  (Keller)");
-  Form1->frm1_cb3_Schrank->ItemIndex = 1;
+  Form1->Geraete->frm1_cb3_Schrank->Items->Add("[Bitte Schrank wählen]");
+  Form1->Geraete->frm1_cb3_Schrank->Items->Add("R1  (Keller)");
+  Form1->Geraete->frm1_cb3_Schrank->ItemIndex = 1;
   Form1->Show();
   S().frm1_MenuSchrank_FktGeraeteClick(nullptr);
   S().frm1_MenuSchrank_FktKurzFormClick(nullptr);
   EXPECT_EQ(Schrankinhalt, (std::vector<String>{"7:R1", "1:R1"}));
   EXPECT_EQ(Form1->frm1_tabG_Geraete->ActivePageIndex, 3);
-  Form1->frm1_cb3_Schrank->ItemIndex = 0;
+  Form1->Geraete->frm1_cb3_Schrank->ItemIndex = 0;
   S().frm1_MenuSchrank_FktLangformClick(nullptr);
   ASSERT_EQ(H()->Boxes.size(), 1u);
   EXPECT_EQ(H()->Boxes[0].Text, "Wählen Sie bitte erst einen Schrank in der Auswahl 'Schränke (Dose/Patches):' aus.");

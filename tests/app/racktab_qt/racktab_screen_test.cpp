@@ -49,7 +49,7 @@ class RacksOnScreen : public screentest::AppScreenTest {
     ASSERT_TRUE(Form1->Connected());
     Form1->zObjektEinzahl = "Gerät";
     Form1->zObjektMehrzahl = "Geräte";
-    Form1->zTypListe = "|PC (PC)|0x00FFCC99|1||,|Switch (SW)|0x0000CC00|2||,";
+    Form1->Geraete->zTypListe = "|PC (PC)|0x00FFCC99|1||,|Switch (SW)|0x0000CC00|2||,";
     Form1->SetBounds(0, 0, 1280, 860);
     Form1->LayoutsAusDB();     // the tenant's titles and widths of the lists, as at program start
     Form1->LayoutsAnwenden();  // titles and widths of the grids, as at program start
@@ -203,12 +203,12 @@ TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {
   Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabGeraete;
   Form1->frm1_tabG_Geraete->ActivePageIndex = 3;
   Form1->oPortName = true;
-  Form1->frm1_grdGeraet->Cells[1][0] = liste->Cells[0][1];
-  Form1->frm1_cb3_Schrank->Items->Clear();
-  Form1->frm1_cb3_Schrank->Items->Add("[Bitte Schrank wählen]");
-  Form1->frm1_cb3_Schrank->Items->Add("R42  (Keller)");
-  Form1->frm1_cb3_Schrank->ItemIndex = 1;
-  Form1->frm1_cb3_Schrank->OnClick(Form1->frm1_cb3_Schrank);
+  Form1->Geraete->frm1_grdGeraet->Cells[1][0] = liste->Cells[0][1];
+  Form1->Geraete->frm1_cb3_Schrank->Items->Clear();
+  Form1->Geraete->frm1_cb3_Schrank->Items->Add("[Bitte Schrank wählen]");
+  Form1->Geraete->frm1_cb3_Schrank->Items->Add("R42  (Keller)");
+  Form1->Geraete->frm1_cb3_Schrank->ItemIndex = 1;
+  Form1->Geraete->frm1_cb3_Schrank->OnClick(Form1->Geraete->frm1_cb3_Schrank);
   Settle();
   GeraeteSchrank& d = Geraeteschrank;
   EXPECT_EQ(d.frm1_lbl3_8->Caption(), "Geräte (3):");
@@ -243,13 +243,13 @@ TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {
   Klick(aktuell);
   EXPECT_EQ(bild->Picture->Bitmap()->Width, 600);
   // The device is being edited already (this tenant has no device table to lock it in).
-  Form1->frm1_grdGeraet->FixedColor = clLime;
+  Form1->Geraete->frm1_grdGeraet->FixedColor = clLime;
   Klick(koord);
   EXPECT_EQ(koord->Tag, 1);
   EXPECT_TRUE(texte.Lesen("Bitte klicken Sie im Plan die gewünschte Position an.")) << texte;
   QTest::mouseClick(W(bild), Qt::LeftButton, {}, QPoint(150, 90));
   Settle();
-  EXPECT_EQ(DateiPipe(1, 7, Form1->frm1_grdGeraet->Cells[1][0], "!!"), "etage1.bmp  (150/90)");
+  EXPECT_EQ(DateiPipe(1, 7, Form1->Geraete->frm1_grdGeraet->Cells[1][0], "!!"), "etage1.bmp  (150/90)");
   Shot(Form1, "plan_marker");
   vcl::input::PressKey(Form1, VK_ESCAPE);
   vcl::input::CloseBox(Form1);

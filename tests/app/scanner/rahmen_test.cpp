@@ -151,6 +151,32 @@ TEST_F(ScannerTest, TheMainProgramLinkFindsTheProgramOrNamesItsPage) {
   EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{Pfad("Velorin_6")}));
 }
 
+// The support mail: subject and body percent-encoded, so a blank, "&", "#", "?", "%" or an umlaut of
+// the program title or the version stays inside the body.
+TEST_F(ScannerTest, TheSupportMailEncodesItsSubjectAndBody) {
+  auto* m = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_menuHilfe_Email"));
+  ASSERT_NE(m, nullptr);
+  const struct {
+    const char* titel;
+    const char* versionen;
+    const char* body;
+  } faelle[] = {
+      {"Zarazuderud", "|1.50.2312|", "Zarazuderud%20%281.50.2312%29"},
+      {"Gerät & Co #1?", "|100%|", "Ger%C3%A4t%20%26%20Co%20%231%3F%20%28100%25%29"},
+  };
+  for (const auto& f : faelle) {
+    Form1->zProgTitel = f.titel;
+    Form1->zVersionen = f.versionen;
+    launcher->Calls.clear();
+    m->Click();
+    ASSERT_EQ(launcher->Calls.size(), 1u) << f.titel;
+    EXPECT_EQ(launcher->Calls[0].Argv.back(),
+              "mailto:support@ternwick.example?subject=%5BIhre%20Anfrage%5D&body=" + String(f.body) +
+                  "%0A%0AIhre%20Nachricht%20an%20uns%3A%0A%3F")
+        << f.titel;
+  }
+}
+
 // The calculator and the computer's properties start the desktop's counterparts; one that is not
 // installed is named in a box.
 TEST_F(ScannerTest, TheCalculatorAndTheComputerPropertiesStartTheDesktopsPrograms) {

@@ -2,7 +2,7 @@
 // records, choice boxes and log lines the rig's neighbourhood gives (ping-only hosts never become
 // rows), and a server whose smbd ends during the run.
 #include "../scanner/scanner_fixture.h"
-#include "app/scanner/scannerreiter.h"
+#include "app/scanner/scanner/scannerreiter.h"
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"

@@ -56,13 +56,13 @@ class SucheTest : public FoundationTest {
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
     Form1->zObjektEinzahl = "Gerät";
     Form1->zObjektMehrzahl = "Geräte";
-    Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFFFF|1||,";
-    Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
+    Form1->Geraete->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFFFF|1||,";
+    Form1->Geraete->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
     Form1->zTGeraete = Titel(65);
     Form1->zBGeraete = "|120|110|60|90|0|";
     Form1->LayoutsAnwenden();
-    Form1->frm1_grdGeraet->RowCount = 65;
-    Form1->frm1_grdGeraet->Cells[0][0] = Titel(65);
+    Form1->Geraete->frm1_grdGeraet->RowCount = 65;
+    Form1->Geraete->frm1_grdGeraet->Cells[0][0] = Titel(65);
 
     TStringGrid* g = Form1->frm1_grd1_GListe;
     const auto geraete = Geraete();

@@ -38,16 +38,16 @@ class SucheOnScreen : public screentest::AppScreenTest {
     Form1->zTempPfad = prog;
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
     Form1->zObjektEinzahl = "Gerät";
-    Form1->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,|Switch (SW)|0x0000CC00|1||,";
-    Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,|Aktiv (AKT)|0x0099FF99|1||,";
+    Form1->Geraete->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,|Switch (SW)|0x0000CC00|1||,";
+    Form1->Geraete->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,|Aktiv (AKT)|0x0099FF99|1||,";
     String titel = "|Name|Gerätetyp|Inventar|Standort|Bereich|";
     for (int i = 6; i <= 20; ++i) titel += "Feld " + IntToStr(i) + "|";
     titel = DateiPipe(2, 14, titel, "Status");
     Form1->zTGeraete = titel;
     Form1->zBGeraete = "|140|130|80|140|100|";
     Form1->LayoutsAnwenden();
-    Form1->frm1_grdGeraet->RowCount = 65;
-    Form1->frm1_grdGeraet->Cells[0][0] = titel;
+    Form1->Geraete->frm1_grdGeraet->RowCount = 65;
+    Form1->Geraete->frm1_grdGeraet->Cells[0][0] = titel;
     TStringGrid* g = Form1->frm1_grd1_GListe;
     const String geraete[] = {
         Satz(20, {{1, "PC-Empfang"}, {2, "PC (PC)"}, {3, "4711"}, {4, "Büro EDV"}, {14, "Aktiv (AKT)"}}),

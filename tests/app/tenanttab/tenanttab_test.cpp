@@ -393,7 +393,7 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
   EXPECT_TRUE(Gezeigt("Geprüftes Benutzerrecht: M 42  Geräte bereitstellen (Kopieren)"));
   EXPECT_NE(Gespeichert("PC-A", "01_Name"), "<keine Zeile>");
   EXPECT_TRUE(Form1->frm1_grd1_GListe->Visible);
-  EXPECT_TRUE(Form1->frm1_btn1_Aktuell->Enabled);
+  EXPECT_TRUE(Form1->Geraete->frm1_btn1_Aktuell->Enabled);
 
   // With it, every visible device goes but the system entry and the one another workstation holds.
   Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";

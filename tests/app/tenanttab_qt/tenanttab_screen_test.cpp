@@ -38,8 +38,8 @@ class TenantTabOnScreen : public screentest::AppScreenTest {
     Form1->zTempPfad = d;
     Form1->zObjektMehrzahl = "Geräte";
     Form1->zObjektEinzahl = "Gerät";
-    Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFCC99|1||,";
-    Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
+    Form1->Geraete->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFCC99|1||,";
+    Form1->Geraete->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
     Form1->oMStil.ZeileOdd = Form1->oM3Stil.ZeileOdd = Form1->oMTypFarbe3 = Form1->oMStatusFarb3 = true;
     Form1->SetBounds(0, 0, 1280, 800);
   }

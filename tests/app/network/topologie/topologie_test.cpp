@@ -18,8 +18,8 @@ using namespace netztest;
 namespace {
 
 TEST_F(NetzTest, RackListByFilterSitePlanAndMarking) {
-  Form1->frm1_cb3_Schrank->Items->Add("R2");
-  Form1->frm1_cb3_Schrank->ItemIndex = 0;
+  Form1->Geraete->frm1_cb3_Schrank->Items->Add("R2");
+  Form1->Geraete->frm1_cb3_Schrank->ItemIndex = 0;
   Oeffnen();
   EXPECT_EQ(Liste(D->frm24_clb1_Schrank), (std::vector<String>{"Schränke:", "A-R1", "Lager-Nord", "R1", "R2", "R3", "R42", "XR1"}));
   EXPECT_EQ(Angehakt().size(), 7u);

@@ -67,7 +67,7 @@ class VerfolgungOnScreen : public screentest::AppScreenTest {
                                                                             {9, "Kern:P1:7"},
                                                                             {8, "Etage1:A:3,Halle:B:12"}})
       g = DateiPipe(2, n, g, v);
-    Form1->frm1_grdGeraet->Cells[1][0] = g;
+    Form1->Geraete->frm1_grdGeraet->Cells[1][0] = g;
     FormAnlegen(Form25);
     Form1->LayoutsAnwenden();
     BoxenSchliessen();

@@ -146,8 +146,8 @@ TEST_F(RackEditor, OpensOnTheDeviceTabsRackWhileItsRackPageIsShown) {
   Schrankreiter.frm1_lblSchrank->Caption = "R42";
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   Form1->frm1_tabG_Geraete->ActivePageIndex = 2;
-  Form1->frm1_cb3_Schrank->Items->Add("A-R1");
-  Form1->frm1_cb3_Schrank->ItemIndex = 0;
+  Form1->Geraete->frm1_cb3_Schrank->Items->Add("A-R1");
+  Form1->Geraete->frm1_cb3_Schrank->ItemIndex = 0;
   auto zeigen = [&] {  // opened without a rack named by the opener
     E->Show();
     H()->AdvanceClock(250);

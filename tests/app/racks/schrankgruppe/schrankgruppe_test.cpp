@@ -222,13 +222,13 @@ class Schrankgruppe : public racktest::RackDbTest {
   void SetUp() override {
     RackDbTest::SetUp();
     Form27 = new TForm27(nullptr);
-    Form1->zTypListe = "|PC (PC)|0x00FF0000|1||,";
+    Form1->Geraete->zTypListe = "|PC (PC)|0x00FF0000|1||,";
     TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
     Liste(s, {Gruppiert(racktest::FixtureRack("R42"), "Keller"), Gruppiert(schrank::NeuerSchrank("A-R1", 2), "keller"),
               Gruppiert(schrank::NeuerSchrank("O'Hara", 6), "Dach"), schrank::NeuerSchrank("Ohne", 4)});
     racktest::Einfuegen(anderer_.get(), Gruppiert(schrank::NeuerSchrank("O'Hara", 6), "Dach"));
     Liste(Form1->frm1_grd1_GListe, {Geraet({{1, "PC-1"}, {2, "PC (PC)"}, {8, "R42:P1:2"}, {9, "A-R1:X:1"}})});
-    Form1->frm1_lblGeraet->Caption = "PC-1";
+    Form1->Geraete->frm1_lblGeraet->Caption = "PC-1";
   }
   void TearDown() override {
     H()->ClearModalDriver("TForm27");

@@ -153,7 +153,7 @@ class Skyline : public racktest::RackDbTest {
   void SetUp() override {
     RackDbTest::SetUp();
     Form22 = new TForm22(nullptr);
-    Form1->zTypListe = "|PC (PC)|0x00FF0000|1||,";
+    Form1->Geraete->zTypListe = "|PC (PC)|0x00FF0000|1||,";
     Liste(Schrankreiter.frm1_grdS5_SchrankListe,
           {PanelSchrank("S1", 3), PanelSchrank("S2", 3), PanelSchrank("S3", 2), racktest::FixtureRack("R42")});
     Exec("DROP TABLE IF EXISTS `geraete`");
@@ -171,8 +171,8 @@ class Skyline : public racktest::RackDbTest {
   void Geraete(const std::vector<String>& saetze) {
     Liste(Form1->frm1_grd1_GListe, saetze);
     Form1->frm1_grd1_GListe->Row = 1;
-    Form1->frm1_lblGeraet->Caption = DateiPipe(1, 1, saetze[0], "!!");
-    Form1->frm1_grdGeraet->Cells[1][0] = saetze[0];
+    Form1->Geraete->frm1_lblGeraet->Caption = DateiPipe(1, 1, saetze[0], "!!");
+    Form1->Geraete->frm1_grdGeraet->Cells[1][0] = saetze[0];
   }
   void Oeffnen(const std::function<void(TForm22*)>& innen) {
     bool lief = false;
@@ -278,7 +278,7 @@ TEST_F(Skyline, DevicePortReadFromTheDatabaseAndItsFallback) {
 TEST_F(Skyline, StartChecksAndManualStart) {
   // No current row: the list is shown and nothing is built.
   Liste(Form1->frm1_grd1_GListe, {});
-  Form1->frm1_lblGeraet->Caption = "PC-1";
+  Form1->Geraete->frm1_lblGeraet->Caption = "PC-1";
   H()->Answer(IDOK, "Markieren Sie erst auf dem Hauptbildschirm im Reiter 'Liste' einen Eintrag.");
   Oeffnen([&](TForm22* w) { EXPECT_EQ(w->Schraenke(), 0); });
   // Neither socket nor patches.
@@ -291,7 +291,7 @@ TEST_F(Skyline, StartChecksAndManualStart) {
   });
   // An empty device label: the button stays off, the start check still builds.
   Geraete({Geraet({{1, "PC-4"}, {9, "S2:P1:1"}})});
-  Form1->frm1_lblGeraet->Caption = "";
+  Form1->Geraete->frm1_lblGeraet->Caption = "";
   Oeffnen([&](TForm22* w) {
     EXPECT_FALSE(w->frm22_btnAktuell->Enabled());
     EXPECT_EQ(w->Schraenke(), 1);

@@ -38,7 +38,7 @@ class PanelzoomOnScreen : public screentest::AppScreenTest {
     std::ofstream(dir_ / "kunde.ini", std::ios::binary) << "[Panel]\r\nKoordB=820\r\nKoordH=560\r\nGeraetEcht=1\r\n";
     FormAnlegen(Form15);
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
-    Form1->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
+    Form1->Geraete->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
     Form1->zSchrankOrte = "|R1|Keller|";
     TStringGrid* g = Form1->frm1_grd1_GListe;
     g->RowCount = 4;

@@ -46,14 +46,14 @@ class SchrankgruppeOnScreen : public screentest::AppScreenTest {
     std::ofstream(dir_ / "kunde.ini", std::ios::binary) << "[SchrankGr]\r\nBreite=300\r\nPanelHöhe=12\r\n";
     FormAnlegen(Form27);
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
-    Form1->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
+    Form1->Geraete->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
     Form1->oPatchKabel = true;
     Form1->oMausInfo = true;
     TStringGrid* g = Form1->frm1_grd1_GListe;
     g->RowCount = 3;
     g->Cells[0][1] = GeraetSatz27(61, {{1, "PC-1"}, {2, "PC (PC)"}, {8, "R1:A:5,R1:B:5"}, {9, "R2:A:3"}});
     g->Cells[0][2] = GeraetSatz27(61, {{1, "Drucker-2"}, {2, "Drucker (PR)"}, {9, "R3:B:7"}});
-    Form1->frm1_lblGeraet->Caption = "PC-1";
+    Form1->Geraete->frm1_lblGeraet->Caption = "PC-1";
     TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
     s->RowCount = 4;
     s->Cells[0][1] = Rack("R1", 12);

@@ -52,7 +52,7 @@ class SkylineOnScreen : public screentest::AppScreenTest {
     FormAnlegen(Form22);
     FormAnlegen(Form28);
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
-    Form1->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
+    Form1->Geraete->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
     Form1->oPatchKabel = true;
     Form1->oMausInfo = true;
     Form1->zSchrankOrte = "|R1|Keller Raum 101|R2|Keller Raum 201|R3|Halle|";
@@ -61,8 +61,8 @@ class SkylineOnScreen : public screentest::AppScreenTest {
     g->Cells[0][1] = GeraetSatz22({{1, "PC-1"}, {2, "PC (PC)"}, {8, "R1:A:5,R2:B:3,R1:B:5"}, {9, "R3:A:3"}});
     g->Cells[0][2] = GeraetSatz22({{1, "Drucker-2"}, {2, "Drucker (PR)"}, {9, "R1:B:7"}});
     g->Row = 1;
-    Form1->frm1_lblGeraet->Caption = "PC-1";
-    Form1->frm1_grdGeraet->Cells[1][0] = g->Cells[0][1];
+    Form1->Geraete->frm1_lblGeraet->Caption = "PC-1";
+    Form1->Geraete->frm1_grdGeraet->Cells[1][0] = g->Cells[0][1];
     TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
     s->RowCount = 4;
     s->Cells[0][1] = Rack22("R1", 12, "Haus A", "EG", "101");
