@@ -44,10 +44,12 @@ TForm7* velorin6::Form7 = nullptr;
 namespace {
 
 // The names the check reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("checks/pruefung.cpp", {
     Named<TCustomForm>("Form33"),
     Named<TStringGrid>("Form33", "frm33_grd1_Auswahl"),
 });
+// clang-format on
 
 // The group colours: devices green, racks and components blue, lines pink; the run options sand.
 TColor Gruppenfarbe(int g) { return g == 1 ? farbe::kBlassgruen : g == 4 ? farbe::kRosa : farbe::kHellblau; }

@@ -16,8 +16,10 @@ using namespace editor23;
 
 namespace {
 
+// clang-format off
 const ByNameTable kByName("lines/leitungsgrid.cpp", {
 });
+// clang-format on
 
 struct Farbe {
   TColor hg = clWhite, schrift = clBlack;

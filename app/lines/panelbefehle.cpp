@@ -25,10 +25,12 @@ using namespace editor23;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("lines/panelbefehle.cpp", {
     Named<TCustomForm>("Form6"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
 });
+// clang-format on
 
 // Puts the main window's rack label back and draws its rack again, however the zoom ends.
 struct SchrankZurueck {

@@ -15,8 +15,10 @@ using namespace editor23;
 
 namespace {
 
+// clang-format off
 const ByNameTable kByName("lines/portliste.cpp", {
 });
+// clang-format on
 
 }  // namespace
 

@@ -30,9 +30,11 @@ TForm6* velorin6::Form6 = nullptr;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("search/suchdialog.cpp", {
     Named<TCustomForm>("Form13"),
 });
+// clang-format on
 
 // The top of the image row above the result grid in the search face; the list face has it at 43.
 constexpr int kSuchTop = 198;

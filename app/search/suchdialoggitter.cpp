@@ -27,10 +27,12 @@ using namespace velorin6;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("search/suchdialoggitter.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TEdit>("Form13", "frm13_edPanel_2"),
 });
+// clang-format on
 
 constexpr TColor kRot = clRed, kBlau = clBlue, kGrau = clGray, kGruen = clGreen, kOliv = clOlive,
                  kLila = clPurple, kSilber = clSilver;

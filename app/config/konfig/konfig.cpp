@@ -66,11 +66,13 @@ TControl* Aufrufer(const KonfigDialog& f) {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("konfig.cpp", {
     Named<TLabel>("Form1", "frm1_lblGeraet"),
     Named<TMenuItem>("Form1", "frm1_MenuKonfig_OptAllgemein"),
     Named<TStringGrid>("Form1", "frm1_grdGeraet"),
 });
+// clang-format on
 
 }  // namespace
 
