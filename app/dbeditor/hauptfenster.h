@@ -8,7 +8,7 @@
 
 #include "app/dbeditor/einstellungen.h"
 #include "app/foundation/programwindow.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/host.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"

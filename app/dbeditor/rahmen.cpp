@@ -52,12 +52,14 @@ struct Seite {
   const char* titel;
 };
 // The pages in their order; "-showtab=" counts them from 1.
+// clang-format off
 constexpr Seite kSeiten[] = {
     {"frm1_tabKonfig", "Konfiguration"},   {"frm1_tabStatus", "Status"},
     {"frm1_tabTabellen", "Tables"},        {"frm1_tabFields", "Fields"},
     {"frm1_tabRecords", "Records"},        {"frm1_tabExport", "Aus DB exportieren"},
     {"frm1_tabImport", "In DB importieren"}, {"frm1_tabBenutzer", "DB Benutzer"},
 };
+// clang-format on
 
 void Log(TForm1* f, TColor Farbe, const String& Text) {
   TextRTF(0, Farbe, 8, "Arial", 4, f->frm1_rtf1_Status, " ");

@@ -16,7 +16,7 @@
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -105,6 +105,7 @@ void KonfigDialog::AdressenErzeugen() {
     int symbol;
     const char* hint;
   };
+  // clang-format off
   const Versteckt versteckt[] = {
       {&KonfigDialog::frm3_imgK_Adresse_Aktuell, "frm3_imgK_Adresse_Aktuell", 89, "Adressenliste neu aufbauen"},
       {&KonfigDialog::frm3_imgK_Adresse_Markierten, "frm3_imgK_Adresse_Markierten", 32, "Markierten Datensatz anzeigen"},
@@ -113,6 +114,7 @@ void KonfigDialog::AdressenErzeugen() {
       {&KonfigDialog::frm3_imgK_Adresse_HMTL, "frm3_imgK_Adresse_HMTL", 47, "HTML Dokument mit Links erstellen"},
       {&KonfigDialog::frm1_imgK_AdrTSort, "frm1_imgK_AdrTSort", 7, "Tabellenspalten sortieren"},
   };
+  // clang-format on
   for (const Versteckt& v : versteckt) {
     this->*v.bild = kit::NeuesSymbol(this, p, v.name, 150, 4, v.symbol, v.hint);
     (this->*v.bild)->Visible = false;

@@ -29,6 +29,7 @@ namespace {
 // Background and text colour of a rights item by its group letter.
 void Gruppenfarben(char buchstabe, TColor& hinten, TColor& text) {
   switch (buchstabe) {
+    // clang-format off
     case 'A': hinten = clWhite; text = clRed; break;
     case 'K': hinten = farbe::kBlassblau; text = farbe::kDunkelgrau; break;
     case 'G': hinten = farbe::kBlassgruen; text = clGreen; break;
@@ -37,6 +38,7 @@ void Gruppenfarben(char buchstabe, TColor& hinten, TColor& text) {
     case 'M': hinten = farbe::kBlassgelb; text = clOlive; break;
     case 'T': hinten = farbe::kSandgrau; text = farbe::kDunkelgrau; break;
     default: hinten = clWhite; text = clBlack; break;
+    // clang-format on
   }
 }
 
@@ -46,10 +48,12 @@ String ErsetzeWort(const String& text, const String& wort, const String& ersatz)
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("benutzer.cpp", {
     Named<TComponent>("Form1", "frm1_MenuDatei_Beenden"),
     Named<TLabel>("Form1", "frm1_lblOnline"),
 });
+// clang-format on
 
 }  // namespace
 

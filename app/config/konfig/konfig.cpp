@@ -12,7 +12,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -66,11 +66,13 @@ TControl* Aufrufer(const KonfigDialog& f) {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("konfig.cpp", {
     Named<TLabel>("Form1", "frm1_lblGeraet"),
     Named<TMenuItem>("Form1", "frm1_MenuKonfig_OptAllgemein"),
     Named<TStringGrid>("Form1", "frm1_grdGeraet"),
 });
+// clang-format on
 
 }  // namespace
 

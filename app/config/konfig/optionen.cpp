@@ -15,7 +15,7 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
@@ -38,6 +38,7 @@ struct Option {
 
 // The option table: number -> the main window's kunde.ini key (its settings table owns the field,
 // the key and the default).
+// clang-format off
 const Option kOptionen[] = {
     {1, "Anzeige", "Koordinaten", Art::Ja, 1},     {2, "Allgemein", "ExportPrg", Art::Text, 0},
     {3, "Allgemein", "ExportID", Art::Zahl, 9},    {4, "Allgemein", "ExtGrafik", Art::Text, 0},
@@ -64,6 +65,7 @@ const Option kOptionen[] = {
     {94, "Geräte", "AuftragAnz", Art::Zahl, 1},    {95, "Geräte", "ZubehoerAnz", Art::Zahl, 1},
     {96, "Sicherheit", "PrüfenIP", Art::Ja, 0},    {97, "Sicherheit", "PrüfenMAC", Art::Ja, 0},
 };
+// clang-format on
 
 const Option* Suchen(int nummer) {
   for (const Option& o : kOptionen)
@@ -97,6 +99,7 @@ String OptionsDatei() { return HF().zKonfigPfad + Programmoptionen().datei; }
 enum Kind { kEdit = 1, kCheck = 2, kFarbe = 3, kProgramm = 4, kOrdner = 5, kListe = 6, kFrei = 7 };
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("optionen.cpp", {
     Named<TRichEdit>("Form1", "frm1_rtfPseudo"),
     Named<TMenuItem>("Form1", "frm1_MenuMandanten"),
@@ -113,6 +116,7 @@ const ByNameTable kByName("optionen.cpp", {
     Named<TMenuItem>("Form1", "frm1_Menu_OrdnerVorlage_Geraete"),
     Named<TLabel>("Form1", "frm1_lbl8_HistoMax"),
 });
+// clang-format on
 
 }  // namespace
 
@@ -456,6 +460,7 @@ void KonfigDialog::frm3_btnK_Optionen_OKClick(TObject*) {
       KopfbereichAnordnen();
       Application->ProcessMessages();
     } else if (nummer >= 60 && nummer <= 79) {
+      // clang-format off
       const struct {
         const char* name;
         String* pfad;
@@ -467,6 +472,7 @@ void KonfigDialog::frm3_btnK_Optionen_OKClick(TObject*) {
           {"frm1_Menu_OrdnerUpdate", &f.zUpdatePfad},    {"frm1_Menu_OrdnerUser", &f.zUserPfad},
           {"frm1_Menu_OrdnerVorlage_Geraete", &f.zVorlagenPfad},
       };
+      // clang-format on
       for (const auto& o : ordner)
         if (auto* m = HFElement<TMenuItem>(o.name)) m->Hint = *o.pfad;
     }

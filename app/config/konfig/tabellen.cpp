@@ -14,7 +14,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
@@ -50,6 +50,7 @@ String Ersetzt(const String& text, const char* von, const char* nach) {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md). The address
 // list is the dialog's own member.
+// clang-format off
 const ByNameTable kByName("tabellen.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuKonfig_Tabelle"),
     Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
@@ -57,6 +58,7 @@ const ByNameTable kByName("tabellen.cpp", {
   for (const Liste& l : kListen)
     if (String(l.grid).rfind("frm1_", 0) == 0) t.Add<TStringGrid>("Form1", l.grid);
 });
+// clang-format on
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
@@ -35,11 +35,13 @@ int Zahl(const String& text, int ersatz) {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("typen.cpp", {
     Named<TComboBox>("Form1", "frm1_cb1_FilterTyp"),
     Named<TComboBox>("Form1", "frm1_cbBereiche"),
     Named<TComponent>("Form1", "frm1_imgCBOK"),
 });
+// clang-format on
 
 }  // namespace
 

@@ -80,6 +80,7 @@ DatensaetzeSeite::DatensaetzeSeite(TForm1& f) : f_(f) {
   frm1_ed6_Suche->Text = kKeinSuchbegriff;
   frm1_btn6_Suchen = Neu<TButton>(&f_, s, "frm1_btn6_Suchen", 374, 109, 70, 23);
   frm1_btn6_Suchen->Caption = "S&uchen";
+  // clang-format off
   const Bildzeile<DatensaetzeSeite> bilder[] = {
       {&DatensaetzeSeite::frm1_img6_OptSuchen, "frm1_img6_OptSuchen", 91, "Optionen für die Suche"},
       {&DatensaetzeSeite::frm1_img6_Suchen, "frm1_img6_Suchen", 4, "Suchen/Liste"},
@@ -93,6 +94,7 @@ DatensaetzeSeite::DatensaetzeSeite(TForm1& f) : f_(f) {
       {&DatensaetzeSeite::frm1_img6_Optionen, "frm1_img6_Optionen", 91, "Optionen für die Tabelle"},
       {&DatensaetzeSeite::frm1_img6_Hilfe, "frm1_img6_Hilfe", -kSymbolHilfe, "Online Hilfe"},
   };
+  // clang-format on
   Bildreihe(this, &f_, s, bilder, 452, 112);
   f_.frm1_grd6_Inhalt->Parent = s;
   f_.frm1_grd6_Inhalt->SetBounds(8, 132, 780, 300);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/geraetefarben.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"

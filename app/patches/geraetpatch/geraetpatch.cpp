@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"
@@ -74,10 +74,12 @@ void PatchOeffnerEintragen() {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("patches/geraetpatch/geraetpatch.cpp", {
     Named<TCustomForm>("Form25"),
     Named<TCustomForm>("Form27"),
 });
+// clang-format on
 
 const char* const kPatchSektion = "Patches";
 

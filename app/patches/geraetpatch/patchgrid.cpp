@@ -3,7 +3,7 @@
 // other devices and the hand-back to the main window's field input.
 #include <algorithm>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
@@ -26,11 +26,13 @@ using patches::kGeraeteport;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("patches/geraetpatch/patchgrid.cpp", {
     Named<TCustomForm>("Form6"),
     Named<TEdit>("Form6", "frm6_edSuchen"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
 });
+// clang-format on
 
 const char* const kNurAnzeige =
     "Sie sind nur im Anzeigemodus.\r\rEine Bearbeitung ist nur direkt über die Gerätefelder\r"

@@ -31,8 +31,10 @@ using namespace patchdialog;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("patches/geraetpatch/schrankansicht.cpp", {
 });
+// clang-format on
 
 const char* const kFunktionen =
     "|084Zoom komplett|085Zoom auf optimale Breite|086Zoom auf optimale Höhe|041Zoom Plus|040Zoom Minus|---|"

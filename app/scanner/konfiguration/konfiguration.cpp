@@ -13,7 +13,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/informationen/informationsreiter.h"
 #include "app/scanner/netzwerk/netzbefehlsreiter.h"

@@ -14,7 +14,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/classes.h"

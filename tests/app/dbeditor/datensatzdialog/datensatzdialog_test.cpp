@@ -205,6 +205,7 @@ TEST_F(Datensatzdialog, DeletesTheRowAfterAskingAndRefusedRightsChangeNothing) {
 
 TEST_F(Datensatzdialog, NavigationWrapsRefreshReloadsAndARowOutsideTheGridIsRefused) {
   Oeffnen(1, [&] {
+    // clang-format off
     struct Schritt {
       TMenuItem* menu;
       String name;
@@ -215,6 +216,7 @@ TEST_F(Datensatzdialog, NavigationWrapsRefreshReloadsAndARowOutsideTheGridIsRefu
         {Form2->frm2_MenuNavigation_Letzter, "O'Neil"},
         {Form2->frm2_MenuNavigation_Erster, "Anton"},
     };
+    // clang-format on
     for (const Schritt& s : schritte) {
       Headless()->ClickMenu(s.menu);
       EXPECT_EQ(Wert(1), s.name) << s.menu->Caption();

@@ -284,6 +284,7 @@ namespace {
 // key and comes back from it on the next show.
 TEST_F(PatchDialog, EveryOptionIsStoredUnderItsKeyAndReadBack) {
   // liste 1: the patch options, 2: the rack view's options, 0: a check box of its own.
+  // clang-format off
   const struct {
     const char* schluessel;
     bool standard;
@@ -293,6 +294,7 @@ TEST_F(PatchDialog, EveryOptionIsStoredUnderItsKeyAndReadBack) {
                   {"PatchSorts", true, 1, 7},   {"PanelInfoT", true, 1, 8},   {"PortsBelegt", true, 2, 1},
                   {"AutoHoehe", true, 2, 2},    {"PatchPanel", true, 2, 3},   {"PanelInfo", true, 2, 4},
                   {"Vorschau", false, 0, 0},    {"PatchPruef", true, 0, 1}};
+  // clang-format on
   auto kaestchen = [](TForm13* d, int zeile) { return zeile == 0 ? d->frm13_chkVorschau : d->frm13_chkPruefen_2; };
   auto wert = [&](TForm13* d, int liste, int zeile) -> bool {
     if (liste == 0) return kaestchen(d, zeile)->Checked;

@@ -1,7 +1,9 @@
 #pragma once
-// Main window state: the general options of kunde.ini ([Anzeige], [Allgemein], [Assistent],
-// [ProgEnde], [Thread], [Clienten], [Datenbank], [Datensatz], [Email], [Filter], [Sicherheit],
-// [Suchen]) and what the start and the program end keep between them.
+// The general options of kunde.ini ([Anzeige], [Allgemein], [Assistent], [ProgEnde], [Thread],
+// [Clienten], [Datenbank], [Datensatz], [Email], [Filter], [Sicherheit], [Suchen]) and what the start
+// and the program end keep between them: Velorin_6's main window inherits them, the scanner and the
+// editor hold them too, and the reports, exports and the configuration dialog read them, so they
+// live below every program.
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 

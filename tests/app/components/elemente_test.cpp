@@ -1,5 +1,5 @@
 // Element lists, grid builds and the editing rules of active components, as texts.
-#include "app/components/elements.h"
+#include "app/components/elemente.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,7 @@ TEST(Grid, RowsColumnsAndTheCellCap) {
 
 // Which cells an entry covers, layer by layer.
 TEST(Grid, EntriesFillTheirCells) {
+  // clang-format off
   struct Fall {
     const char* was;
     int reihen, spalten;
@@ -92,6 +93,7 @@ TEST(Grid, EntriesFillTheirCells) {
       {"anchors outside are skipped", 2, 3, {E("3-1", 11, "1", 1), E("1-9", 11, "1", 1), E("0-1", 11, "1", 1)}, {}, {{1, 1}, {2, 1}}},
       {"span 0 counts as 1", 2, 3, {E("1-1", 11, "1", 0)}, {{1, 1, 2, 1}}, {{2, 1}}},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     Gitter g;
     String fehler;
@@ -119,6 +121,7 @@ TEST(Grid, LaterEntriesOverwriteTheirLayerOnly) {
 }
 
 TEST(Editing, PortIdCountUp) {
+  // clang-format off
   struct Fall {
     int schema;
     const char* p;
@@ -128,6 +131,7 @@ TEST(Editing, PortIdCountUp) {
       {1, "A.1", "A.2"},  {1, "1-9", "1-10"},  {1, "A", "A1"},       {1, "12", "121"},      {1, "Gi0/1", "Gi0/2"},
       {2, "1.A", "2.A"},  {2, "3-1", "4-1"},   {2, "12", "112"},     {2, "A", "1A"},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     String w;
     EXPECT_EQ(PortIDWeiter(f.schema, f.p, w), f.weiter != nullptr) << f.schema << " " << f.p;

@@ -1,5 +1,5 @@
 // Component records, element lists, cell records and the editing rules of active components.
-#include "app/components/elements.h"
+#include "app/components/elemente.h"
 
 #include <cmath>
 

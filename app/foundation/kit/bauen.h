@@ -1,5 +1,6 @@
 #pragma once
-// Creating the component editor's controls: owner the form, a parent, a name and bounds.
+// The kit's small control makers of the areas' builders (first written for the component editor, so
+// namespace akbau): owner the form, a parent, a name and bounds.
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "platform/vcl/forms/comctrls.h"
