@@ -35,7 +35,7 @@
 #include "app/lines/leitungslager.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/lockdb.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/records.h"
 #include "app/racks/schrankdaten.h"
 #include "bench/timing.h"

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "bench/benchdata.h"
 #include "bench/widetenant.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -21,7 +21,7 @@
 #include "app/foundation/fortschritt.h"
 #include "app/lines/leitungsdaten.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "bench/rackdata.h"

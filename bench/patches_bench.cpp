@@ -15,7 +15,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/portdata.h"
 #include "app/patches/patchdaten.h"
 #include "bench/benchdata.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackprogram.h"
 #include "bench/timing.h"

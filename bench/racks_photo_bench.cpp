@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/pictures.h"
 #include "bench/testbild.h"
 #include "bench/timing.h"

@@ -18,7 +18,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/devicetab/rackpage.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/colours.h"
 #include "app/objects/pictures.h"
 #include "app/objects/portdata.h"

@@ -35,7 +35,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"

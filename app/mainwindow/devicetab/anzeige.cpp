@@ -6,7 +6,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/devicetab.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/records.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -6,7 +6,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/mainwindow/devicetab/devicetab.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 
 namespace geraetetab {
 

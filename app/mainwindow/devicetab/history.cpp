@@ -7,7 +7,7 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/devicedata.h"
-#include "app/mainwindow/commands.h"
+#include "app/mainwindow/befehle.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"

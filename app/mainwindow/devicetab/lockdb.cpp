@@ -4,7 +4,7 @@
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"

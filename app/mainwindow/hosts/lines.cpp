@@ -2,7 +2,7 @@
 // page's network link, the rack editor's request, the structure help and the toolbar.
 #include "app/foundation/byname.h"
 #include "app/mainwindow/devicetab/rackpage.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -1,8 +1,8 @@
 // The main window as the host of the network views.
 #include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/commands.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/befehle.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/network/ipsuche.h"
 #include "app/network/netzfunktionen.h"

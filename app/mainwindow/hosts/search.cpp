@@ -1,12 +1,12 @@
 // The main window as the host of the search and list dialog and of the template window.
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 #include "app/foundation/byname.h"
-#include "app/mainwindow/commands.h"
+#include "app/mainwindow/befehle.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"

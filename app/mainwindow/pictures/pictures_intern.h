@@ -2,7 +2,7 @@
 // What the picture views' sources share: their controls made on a page of the main window, or
 // taken over with their place when another part of the window made them first.
 #include "app/foundation/kit/kit.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/forms/extctrls.h"
 
 namespace bildansicht {

@@ -4,8 +4,8 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/commands.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/befehle.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/pictures/pictures_intern.h"
 #include "app/mainwindow/pictures/viewer.h"
 #include "app/objects/pictures.h"

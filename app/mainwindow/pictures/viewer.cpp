@@ -11,8 +11,8 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/commands.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/befehle.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/pictures.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

@@ -2,7 +2,7 @@
 // with their design captions, sizes and handlers.
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/foundation/neu.h"
 #include "app/mainwindow/pictures/pictures_intern.h"
 #include "app/mainwindow/racktab/racktab.h"

@@ -2,7 +2,7 @@
 
 #include "app/foundation/konflikt.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/reportcall.h"
 #include "app/objects/rackreport.h"
 #include "platform/dbx/sqlexpr.h"

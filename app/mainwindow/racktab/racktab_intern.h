@@ -3,8 +3,8 @@
 // records, and the one cell painter of the rack tab's lists.
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/commands.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/befehle.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/racktab/reportcall.h"
 #include "platform/vcl/core/sysutils.h"

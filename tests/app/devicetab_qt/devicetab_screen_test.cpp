@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/reports/dokumentvorlagen.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/paths.h"

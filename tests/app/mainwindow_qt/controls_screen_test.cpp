@@ -10,7 +10,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/devicetab/devicetab.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -16,8 +16,8 @@
 
 #include "app/foundation/fortschritt.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/programstart.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/programmstart.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/start_fixture.h"
 #include "app/network/topologie/topologie.h"

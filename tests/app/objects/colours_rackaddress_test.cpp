@@ -3,7 +3,7 @@
 
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/foundation_fixture.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/colours.h"
 #include "app/objects/rackaddress.h"
 #include "platform/vcl/core/sysutils.h"

@@ -13,7 +13,7 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/records.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/paths.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackstate.h"
 #include "platform/vcl/core/cp1252.h"

@@ -3,7 +3,7 @@
 // close box leave alone. Screenshots go to <build>/screens/.
 #include <QWheelEvent>
 
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackpicture.h"
 #include "app/objects/rackprogram.h"

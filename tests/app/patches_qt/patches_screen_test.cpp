@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/patches/bereiche/bereiche.h"
 #include "app/patches/geraetpatch/geraetpatch.h"

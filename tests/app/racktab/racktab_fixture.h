@@ -11,7 +11,7 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/racktab/reportcall.h"
 #include "platform/dbx/sqlexpr.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/search/suchdialog.h"
 #include "platform/vcl/core/sysutils.h"

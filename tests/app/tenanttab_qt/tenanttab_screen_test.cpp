@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/network/schema/schema.h"
 #include "app/network/schema/schemadaten.h"

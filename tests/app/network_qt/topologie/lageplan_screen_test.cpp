@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/network/topologie/topologie.h"
 #include "app/racks/schrankdaten.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "platform/qt/text.h"
