@@ -8,7 +8,7 @@
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/datenbankanmeldung.h"
 #include "app/mainwindow/devicetab/rackpage.h"
-#include "app/mainwindow/pictures/viewer.h"
+#include "app/mainwindow/bilder/bildansichten.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/tags.h"
 

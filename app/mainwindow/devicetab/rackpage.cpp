@@ -11,7 +11,7 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/mainwindow/pictures/pictures_intern.h"
+#include "app/mainwindow/bilder/bilderintern.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/akports.h"

@@ -4,7 +4,7 @@
 #include "app/foundation/farben.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/foundation/neu.h"
-#include "app/mainwindow/pictures/pictures_intern.h"
+#include "app/mainwindow/bilder/bilderintern.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -5,7 +5,7 @@
 
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/pictures/viewer.h"
+#include "app/mainwindow/bilder/bildansichten.h"
 #include "app/objects/pictures.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"

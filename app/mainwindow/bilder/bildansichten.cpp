@@ -1,5 +1,5 @@
-#include "app/mainwindow/pictures/viewer.h"
-#include "app/mainwindow/pictures/pictures_intern.h"
+#include "app/mainwindow/bilder/bildansichten.h"
+#include "app/mainwindow/bilder/bilderintern.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,7 +191,7 @@ const AnsichtOrt kAnsichtOrte[] = {{"2", 1, "frm1_tabG_Plan", true, "frm1_panG_R
                                    {"S6", 106, "frm1_tabS_Foto", true, "frm1_tabS_Schrank", 404, 22, 98}};
 
 // The pages and marker parents of the views, made by the window's layout (docs/byname.md).
-const ByNameTable kByName("pictures/viewer.cpp", {}, [](ByNameTable& t) {
+const ByNameTable kByName("bilder/bildansichten.cpp", {}, [](ByNameTable& t) {
   for (const AnsichtOrt& d : kAnsichtOrte) {
     t.Add<TWinControl>("Form1", d.seite);
     t.Add<TWinControl>("Form1", d.markerParent);

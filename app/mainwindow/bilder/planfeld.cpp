@@ -6,8 +6,8 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/pictures/pictures_intern.h"
-#include "app/mainwindow/pictures/viewer.h"
+#include "app/mainwindow/bilder/bilderintern.h"
+#include "app/mainwindow/bilder/bildansichten.h"
 #include "app/objects/pictures.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -61,7 +61,7 @@ T* E(const String& name) {
 void PlanBefehl(const String& name) { BefehlAusfuehren(bildansicht::F(), name.c_str()); }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("pictures/planfield.cpp",
+const ByNameTable kByName("bilder/planfeld.cpp",
                           {
                               Named<TComponent>("Form1", "frm1_btnMarkieren"),
                               Named<TComponent>("Form1", "frm1_btn9_Eingabe"),
