@@ -22,7 +22,7 @@
 #include "app/lines/leitungsdaten.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "bench/rackdata.h"
 #include "platform/vcl/forms/headless.h"

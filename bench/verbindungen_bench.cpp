@@ -12,7 +12,7 @@
 #include "app/lines/leitungsdaten.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "bench/rackdata.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/headless.h"

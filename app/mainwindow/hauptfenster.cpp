@@ -9,7 +9,7 @@
 #include "app/mainwindow/datenbankanmeldung.h"
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/bilder/bildansichten.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/tags.h"
 
 #include "platform/dbx/sqlexpr.h"

@@ -17,7 +17,7 @@
 #include "app/lines/leitungslager.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/lockdb.h"
-#include "app/mainwindow/racktab/rackgroups.h"
+#include "app/mainwindow/schrankreiter/schrankgruppen.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "app/objects/records.h"
 #include "app/patches/bereiche/bereichsdaten.h"

@@ -12,7 +12,7 @@
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/bilder/bilderintern.h"
-#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/akports.h"
 #include "app/objects/colours.h"

@@ -3,7 +3,7 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"

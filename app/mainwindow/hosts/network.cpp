@@ -3,7 +3,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/ipsuche.h"
 #include "app/network/netzfunktionen.h"
 #include "app/network/netzpanel.h"

@@ -2,7 +2,7 @@
 // list, the document display, the reload of the rack list and the tool bar.
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/tags.h"
 #include "app/reports/programmzugriff.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -7,7 +7,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/mainwindow/befehle.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 

@@ -9,7 +9,7 @@
 #include "../racks/racks_fixture.h"
 #include "app/lines/leitungsdaten.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/forms/lists.h"
 

@@ -11,7 +11,7 @@
 
 #include "../lines/lines_fixture.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "support/app_screen_fixture.h"

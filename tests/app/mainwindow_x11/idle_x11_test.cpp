@@ -18,7 +18,7 @@
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/programmstart.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/start_fixture.h"
 #include "app/network/topologie/topologie.h"
 #include "app/racks/schrankeditor/schrankeditor.h"

@@ -4,7 +4,7 @@
 // redundancy lines, a bare entry and a line to a rack outside the list; the main window's rack list
 // loaded from the server, the topology dialog created.
 #include "../racks/racks_fixture.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/topologie/topologie.h"
 #include "platform/vcl/forms/headless.h"
 

@@ -3,7 +3,7 @@
 // sockets and patches in padded, letter and component forms, a device with 30 patches, racks R1,
 // R10 and XR1 in the main window's rack list, the main window connected and its list loaded.
 #include "app/devicetab/devicetab_fixture.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/objects/records.h"
 #include "app/patches/bereiche/bereiche.h"
 #include "app/patches/geraetpatch/geraetpatch.h"

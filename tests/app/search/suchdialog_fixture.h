@@ -12,7 +12,7 @@
 
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/search/suchdialog.h"
 #include "app/search/suche_satz.h"
 #include "platform/vcl/core/inifiles.h"

@@ -5,7 +5,7 @@
 
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "app/network/verfolgung/verfolgungdaten.h"
 #include "app/objects/recorddialog.h"

@@ -7,7 +7,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/schema/schema.h"
 #include "app/network/schema/schemadaten.h"
 #include "app/network/topologie/topologie.h"

@@ -7,7 +7,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "platform/qt/text.h"
 #include "platform/vcl/core/paths.h"

@@ -5,7 +5,7 @@
 // options and the settings written on closing.
 #include "app/racks/racks_fixture.h"
 
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/gebaeude/gebaeude.h"
 #include "app/racks/gebaeude/gebaeudedaten.h"
 #include "platform/vcl/core/inifiles.h"

@@ -4,7 +4,7 @@
 #include <signal.h>
 
 #include "app/racks/racks_fixture.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"

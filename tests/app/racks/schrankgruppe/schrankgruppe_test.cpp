@@ -5,7 +5,7 @@
 // clicks by column and the preview read from the database.
 #include "app/racks/racks_fixture.h"
 
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackstate.h"
 #include "app/racks/panelzoom/panelzoom.h"

@@ -6,7 +6,7 @@
 // the pointer over the hot spots, parallel scrolling, the floor line and the closing.
 #include "app/racks/racks_fixture.h"
 
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/objects/rackstate.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankstreifen.h"

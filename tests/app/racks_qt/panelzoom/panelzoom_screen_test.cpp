@@ -7,7 +7,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/objects/portdata.h"
 #include "app/objects/rackprogram.h"
 #include "app/racks/panelzoom/panelzoom.h"

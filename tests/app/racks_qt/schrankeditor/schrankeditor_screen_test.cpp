@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app/racks/racks_fixture.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "platform/vcl/graphics/jpeg.h"

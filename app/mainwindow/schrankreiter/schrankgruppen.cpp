@@ -1,9 +1,9 @@
-#include "app/mainwindow/racktab/rackgroups.h"
+#include "app/mainwindow/schrankreiter/schrankgruppen.h"
 
 #include "app/foundation/konflikt.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/racktab/reportcall.h"
+#include "app/mainwindow/schrankreiter/schrankinhaltaufruf.h"
 #include "app/objects/rackreport.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"

@@ -2,7 +2,7 @@
 // list under the progress bar.
 #include "app/objects/portdata.h"
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 

@@ -3,7 +3,7 @@
 // active-component editor. The dialogs are reached by name and passed over while missing.
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rechte.h"
-#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -18,7 +18,7 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("racktab/rackmenu.cpp", {
+const ByNameTable kByName("schrankreiter/schrankmenue.cpp", {
     Named<TComponent>("Form1", "frm1_img3_PanFunkt"),
     Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
     Named<TCustomForm>("Form27"),

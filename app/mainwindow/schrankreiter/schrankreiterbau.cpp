@@ -5,7 +5,7 @@
 #include "app/mainwindow/hauptfenster.h"
 #include "app/foundation/neu.h"
 #include "app/mainwindow/bilder/bilderintern.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -23,7 +23,7 @@ using bau::Neu;
 
 // The rack tab's pages, made by the window's layout, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("racktab/controls.cpp", {
+const ByNameTable kByName("schrankreiter/schrankreiterbau.cpp", {
     Named<TWinControl>("Form1", "frm1_tabS_Ansicht"),
     Named<TWinControl>("Form1", "frm1_tabS_Daten"),
     Named<TWinControl>("Form1", "frm1_tabS_Liste"),

@@ -2,8 +2,8 @@
 // filter, the rack groups derived from them, and the pick that makes a rack the current one.
 #include "app/foundation/farben.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/mainwindow/racktab/racktab_intern.h"
-#include "app/mainwindow/racktab/rackgroups.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
+#include "app/mainwindow/schrankreiter/schrankgruppen.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
@@ -20,7 +20,7 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("racktab/rackselect.cpp", {
+const ByNameTable kByName("schrankreiter/schrankauswahl.cpp", {
     Named<TCheckBox>("Form1", "frm1_chkS3_Plan"),
     Named<TComponent>("Form1", "frm1_btnS3_Aktuell"),
     Named<TComponent>("Form1", "frm1_btnS4_Aktuell"),

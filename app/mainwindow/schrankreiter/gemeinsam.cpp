@@ -1,5 +1,5 @@
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"

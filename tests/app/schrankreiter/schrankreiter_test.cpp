@@ -1,6 +1,6 @@
 // The rack tab against a private server: rack list, selection list and groups, port data, rack
 // view, quick info, rack menu and the zoom of rack grids.
-#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/colours.h"
 #include "app/objects/portdata.h"
@@ -8,7 +8,7 @@
 #include "app/objects/rackdraw/rackzoom.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/richedit.h"
-#include "racktab_fixture.h"
+#include "schrankreiter_fixture.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;

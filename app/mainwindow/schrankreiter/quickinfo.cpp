@@ -1,7 +1,7 @@
 // The quick info of the rack tab's rack view: the shared display of every rack grid
 // (app/objects/quickinfo.h) in the tab's own panel, by the option oQuickinfo.
 #include "app/objects/quickinfo.h"
-#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
 

@@ -5,8 +5,8 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/racktab/racktab.h"
-#include "app/mainwindow/racktab/reportcall.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
+#include "app/mainwindow/schrankreiter/schrankinhaltaufruf.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 

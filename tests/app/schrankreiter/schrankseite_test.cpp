@@ -4,7 +4,7 @@
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/forms/extctrls.h"
-#include "racktab_fixture.h"
+#include "schrankreiter_fixture.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;

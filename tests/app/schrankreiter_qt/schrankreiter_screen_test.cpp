@@ -9,7 +9,7 @@
 
 #include "../racks/racks_fixture.h"
 #include "app/mainwindow/devicetab/rackpage.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"

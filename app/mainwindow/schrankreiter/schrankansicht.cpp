@@ -2,7 +2,7 @@
 // current rack drawn by the rack drawing engine, its record field by field, and the clicks that
 // open the panel zoom, the line editor and the rack reports.
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackprogram.h"
@@ -24,7 +24,7 @@ const char* const kPlanAktuell[] = {"frm1_btnS3_Aktuell", "frm1_btnS4_Aktuell", 
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("racktab/rackview.cpp", {
+const ByNameTable kByName("schrankreiter/schrankansicht.cpp", {
     Named<TControl>("Form1", "frm1_lbl_TabS3"),
     Named<TControl>("Form1", "frm1_lbl_TabS4"),
     Named<TControl>("Form1", "frm1_lbl_TabS6"),

@@ -7,7 +7,7 @@
 //    of the same pixels into a second buffer). Target: at most 3x the copy and 0.5 s.
 // Each figure is the best of five runs; the machine's load average is printed with them.
 //
-// Run: build/bench/bench_racktab [devices]
+// Run: build/bench/bench_schrankreiter [devices]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

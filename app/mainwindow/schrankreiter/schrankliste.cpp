@@ -9,7 +9,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
@@ -27,7 +27,7 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("racktab/racklist.cpp", {
+const ByNameTable kByName("schrankreiter/schrankliste.cpp", {
     Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
     Named<TComponent>("Form1", "frm1_imgS5_Funktionen"),
 });

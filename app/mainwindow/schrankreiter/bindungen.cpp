@@ -1,6 +1,6 @@
 // The rack tab's handlers bound to its controls, its zoom images and the rack menu.
 #include "app/foundation/kit/kit.h"
-#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -18,7 +18,7 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("racktab/binding.cpp", {
+const ByNameTable kByName("schrankreiter/bindungen.cpp", {
     Named<TComponent>("Form1", "frm1_imgS2_Funktionen"),
 });
 // clang-format on
