@@ -22,7 +22,7 @@
 #include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/objects/state/racks.h"
 #include "app/objects/state/tenants.h"
-#include "app/mainwindow/tenanttab/tenanttab.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/forms.h"
 

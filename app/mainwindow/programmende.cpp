@@ -13,7 +13,7 @@
 #include "app/foundation/spaltenlayout.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/reports/journal.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"

@@ -18,7 +18,7 @@
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/lockdb.h"
 #include "app/mainwindow/schrankreiter/schrankgruppen.h"
-#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/objects/records.h"
 #include "app/patches/bereiche/bereichsdaten.h"
 #include "app/patches/patchdaten.h"

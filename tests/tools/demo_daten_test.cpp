@@ -19,7 +19,7 @@
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungsdaten.h"
 #include "app/mainwindow/devicetab/devicedata.h"
-#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/patches/patchdaten.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/vcl/core/classes.h"

@@ -8,8 +8,8 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
-#include "app/mainwindow/tenanttab/tenantdata.h"
-#include "app/mainwindow/tenanttab/tenanttab.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "app/objects/pictures.h"
 #include "app/reports/journal.h"
 #include "app/reports/programmzugriff.h"
@@ -27,7 +27,7 @@ using namespace velorin6;
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("tenanttab/mandanteninfo.cpp", {
+const ByNameTable kByName("mandantenreiter/mandanteninfo.cpp", {
     Named<TLabel>("Form1", "frm1_txt_Mandant"),
 });
 // clang-format on

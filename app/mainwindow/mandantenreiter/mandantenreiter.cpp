@@ -1,6 +1,6 @@
 // The tenant tab's controls created on its four pages, their handlers bound, and the menu commands
 // of the tenant menu bound once the menu bar exists.
-#include "app/mainwindow/tenanttab/tenanttab.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
@@ -22,7 +22,7 @@ using namespace velorin6;
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("tenanttab/tenanttab.cpp", {
+const ByNameTable kByName("mandantenreiter/mandantenreiter.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuMandantWechseln"),
     Named<TMenuItem>("Form1", "frm1_MenuMandantAufheben"),
     Named<TMenuItem>("Form1", "frm1_MenuMandantInfo"),

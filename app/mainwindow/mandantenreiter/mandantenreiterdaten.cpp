@@ -1,4 +1,4 @@
-#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 
 #include <cstring>
 #include <set>

@@ -9,8 +9,8 @@
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/tags.h"
-#include "app/mainwindow/tenanttab/tenantdata.h"
-#include "app/mainwindow/tenanttab/tenanttab.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "app/reports/journal.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/inifiles.h"
@@ -27,7 +27,7 @@ using namespace velorin6;
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("tenanttab/mandantenliste.cpp", {
+const ByNameTable kByName("mandantenreiter/mandantenliste.cpp", {
     Named<TLabel>("Form1", "frm1_txt_Mandant"),
 });
 // clang-format on

@@ -5,7 +5,7 @@
 //
 // The main window inherits this struct. MandantenTabErzeugen creates the pages' controls and binds
 // their handlers; MandantenMenues binds the menu commands once the menu bar exists. Data work lives
-// in free functions (tenantdata.h).
+// in free functions (mandantenreiterdaten.h).
 #include <vector>
 
 #include "platform/vcl/core/types.h"

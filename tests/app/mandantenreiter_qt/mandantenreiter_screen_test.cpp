@@ -6,7 +6,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

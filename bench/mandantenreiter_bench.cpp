@@ -15,7 +15,7 @@
 // each side made it do).
 //
 //   tools/testdb start build/benchdb
-//   VELORIN_TESTDB_DIR=$PWD/build/benchdb build/bench/bench_tenanttab [devices] [repeats] [move|insertion]
+//   VELORIN_TESTDB_DIR=$PWD/build/benchdb build/bench/bench_mandantenreiter [devices] [repeats] [move|insertion]
 //   tools/testdb stop build/benchdb
 //
 // With "move" as the third argument only the move and its floors run, with "insertion" only the
@@ -36,7 +36,7 @@
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/files.h"

@@ -6,7 +6,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
-#include "app/mainwindow/tenanttab/tenanttab.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "app/objects/pictures.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -23,7 +23,7 @@ using namespace velorin6;
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("tenanttab/standort.cpp", {
+const ByNameTable kByName("mandantenreiter/standort.cpp", {
     Named<TScrollBar>("Form1", "frm1_scrM4_Horz"),
     Named<TScrollBar>("Form1", "frm1_scrM4_Vert"),
 });

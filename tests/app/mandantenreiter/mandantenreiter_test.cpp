@@ -10,7 +10,7 @@
 
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/headless.h"
