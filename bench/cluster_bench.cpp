@@ -36,7 +36,7 @@
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/lockdb.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "app/racks/schrankdaten.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/grids.h"

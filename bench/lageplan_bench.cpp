@@ -18,7 +18,7 @@
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/topologie/topologie.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "app/racks/schrankdaten.h"
 #include "bench/netzschrank.h"
 #include "bench/timing.h"

@@ -20,7 +20,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "bench/benchdata.h"
 #include "bench/widetenant.h"
 #include "platform/dbx/sqlexpr.h"

@@ -16,7 +16,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/portdata.h"
+#include "app/objects/portdaten.h"
 #include "app/patches/patchdaten.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/forms/comctrls.h"

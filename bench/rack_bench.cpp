@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/pictures.h"
-#include "app/objects/rackprogram.h"
+#include "app/objects/bilder.h"
+#include "app/objects/schrankprogramm.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

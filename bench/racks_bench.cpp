@@ -13,7 +13,7 @@
 
 #include "app/foundation/fortschritt.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/rackprogram.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schranksperre.h"
 #include "bench/rackdata.h"

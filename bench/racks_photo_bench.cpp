@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "bench/testbild.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -17,7 +17,7 @@
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/topologie/topologie.h"
 #include "app/racks/schrankdaten.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "bench/netzschrank.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/sysutils.h"

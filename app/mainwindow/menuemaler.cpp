@@ -8,7 +8,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"

@@ -14,7 +14,7 @@
 #include "app/mainwindow/anmeldung.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/tags.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "app/reports/journal.h"
 #include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/classes.h"

@@ -19,7 +19,7 @@
 #include "app/mainwindow/devicetab/lockdb.h"
 #include "app/mainwindow/schrankreiter/schrankgruppen.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "app/patches/bereiche/bereichsdaten.h"
 #include "app/patches/patchdaten.h"
 #include "app/racks/schranklager.h"

@@ -13,7 +13,7 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -8,7 +8,7 @@
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/bilder/bilderintern.h"
 #include "app/mainwindow/bilder/bildansichten.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

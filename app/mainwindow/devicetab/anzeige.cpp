@@ -7,7 +7,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"

@@ -7,7 +7,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/mainwindow/devicetab/details_intern.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "app/reports/programmzugriff.h"
 #include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/classes.h"

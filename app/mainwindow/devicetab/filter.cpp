@@ -13,7 +13,7 @@
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/devicetab/filterterms.h"
-#include "app/objects/colours.h"
+#include "app/objects/typfarben.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -11,7 +11,7 @@
 #include "app/mainwindow/devicetab/lockdb.h"
 #include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/tags.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"

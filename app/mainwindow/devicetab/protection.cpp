@@ -8,7 +8,7 @@
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/devicetab/lockdb.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"

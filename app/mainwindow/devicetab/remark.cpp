@@ -10,7 +10,7 @@
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/devicetab/details_intern.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "app/reports/htmlfunktionen.h"
 #include "app/reports/programmzugriff.h"
 #include "common/maillink.h"

@@ -8,7 +8,7 @@
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/devicetab/lockdb.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"

@@ -5,7 +5,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"

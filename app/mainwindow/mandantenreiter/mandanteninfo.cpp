@@ -10,7 +10,7 @@
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "app/reports/journal.h"
 #include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/cp1252.h"

@@ -7,7 +7,7 @@
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

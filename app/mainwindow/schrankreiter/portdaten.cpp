@@ -1,6 +1,6 @@
 // The rack view's port data button: the port data of the current rack collected from the device
 // list under the progress bar.
-#include "app/objects/portdata.h"
+#include "app/objects/portdaten.h"
 #include "app/foundation/fortschritt.h"
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "platform/vcl/forms/lists.h"

@@ -5,7 +5,7 @@
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/rackdraw/rackzoom.h"
-#include "app/objects/rackprogram.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -4,7 +4,7 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankinhaltaufruf.h"
-#include "app/objects/rackreport.h"
+#include "app/objects/schrankinhalt.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/dialogs.h"

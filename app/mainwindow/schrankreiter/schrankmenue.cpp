@@ -5,7 +5,7 @@
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/objects/rackdraw/rackzoom.h"
-#include "app/objects/rackpicture.h"
+#include "app/objects/schrankbild.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"

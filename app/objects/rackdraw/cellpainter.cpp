@@ -2,7 +2,7 @@
 // panel rows, the rack itself in column 7 and the line marker in column 8.
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/rackaddress.h"
+#include "app/objects/schrankadresse.h"
 #include "app/objects/rackdraw/paintutil.h"
 #include "app/objects/rackdraw/rackdraw.h"
 #include "platform/vcl/core/sysutils.h"

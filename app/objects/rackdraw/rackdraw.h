@@ -2,7 +2,7 @@
 // The rack drawing engine: it expands a rack record into the rows of a rack grid and paints the
 // grid's cells (rack head, height units, rails, passive panels, active components). Everything it
 // paints comes from the grid's own cells and from the parameters below; it knows nothing of the
-// program's windows. The program passes its settings and its look-ups (app/objects/rackprogram.h).
+// program's windows. The program passes its settings and its look-ups (app/objects/schrankprogramm.h).
 #include <functional>
 #include <optional>
 #include <vector>

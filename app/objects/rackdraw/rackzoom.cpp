@@ -1,6 +1,6 @@
 #include "app/objects/rackdraw/rackzoom.h"
 
-#include "app/objects/rackpicture.h"
+#include "app/objects/schrankbild.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"

@@ -4,7 +4,7 @@
 // rack record.
 #include "app/foundation/dialoghilfen.h"
 #include "app/objects/rackdraw/rackzoom.h"
-#include "app/objects/rackpicture.h"
+#include "app/objects/schrankbild.h"
 #include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "platform/vcl/forms/menus.h"
 

@@ -6,7 +6,7 @@
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/bilder/bildansichten.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/graphics/jpeg.h"

@@ -7,7 +7,7 @@
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/devicetab/detaildata.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/headless.h"

@@ -33,7 +33,7 @@
 #include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/programmstart.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/reports/journal.h"

@@ -14,7 +14,7 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/dbx/sqlexpr.h"

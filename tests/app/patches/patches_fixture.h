@@ -4,7 +4,7 @@
 // R10 and XR1 in the main window's rack list, the main window connected and its list loaded.
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "app/patches/bereiche/bereiche.h"
 #include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/patches/historie/historie.h"

@@ -2,8 +2,8 @@
 // view, quick info, rack menu and the zoom of rack grids.
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
-#include "app/objects/colours.h"
-#include "app/objects/portdata.h"
+#include "app/objects/typfarben.h"
+#include "app/objects/portdaten.h"
 #include "app/objects/quickinfo.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "platform/vcl/forms/forms.h"

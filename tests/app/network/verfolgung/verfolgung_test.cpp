@@ -8,7 +8,7 @@
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "app/network/verfolgung/verfolgungdaten.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/graphics/bitmap.h"
 

@@ -6,8 +6,8 @@
 #include "app/racks/racks_fixture.h"
 
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
-#include "app/objects/rackprogram.h"
-#include "app/objects/rackstate.h"
+#include "app/objects/schrankprogramm.h"
+#include "app/objects/schrankzustand.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankgruppe/schrankgruppe.h"
 #include "app/racks/schrankgruppe/schrankgruppedaten.h"

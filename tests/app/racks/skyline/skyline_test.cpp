@@ -7,7 +7,7 @@
 #include "app/racks/racks_fixture.h"
 
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
-#include "app/objects/rackstate.h"
+#include "app/objects/schrankzustand.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankstreifen.h"
 #include "app/racks/skyline/skyline.h"

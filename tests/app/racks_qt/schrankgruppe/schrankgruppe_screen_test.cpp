@@ -8,7 +8,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
-#include "app/objects/rackprogram.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/racks/schrankdaten.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schrankgruppe/schrankgruppe.h"

@@ -1,4 +1,4 @@
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/picturefiles.h"
-#include "app/objects/planoverlay.h"
+#include "app/objects/bilddateien.h"
+#include "app/objects/planschraenke.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -64,7 +64,7 @@ constexpr SeitenEintrag kSeiten[] = {
 
 // Every name SeiteFuer looks up, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("pictures.cpp", {}, [](ByNameTable& t) {
+const ByNameTable kByName("bilder.cpp", {}, [](ByNameTable& t) {
   static std::vector<std::pair<const char*, String>> namen;  // the table's entries point into it
   for (const auto& e : kSeiten) {
     const String p = String(e.praefix) + "_", i = e.infix;

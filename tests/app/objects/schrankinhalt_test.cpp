@@ -1,6 +1,6 @@
 // The rack contents report: finding the rack, the data modes, the head and the bodies of every
 // report kind, the stored file; devices per port read from the device list loaded from the server.
-#include "app/objects/rackreport.h"
+#include "app/objects/schrankinhalt.h"
 
 #include <gtest/gtest.h>
 

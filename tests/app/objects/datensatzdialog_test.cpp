@@ -6,13 +6,13 @@
 
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/oeffner.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "objects_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/lists.h"
-#include "recorddialog_driver.h"
+#include "datensatzdialog_driver.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;

@@ -4,8 +4,8 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/programstate.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/programmzustand.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -25,7 +25,7 @@ void Hinweis(const String& text) { Application->MessageBox(text, "Information", 
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("recorddialog_input.cpp", {
+const ByNameTable kByName("datensatzdialogeingabe.cpp", {
 });
 // clang-format on
 

@@ -1,4 +1,4 @@
-#include "app/objects/planoverlay.h"
+#include "app/objects/planschraenke.h"
 
 #include <cmath>
 #include <unordered_map>

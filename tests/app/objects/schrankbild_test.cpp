@@ -1,13 +1,13 @@
 // The rack picture: a rack grid rendered off screen, stored and handed to the picture program;
 // and pictures of a full 42U rack and of a plan with its racks for a person to look at.
-#include "app/objects/rackpicture.h"
+#include "app/objects/schrankbild.h"
 
 #include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 
-#include "app/objects/planoverlay.h"
+#include "app/objects/planschraenke.h"
 #include "platform/win/process.h"
 #include "rack_fixture.h"
 

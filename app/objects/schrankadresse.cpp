@@ -1,9 +1,9 @@
 // Rack address selection.
-#include "app/objects/rackaddress.h"
+#include "app/objects/schrankadresse.h"
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
-#include "app/objects/programstate.h"
+#include "app/objects/programmzustand.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -34,7 +34,7 @@ String MitStandort(const String& schrank) {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("rackaddress.cpp", {Named<TStringGrid>("Form1", "frm1_grdS_Auswahl")});
+const ByNameTable kByName("schrankadresse.cpp", {Named<TStringGrid>("Form1", "frm1_grdS_Auswahl")});
 
 }  // namespace
 

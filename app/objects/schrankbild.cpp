@@ -1,11 +1,11 @@
-#include "app/objects/rackpicture.h"
+#include "app/objects/schrankbild.h"
 
 #include "app/foundation/farben.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/foundation/programwindow.h"
-#include "app/objects/picturefiles.h"
-#include "app/objects/rackprogram.h"
-#include "app/objects/rackstate.h"
+#include "app/objects/bilddateien.h"
+#include "app/objects/schrankprogramm.h"
+#include "app/objects/schrankzustand.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/core/files.h"
 

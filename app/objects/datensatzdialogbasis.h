@@ -8,7 +8,7 @@
 //
 // Each program derives its own TForm2 and tells through the functions under "Program" which grid
 // and caption a caller type has, which window is disabled while the dialog is open and what its own
-// commands add (velorin6::TForm2 in recorddialog.h, scanner::TForm2 in app/scanner, the database
+// commands add (velorin6::TForm2 in datensatzdialog.h, scanner::TForm2 in app/scanner, the database
 // editor's dbeditor::TForm2). A program whose start, layout, drawing, clearing or leaving by
 // "&Beenden" differs as a whole overrides that handler.
 #include <functional>

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/foundation/foundation_fixture.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "objects_fixture.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"

@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

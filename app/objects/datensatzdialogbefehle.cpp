@@ -6,8 +6,8 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
-#include "app/objects/programstate.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/programmzustand.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/reports/exporttext.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
@@ -38,7 +38,7 @@ void Markieren() {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("recorddialog_commands.cpp", {
+const ByNameTable kByName("datensatzdialogbefehle.cpp", {
     Named<TButton>("Form1", "frm1_btnMarkieren"),
     Named<TCustomForm>("Form6"),
     Named<TEdit>("Form6", "frm6_edSuchen"),

@@ -1,7 +1,7 @@
 // Record operations on the current object type: show the current list row on the device tab,
 // return the shown record, confirm a change, find a record by name, clean a new name, and write or
 // delete a record with its journal line.
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,8 +16,8 @@
 #include "app/foundation/literale.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/geraeteanzeige.h"
-#include "app/objects/programstate.h"
-#include "app/objects/rackaddress.h"
+#include "app/objects/programmzustand.h"
+#include "app/objects/schrankadresse.h"
 #include "app/reports/journal.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
@@ -430,7 +430,7 @@ String Schreiben(int modus, const String& rec, const String& name, bool neu, con
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("records.cpp", {
+const ByNameTable kByName("datensaetze.cpp", {
     Named<TControl>("Form1", "frm1_btn2_Aktuell"),
     Named<TControl>("Form1", "frm1_btn9_Aktuell"),
     Named<TControl>("Form1", "frm1_img1_Markierten"),

@@ -1,4 +1,4 @@
-#include "app/objects/picturefiles.h"
+#include "app/objects/bilddateien.h"
 
 #include "app/foundation/byname.h"
 #include "app/foundation/programwindow.h"
@@ -42,7 +42,7 @@ String BmpNameErfragen(const String& vorschlag) {
 namespace {
 String Ordner(const String& datei) { return Copy(datei, 1, LastDelimiter("\\/", datei)); }
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("picturefiles.cpp", {Named<TSaveDialog>("Form1", "frm1_dlgSaveBmp")});
+const ByNameTable kByName("bilddateien.cpp", {Named<TSaveDialog>("Form1", "frm1_dlgSaveBmp")});
 
 }  // namespace
 

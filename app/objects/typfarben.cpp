@@ -1,9 +1,9 @@
 // Type and status colours, looked up in the colour lists that the configuration dialog builds.
-#include "app/objects/colours.h"
+#include "app/objects/typfarben.h"
 
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/programstate.h"
+#include "app/objects/programmzustand.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"
 

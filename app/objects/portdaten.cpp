@@ -1,9 +1,9 @@
-#include "app/objects/portdata.h"
+#include "app/objects/portdaten.h"
 
 #include <map>
 
 #include "app/foundation/pipe.h"
-#include "app/objects/colours.h"
+#include "app/objects/typfarben.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 

@@ -1,6 +1,6 @@
 // The record dialog's shared part: creation, opening, record load, layout, options, cell drawing,
 // navigation, clearing, the clipboard viewer, help and closing.
-#include "app/objects/recorddialog_base.h"
+#include "app/objects/datensatzdialogbasis.h"
 
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
@@ -10,8 +10,8 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/objects/recorddialog_kopf.h"
-#include "app/objects/recorddialog_optionen.h"
+#include "app/objects/datensatzdialogkopf.h"
+#include "app/objects/datensatzdialogoptionen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"

@@ -1,5 +1,5 @@
 // The menu, the head and the image columns of the record dialogs.
-#include "app/objects/recorddialog_kopf.h"
+#include "app/objects/datensatzdialogkopf.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // steps left it open.
 #include <functional>
 
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"

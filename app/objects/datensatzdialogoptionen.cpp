@@ -1,5 +1,5 @@
 // The options list of the record dialogs.
-#include "app/objects/recorddialog_optionen.h"
+#include "app/objects/datensatzdialogoptionen.h"
 
 #include "platform/vcl/forms/lists.h"
 

@@ -4,11 +4,11 @@
 // current device written back into the main window's list. One modal window, created at the start
 // and reused by every caller.
 //
-// Velorin_6's dialog over the shared part of the programs' record dialogs (recorddialog_base.h).
+// Velorin_6's dialog over the shared part of the programs' record dialogs (datensatzdialogbasis.h).
 // A caller opens it with DatensatzdialogZeigen: the record kind goes into frm2_lblRow->Tag
 // (1 device, 7 consistency-check record, 10 order, 11 accessory), the row into
 // frm2_lblRow->Caption and the caller's window number into the dialog's Tag.
-#include "app/objects/recorddialog_base.h"
+#include "app/objects/datensatzdialogbasis.h"
 
 namespace velorin6 {
 

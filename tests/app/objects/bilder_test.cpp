@@ -1,7 +1,7 @@
 // Picture pages: zoom, fit, scroll, the position mark, missing files and the hand-over to the
 // picture program, on the device tab's "Plan" page (page code 1) with generated BMP, JPEG and
 // GIF files.
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 
 #include <stdlib.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/objects/planoverlay.h"
+#include "app/objects/planschraenke.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/graphics/jpeg.h"
 #include "platform/win/process.h"

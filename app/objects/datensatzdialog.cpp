@@ -1,12 +1,12 @@
 // Velorin_6's record dialog: creation with its own controls, the caller types and their windows.
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/oeffner.h"
-#include "app/objects/programstate.h"
+#include "app/objects/programmzustand.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -23,7 +23,7 @@ using bau::Neu;
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("recorddialog.cpp", {
+const ByNameTable kByName("datensatzdialog.cpp", {
     Named<TCustomForm>("Form7"),
     Named<TCustomForm>("Form22"),
     Named<TCustomForm>("Form25"),

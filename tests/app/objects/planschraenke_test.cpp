@@ -1,5 +1,5 @@
 // Racks on the trace plan and the site plan: marks, moves off each other, click areas and lines.
-#include "app/objects/planoverlay.h"
+#include "app/objects/planschraenke.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"

@@ -1,7 +1,7 @@
 // The program's side of the rack drawing engine: the main window's rack settings, the port data
 // flag of each rack view, the component look-up (component editor, database or the editor's
 // loaded list) and the debug outputs. The one place where the engine meets the program's state.
-#include "app/objects/rackprogram.h"
+#include "app/objects/schrankprogramm.h"
 
 #include <memory>
 
@@ -9,12 +9,12 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
-#include "app/objects/programstate.h"
+#include "app/objects/programmzustand.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/richedit.h"
-#include "app/objects/rackstate.h"
+#include "app/objects/schrankzustand.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"
 
@@ -91,7 +91,7 @@ bool PortDaten(const TStringGrid* g) {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("rackprogram.cpp", {
+const ByNameTable kByName("schrankprogramm.cpp", {
     Named<TListBox>("Form1", "frm1_lblS_AKs"),
     Named<TLabel>("Form1", "frm1_lbl3_PortDaten"),
     Named<TLabel>("Form1", "frm1_lblS1_PortDaten"),

@@ -1,5 +1,5 @@
 // The rack contents report.
-#include "app/objects/rackreport.h"
+#include "app/objects/schrankinhalt.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,8 +10,8 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/foundation/byname.h"
-#include "app/objects/programstate.h"
-#include "app/objects/rackaddress.h"
+#include "app/objects/programmzustand.h"
+#include "app/objects/schrankadresse.h"
 #include "app/reports/exportformate.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
@@ -48,7 +48,7 @@ const RackFenster kRackFenster[] = {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
 const ByNameTable kByName(
-    "rackreport.cpp",
+    "schrankinhalt.cpp",
     {Named<TControl>("Form1", "frm1_lblSchrank"), Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe")},
     [](ByNameTable& t) {
       for (const RackFenster& w : kRackFenster) t.Add<TControl>(w.Form, w.Control);
