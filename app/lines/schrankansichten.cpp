@@ -11,7 +11,7 @@
 #include "app/lines/kopfauswahl.h"
 #include "app/objects/bilder.h"
 #include "app/objects/quickinfo.h"
-#include "app/objects/rackdraw/rackzoom.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankbild.h"
 #include "app/objects/schrankprogramm.h"
 #include "app/objects/schrankinhalt.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The rack drawing engine as the program's windows call it: every function takes the grid of a
-// rack view and reads the main window's rack settings; the engine itself (rackdraw/) gets them as
+// rack view and reads the main window's rack settings; the engine itself (schrankzeichnung/) gets them as
 // parameters.
-#include "app/objects/rackdraw/rackdraw.h"
-#include "app/objects/rackdraw/shapes.h"
+#include "app/objects/schrankzeichnung/schrankzeichnung.h"
+#include "app/objects/schrankzeichnung/formen.h"
 
 class TStaticText;
 class TStrings;

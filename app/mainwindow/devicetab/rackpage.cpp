@@ -16,7 +16,7 @@
 #include "app/mainwindow/tags.h"
 #include "app/objects/akports.h"
 #include "app/objects/typfarben.h"
-#include "app/objects/rackdraw/rackzoom.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankbild.h"
 #include "app/objects/schrankprogramm.h"
 #include "app/objects/schrankinhalt.h"

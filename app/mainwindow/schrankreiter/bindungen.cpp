@@ -1,7 +1,7 @@
 // The rack tab's handlers bound to its controls, its zoom images and the rack menu.
 #include "app/foundation/kit/kit.h"
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
-#include "app/objects/rackdraw/rackzoom.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankbild.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -4,7 +4,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
-#include "app/objects/rackdraw/rackzoom.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankprogramm.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -4,7 +4,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
-#include "app/objects/rackdraw/rackzoom.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankbild.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -18,7 +18,7 @@
 #include "app/objects/host.h"
 #include "app/objects/portdaten.h"
 #include "app/objects/quickinfo.h"
-#include "app/objects/rackdraw/rackzoom.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankprogramm.h"
 #include "app/objects/state/racks.h"
 #include "app/reports/exporttext.h"

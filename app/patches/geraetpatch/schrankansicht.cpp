@@ -10,7 +10,7 @@
 #include "app/lines/leitungseditor.h"
 #include "app/objects/portdaten.h"
 #include "app/objects/schrankadresse.h"
-#include "app/objects/rackdraw/rackzoom.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankprogramm.h"
 #include "app/objects/schrankinhalt.h"
 #include "app/objects/schrankzustand.h"

@@ -5,7 +5,7 @@
 #include "app/objects/typfarben.h"
 #include "app/objects/portdaten.h"
 #include "app/objects/quickinfo.h"
-#include "app/objects/rackdraw/rackzoom.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/richedit.h"
 #include "schrankreiter_fixture.h"

@@ -8,9 +8,9 @@
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/rackdraw/paintutil.h"
-#include "app/objects/rackdraw/rackdraw.h"
-#include "app/objects/rackdraw/shapes.h"
+#include "app/objects/schrankzeichnung/malhilfen.h"
+#include "app/objects/schrankzeichnung/schrankzeichnung.h"
+#include "app/objects/schrankzeichnung/formen.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace rackdraw {

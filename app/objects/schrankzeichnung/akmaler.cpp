@@ -6,8 +6,8 @@
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/rackdraw/paintutil.h"
-#include "app/objects/rackdraw/rackdraw.h"
+#include "app/objects/schrankzeichnung/malhilfen.h"
+#include "app/objects/schrankzeichnung/schrankzeichnung.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace rackdraw {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "app/foundation/pipe.h"
-#include "app/objects/rackdraw/rackdraw.h"
+#include "app/objects/schrankzeichnung/schrankzeichnung.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace rackdraw {

@@ -1,7 +1,7 @@
-#include "app/objects/rackdraw/shapes.h"
+#include "app/objects/schrankzeichnung/formen.h"
 
 #include "app/foundation/farben.h"
-#include "app/objects/rackdraw/paintutil.h"
+#include "app/objects/schrankzeichnung/malhilfen.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The shape primitives on real canvases.
 #include <gtest/gtest.h>
 
-#include "app/objects/rackdraw/shapes.h"
+#include "app/objects/schrankzeichnung/formen.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "app/foundation/pipe.h"
-#include "app/objects/rackdraw/paintutil.h"
-#include "app/objects/rackdraw/rackdraw.h"
+#include "app/objects/schrankzeichnung/malhilfen.h"
+#include "app/objects/schrankzeichnung/schrankzeichnung.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
 

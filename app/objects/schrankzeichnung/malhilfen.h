@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the rack painters (inside the engine only).
 #include "app/foundation/pipe.h"
-#include "app/objects/rackdraw/shapes.h"
+#include "app/objects/schrankzeichnung/formen.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 

@@ -1,4 +1,4 @@
-#include "app/objects/rackdraw/rackzoom.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 
 #include "app/objects/schrankbild.h"
 #include "platform/vcl/core/sysutils.h"
