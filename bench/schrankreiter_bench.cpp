@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/devicetab/rackpage.h"
+#include "app/mainwindow/geraetereiter/schrankseite.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/objects/typfarben.h"
 #include "app/objects/bilder.h"

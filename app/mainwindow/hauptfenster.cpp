@@ -7,7 +7,7 @@
 
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/datenbankanmeldung.h"
-#include "app/mainwindow/devicetab/rackpage.h"
+#include "app/mainwindow/geraetereiter/schrankseite.h"
 #include "app/mainwindow/bilder/bildansichten.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/tags.h"

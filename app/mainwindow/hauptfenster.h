@@ -16,8 +16,8 @@
 #include "app/network/host.h"
 #include "app/racks/host.h"
 #include "app/reports/host.h"
-#include "app/mainwindow/devicetab/details.h"
-#include "app/mainwindow/devicetab/devicetab.h"
+#include "app/mainwindow/geraetereiter/details.h"
+#include "app/mainwindow/geraetereiter/geraetereiter.h"
 #include "app/objects/state/devicelist.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/objects/state/racks.h"
@@ -227,7 +227,7 @@ class TForm1 : public TForm,
   void NetzGeraetelisteZeigen() override { GeraetelisteAufschlagen(); }
   void NetzOptionenAllgemein() override;
 
-  // --- The device tab "Geräte  F7" with its detail pages (app/mainwindow/devicetab) ------------
+  // --- The device tab "Geräte  F7" with its detail pages (app/mainwindow/geraetereiter) ------------
   std::unique_ptr<GeraeteReiter> Geraete;
 
   // --- Controls: database page ----------------------------------------------------------------

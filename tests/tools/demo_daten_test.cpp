@@ -18,7 +18,7 @@
 #include "app/components/elemente.h"
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungsdaten.h"
-#include "app/mainwindow/devicetab/devicedata.h"
+#include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/patches/patchdaten.h"
 #include "app/racks/schrankdaten.h"

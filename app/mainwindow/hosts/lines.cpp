@@ -1,7 +1,7 @@
 // The main window as the line editor's host: the device page's rack view and options, the start
 // page's network link, the rack editor's request, the structure help and the toolbar.
 #include "app/foundation/byname.h"
-#include "app/mainwindow/devicetab/rackpage.h"
+#include "app/mainwindow/geraetereiter/schrankseite.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -1,6 +1,6 @@
 // The main window as the rack windows' host: the device list's filter, the device tab's rack and its option
 // list, the document display, the reload of the rack list and the tool bar.
-#include "app/mainwindow/devicetab/rackpage.h"
+#include "app/mainwindow/geraetereiter/schrankseite.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/tags.h"

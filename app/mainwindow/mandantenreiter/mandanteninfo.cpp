@@ -7,7 +7,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
-#include "app/mainwindow/devicetab/devicetab_intern.h"
+#include "app/mainwindow/geraetereiter/geraetereiterintern.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "app/objects/bilder.h"

@@ -5,7 +5,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
-#include "app/mainwindow/devicetab/devicetab_intern.h"
+#include "app/mainwindow/geraetereiter/geraetereiterintern.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/buttons.h"

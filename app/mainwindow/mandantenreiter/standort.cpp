@@ -5,7 +5,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
-#include "app/mainwindow/devicetab/devicetab_intern.h"
+#include "app/mainwindow/geraetereiter/geraetereiterintern.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "app/objects/bilder.h"
 #include "platform/vcl/core/cp1252.h"

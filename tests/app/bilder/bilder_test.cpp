@@ -3,7 +3,7 @@
 // into the device record, and the plan file choice through the input panel.
 #include <filesystem>
 
-#include "app/devicetab/devicetab_fixture.h"
+#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/bilder/bildansichten.h"
 #include "app/objects/bilder.h"

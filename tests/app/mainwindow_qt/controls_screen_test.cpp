@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/devicetab/devicetab.h"
+#include "app/mainwindow/geraetereiter/geraetereiter.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/core/files.h"

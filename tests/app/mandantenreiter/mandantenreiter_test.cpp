@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-#include "app/devicetab/devicetab_fixture.h"
+#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "platform/vcl/core/files.h"

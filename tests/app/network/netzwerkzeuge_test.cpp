@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../devicetab/devicetab_fixture.h"
+#include "../geraetereiter/geraetereiter_fixture.h"
 #include "app/network/netzfunktionen.h"
 #include "app/network/netzpanel.h"
 #include "app/nettools/netzdaten.h"

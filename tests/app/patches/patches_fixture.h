@@ -2,7 +2,7 @@
 // The patch functions against a small tenant: the object tests' device table with devices holding
 // sockets and patches in padded, letter and component forms, a device with 30 patches, racks R1,
 // R10 and XR1 in the main window's rack list, the main window connected and its list loaded.
-#include "app/devicetab/devicetab_fixture.h"
+#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/objects/datensaetze.h"
 #include "app/patches/bereiche/bereiche.h"

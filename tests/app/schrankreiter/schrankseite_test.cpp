@@ -1,7 +1,7 @@
 // The device tab's rack page against a private server: the rack's device list with its check and
 // port data, the rack drawn from the rack choice, device selection marks, clicks and zoom.
 #include "app/foundation/byname.h"
-#include "app/mainwindow/devicetab/rackpage.h"
+#include "app/mainwindow/geraetereiter/schrankseite.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "schrankreiter_fixture.h"

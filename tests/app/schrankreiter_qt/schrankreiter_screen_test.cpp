@@ -8,7 +8,7 @@
 #include <QTextEdit>
 
 #include "../racks/racks_fixture.h"
-#include "app/mainwindow/devicetab/rackpage.h"
+#include "app/mainwindow/geraetereiter/schrankseite.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -3,7 +3,7 @@
 // list (the list's locations differ, so the source shows); a BMP plan in the picture folder.
 #include <filesystem>
 
-#include "app/devicetab/devicetab_fixture.h"
+#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/verfolgung/verfolgung.h"

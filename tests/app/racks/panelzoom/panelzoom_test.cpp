@@ -5,7 +5,7 @@
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/patches/patches_fixture.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/devicetab/rackpage.h"
+#include "app/mainwindow/geraetereiter/schrankseite.h"
 #include "app/objects/portdaten.h"
 #include "app/objects/schrankprogramm.h"
 #include "app/objects/datensatzdialog.h"
