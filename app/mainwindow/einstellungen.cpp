@@ -48,17 +48,17 @@ Standard& StandardWerte() {
 
 // The rows name TForm1's fields; the row makers fix the struct, since a field's pointer names the
 // option group that declares it.
-using Eintrag = einstellung::Zeile<TForm1>;
+using Schluesselzeile = einstellung::Zeile<TForm1>;
 using einstellung::Art;
 
-Eintrag B(const char* s, const char* k, bool TForm1::*f, bool d, bool w = true) { return einstellung::B<TForm1>(s, k, f, d, w); }
-Eintrag I(const char* s, const char* k, int TForm1::*f, int d, bool w = true) { return einstellung::I<TForm1>(s, k, f, d, w); }
-Eintrag BI(const char* s, const char* k, int TForm1::*f, bool d) { return einstellung::BI<TForm1>(s, k, f, d); }
-Eintrag Z(const char* s, const char* k, String TForm1::*f, const char* d) { return einstellung::Z<TForm1>(s, k, f, d); }
+Schluesselzeile B(const char* s, const char* k, bool TForm1::*f, bool d, bool w = true) { return einstellung::B<TForm1>(s, k, f, d, w); }
+Schluesselzeile I(const char* s, const char* k, int TForm1::*f, int d, bool w = true) { return einstellung::I<TForm1>(s, k, f, d, w); }
+Schluesselzeile BI(const char* s, const char* k, int TForm1::*f, bool d) { return einstellung::BI<TForm1>(s, k, f, d); }
+Schluesselzeile Z(const char* s, const char* k, String TForm1::*f, const char* d) { return einstellung::Z<TForm1>(s, k, f, d); }
 
-const std::vector<Eintrag>& Eintraege() {
+const std::vector<Schluesselzeile>& Eintraege() {
   using F = TForm1;
-  static const std::vector<Eintrag> t = {
+  static const std::vector<Schluesselzeile> t = {
       einstellung::BT<F, &F::oAStil, &kit::Gitterstil::RahmenZ>("AListe", "RahmenZ", false),
       einstellung::BT<F, &F::oAStil, &kit::Gitterstil::RahmenS>("AListe", "RahmenS", false),
       einstellung::BT<F, &F::oAStil, &kit::Gitterstil::ZeileOdd>("AListe", "ZeileGrau", true),
@@ -381,7 +381,7 @@ void SetStandardBenutzer(const String& Name, const String& Rechte) {
 
 bool EinstellungsFeldSuchen(TForm1& Form, const String& Sektion, const String& Schluessel, EinstellungsFeld& Feld) {
   Feld = EinstellungsFeld();
-  for (const Eintrag& e : Eintraege()) {
+  for (const Schluesselzeile& e : Eintraege()) {
     if (!SameText(e.sektion, Sektion) || !SameText(e.schluessel, Schluessel)) continue;
     if (e.art == Art::Bool)
       Feld.ja = &e.Ja(Form);

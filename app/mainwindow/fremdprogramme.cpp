@@ -48,7 +48,7 @@ void Starten(std::vector<String> argv) {
 }
 
 // Opens a document, folder or address with the desktop's program; a failure is reported.
-void Oeffnen(const String& was) {
+void DesktopOeffnen(const String& was) {
   if (GetLauncher().OpenDocument(was)) return;
   const String text = "Kann nicht geöffnet werden => " + was;
   StatusFehler(text);
@@ -185,7 +185,7 @@ void ProgrammBefehleBinden(TForm1& f) {
   });
   Binden(f, "frm1_MenuZusatz_QHOrdner", [&f](TObject*) {
     if (!f.zQZizoVezu.empty() && FileExists(f.zQZizoVezu))
-      Oeffnen(ExtractFilePath(f.zQZizoVezu));
+      DesktopOeffnen(ExtractFilePath(f.zQZizoVezu));
     else
       ShowMessage("Die Angabe für das Programm Quarvo_ZizoVezu können Sie in den Optionen Allgemein vornehmen.\r\r=> " +
                   f.zQZizoVezu);
@@ -195,7 +195,7 @@ void ProgrammBefehleBinden(TForm1& f) {
   Binden(f, "frm1_menuZusatz_Computer", [](TObject*) {
     RunGuarded("TForm1::frm1_menuDatei_ComputerClick()", [] {
       const char* home = std::getenv("HOME");
-      Oeffnen(home && *home ? String(home) : String("/"));
+      DesktopOeffnen(home && *home ? String(home) : String("/"));
     });
   });
   Binden(f, "frm1_MenuZusatz_CMDShell", [](TObject*) { Starten({kTerminal}); });
@@ -240,13 +240,13 @@ void ProgrammBefehleBinden(TForm1& f) {
           "Die Einstellungen für den Emailversand nehmen Sie in den\r'Optionen Allgemein' im Menü Eigenschaften vor.\r\r"
           "Die Signaturdatei muss im Ordner .kunde abgelegt sein\rund den Dateinamen 'Signatur_Emailversand.txt' haben.",
           "Information", MB_OK | MB_ICONINFORMATION);
-      Oeffnen(f.zKundePfad + "Signatur_Emailversand.txt");
+      DesktopOeffnen(f.zKundePfad + "Signatur_Emailversand.txt");
     });
   });
   Binden(f, "frm1_MenuDB_Status", [&f](TObject*) {
     const String datei = f.zTempPfad + "Datenbank_Status.rtf";
     f.frm1_rtf1_Status->Lines->SaveToFile(datei);
-    Oeffnen(datei);
+    DesktopOeffnen(datei);
   });
   Binden(f, "frm1_MenuZusatz_StatusKunde", [&f](TObject*) {
     f.frm1_rtfInfoKundeMouseDown(f.frm1_rtfInfoKunde, mbLeft, TShiftState(), 0, 0);
@@ -255,6 +255,6 @@ void ProgrammBefehleBinden(TForm1& f) {
     f.frm1_rtfInfoPfadeMouseDown(f.frm1_rtfInfoPfade, mbLeft, TShiftState(), 0, 0);
   });
   Binden(f, "frm1_MenuZusatz_ClientJava", [&f](TObject*) {
-    RunGuarded("TForm1::frm1_MenuZusatz_ClientJavaClick()", [&] { Oeffnen(f.zProgPfad + "JAVA/"); });
+    RunGuarded("TForm1::frm1_MenuZusatz_ClientJavaClick()", [&] { DesktopOeffnen(f.zProgPfad + "JAVA/"); });
   });
 }

@@ -79,7 +79,7 @@ const ByNameTable kByName("spaltenbreiten.cpp",
                             }
                           });
 
-void Zeigen(TForm1& f, int tab, int seite) {
+void ReiterZeigen(TForm1& f, int tab, int seite) {
   if (tab < 0) return;
   f.frm1_tabAuswahl->ActivePageIndex = tab;
   TPageControl* innen = tab == 1 ? f.frm1_tabM_Mandant : tab == 2 ? f.frm1_tabG_Geraete : f.frm1_tabS_Schrank;
@@ -108,7 +108,7 @@ void StandardbreitenBinden(TForm1& f) {
     auto* item = Element<TMenuItem>(&f, b.Item);
     if (!item) continue;
     item->OnClick = [&f, p](TObject*) {
-      Zeigen(f, p->Tab, p->Seite);
+      ReiterZeigen(f, p->Tab, p->Seite);
       TComponent* owner = p->Formular ? static_cast<TComponent*>(Formular(p->Formular)) : &f;
       TStringGrid* grid = Element<TStringGrid>(owner, p->Grid);
       const String zeile = p->Zeile ? String(p->Zeile) : f.zObjektTabelle + "_Breite";
@@ -135,14 +135,14 @@ void StandardbreitenBinden(TForm1& f) {
   bind("frm1_MenuZusatzA_DBSchrank", [&f](TObject*) { KnopfDruecken(&f, "frm1_btnS5_Aktuell"); });
   bind("frm1_MenuZusatzA_DBAlle", [&f](TObject*) {
     try {
-      Zeigen(f, 1, 0);
+      ReiterZeigen(f, 1, 0);
       Application->ProcessMessages();
       KnopfDruecken(&f, "frm1_btnM1_AktuellInfo");
-      Zeigen(f, 2, 0);
+      ReiterZeigen(f, 2, 0);
       Application->ProcessMessages();
       if (auto* knopf = Element<TComponent>(&f, "frm1_btn1_Aktuell")) knopf->Tag = 1;
       KnopfDruecken(&f, "frm1_btn1_Aktuell");
-      Zeigen(f, 3, 0);
+      ReiterZeigen(f, 3, 0);
       Application->ProcessMessages();
       KnopfDruecken(&f, "frm1_btnS5_Aktuell");
       if (Oeffner().AKKatalogLaden) Oeffner().AKKatalogLaden(0);
