@@ -69,7 +69,7 @@ int main() {
     g_plan = Form1->zGrafikPfad + "werk.bmp";
     b.SaveToFile(g_plan);
   }
-  TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe;
+  TStringGrid* liste = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
   liste->RowCount = kRacks + 1;
   for (int i = 0; i < kRacks; ++i) liste->Cells[0][i + 1] = Rack(i);
   Form24 = new TForm24(nullptr);

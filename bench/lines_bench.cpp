@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     Form14 = new TForm14(nullptr);
     Form23 = new TForm23(nullptr);
     Form1->LayoutsAnwenden();
-    Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+    Form1->Schrankreiter->frm1_btnS5_AktuellClick(nullptr);
     TForm14* e = Form14;
     TForm23* l = Form23;
     e->frm14_lblSchrankTag->Caption = "Schrank_A";

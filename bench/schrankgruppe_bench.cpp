@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
   Form22 = new TForm22(nullptr);
   TForm22* sky = Form22;
   sky->SetBounds(0, 0, 1400, 900);
-  TStringGrid* schraenke = Schrankreiter.frm1_grdS5_SchrankListe;
+  TStringGrid* schraenke = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
   schraenke->RowCount = 27;
   for (int k = 1; k <= 26; ++k) schraenke->Cells[0][k] = racks[k - 1];
   String patches;

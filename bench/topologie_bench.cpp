@@ -99,7 +99,7 @@ int main() {
   Form1->zKundeIni = (dir / "kunde.ini").string();
   Form1->zTempPfad = (dir / "Temp").string() + "/";
   std::vector<String> racks;
-  TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe;
+  TStringGrid* liste = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
   liste->RowCount = kRacks + 1;
   for (int i = 0; i < kRacks; ++i) {
     racks.push_back(Rack(i));

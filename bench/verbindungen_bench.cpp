@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     if (!Form1->Connected()) throw EDatabaseError("no connection");
     Form23 = new TForm23(nullptr);
     Form1->LayoutsAnwenden();
-    Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+    Form1->Schrankreiter->frm1_btnS5_AktuellClick(nullptr);
     TForm23* l = Form23;
     MYSQL* bare = bench::BareClient(aufruf.Socket, mandant.Datenbank());
 

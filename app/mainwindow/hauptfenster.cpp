@@ -141,7 +141,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // Layout, tabs, status bar and start page.
   CreateLayoutControls();
   Geraete = std::make_unique<GeraeteReiter>(*this);
-  Schrankreiter.Erzeugen(this);
+  Schrankreiter = std::make_unique<SchrankReiter>(*this);
   Geraete->SchrankseiteErzeugen();
   Geraete->DetailsErzeugen();
   BildAnsichtenErzeugen(this);

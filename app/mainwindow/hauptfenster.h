@@ -53,6 +53,7 @@ class TTabSheet;
 class TCustomTabControl;
 class TStatusPanel;
 class TSplitter;
+class SchrankReiter;
 
 namespace velorin6 {
 
@@ -229,6 +230,8 @@ class TForm1 : public TForm,
 
   // --- The device tab "Geräte  F7" with its detail pages (app/mainwindow/geraetereiter) ------------
   std::unique_ptr<GeraeteReiter> Geraete;
+  // --- The rack tab "Schränke  F8" (app/mainwindow/schrankreiter) ------------------------------
+  std::unique_ptr<SchrankReiter> Schrankreiter;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

@@ -402,7 +402,7 @@ void GeraeteSchrank::frm1_grd3_SchrankMouseDown(TObject*, TMouseButton Button, T
     const String rack = SchrankName(f.Geraete->frm1_cb3_Schrank->Text());
     switch (aktion) {
       case 4:
-        if (nr != 0) SchrankBericht(1, rack, Schrankreiter.frm1_rtfPseudo);
+        if (nr != 0) SchrankBericht(1, rack, F().Schrankreiter->frm1_rtfPseudo);
         break;
       case 6:
         if (nr == 0) break;

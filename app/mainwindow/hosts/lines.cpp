@@ -32,9 +32,9 @@ String TForm1::GeraeteSchrankwahl() {
 TStringGrid* TForm1::GeraeteSchrankgitter() { return Geraete->Schrankseite->frm1_grd3_Schrank; }
 
 void TForm1::LeitungSchrankZeigen(const String& Name) {
-  if (TLabel* l = Schrankreiter.frm1_lblSchrank) {
+  if (TLabel* l = Schrankreiter->frm1_lblSchrank) {
     l->Caption = Name;
-    Schrankreiter.frm1_btnS1_SchrVorschClick(nullptr);
+    Schrankreiter->frm1_btnS1_SchrVorschClick(nullptr);
   }
 }
 

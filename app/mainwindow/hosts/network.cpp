@@ -35,11 +35,11 @@ const ByNameTable kByName("hosts/network.cpp", {
                                                });
 }  // namespace
 
-TStringGrid* TForm1::NetzSchrankliste() { return Schrankreiter.frm1_grdS5_SchrankListe; }
+TStringGrid* TForm1::NetzSchrankliste() { return Schrankreiter->frm1_grdS5_SchrankListe; }
 String TForm1::NetzGeraetesatz() { return Geraete->frm1_grdGeraet->Cells[1][0]; }
 TStringGrid* TForm1::NetzGeraeteliste() { return frm1_grd1_GListe; }
 
-TPopupMenu* TForm1::NetzSchrankfunktionen() { return Schrankreiter.frm1_popSchrFunk; }
+TPopupMenu* TForm1::NetzSchrankfunktionen() { return Schrankreiter->frm1_popSchrFunk; }
 
 String TForm1::NetzEingabetext() { return Geraete && Geraete->frm1_cbBereiche ? String(Geraete->frm1_cbBereiche->Text()) : String(); }
 

@@ -2,7 +2,8 @@
 // The rack tab of the main window ("Schränke  F8"): the rack selection list with the rack groups,
 // the rack list, the rack view with its port data and quick info, the rack data page, the rack
 // menu and the zoom of both rack views. The controls live on the main window under the names the
-// program reaches them by; this struct keeps pointers to them and carries their handlers.
+// program reaches them by (the window owns them); this class keeps pointers to them and carries
+// their handlers. The main window holds one, Form1->Schrankreiter.
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/grids.h"
@@ -24,7 +25,13 @@ class TStringGrid;
 class TTrackBar;
 class TEdit;
 
-struct SchrankReiter {
+class SchrankReiter {
+ public:
+  // Creates the controls on the rack tab's pages of the main window `Fenster` and binds the handlers.
+  explicit SchrankReiter(velorin6::TForm1& Fenster);
+  SchrankReiter(const SchrankReiter&) = delete;
+  SchrankReiter& operator=(const SchrankReiter&) = delete;
+
   // --- Selection list (left pane) ---------------------------------------------------------------
   TStringGrid* frm1_grdS_Auswahl = nullptr;
   TEdit* frm1_edS1_Filter = nullptr;
@@ -140,9 +147,6 @@ struct SchrankReiter {
   // component editor when it is created.
   void frm1_MenuSchrank_AKEditorClick(TObject* Sender);
 
-  // Creates the controls on the rack tab's pages of the main window and binds the handlers.
-  void Erzeugen(velorin6::TForm1* form);
-
   // Whether the rack list ("Schrankliste") holds what the last load read from the database; after
   // a failed read it holds sample data or nothing, and the group table is not refilled from it.
   bool ListeAusDatenbank = false;
@@ -152,5 +156,3 @@ struct SchrankReiter {
   void Binden(velorin6::TForm1* form);
 };
 
-// The rack tab of the main window that exists now (filled by TForm1's constructor).
-extern SchrankReiter Schrankreiter;

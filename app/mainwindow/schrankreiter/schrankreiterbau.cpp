@@ -15,8 +15,6 @@
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
-SchrankReiter Schrankreiter;
-
 namespace {
 
 using bau::Neu;
@@ -51,8 +49,8 @@ TStringGrid* Raster(TForm1* f, TWinControl* p, const char* name, int l, int t, i
 
 }  // namespace
 
-void SchrankReiter::Erzeugen(TForm1* f) {
-  *this = SchrankReiter();
+SchrankReiter::SchrankReiter(TForm1& Fenster) {
+  TForm1* f = &Fenster;
   TWinControl* links = f->frm1_panS_Left;
   TWinControl* ansicht = Seite(f, "frm1_tabS_Ansicht");
   TWinControl* daten = Seite(f, "frm1_tabS_Daten");

@@ -100,7 +100,7 @@ TEST_F(ControlsOnScreen, StartPanelTitleAndCurrentTenant) {
 }
 
 TEST_F(ControlsOnScreen, RackPaneImagesDataExportsAndFileLabels) {
-  SchrankReiter& s = Schrankreiter;
+  SchrankReiter& s = *Form1->Schrankreiter;
   Form1->frm1_tabAuswahl->ActivePageIndex = 3;
   Form1->frm1_tabS_Schrank->ActivePageIndex = 1;
   s.frm1_lblSchrank->Caption = "R42";

@@ -135,7 +135,7 @@ class RackTabTest : public FoundationTest {
     for (; !q.Eof; q.Next()) v.push_back(q.Fields[0]->AsString);
     return v;
   }
-  SchrankReiter& S() { return Schrankreiter; }
+  SchrankReiter& S() { return *velorin6::Form1->Schrankreiter; }
   // The rack list loaded quietly, as the start does.
   void Laden(int tag = 99) {
     S().frm1_btnS5_Aktuell->Tag = tag;

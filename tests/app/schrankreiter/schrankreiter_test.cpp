@@ -41,10 +41,10 @@ TEST_F(RackList, PortDataCollectsEntriesOfTheRackOnly) {
   EXPECT_EQ(PortDatenSammeln("R2", g), erwartet);
   EXPECT_EQ(PortDatenSammeln("R7", g), "|");
 
-  Schrankreiter.frm1_lblSchrank->Caption = "XR2";
-  Schrankreiter.frm1_btnS1_PortDatenClick(nullptr);
-  EXPECT_EQ(Schrankreiter.frm1_lblS1_PortDaten->Caption(), "|XR2:P1:1," + farbe + ",PC-A|XR2:P1:2," + farbe + ",PC-B|");
-  EXPECT_TRUE(Schrankreiter.frm1_btnS1_PortDaten->Enabled());
+  Form1->Schrankreiter->frm1_lblSchrank->Caption = "XR2";
+  Form1->Schrankreiter->frm1_btnS1_PortDatenClick(nullptr);
+  EXPECT_EQ(Form1->Schrankreiter->frm1_lblS1_PortDaten->Caption(), "|XR2:P1:1," + farbe + ",PC-A|XR2:P1:2," + farbe + ",PC-B|");
+  EXPECT_TRUE(Form1->Schrankreiter->frm1_btnS1_PortDaten->Enabled());
 }
 
 // ---- Rack list -----------------------------------------------------------------------------------

@@ -74,7 +74,7 @@ class RacksOnScreen : public screentest::AppScreenTest {
 
 TEST_F(RacksOnScreen, RackTabWithQuickInfoAndZoom) {
   Zeigen();
-  SchrankReiter& s = Schrankreiter;
+  SchrankReiter& s = *Form1->Schrankreiter;
   Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabSchraenke;
   // The rack list is read on its own page ("Schrankliste"), as a user refreshes it.
   Form1->frm1_tabS_Schrank->ActivePageIndex = 5;
@@ -148,7 +148,7 @@ TEST_F(RacksOnScreen, ReloadingTheListWhileARackIsShownKeepsEveryRackAndTheGroup
   testdb::Exec(c.get(), "UPDATE schraenke SET `05_Schrankgruppe` = 'Netz'");
   Form1->oSAKomp = true;  // "AK-Komponenten zeichnen", as the settings have it by default
   Zeigen();
-  SchrankReiter& s = Schrankreiter;
+  SchrankReiter& s = *Form1->Schrankreiter;
   Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabSchraenke;
   Form1->frm1_tabS_Schrank->ActivePageIndex = 0;
   Settle();
@@ -199,7 +199,7 @@ TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {
   Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabSchraenke;
   Form1->frm1_tabS_Schrank->ActivePageIndex = 5;
   Settle();
-  Klick(Schrankreiter.frm1_btnS5_Aktuell);
+  Klick(Form1->Schrankreiter->frm1_btnS5_Aktuell);
   Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabGeraete;
   Form1->frm1_tabG_Geraete->ActivePageIndex = 3;
   Form1->oPortName = true;

@@ -152,7 +152,7 @@ TEST_F(SucheOnScreen, ListFaceWithPersonalLists) {
   Settle();
   EXPECT_FALSE(d->Visible());
   // The rack protection list with its own colours.
-  TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+  TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
   s->ColCount = 42;
   s->RowCount = 3;
   s->Cells[0][0] = "|Schrankname|HE|Standort|Schranktyp|" + String(36, '|') + "Schutz|";

@@ -53,7 +53,7 @@ class VerfolgungTest : public devtest::DeviceTabTest {
     }
     Laden();
     // The rack list: the same racks, their locations marked as the list's.
-    TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* l = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     l->RowCount = 4;
     for (int r = 1; r <= 3; ++r) {
       const String s = tabelle[static_cast<size_t>(r - 1)];

@@ -49,8 +49,8 @@ class PanelzoomOnScreen : public screentest::AppScreenTest {
     String s = schrank::NeuerSchrank("R1", 12);
     s = schrank::EintragSetzen(s, 1, "|001|12|0|Ports_24|A||1,1,RJ45,-,R2,X1,1,RJ45,<===>,,,,,,,,*|||16777215|");
     s = schrank::EintragSetzen(s, 3, "|003|11|0|Patchpanel_24|B|||||16777215|");
-    Schrankreiter.frm1_lblS1_PortDaten->Caption = PortDatenSammeln("R1", g, 0);
-    SchrankZeichnen(1, s, Schrankreiter.frm1_grdS1_Schrank);
+    Form1->Schrankreiter->frm1_lblS1_PortDaten->Caption = PortDatenSammeln("R1", g, 0);
+    SchrankZeichnen(1, s, Form1->Schrankreiter->frm1_grdS1_Schrank);
     BoxenSchliessen();  // every message box is closed as a user would close it; its text is kept
   }
   void Oeffnen() {
