@@ -36,6 +36,7 @@
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"
@@ -168,8 +169,8 @@ int main(int argc, char** argv) {
       c0 = bench::CpuSeconds();
       s0 = bench::ServerSeconds();
       t0 = Clock::now();
-      Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
-      Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+      Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+      Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
       tp.push_back(bench::Seconds(Clock::now() - t0));
       ep.push_back(bench::CpuSeconds() - c0);
       dp.push_back(bench::ServerSeconds() - s0);
@@ -282,8 +283,8 @@ int main(int argc, char** argv) {
         c0 = bench::CpuSeconds();
         s0 = bench::ServerSeconds();
         t0 = Clock::now();
-        Form1->frm1_img1_MandantenLoe->Tag = 1;
-        Form1->frm1_img1_MandantenLoeClick(nullptr);
+        Form1->Mandantenreiter->frm1_img1_MandantenLoe->Tag = 1;
+        Form1->Mandantenreiter->frm1_img1_MandantenLoeClick(nullptr);
         vp.push_back(bench::Seconds(Clock::now() - t0));
         cp.push_back(bench::CpuSeconds() - c0);
         sp.push_back(bench::ServerSeconds() - s0);

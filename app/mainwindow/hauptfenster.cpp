@@ -9,6 +9,7 @@
 #include "app/mainwindow/datenbankanmeldung.h"
 #include "app/mainwindow/geraetereiter/schrankseite.h"
 #include "app/mainwindow/bilder/bildansichten.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/tags.h"
 
@@ -146,7 +147,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   Geraete->DetailsErzeugen();
   BildAnsichtenErzeugen(this);
   PlanfeldBinden(this);
-  MandantenTabErzeugen();
+  Mandantenreiter = std::make_unique<MandantenReiter>(*this);
 
   // Column layouts at start and the database connection panel.
   frm1_tmrPrgStart = new TTimer(this);
@@ -176,7 +177,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // find every control created above under its name.
   BefehleErzeugen(*this);
   Geraete->Details->GeraeteDetailsMenues();
-  MandantenMenues();
+  Mandantenreiter->MandantenMenues();
 }
 
 TForm1::~TForm1() {

@@ -22,7 +22,6 @@
 #include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/objects/state/racks.h"
 #include "app/objects/state/tenants.h"
-#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/forms.h"
 
@@ -54,6 +53,7 @@ class TCustomTabControl;
 class TStatusPanel;
 class TSplitter;
 class SchrankReiter;
+class MandantenReiter;
 
 namespace velorin6 {
 
@@ -70,8 +70,7 @@ class TForm1 : public TForm,
                public GeneralOptions,
                public DeviceListOptions,
                public RackOptions,
-               public TenantOptions,
-               public MandantenTab {
+               public TenantOptions {
  public:
   explicit TForm1(TComponent* AOwner);
   ~TForm1() override;
@@ -232,6 +231,8 @@ class TForm1 : public TForm,
   std::unique_ptr<GeraeteReiter> Geraete;
   // --- The rack tab "Schränke  F8" (app/mainwindow/schrankreiter) ------------------------------
   std::unique_ptr<SchrankReiter> Schrankreiter;
+  // --- The tenant tab "Mandanten  F6" (app/mainwindow/mandantenreiter) ----------------------------
+  std::unique_ptr<MandantenReiter> Mandantenreiter;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

@@ -6,6 +6,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
@@ -118,7 +119,7 @@ void StandardbreitenBinden(TForm1& f) {
       if (grid) {
         FeldDaten(11, 0, "", breiten, "", grid);
         if (grid == f.frm1_grd1_GListe) f.Geraete->GListeTitelBreiten();
-        if (grid == f.frm1_grdM1_MListe) f.MListeBreiten();
+        if (grid == f.Mandantenreiter->frm1_grdM1_MListe) f.Mandantenreiter->MListeBreiten();
         if (p->Formular == nullptr) grid->Invalidate();
       }
       ShowMessage(p->Meldung);

@@ -8,6 +8,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -191,7 +192,7 @@ void TForm1::LayoutsAnwenden() {
   // A stored width narrower than its title (or, in the tenant list, an entry) as drawn would cut
   // the text: those columns get the width the text needs.
   Geraete->GListeTitelBreiten();
-  MListeBreiten();
+  Mandantenreiter->MListeBreiten();
   // The template window's import grid.
   if (TStringGrid* g = Element<TStringGrid>(Formular("Form5"), "frm5_grd3_GListe")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
   // The address list and the address input grid of the configuration dialog.

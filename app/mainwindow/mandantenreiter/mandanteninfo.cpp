@@ -47,7 +47,7 @@ void DatenbankEditor(TForm1& f) {
 
 }  // namespace
 
-void MandantenTab::frm1_btnM2_AktuellClick(TObject*) {
+void MandantenReiter::frm1_btnM2_AktuellClick(TObject*) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_btnM2_AktuellClick()", [&] {
     TStringGrid* g = frm1_grdM1_MListe;
@@ -67,7 +67,7 @@ void MandantenTab::frm1_btnM2_AktuellClick(TObject*) {
   });
 }
 
-void MandantenTab::frm1_btnM1_AktuellInfoClick(TObject*) {
+void MandantenReiter::frm1_btnM1_AktuellInfoClick(TObject*) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_btnM1_AktuellInfoClick()", [&] {
     TStringGrid* g = frm1_grdM1_MListe;
@@ -92,7 +92,7 @@ void MandantenTab::frm1_btnM1_AktuellInfoClick(TObject*) {
   });
 }
 
-void MandantenTab::frm1_btnM2_EintragenClick(TObject*) {
+void MandantenReiter::frm1_btnM2_EintragenClick(TObject*) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_btnM2_EintragenClick()", [&] {
     if (!Sicherheit(1, 40, "")) return;
@@ -130,7 +130,7 @@ void MandantenTab::frm1_btnM2_EintragenClick(TObject*) {
   });
 }
 
-void MandantenTab::frm1_btnM2_NeuClick(TObject*) {
+void MandantenReiter::frm1_btnM2_NeuClick(TObject*) {
   TForm1& f = Mf();
   if (geraetetab::Beobachter(f)) {
     ShowMessage(kBeobachterText);
@@ -147,7 +147,7 @@ void MandantenTab::frm1_btnM2_NeuClick(TObject*) {
   DatenbankEditor(f);
 }
 
-void MandantenTab::frm1_btnM2_LoeschenClick(TObject*) {
+void MandantenReiter::frm1_btnM2_LoeschenClick(TObject*) {
   TForm1& f = Mf();
   if (geraetetab::Beobachter(f)) {
     ShowMessage(kBeobachterText);
@@ -164,7 +164,7 @@ void MandantenTab::frm1_btnM2_LoeschenClick(TObject*) {
     DatenbankEditor(f);
 }
 
-void MandantenTab::frm1_grdM2_EingabeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
+void MandantenReiter::frm1_grdM2_EingabeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_grdM2_EingabeCustomDrawItem()", [&] {
     auto* g = static_cast<TStringGrid*>(Sender);
@@ -209,7 +209,7 @@ void MandantenTab::frm1_grdM2_EingabeDrawCell(TObject* Sender, int ACol, int ARo
   });
 }
 
-void MandantenTab::frm1_grdM2_EingabeGetEditText(TObject*, int, int ARow, String& Value) {
+void MandantenReiter::frm1_grdM2_EingabeGetEditText(TObject*, int, int ARow, String& Value) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_grdM2_EingabeGetEditText()", [&] {
     const String satz = frm1_grdM2_Eingabe->Cells[1][0];
@@ -218,7 +218,7 @@ void MandantenTab::frm1_grdM2_EingabeGetEditText(TObject*, int, int ARow, String
   });
 }
 
-void MandantenTab::frm1_grdM2_EingabeSetEditText(TObject*, int, int ARow, const String& Value) {
+void MandantenReiter::frm1_grdM2_EingabeSetEditText(TObject*, int, int ARow, const String& Value) {
   // A "|" that reaches the value (pasted) is left out: it would split the stored record.
   String wert = Value;
   wert.erase(std::remove(wert.begin(), wert.end(), '|'), wert.end());
@@ -226,7 +226,7 @@ void MandantenTab::frm1_grdM2_EingabeSetEditText(TObject*, int, int ARow, const 
   frm1_grdM2_Eingabe->Repaint();
 }
 
-void MandantenTab::frm1_grdM2_EingabeSelectCell(TObject*, int, int ARow, bool& CanSelect) {
+void MandantenReiter::frm1_grdM2_EingabeSelectCell(TObject*, int, int ARow, bool& CanSelect) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_grdM2_EingabeSelectCell()", [&] {
     CanSelect = true;
@@ -262,7 +262,7 @@ void MandantenTab::frm1_grdM2_EingabeSelectCell(TObject*, int, int ARow, bool& C
   });
 }
 
-void MandantenTab::frm1_btnM4_AktuellClick(TObject*) {
+void MandantenReiter::frm1_btnM4_AktuellClick(TObject*) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_btnM4_AktuellClick()", [&] {
     if (Screen->ActiveForm && Screen->ActiveForm != &f) return;

@@ -33,7 +33,7 @@ const ByNameTable kByName("mandantenreiter/mandantenliste.cpp", {
 // clang-format on
 }  // namespace
 
-void MandantenTab::frm1_btnM1_AktuellClick(TObject*) {
+void MandantenReiter::frm1_btnM1_AktuellClick(TObject*) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_btnM1_AktuellClick()", [&] {
     frm1_btnM1_Aktuell->Tag = 0;
@@ -82,7 +82,7 @@ String MListeText(const TForm1& f, const TStringGrid* g, int spalte, int zeile) 
 
 }  // namespace
 
-void MandantenTab::MListeBreiten() {
+void MandantenReiter::MListeBreiten() {
   const TForm1& f = Mf();
   TStringGrid* g = frm1_grdM1_MListe;
   // Built-in standard widths narrower than their titles or the tenants' names as drawn are widened
@@ -92,7 +92,7 @@ void MandantenTab::MListeBreiten() {
     geraetetab::SpaltenAufText(g, g->RowCount - 1, [&f, g](int c, int r) { return MListeText(f, g, c, r); });
 }
 
-void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
+void MandantenReiter::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_grdM1_MListeDrawCell()", [&] {
     auto* g = static_cast<TStringGrid*>(Sender);
@@ -150,14 +150,14 @@ void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow
   });
 }
 
-void MandantenTab::frm1_grdM1_MListeSelectCell(TObject*, int, int, bool& CanSelect) {
+void MandantenReiter::frm1_grdM1_MListeSelectCell(TObject*, int, int, bool& CanSelect) {
   TForm1& f = Mf();
   CanSelect = true;
   f.frm1_tmrPrgStart->Tag = kStartMandanten;
   f.frm1_tmrPrgStart->Enabled = true;
 }
 
-void MandantenTab::frm1_imgM1_WechselnClick(TObject*) {
+void MandantenReiter::frm1_imgM1_WechselnClick(TObject*) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_imgM1_WechselnClick()", [&] {
     if (!Sicherheit(1, 41, "")) return;
@@ -219,7 +219,7 @@ void MandantenTab::frm1_imgM1_WechselnClick(TObject*) {
   });
 }
 
-void MandantenTab::frm1_chkM1_ListeOptsClickCheck(TObject*) {
+void MandantenReiter::frm1_chkM1_ListeOptsClickCheck(TObject*) {
   TForm1& f = Mf();
   TCheckListBox* c = frm1_chkM1_ListeOpts;
   const int tag = c->Tag;

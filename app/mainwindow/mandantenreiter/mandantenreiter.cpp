@@ -72,15 +72,13 @@ TStringGrid* Liste(TForm1& f, TWinControl* parent, const char* name, int spalten
 
 }  // namespace
 
-TForm1& MandantenTab::Mf() { return static_cast<TForm1&>(*this); }
-
-void MandantenTab::ReiterM(int seite) {
+void MandantenReiter::ReiterM(int seite) {
   TForm1& f = Mf();
   f.frm1_tabAuswahl->ActivePageIndex = 1;
   f.frm1_tabM_Mandant->ActivePageIndex = seite;
 }
 
-void MandantenTab::MandantenTabErzeugen() {
+MandantenReiter::MandantenReiter(TForm1& Fenster) : f_(Fenster) {
   TForm1& f = Mf();
   auto seite = [&f](const char* n) { return Element<TWinControl>(&f, n); };
 
@@ -230,7 +228,7 @@ void MandantenTab::MandantenTabErzeugen() {
   };
 }
 
-void MandantenTab::MandantenMenues() {
+void MandantenReiter::MandantenMenues() {
   TForm1& f = Mf();
   auto binden = [&f](const char* name, TNotifyEvent h) {
     if (auto* m = Element<TMenuItem>(&f, name)) m->OnClick = std::move(h);

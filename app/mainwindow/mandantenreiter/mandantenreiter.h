@@ -3,9 +3,10 @@
 // between them, the tenant information with its input grid and the site plan refresh, and the
 // hand-over of devices from one tenant to another through the hand-over file.
 //
-// The main window inherits this struct. MandantenTabErzeugen creates the pages' controls and binds
-// their handlers; MandantenMenues binds the menu commands once the menu bar exists. Data work lives
-// in free functions (mandantenreiterdaten.h).
+// The main window holds one, Form1->Mandantenreiter. Its constructor creates the pages' controls
+// (owned by the window, under the names the program reaches them by) and binds their handlers;
+// MandantenMenues binds the menu commands once the menu bar exists. Data work lives in free
+// functions (mandantenreiterdaten.h).
 #include <vector>
 
 #include "platform/vcl/core/types.h"
@@ -21,7 +22,13 @@ class TImage;
 class TLabel;
 class TMenuItem;
 
-struct MandantenTab {
+class MandantenReiter {
+ public:
+  // Creates the tab's controls on the pages of the main window `Fenster` and binds the handlers.
+  explicit MandantenReiter(velorin6::TForm1& Fenster);
+  MandantenReiter(const MandantenReiter&) = delete;
+  MandantenReiter& operator=(const MandantenReiter&) = delete;
+
   // --- List page ---------------------------------------------------------------------------------
   TStringGrid* frm1_grdM1_MListe = nullptr;  // column 0: the tenant record of the row
   TButton* frm1_btnM1_Aktuell = nullptr;     // hidden: loads the list
@@ -52,7 +59,6 @@ struct MandantenTab {
   TLabel *frm1_lbl_TabM4 = nullptr, *frm1_lblTabM4_5 = nullptr;
   TCheckBox* frm1_chkM4_Plan = nullptr;
 
-  void MandantenTabErzeugen();
   void MandantenMenues();
 
   // --- Tenant list and switch (list page) ------------------------------------------------------
@@ -88,7 +94,8 @@ struct MandantenTab {
   void frm1_grdM3_GListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
 
  private:
-  velorin6::TForm1& Mf();
+  velorin6::TForm1& f_;
+  velorin6::TForm1& Mf() { return f_; }
   // Provides the marked or the visible devices; a move passes the hand-over lines of the records it
   // took (`verschoben`, the rows it may delete), so that the list is not walked a second time, and
   // writes them into the file itself, batch by batch.

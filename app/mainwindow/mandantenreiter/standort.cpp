@@ -30,7 +30,7 @@ const ByNameTable kByName("mandantenreiter/standort.cpp", {
 // clang-format on
 }  // namespace
 
-void MandantenTab::frm1_btnM4_KoordClick(TObject*) {
+void MandantenReiter::frm1_btnM4_KoordClick(TObject*) {
   RunGuarded("TForm1::frm1_btnM4_KoordClick()", [&] {
     if (!Sicherheit(1, 40, "")) return;
     TButton* knopf = frm1_btnM4_Koord;
@@ -54,7 +54,7 @@ void MandantenTab::frm1_btnM4_KoordClick(TObject*) {
   });
 }
 
-void MandantenTab::frm1_imgM4_PlanMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void MandantenReiter::frm1_imgM4_PlanMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_imgM4_PlanMouseDown()", [&] {
     if (frm1_btnM4_Koord->Tag != 1) return;

@@ -189,9 +189,9 @@ void OffenMelden(TForm1& f, const String& datenbank) {
 void ListenFrei(TForm1& f, bool an) {
   f.Geraete->frm1_grdGeraet->Visible = an;
   f.frm1_grd1_GListe->Visible = an;
-  f.frm1_grdM3_GListe->Visible = an;
+  f.Mandantenreiter->frm1_grdM3_GListe->Visible = an;
   f.Geraete->frm1_btn1_Aktuell->Enabled = an;
-  f.frm1_btnM3_Aktuell->Enabled = an;
+  f.Mandantenreiter->frm1_btnM3_Aktuell->Enabled = an;
 }
 
 }  // namespace
@@ -215,7 +215,7 @@ static std::vector<String> Auswahl(TForm1& f, bool nurAktuell, bool verschieben)
   return s;
 }
 
-bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell, const std::vector<String>* verschoben) {
+bool MandantenReiter::Bereitstellen(bool frage, bool nurAktuell, const std::vector<String>* verschoben) {
   TForm1& f = Mf();
   if (!Sicherheit(1, 42, "")) return false;
   ReiterZeigen(f, 0);
@@ -257,7 +257,7 @@ bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell, const std::vector<
   return true;
 }
 
-void MandantenTab::frm1_MenuMandantGBereit_ListeKopieAlleClick(TObject*) {
+void MandantenReiter::frm1_MenuMandantGBereit_ListeKopieAlleClick(TObject*) {
   RunGuarded("TForm1::frm1_btnM1_AktuellInfoClick()", [&] {
     const int tag = frm1_MenuMandantGBereit_ListeKopieAlle->Tag;
     const bool nurAktuell = frm1_MenuMandantGBereit_ListeKopieAkt->Tag == 0;
@@ -268,7 +268,7 @@ void MandantenTab::frm1_MenuMandantGBereit_ListeKopieAlleClick(TObject*) {
   });
 }
 
-void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
+void MandantenReiter::frm1_img1_MandantenLoeClick(TObject*) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_img1_MandantenLoeClick()", [&] {
     if (!Sicherheit(1, 43, "")) return;
@@ -418,7 +418,7 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
   });
 }
 
-void MandantenTab::frm1_btnM3_AktuellClick(TObject*) {
+void MandantenReiter::frm1_btnM3_AktuellClick(TObject*) {
   RunGuarded("TForm1::frm1_btnM3_AktuellClick()", [&] {
     const int tag = frm1_btnM3_Aktuell->Tag;
     frm1_btnM3_Aktuell->Tag = 0;
@@ -431,7 +431,7 @@ void MandantenTab::frm1_btnM3_AktuellClick(TObject*) {
   });
 }
 
-void MandantenTab::BereitListe(int tag, const std::vector<String>& zeilen) {
+void MandantenReiter::BereitListe(int tag, const std::vector<String>& zeilen) {
   TForm1& f = Mf();
   frm1_chkM3_ListeOpts->Visible = false;
   if (tag == 0) ReiterM(2);
@@ -460,7 +460,7 @@ void MandantenTab::BereitListe(int tag, const std::vector<String>& zeilen) {
   }
 }
 
-void MandantenTab::frm1_MenuMandantGBereit_KillClick(TObject*) {
+void MandantenReiter::frm1_MenuMandantGBereit_KillClick(TObject*) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_MenuMandantGBereit_KillClick()", [&] {
     const int tag = frm1_MenuMandantGBereit_Kill->Tag;
@@ -491,7 +491,7 @@ void MandantenTab::frm1_MenuMandantGBereit_KillClick(TObject*) {
   });
 }
 
-void MandantenTab::Einfuegen() {
+void MandantenReiter::Einfuegen() {
   TForm1& f = Mf();
   if (!Sicherheit(1, 44, "")) return;
   if (Beobachter(f)) {
@@ -676,7 +676,7 @@ void MandantenTab::Einfuegen() {
   f.Geraete->frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
 }
 
-void MandantenTab::frm1_chkM3_ListeOptsClickCheck(TObject*) {
+void MandantenReiter::frm1_chkM3_ListeOptsClickCheck(TObject*) {
   TForm1& f = Mf();
   TCheckListBox* c = frm1_chkM3_ListeOpts;
   const int tag = c->Tag;
@@ -693,7 +693,7 @@ void MandantenTab::frm1_chkM3_ListeOptsClickCheck(TObject*) {
   }
 }
 
-void MandantenTab::frm1_grdM3_GListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
+void MandantenReiter::frm1_grdM3_GListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_grdM3_GListeDrawCell()", [&] {
     auto* g = static_cast<TStringGrid*>(Sender);

@@ -11,6 +11,7 @@
 #include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/headless.h"
@@ -59,7 +60,7 @@ class TenantTest : public DeviceTabTest {
     Form1->zMandant = objtest::DbName();
     Form1->frm1_symBeobachter->Tag = 1;
   }
-  TStringGrid* Mandanten() { return Form1->frm1_grdM1_MListe; }
+  TStringGrid* Mandanten() { return Form1->Mandantenreiter->frm1_grdM1_MListe; }
   int ZeileVon(const String& db) {
     for (int r = 1; r < Mandanten()->RowCount; ++r)
       if (DateiPipe(1, 1, Mandanten()->Cells[0][r], "!!") == db) return r;
@@ -76,12 +77,12 @@ class TenantTest : public DeviceTabTest {
   // Whether a box shown so far had `text` in it (those boxes count as read, no other).
   bool Gezeigt(const String& text) { return H()->Boxes.Read(text); }
   void Wechseln(const String& db) {
-    Form1->frm1_btnM1_AktuellClick(nullptr);
+    Form1->Mandantenreiter->frm1_btnM1_AktuellClick(nullptr);
     const int r = ZeileVon(db);
     ASSERT_GT(r, 0) << db;
     Mandanten()->Row = r;
     H()->Answer(IDYES, "Wollen Sie auf den markierten Mandanten wechseln?");
-    Form1->frm1_imgM1_WechselnClick(nullptr);
+    Form1->Mandantenreiter->frm1_imgM1_WechselnClick(nullptr);
   }
   String InTabelle(const String& db, const String& name, const String& spalte) {
     auto c = testdb::RootConnection(db);
@@ -98,7 +99,7 @@ class TenantTest : public DeviceTabTest {
 };
 
 TEST_F(TenantTest, ListShowsTenantDatabasesInServerOrderAndCountsThem) {
-  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM1_AktuellClick(nullptr);
   const int gross = ZeileVon(Gross()), zweit = ZeileVon(Zweit());
   ASSERT_GT(gross, 0);
   ASSERT_GT(zweit, gross);  // the server's order, the names' own case
@@ -106,12 +107,12 @@ TEST_F(TenantTest, ListShowsTenantDatabasesInServerOrderAndCountsThem) {
   EXPECT_EQ(ZeileVon("mysql"), -1);
   EXPECT_EQ(String(Mandanten()->Cells[0][gross]), "|" + Gross() + "|<noch nicht eingelesen>|||||||||||||||");
   const String n = IntToStr(Mandanten()->RowCount - 1);
-  EXPECT_EQ(Form1->frm1_lblM1_Info->Caption(), "Mandanten (" + n + "):");
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_lblM1_Info->Caption(), "Mandanten (" + n + "):");
   // With the standard widths of the demo's layout (45 pixels for the name column) the name column
   // takes the longest database name whole.
   Form1->zBMandant = "|45|150|75|50|100|100|75|50|100|50|50|50|50|50|50|250|";
   Form1->LayoutsAnwenden();
-  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM1_AktuellClick(nullptr);
   TCanvas* cv = Mandanten()->Canvas;
   cv->Font->Name = "Arial";
   cv->Font->Size = 8;
@@ -122,12 +123,12 @@ TEST_F(TenantTest, ListShowsTenantDatabasesInServerOrderAndCountsThem) {
 
   // A second load while the second connection is open still lists (it is opened afresh).
   Form1->frm1_sqlConnect2->Open();
-  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM1_AktuellClick(nullptr);
   EXPECT_GT(ZeileVon(Zweit()), 0);
 
   // Without a connection: the one default tenant.
   Form1->frm1_stbStatus->Panels->Items[5]->Text = "1";
-  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM1_AktuellClick(nullptr);
   ASSERT_EQ(Mandanten()->RowCount, 2);
   EXPECT_EQ(String(Mandanten()->Cells[0][1]), "|velorin_6|<noch nicht eingelesen>|||||||||||||||");
 }
@@ -137,7 +138,7 @@ TEST_F(TenantTest, InformationFileIsMergedAndOneLineReplacedByteForByte) {
   const std::string fremd = "|velorin_6_weg|Alt \x8F\x90 GmbH|\xE4|||||||||||||plan.bmp|\r\n";
   const std::string alt = "|" + Gross() + "| Muster AG |Nord|||||||||||||halle.bmp|\r\n" + fremd;
   WriteFileData(datei, alt);
-  Form1->frm1_btnM1_AktuellInfoClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM1_AktuellInfoClick(nullptr);
   const int r = ZeileVon(Gross());
   EXPECT_EQ(DateiPipe(1, 2, Mandanten()->Cells[0][r], ""), "Muster AG");
   EXPECT_EQ(DateiPipe(1, 16, Mandanten()->Cells[0][r], ""), "halle.bmp");
@@ -145,19 +146,19 @@ TEST_F(TenantTest, InformationFileIsMergedAndOneLineReplacedByteForByte) {
 
   // Marking a row shows it in the input grid through the start timer, editable for a tenant (the
   // plan's automatic refresh off: the marker then follows the plan field alone).
-  Form1->frm1_chkM4_Plan->Checked = false;
+  Form1->Mandantenreiter->frm1_chkM4_Plan->Checked = false;
   Mandanten()->Row = ZeileVon(Zweit());
   Mandanten()->Row = r;
   H()->AdvanceClock(600);
-  TStringGrid* e = Form1->frm1_grdM2_Eingabe;
+  TStringGrid* e = Form1->Mandantenreiter->frm1_grdM2_Eingabe;
   EXPECT_EQ(String(e->Cells[1][0]), String(Mandanten()->Cells[0][r]));
   EXPECT_TRUE(e->Options.Contains(goEditing));
-  EXPECT_TRUE(Form1->frm1_lbl_TabM4->Visible);
+  EXPECT_TRUE(Form1->Mandantenreiter->frm1_lbl_TabM4->Visible);
   bool geht = true;
   H()->Answer(IDOK, "Dieses Feld kann nicht editiert werden.");
-  Form1->frm1_grdM2_EingabeSelectCell(e, 1, 0, geht);
+  Form1->Mandantenreiter->frm1_grdM2_EingabeSelectCell(e, 1, 0, geht);
   EXPECT_FALSE(geht);
-  Form1->frm1_grdM2_EingabeSetEditText(e, 1, 2, "Süd|Ost");  // "|" cannot enter a value
+  Form1->Mandantenreiter->frm1_grdM2_EingabeSetEditText(e, 1, 2, "Süd|Ost");  // "|" cannot enter a value
   EXPECT_EQ(DateiPipe(1, 3, e->Cells[1][0], ""), "SüdOst");
   char taste = '|';
   e->OnKeyPress(e, taste);
@@ -167,32 +168,32 @@ TEST_F(TenantTest, InformationFileIsMergedAndOneLineReplacedByteForByte) {
   const String kopie = e->Cells[1][0];
   e->Cells[1][0] = DateiPipe(2, 2, kopie, "   ");
   H()->Answer(IDOK, "Geben Sie erst einen eindeutigen Mandantennamen an.");
-  Form1->frm1_btnM2_EintragenClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM2_EintragenClick(nullptr);
   EXPECT_EQ(e->Row, 1);
   e->Cells[1][0] = DateiPipe(2, 2, kopie, "<noch nicht eingelesen>");
   H()->Answer(IDOK, "Geben Sie erst einen eindeutigen Mandantennamen an.");
-  Form1->frm1_btnM2_EintragenClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM2_EintragenClick(nullptr);
   e->Cells[1][0] = "|<keine Markierung>||";
   H()->Answer(IDOK, "Fehler in der Zuordnung der Datenbank!?");
-  Form1->frm1_btnM2_EintragenClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM2_EintragenClick(nullptr);
   e->Cells[1][0] = kopie;
   Form1->frm1_symBeobachter->Tag = 0;
   H()->Answer(IDOK, "Beobachtermodus");
-  Form1->frm1_btnM2_EintragenClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM2_EintragenClick(nullptr);
   Form1->frm1_symBeobachter->Tag = 1;
   EXPECT_EQ(LoadFileData(datei), alt);
 
   H()->Answer(IDYES, "Mandant: Muster AG");
-  Form1->frm1_btnM2_EintragenClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM2_EintragenClick(nullptr);
   EXPECT_TRUE(H()->ScriptDone());
   EXPECT_EQ(LoadFileData(datei), std::string(kopie) + "\r\n" + fremd);
   EXPECT_EQ(String(Mandanten()->Cells[0][r]), kopie);
   // A tenant without a line is appended.
   Mandanten()->Row = ZeileVon(Zweit());
-  Form1->frm1_btnM2_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM2_AktuellClick(nullptr);
   e->Cells[1][0] = DateiPipe(2, 2, e->Cells[1][0], "Zweiter");
   H()->Answer(IDYES, "Wollen Sie die Mandanteninformationen eintragen?");
-  Form1->frm1_btnM2_EintragenClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM2_EintragenClick(nullptr);
   const std::string jetzt = LoadFileData(datei);
   EXPECT_EQ(jetzt.substr(0, kopie.size() + 2 + fremd.size()), std::string(kopie) + "\r\n" + fremd);
   EXPECT_NE(jetzt.find("|" + Zweit() + "|Zweiter|"), std::string::npos);
@@ -201,19 +202,19 @@ TEST_F(TenantTest, InformationFileIsMergedAndOneLineReplacedByteForByte) {
 TEST_F(TenantTest, PlanFileInTheGraphicsFolderIsStoredByNameElseWithItsPath) {
   Form1->zGrafikPfad = dir.string() + "/Grafik/";
   std::filesystem::create_directories(dir / "Grafik" / "Hallen");
-  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM1_AktuellClick(nullptr);
   Mandanten()->Row = ZeileVon(Gross());
-  Form1->frm1_btnM2_AktuellClick(nullptr);
-  TStringGrid* e = Form1->frm1_grdM2_Eingabe;
+  Form1->Mandantenreiter->frm1_btnM2_AktuellClick(nullptr);
+  TStringGrid* e = Form1->Mandantenreiter->frm1_grdM2_Eingabe;
   bool geht = true;
   H()->AnswerFile(Form1->zGrafikPfad + "Halle1.JPG");
-  Form1->frm1_grdM2_EingabeSelectCell(e, 1, 15, geht);
+  Form1->Mandantenreiter->frm1_grdM2_EingabeSelectCell(e, 1, 15, geht);
   EXPECT_FALSE(geht);
   EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "halle1.jpg");
   // Only what the viewer reads is offered.
   for (const char* ende : {"emf", "wmf", "ico"}) EXPECT_EQ(H()->Dialogs.back().Filter.find(ende), String::npos) << ende;
   H()->AnswerFile(Form1->zGrafikPfad + "Hallen/Halle2.jpg");
-  Form1->frm1_grdM2_EingabeSelectCell(e, 1, 15, geht);
+  Form1->Mandantenreiter->frm1_grdM2_EingabeSelectCell(e, 1, 15, geht);
   EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), AnsiLowerCase(Form1->zGrafikPfad + "Hallen/Halle2.jpg"));
   EXPECT_TRUE(e->Enabled);
 }
@@ -221,14 +222,14 @@ TEST_F(TenantTest, PlanFileInTheGraphicsFolderIsStoredByNameElseWithItsPath) {
 TEST_F(TenantTest, SwitchReconnectsWritesBanknameAndJournalAndReloadsThroughTheTimer) {
   // The same tenant: nothing to do.
   Form1->zDBName = Gross();
-  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM1_AktuellClick(nullptr);
   Mandanten()->Row = ZeileVon(Gross());
   H()->Answer(IDOK, "Ein Wechsel ist nicht notwendig");
-  Form1->frm1_imgM1_WechselnClick(nullptr);
+  Form1->Mandantenreiter->frm1_imgM1_WechselnClick(nullptr);
   Form1->zDBName = objtest::DbName();
   // No: nothing written.
   H()->Answer(IDNO, "Wollen Sie auf den markierten Mandanten wechseln?");
-  Form1->frm1_imgM1_WechselnClick(nullptr);
+  Form1->Mandantenreiter->frm1_imgM1_WechselnClick(nullptr);
   EXPECT_EQ(Bankname(), objtest::DbName());
   EXPECT_EQ(Mandantenbericht().find("Mandant gewechselt"), String::npos);
   EXPECT_TRUE(H()->ScriptDone());
@@ -254,7 +255,7 @@ TEST_F(TenantTest, SwitchReconnectsWritesBanknameAndJournalAndReloadsThroughTheT
   EXPECT_FALSE(Form1->Enabled);
 
   // The list marks the new tenant green.
-  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM1_AktuellClick(nullptr);
   const int r = ZeileVon(Zweit());
   TBitmap* b = H()->PaintControl(Mandanten());
   const TRect z = Mandanten()->CellRect(0, r);
@@ -275,14 +276,14 @@ TEST_F(TenantTest, SwitchReconnectsWritesBanknameAndJournalAndReloadsThroughTheT
 }
 
 TEST_F(TenantTest, UnreachableTenantLeavesItsNameForTheNextStart) {
-  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM1_AktuellClick(nullptr);
   const String fehlt = "velorin_6_fehlt" + std::to_string(getpid());
   Mandanten()->RowCount = Mandanten()->RowCount + 1;
   const int r = Mandanten()->RowCount - 1;
   Mandanten()->Cells[0][r] = mandanten::NeuerSatz(fehlt);
   Mandanten()->Row = r;
   H()->Answer(IDYES, "Wollen Sie auf den markierten Mandanten wechseln?");
-  Form1->frm1_imgM1_WechselnClick(nullptr);
+  Form1->Mandantenreiter->frm1_imgM1_WechselnClick(nullptr);
   EXPECT_EQ(Panel(5), "1");
   EXPECT_EQ(Bankname(), fehlt);
   EXPECT_NE(Mandantenbericht().find("Mandant gewechselt: <noch nicht eingelesen> / " + fehlt), String::npos);
@@ -317,16 +318,16 @@ TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFile
   H()->Answer(IDYES, "neu aus der Datenbank");
   Form1->Geraete->frm1_btn1_AktuellClick(nullptr);
   // Provide every visible device (the system entry among them), without the question.
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 1;
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 1;
   H()->Answer(IDOK, "Gerätedaten bereitgestellt: ");
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
-  EXPECT_EQ(Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag, 0);
-  EXPECT_EQ(Form1->frm1_MenuMandantGBereit_ListeKopieAkt->Tag, 1);
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag, 0);
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAkt->Tag, 1);
   const std::string datei = LoadFileData(Uebergabe());
   EXPECT_NE(datei.find("|Zeile 1\x8F\x90Zeile 2|"), std::string::npos);
   EXPECT_NE(datei.find("|__Systemeintrag__|"), std::string::npos);
-  const int zeilen = Form1->frm1_grdM3_GListe->RowCount - 1;
-  EXPECT_EQ(Form1->frm1_lblM3_Info->Caption(), "Bereitgestellte Gerätedaten (" + IntToStr(zeilen) + "):");
+  const int zeilen = Form1->Mandantenreiter->frm1_grdM3_GListe->RowCount - 1;
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_lblM3_Info->Caption(), "Bereitgestellte Gerätedaten (" + IntToStr(zeilen) + "):");
   EXPECT_EQ(Form1->frm1_tabM_Mandant->ActivePageIndex, 2);
 
   Wechseln(Zweit());
@@ -335,8 +336,8 @@ TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFile
   auto z = testdb::RootConnection(Zweit());
   objtest::ObjectsTest::Einfuegen(z.get(), Geraet({{1, "Switch-1"}, {61, objtest::kFremdLock}}));
   H()->Answer(IDYES, "nun in die aktuelle Datenbank\r>" + Zweit() + "< eintragen!?");
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
   EXPECT_EQ(InTabelle(Zweit(), "Drucker-1", "58_F58"), "");   // the remark was to be left out
   EXPECT_EQ(InTabelle(Zweit(), "Drucker-1", "59_F59"), "rtf");
   EXPECT_EQ(InTabelle(Zweit(), "__Systemeintrag__", "01_Name"), "<keine Zeile>");
@@ -348,13 +349,13 @@ TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFile
   testdb::Exec(z.get(), "UPDATE geraete SET `SCHUTZ` = '' WHERE `01_Name` = 'Switch-1'");
   Form1->oLoeschBeme = false;
   H()->Answer(IDYES, "eintragen!?");
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
   EXPECT_EQ(InTabelle(Zweit(), "Drucker-1", "58_F58"), "Zeile 1\r\nZeile 2");
   EXPECT_EQ(InTabelle(Zweit(), "Switch-1", "03_InventarNr"), "4711-S");
   EXPECT_FALSE(FileExists(Uebergabe()));
   H()->Answer(IDOK, "Es sind noch keine Geräte bereitgestellt.");
-  Form1->frm1_btnM3_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_btnM3_AktuellClick(nullptr);
 }
 
 // Names the name column takes for the same (letter case) in a tenant without the unique name key:
@@ -369,8 +370,8 @@ TEST_F(TenantTest, InsertionTakesNamesAsTheNameColumnComparesThem) {
                     mandanten::UebergabeZeile(Geraet({{1, "pc-a"}, {3, "anders"}}))});
   // clang-format on
   H()->Answer(IDYES, "eintragen!?");
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
   auto c = testdb::RootConnection(objtest::DbName());
   TSQLQuery q;
   q.SQLConnection = c.get();
@@ -388,8 +389,8 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
   // Without right 42 the provision is refused and nothing is deleted.
   Form1->zAktBenutzer = "|Kunde||0" + String(40, '1') + "0" + String(57, '1') + "||";
   H()->Answer(IDYES, "endgültig löschen");
-  Form1->frm1_img1_MandantenLoe->Tag = 1;
-  Form1->frm1_img1_MandantenLoeClick(nullptr);
+  Form1->Mandantenreiter->frm1_img1_MandantenLoe->Tag = 1;
+  Form1->Mandantenreiter->frm1_img1_MandantenLoeClick(nullptr);
   EXPECT_TRUE(Gezeigt("Geprüftes Benutzerrecht: M 42  Geräte bereitstellen (Kopieren)"));
   EXPECT_NE(Gespeichert("PC-A", "01_Name"), "<keine Zeile>");
   EXPECT_TRUE(Form1->frm1_grd1_GListe->Visible);
@@ -398,8 +399,8 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
   // With it, every visible device goes but the system entry and the one another workstation holds.
   Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
   H()->Answer(IDYES, "endgültig löschen");
-  Form1->frm1_img1_MandantenLoe->Tag = 1;
-  Form1->frm1_img1_MandantenLoeClick(nullptr);
+  Form1->Mandantenreiter->frm1_img1_MandantenLoe->Tag = 1;
+  Form1->Mandantenreiter->frm1_img1_MandantenLoeClick(nullptr);
   EXPECT_EQ(Gespeichert("PC-A", "01_Name"), "<keine Zeile>");
   EXPECT_EQ(Gespeichert("Drucker-2", "01_Name"), "<keine Zeile>");
   EXPECT_EQ(Gespeichert("PC-C", "01_Name"), "PC-C");
@@ -425,8 +426,8 @@ TEST_F(TenantTest, MoveLeavesADeviceLockedSinceTheListWasLoaded) {
   H()->Answer(IDOK, "sind bereitgestellt");
   H()->Answer(IDOK, "Das aktuelle Gerät >PC-A< ist zur Zeit gesperrt.\r\rEine Bearbeitung ist daher im Moment nicht "
                     "möglich.");
-  Form1->frm1_img1_MandantenLoe->Tag = 1;
-  Form1->frm1_img1_MandantenLoeClick(nullptr);
+  Form1->Mandantenreiter->frm1_img1_MandantenLoe->Tag = 1;
+  Form1->Mandantenreiter->frm1_img1_MandantenLoeClick(nullptr);
   EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
   EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), objtest::kFremdLock);
   EXPECT_EQ(Gespeichert("Maus", "01_Name"), "<keine Zeile>");
@@ -435,9 +436,9 @@ TEST_F(TenantTest, MoveLeavesADeviceLockedSinceTheListWasLoaded) {
   EXPECT_NE(datei.find("|Maus|"), std::string::npos);
   EXPECT_EQ(Journal().find("gelöscht. Aktuell: PC-A"), String::npos);
   EXPECT_NE(Journal().find("gelöscht. Aktuell: Maus"), String::npos);
-  EXPECT_EQ(Form1->frm1_lblM3_Info->Caption().find("PC-A"), String::npos);
-  for (int r = 1; r < Form1->frm1_grdM3_GListe->RowCount; ++r)
-    EXPECT_NE(DateiPipe(1, 1, Form1->frm1_grdM3_GListe->Cells[0][r], "!!"), "PC-A");
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_lblM3_Info->Caption().find("PC-A"), String::npos);
+  for (int r = 1; r < Form1->Mandantenreiter->frm1_grdM3_GListe->RowCount; ++r)
+    EXPECT_NE(DateiPipe(1, 1, Form1->Mandantenreiter->frm1_grdM3_GListe->Cells[0][r], "!!"), "PC-A");
 }
 
 // Two devices of one name: each of the two list rows takes a row of its own, so that the one
@@ -456,8 +457,8 @@ TEST_F(TenantTest, MoveTakesEachRowOfANameOnce) {
   H()->Answer(IDOK,
               "Das aktuelle Gerät >Doppel< ist zur Zeit gesperrt.\r\rEine Bearbeitung ist daher im Moment "
               "nicht möglich.");
-  Form1->frm1_img1_MandantenLoe->Tag = 1;
-  Form1->frm1_img1_MandantenLoeClick(nullptr);
+  Form1->Mandantenreiter->frm1_img1_MandantenLoe->Tag = 1;
+  Form1->Mandantenreiter->frm1_img1_MandantenLoeClick(nullptr);
   EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
   TSQLQuery q;
   q.SQLConnection = pc2.get();
@@ -502,13 +503,13 @@ class TenantBulkTest : public TenantTest {
   }
   void Einfuegen() {
     H()->Answer(IDYES, "eintragen!?");
-    Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
-    Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+    Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+    Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
   }
   void Verschieben() {
     H()->Answer(IDYES, "endgültig löschen");
-    Form1->frm1_img1_MandantenLoe->Tag = 1;
-    Form1->frm1_img1_MandantenLoeClick(nullptr);
+    Form1->Mandantenreiter->frm1_img1_MandantenLoe->Tag = 1;
+    Form1->Mandantenreiter->frm1_img1_MandantenLoeClick(nullptr);
   }
 };
 
@@ -557,10 +558,10 @@ TEST_F(TenantBulkTest, InsertionBatchLostWithTheLinkCountsItsDevicesAsNotWritten
   H()->Answer(IDYES, "eintragen!?");
   H()->Answer(IDOK, "Ändern des Datensatzes (Record) NICHT erfolgreich.");
   H()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT erfolgreich.");
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
   {
     const abbruch::LinkVerlust verlust(3, Form1->frm1_sqlConnect1, c.get());
-    Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+    Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
   }
   EXPECT_TRUE(H()->ScriptDone());
   std::map<String, String> gespeichert;
@@ -662,8 +663,8 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
     EXPECT_TRUE(FileExists(mandanten::OffenDatei(Uebergabe()))) << nr;
     // The next reader settles: here the list, as the next start shows it.
     Form1->frm1_btn1_dbConnect->Click();
-    Form1->frm1_btnM3_Aktuell->Tag = 2;
-    Form1->frm1_btnM3_AktuellClick(nullptr);
+    Form1->Mandantenreiter->frm1_btnM3_Aktuell->Tag = 2;
+    Form1->Mandantenreiter->frm1_btnM3_AktuellClick(nullptr);
     EXPECT_FALSE(FileExists(mandanten::OffenDatei(Uebergabe()))) << nr;
     const auto [n, inDatei] = orte();
     EXPECT_EQ(n.size(), static_cast<size_t>(kGeraete)) << nr;
@@ -680,8 +681,8 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
   Form1->frm1_btn1_dbConnect->Click();
   Wechseln(Zweit());
   H()->Answer(IDOK, "Das Verschieben von Geräten im Mandanten >" + Gross() + "< ist nicht abgeschlossen.");
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
   EXPECT_TRUE(H()->ScriptDone());
   EXPECT_EQ(Bulk(Zweit())[0], 0);
   // Back in its tenant the side file is settled and the rerun moves the rest; the target gets every
@@ -701,19 +702,19 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
 
 TEST_F(TenantTest, RemovingEntriesRewritesTheFile) {
   mandanten::UebergabeSchreiben(Uebergabe(), {"|Eins|", "|Zwei|", "kein Satz"});
-  Form1->frm1_btnM3_AktuellClick(nullptr);
-  TStringGrid* g = Form1->frm1_grdM3_GListe;
-  EXPECT_EQ(Form1->frm1_lblM3_Info->Caption(), "Bereitgestellte Gerätedaten (3):");
+  Form1->Mandantenreiter->frm1_btnM3_AktuellClick(nullptr);
+  TStringGrid* g = Form1->Mandantenreiter->frm1_grdM3_GListe;
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_lblM3_Info->Caption(), "Bereitgestellte Gerätedaten (3):");
   EXPECT_EQ(String(g->Cells[0][3]), "");
   g->Row = 1;
   H()->Answer(IDYES, "aus der\rListe der bereitgestellten Geräte entfernen?");
-  Form1->frm1_MenuMandantGBereit_KillClick(nullptr);
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_KillClick(nullptr);
   EXPECT_EQ(LoadFileData(Uebergabe()), "|Zwei|\r\n");
   g->Row = 1;
   H()->Answer(IDYES, "Wollen Sie die komplette Liste leeren?");
   H()->Answer(IDOK, "Es sind noch keine Geräte bereitgestellt.");
-  Form1->frm1_MenuMandantGBereit_Kill->Tag = 1;
-  Form1->frm1_MenuMandantGBereit_KillClick(nullptr);
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_Kill->Tag = 1;
+  Form1->Mandantenreiter->frm1_MenuMandantGBereit_KillClick(nullptr);
   EXPECT_EQ(LoadFileData(Uebergabe()), "");
   EXPECT_EQ(String(g->Cells[0][1]), "|<keine Gerätedaten>|");
   EXPECT_TRUE(H()->ScriptDone());
@@ -728,61 +729,61 @@ TEST_F(TenantTest, SitePlanMarkerIsStoredInTheWorkingCopyAtTheUnzoomedPosition) 
   TBitmap plan;
   plan.SetSize(2000, 1000);
   plan.SaveToFile(Form1->zGrafikPfad + "gelaende.bmp");
-  Form1->frm1_chkM4_Plan->Checked = false;
-  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_chkM4_Plan->Checked = false;
+  Form1->Mandantenreiter->frm1_btnM1_AktuellClick(nullptr);
   Mandanten()->Row = ZeileVon(Gross());
-  Form1->frm1_btnM2_AktuellClick(nullptr);
-  TStringGrid* e = Form1->frm1_grdM2_Eingabe;
+  Form1->Mandantenreiter->frm1_btnM2_AktuellClick(nullptr);
+  TStringGrid* e = Form1->Mandantenreiter->frm1_grdM2_Eingabe;
   auto armieren = [&] {
     H()->Answer(IDOK, "Bitte klicken Sie im Plan die gewünschte Position an.");
-    Form1->frm1_btnM4_KoordClick(nullptr);
-    ASSERT_EQ(Form1->frm1_btnM4_Koord->Tag, 1);
-    EXPECT_EQ(Form1->frm1_btnM4_Koord->Caption(), "Abbruch");
+    Form1->Mandantenreiter->frm1_btnM4_KoordClick(nullptr);
+    ASSERT_EQ(Form1->Mandantenreiter->frm1_btnM4_Koord->Tag, 1);
+    EXPECT_EQ(Form1->Mandantenreiter->frm1_btnM4_Koord->Caption(), "Abbruch");
   };
   // No plan: the reference is the position alone; zoom 50 doubles the click.
-  Form1->frm1_cbM4_Faktor->Text = "50";
+  Form1->Mandantenreiter->frm1_cbM4_Faktor->Text = "50";
   armieren();
   H()->Answer(IDOK, "Mit dem grünen Button 'Eintragen'");
-  Form1->frm1_imgM4_PlanMouseDown(nullptr, mbRight, {}, 100, 40);  // a right click stores as well
+  Form1->Mandantenreiter->frm1_imgM4_PlanMouseDown(nullptr, mbRight, {}, 100, 40);  // a right click stores as well
   EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "  (200/80)");
-  EXPECT_EQ(Form1->frm1_btnM4_Koord->Tag, 0);
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_btnM4_Koord->Tag, 0);
   EXPECT_EQ(Form1->frm1_tabM_Mandant->ActivePageIndex, 1);
-  Form1->frm1_imgM4_PlanMouseDown(nullptr, mbLeft, {}, 5, 5);  // off again: nothing
+  Form1->Mandantenreiter->frm1_imgM4_PlanMouseDown(nullptr, mbLeft, {}, 5, 5);  // off again: nothing
   EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "  (200/80)");
 
   // A plan 2000 pixels wide scrolled to 25 at zoom 100: X = 10 gives 510; the old position goes.
   e->Cells[1][0] = DateiPipe(2, 16, e->Cells[1][0], "gelaende.bmp  (1/1)");
-  Form1->frm1_cbM4_Faktor->Text = "100";
+  Form1->Mandantenreiter->frm1_cbM4_Faktor->Text = "100";
   armieren();
   Element<TScrollBar>(Form1, "frm1_scrM4_Horz")->Position = 25;
   Element<TScrollBar>(Form1, "frm1_scrM4_Vert")->Position = 0;
   H()->Answer(IDOK, "Mit dem grünen Button 'Eintragen'");
-  Form1->frm1_imgM4_PlanMouseDown(nullptr, mbLeft, {}, 10, 7);
+  Form1->Mandantenreiter->frm1_imgM4_PlanMouseDown(nullptr, mbLeft, {}, 10, 7);
   EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "gelaende.bmp  (510/7)");
 
   // Fitted to the picture control: the click is converted at the scale drawn, not at the zoom box's
   // "100" (the middle of the control is the middle of the plan).
-  TImage* bild = Form1->frm1_imgM4_Plan;
+  TImage* bild = Form1->Mandantenreiter->frm1_imgM4_Plan;
   bild->SetBounds(4, 48, 800, 500);
   auto* komplett = dynamic_cast<TImage*>(Form1->FindComponent("frm1_imgM4_ZoomK"));
   ASSERT_TRUE(komplett && komplett->OnClick);
   komplett->OnClick(komplett);
-  EXPECT_EQ(Form1->frm1_cbM4_Faktor->Text(), "100");
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_cbM4_Faktor->Text(), "100");
   armieren();
   H()->Answer(IDOK, "Mit dem grünen Button 'Eintragen'");
-  Form1->frm1_imgM4_PlanMouseDown(nullptr, mbLeft, {}, 400, 250);
+  Form1->Mandantenreiter->frm1_imgM4_PlanMouseDown(nullptr, mbLeft, {}, 400, 250);
   EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "gelaende.bmp  (1000/500)");
 
   // A turned plan cannot be armed; without right 40 nothing happens.
-  Form1->frm1_imgM4_Drehen->Tag = 90;
+  Form1->Mandantenreiter->frm1_imgM4_Drehen->Tag = 90;
   H()->Answer(IDOK, "Die Grafik ist gedreht (90°)");
-  Form1->frm1_btnM4_KoordClick(nullptr);
-  EXPECT_EQ(Form1->frm1_btnM4_Koord->Tag, 0);
-  Form1->frm1_imgM4_Drehen->Tag = 0;
+  Form1->Mandantenreiter->frm1_btnM4_KoordClick(nullptr);
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_btnM4_Koord->Tag, 0);
+  Form1->Mandantenreiter->frm1_imgM4_Drehen->Tag = 0;
   Form1->zAktBenutzer = "|Kunde||0" + String(38, '1') + "0" + String(60, '1') + "||";
   H()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend für");
-  Form1->frm1_btnM4_KoordClick(nullptr);
-  EXPECT_EQ(Form1->frm1_btnM4_Koord->Tag, 0);
+  Form1->Mandantenreiter->frm1_btnM4_KoordClick(nullptr);
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_btnM4_Koord->Tag, 0);
   EXPECT_TRUE(H()->ScriptDone());
 }
 

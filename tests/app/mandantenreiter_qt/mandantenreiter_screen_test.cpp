@@ -6,6 +6,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -60,10 +61,10 @@ TColor Farbe(const QImage& bild, QWidget* w, QWidget* fenster, int x, int y) {
 
 TEST_F(TenantTabOnScreen, TenantListWithTheCurrentTenantAndTheInputPage) {
   Zeigen(0);
-  TStringGrid* g = Form1->frm1_grdM1_MListe;
+  TStringGrid* g = Form1->Mandantenreiter->frm1_grdM1_MListe;
   g->Cells[0][0] = "|Datenbank|Mandant|Ort|||||||||||||Plan|";
   // "Mandantendaten aktualisieren" without a connection: the default tenant, no information file.
-  QTest::mouseClick(W(Form1->frm1_btnM1_AktuellInfo), Qt::LeftButton);
+  QTest::mouseClick(W(Form1->Mandantenreiter->frm1_btnM1_AktuellInfo), Qt::LeftButton);
   Settle();
   EXPECT_EQ(DateiPipe(1, 2, g->Cells[0][1], ""), "<keine Informationen vorhanden>");
   g->RowCount = 4;
@@ -77,20 +78,20 @@ TEST_F(TenantTabOnScreen, TenantListWithTheCurrentTenantAndTheInputPage) {
   ASSERT_NE(w, nullptr);
   const TRect z = g->CellRect(0, 2);
   EXPECT_EQ(Farbe(bild, w, W(Form1)->window(), z.Right - 6, z.Top + 4), TColor(11206570));
-  EXPECT_EQ(Form1->frm1_lblM1_Info->Caption(), "Mandanten (1):");
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_lblM1_Info->Caption(), "Mandanten (1):");
 
   // The option list: its checks follow the flags and a change repaints the list.
-  Form1->frm1_chkM1_ListeOpts->Tag = 99;
-  Form1->frm1_chkM1_ListeOptsClickCheck(nullptr);
-  Form1->frm1_chkM1_ListeOpts->Visible = true;
+  Form1->Mandantenreiter->frm1_chkM1_ListeOpts->Tag = 99;
+  Form1->Mandantenreiter->frm1_chkM1_ListeOptsClickCheck(nullptr);
+  Form1->Mandantenreiter->frm1_chkM1_ListeOpts->Visible = true;
   Settle();
   Shot(Form1, "tenanttab_optionen");
-  EXPECT_TRUE(Form1->frm1_chkM1_ListeOpts->Checked[3]);
-  Form1->frm1_chkM1_ListeOpts->Visible = false;
+  EXPECT_TRUE(Form1->Mandantenreiter->frm1_chkM1_ListeOpts->Checked[3]);
+  Form1->Mandantenreiter->frm1_chkM1_ListeOpts->Visible = false;
 
   Form1->frm1_tabM_Mandant->ActivePageIndex = 1;
-  Form1->frm1_grdM2_Eingabe->Cells[0][0] = g->Cells[0][0];
-  Form1->frm1_btnM2_AktuellClick(nullptr);
+  Form1->Mandantenreiter->frm1_grdM2_Eingabe->Cells[0][0] = g->Cells[0][0];
+  Form1->Mandantenreiter->frm1_btnM2_AktuellClick(nullptr);
   Settle();
   Shot(Form1, "tenanttab_eingabe");
   vcl::input::CloseBox(Form1);
@@ -104,11 +105,11 @@ TEST_F(TenantTabOnScreen, ProvidedDevicesFromTheHandOverFile) {
                                 {Satz(61, {{1, "Drucker-EG"}, {2, "Drucker (PR)"}, {4, "Büro 1"}, {14, "Defekt (DEF)"}}),
                                  Satz(61, {{1, "PC-Empfang"}, {2, "PC (PC)"}, {4, "Empfang"}, {19, "!prüfen"}}),
                                  Satz(61, {{1, "__Systemeintrag__"}})});
-  TStringGrid* g = Form1->frm1_grdM3_GListe;
+  TStringGrid* g = Form1->Mandantenreiter->frm1_grdM3_GListe;
   g->Cells[0][0] = Satz(61, {{1, "Name"}, {2, "Typ"}, {4, "Standort"}, {14, "Status"}, {19, "Merker"}});
-  QTest::mouseClick(W(Form1->frm1_btnM3_Aktuell), Qt::LeftButton);
+  QTest::mouseClick(W(Form1->Mandantenreiter->frm1_btnM3_Aktuell), Qt::LeftButton);
   Settle();
-  EXPECT_EQ(Form1->frm1_lblM3_Info->Caption(), "Bereitgestellte Gerätedaten (3):");
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_lblM3_Info->Caption(), "Bereitgestellte Gerätedaten (3):");
   const QImage bild = Shot(Form1, "tenanttab_bereitgestellt");
   const TRect typ = g->CellRect(1, 1);
   EXPECT_EQ(Farbe(bild, W(g), W(Form1)->window(), typ.Left + 8, typ.Top + 8), RGB(255, 0, 0));  // type swatch
@@ -161,9 +162,9 @@ TEST_F(TenantTabOnScreen, LongTitlesAndTenantNamesFitTheirColumns) {
   mandanten::InfoSpeichern(Form1->zKonfigPfad + "Mandantendaten.dat",
                            "|velorin_6|Stadtwerke Nordhafen Versorgungsgesellschaft|Nordhafener Netzbetrieb und "
                            "Telekommunikation GmbH|Am Großen Hafenbecken 117|||||||||||Werksgelände Nordhafen|");
-  QTest::mouseClick(W(Form1->frm1_btnM1_AktuellInfo), Qt::LeftButton);
+  QTest::mouseClick(W(Form1->Mandantenreiter->frm1_btnM1_AktuellInfo), Qt::LeftButton);
   Settle();
-  TStringGrid* m = Form1->frm1_grdM1_MListe;
+  TStringGrid* m = Form1->Mandantenreiter->frm1_grdM1_MListe;
   ASSERT_EQ(m->RowCount, 2);
   std::vector<int> felder(static_cast<size_t>(m->ColCount));
   for (int c = 0; c < m->ColCount; ++c) felder[static_cast<size_t>(c)] = c + 1;
@@ -178,7 +179,7 @@ TEST_F(TenantTabOnScreen, LongTitlesAndTenantNamesFitTheirColumns) {
   std::vector<int> gespeichert;
   for (int c = 0; c < m->ColCount; ++c) gespeichert.push_back(m->ColWidths[c]);
   for (int laden = 0; laden < 2; ++laden) {
-    QTest::mouseClick(W(Form1->frm1_btnM1_AktuellInfo), Qt::LeftButton);
+    QTest::mouseClick(W(Form1->Mandantenreiter->frm1_btnM1_AktuellInfo), Qt::LeftButton);
     Settle();
     std::vector<int> jetzt;
     for (int c = 0; c < m->ColCount; ++c) jetzt.push_back(m->ColWidths[c]);
