@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/config/optionen.h"
+#include "app/config/konfig/optionen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"

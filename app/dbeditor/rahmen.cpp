@@ -5,10 +5,10 @@
 #include "app/config/benutzerdatei.h"
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/seiten/benutzerseite.h"
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/seiten/statusseite.h"
-#include "app/dbeditor/seiten/tabellen.h"
-#include "app/dbeditor/seiten/verbindung.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
+#include "app/dbeditor/seiten/verbindungsseite.h"
 #include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
@@ -100,7 +100,7 @@ void TForm1::RahmenBauen() {
   frm1_cb2_Database->Sorted = true;
   frm1_lb2_Tabellen = Neu<TListBox>(this, frm1_tabKonfig, "frm1_lb2_Tabellen", 220, 8, 200, 380);
   frm1_lb2_Tabellen->OnDblClick = [this](TObject* s) { frm1_lb2_TabellenDblClick(s); };
-  Verbindungsseite = std::make_unique<VerbindungSeite>(*this);
+  Verbindungsseite = std::make_unique<VerbindungsSeite>(*this);
   Tabellenseite = std::make_unique<TabellenSeite>(*this);
   Felderseite = std::make_unique<FelderSeite>(*this);
   Statusseite = std::make_unique<StatusSeite>(*this);

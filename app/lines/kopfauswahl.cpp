@@ -9,7 +9,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/stdctrls.h"

@@ -11,7 +11,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/spaltenlayout.h"
 #include "app/foundation/oeffner.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/buttons.h"

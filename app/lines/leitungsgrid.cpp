@@ -1,7 +1,7 @@
 // The tab "Übersicht": drawing the line grid, the target grid, the input grid and the title grids,
 // selecting ports, the marking counters, the clicks on the input grid and the edit timer that opens
 // the choosers.
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/files.h"

@@ -5,7 +5,7 @@
 #include "app/foundation/hilfe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/lines/panelinfo.h"
 #include "app/objects/rackreport.h"
 #include "app/racks/panelzoom/panelzoom.h"

@@ -7,7 +7,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/lines/kopfauswahl.h"
 #include "app/objects/pictures.h"
 #include "app/objects/quickinfo.h"

@@ -8,7 +8,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/lines/verbindungen.h"
 #include "app/objects/akports.h"
 #include "app/reports/exporttext.h"

@@ -142,7 +142,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   CreateLayoutControls();
   Geraete = std::make_unique<GeraeteReiter>(*this);
   Schrankreiter.Erzeugen(this);
-  Geraeteschrank.Erzeugen(this);
+  Geraete->SchrankseiteErzeugen();
   Geraete->DetailsErzeugen();
   BildAnsichtenErzeugen(this);
   PlanfeldBinden(this);

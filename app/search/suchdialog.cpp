@@ -2,7 +2,7 @@
 // the start timer, the list mode that switches the face, the resize rule and the closing.
 #include "app/search/suchdialog.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/oeffner.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/config/optionen.h"
+#include "app/config/konfig/optionen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/konfiguration.h"

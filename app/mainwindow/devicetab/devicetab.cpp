@@ -8,6 +8,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
+#include "app/mainwindow/devicetab/rackpage.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/records.h"
 #include "platform/vcl/core/sysutils.h"
@@ -126,6 +127,8 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
 }
 
 GeraeteReiter::~GeraeteReiter() = default;
+
+void GeraeteReiter::SchrankseiteErzeugen() { Schrankseite = std::make_unique<GeraeteSchrank>(f_); }
 
 void GeraeteReiter::DetailsErzeugen() { Details = std::make_unique<GeraeteDetails>(f_); }
 

@@ -19,6 +19,7 @@
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/grids.h"
 
+class GeraeteSchrank;
 class TButton;
 class TCheckBox;
 class TCheckListBox;
@@ -40,8 +41,11 @@ class GeraeteReiter : public GeraeteAnzeige {
   GeraeteReiter(const GeraeteReiter&) = delete;
   GeraeteReiter& operator=(const GeraeteReiter&) = delete;
 
+  // The page "Schrank" (rackpage.h), made by SchrankseiteErzeugen after the rack tab exists.
+  std::unique_ptr<GeraeteSchrank> Schrankseite;
+  void SchrankseiteErzeugen();
   // The detail pages (orders, accessories, remark, responsibility, templates, information), made by
-  // DetailsErzeugen after the rack tab and the page "Schrank" exist.
+  // DetailsErzeugen after the page "Schrank".
   std::unique_ptr<GeraeteDetails> Details;
   void DetailsErzeugen();
 

@@ -31,8 +31,6 @@
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
-GeraeteSchrank Geraeteschrank;
-
 namespace {
 
 // The rack menu's panel commands behind the entries 1 to 4 of the panel functions popup.
@@ -594,8 +592,9 @@ void GeraeteSchrank::frm1_img3_SchrankMenuClick(TObject*) {
 
 // ---- Controls ---------------------------------------------------------------------------------------
 
+GeraeteSchrank::GeraeteSchrank(TForm1& Fenster) { Erzeugen(&Fenster); }
+
 void GeraeteSchrank::Erzeugen(TForm1* f) {
-  *this = GeraeteSchrank();
   using bildansicht::Neu;
   using S = GeraeteSchrank;
   TWinControl* liste = f->frm1_panG_Liste;

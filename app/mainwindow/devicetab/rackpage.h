@@ -43,7 +43,14 @@ SchrankGeraete SchrankGeraeteSammeln(const String& rack, const TStringGrid* list
                                      const SchrankPruefung& p, int alle = 0,
                                      const std::function<void(int)>& schritt = {});
 
-struct GeraeteSchrank {
+// The page itself: the device tab holds it (GeraeteReiter::Schrankseite); its constructor creates the
+// page's controls on the main window (their owner) and binds the handlers.
+class GeraeteSchrank {
+ public:
+  explicit GeraeteSchrank(velorin6::TForm1& Fenster);
+  GeraeteSchrank(const GeraeteSchrank&) = delete;
+  GeraeteSchrank& operator=(const GeraeteSchrank&) = delete;
+
   TButton *frm1_btn3_Schrank = nullptr, *frm1_btn3_Aktuell = nullptr;
   TStringGrid *frm1_grd3_Schrank = nullptr, *frm1_grd3_Geraet = nullptr;
   TCheckListBox *frm1_chk3_SchrankOpts = nullptr, *frm1_chk3_GeraeteOpts = nullptr;
@@ -77,7 +84,6 @@ struct GeraeteSchrank {
   void frm1_img3_PanFunktClick(TObject* Sender);
   void frm1_img3_SchrankMenuClick(TObject* Sender);
 
-  // Creates the page's controls on the main window and binds the handlers.
+ private:
   void Erzeugen(velorin6::TForm1* form);
 };
-extern GeraeteSchrank Geraeteschrank;

@@ -27,7 +27,7 @@ String TForm1::GeraeteSchrankwahl() {
   return Geraete && Geraete->frm1_cb3_Schrank ? String(Geraete->frm1_cb3_Schrank->Text()) : String();
 }
 
-TStringGrid* TForm1::GeraeteSchrankgitter() { return Geraeteschrank.frm1_grd3_Schrank; }
+TStringGrid* TForm1::GeraeteSchrankgitter() { return Geraete->Schrankseite->frm1_grd3_Schrank; }
 
 void TForm1::LeitungSchrankZeigen(const String& Name) {
   if (TLabel* l = Schrankreiter.frm1_lblSchrank) {

@@ -35,15 +35,15 @@ void TForm1::SchranklisteNeuLaden() {
 TRichEdit* TForm1::Anzeigedokument() { return ArbeitsRichEdit("frm1_rtf3_Anzeige"); }
 
 void TForm1::SchrankoptionenZeigen() {
-  if (TCheckListBox* l = Geraeteschrank.frm1_chk3_SchrankOpts) {
+  if (TCheckListBox* l = Geraete->Schrankseite->frm1_chk3_SchrankOpts) {
     l->Tag = kTagStart;
-    Geraeteschrank.frm1_chk3_SchrankOptsClickCheck(l);
+    Geraete->Schrankseite->frm1_chk3_SchrankOptsClickCheck(l);
   }
   if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts) {
     l->Tag = kTagStart;
     Schrankreiter.frm1_chkS1_SchrankOptsClickCheck(l);
   }
-  if (TStringGrid* g = Geraeteschrank.frm1_grd3_Schrank) g->Invalidate();
+  if (TStringGrid* g = Geraete->Schrankseite->frm1_grd3_Schrank) g->Invalidate();
   if (TStringGrid* g = Schrankreiter.frm1_grdS1_Schrank) g->Invalidate();
 }
 

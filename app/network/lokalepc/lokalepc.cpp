@@ -3,7 +3,7 @@
 // drawing, ping, network functions, search, export and the layout.
 #include "app/network/lokalepc/lokalepc.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"

@@ -3,7 +3,7 @@
 // external viewer, saving, the "Funktionen" popup, and the export of the quick-info panels.
 #include <functional>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/network/topologie/lageplandaten.h"

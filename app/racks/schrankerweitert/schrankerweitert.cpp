@@ -4,7 +4,7 @@
 // apply.
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/pipe.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/config/adressen.h"
+#include "app/config/konfig/adressen.h"
 #include "app/config/optionsdatei.h"
 #include "app/config/optionstabelle.h"
 #include "app/foundation/farben.h"

@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "app/dbeditor/clienten.h"
-#include "app/dbeditor/htmlseite.h"
+#include "app/dbeditor/htmlfunktionen.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/gridfunktionen.h"

@@ -67,7 +67,7 @@ class DeviceRack : public RackTabTest {
     Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabGeraete;
     Form1->frm1_tabG_Geraete->ActivePage = Element<TTabSheet>(Form1, "frm1_tabG_Schrank");
   }
-  GeraeteSchrank& G() { return Geraeteschrank; }
+  GeraeteSchrank& G() { return *Form1->Geraete->Schrankseite; }
   void Waehlen(int i) {
     Form1->Geraete->frm1_cb3_Schrank->ItemIndex = i;
     Form1->Geraete->frm1_cb3_Schrank->OnClick(Form1->Geraete->frm1_cb3_Schrank);

@@ -210,7 +210,7 @@ TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {
   Form1->Geraete->frm1_cb3_Schrank->ItemIndex = 1;
   Form1->Geraete->frm1_cb3_Schrank->OnClick(Form1->Geraete->frm1_cb3_Schrank);
   Settle();
-  GeraeteSchrank& d = Geraeteschrank;
+  GeraeteSchrank& d = *Form1->Geraete->Schrankseite;
   EXPECT_EQ(d.frm1_lbl3_8->Caption(), "Geräte (3):");
   const int breite = d.frm1_grd3_Schrank->ColWidths[7];
   Klick(d.frm1_img3_ZoomP);

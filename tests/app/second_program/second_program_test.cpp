@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/config/anmeldung.h"
-#include "app/config/konfig.h"
+#include "app/config/anmeldung/anmeldung.h"
+#include "app/config/konfig/konfig.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"

@@ -10,7 +10,7 @@
 
 #include "app/dbeditor/import/einzelimport.h"
 #include "app/dbeditor/import/importseite.h"
-#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"

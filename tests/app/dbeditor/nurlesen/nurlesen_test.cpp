@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "app/dbeditor/editor_fixture.h"
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "platform/dbx/sqlexpr.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "app/config/benutzer.h"
+#include "app/config/konfig/benutzer.h"
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
