@@ -19,10 +19,11 @@
 #include <functional>
 #include <string_view>
 
+#include "app/checks/pruefung.h"
+#include "app/checks/pruefungdaten.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/fortschritt.h"
 #include "app/mainwindow/mainform.h"
-#include "app/checks/pruefungdaten.h"
 #include "bench/benchdata.h"
 #include "bench/faltsuche.h"
 #include "bench/timing.h"
@@ -222,7 +223,7 @@ int main(int argc, char** argv) {
       pg.push_back(bench::Zeit([&] {
         DB_TabelleLesen(22, 1, "SELECT * FROM geraete", "", liste);
         pruefung::Lauf lauf;
-        lauf.Zeilen = pruefung::Quellzeilen(liste, false);
+        lauf.Zeilen = pruefung::Quellzeilen(pruefung::Listenzeilen(liste), false);
         pruefung::Geraete(lauf, pruefung::Zustand{}, b);
       }));
       if (i == 0)

@@ -16,9 +16,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/fortschritt.h"

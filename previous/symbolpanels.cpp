@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/config/optionen.h"
+#include "app/config/konfig/optionen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
@@ -39,6 +39,7 @@ const Symbol kSymboleG[] = {
     {"frm1_imgG_GInfo", "Datensatz anzeigen", "frm1_img1_GeraetInfo", 3},
     {"frm1_symG_Umbenennen", "Datensatz umbenennen", "frm1_MenuGeraet_Umbenennen", 15},
 };
+// clang-format off
 const Symbol kSymboleM[] = {
     {"frm1_imgM_GVerschieben", "Nur aktuelles Gerät bereitstellen (Verschieben)", "frm1_Menu_Ordner_Prog", 120},
     {"frm1_imgM_GKopieren", "Nur aktuelles Gerät bereitstellen (Kopieren)", "frm1_MenuMandantGBereit_ListeKopieAkt", 109},
@@ -64,6 +65,7 @@ const Symbol kSymboleS[] = {
     {"frm1_symS_PruefungAK", "Systemprüfung Komponenten", "frm1_MenuSystem_SchraenkeAKPruef", 29},
     {"frm1_symS_Statusliste", "Schrankstatusliste", "frm1_MenuListeSSch_Liste", 75},
 };
+// clang-format on
 const Symbol kSymboleN[] = {
     {"frm1_imgN_ScannerInt", "Interner Zarazuderud", "frm1_MenuNetze_Zarazuderud", 35},
     {"frm1_imgN_ScannerExt", "Externer Zarazuderud Ternwick", "frm1_MenuNetze_NetzscanDB", 115},
@@ -129,6 +131,7 @@ const Zusatzknopf kZusatzknoepfe[] = {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md): the tool
 // buttons and start-page areas it watches and the commands its pictures run.
+// clang-format off
 const ByNameTable kByName("symbolpanels.cpp", {}, [](ByNameTable& t) {
   for (const char* k : {"frm1_symGeraet", "frm1_symSuchen", "frm1_symTemplate", "frm1_symMandant", "frm1_symSchrank",
                         "frm1_symSchrankGrp", "frm1_symSchrankAK", "frm1_symNetz", "frm1_symSchloss", "frm1_symHilfe",
@@ -141,6 +144,7 @@ const ByNameTable kByName("symbolpanels.cpp", {}, [](ByNameTable& t) {
     for (size_t i = 0; i < liste.second; ++i) t.Add<TComponent>("Form1", liste.first[i].befehl);
   for (const Zusatzknopf& k : kZusatzknoepfe) t.Add<TComponent>("Form1", k.befehl);
 });
+// clang-format on
 
 }  // namespace
 
@@ -159,6 +163,7 @@ TSymbolpanels::TSymbolpanels(velorin6::TForm1* form) : TComponent(form), f_(*for
 
   // The groups: tool buttons and start-page areas.
   using Handler = void (TSymbolpanels::*)(TObject*, TShiftState, int, int);
+  // clang-format off
   const struct {
     Handler handler;
     std::initializer_list<const char*> knoepfe;
@@ -174,6 +179,7 @@ TSymbolpanels::TSymbolpanels(velorin6::TForm1* form) : TComponent(form), f_(*for
       {&TSymbolpanels::frm1_symKonfigMouseMove, {"frm1_symKonfig"}, f_.frm1_panKonfig},
       {&TSymbolpanels::frm1_symExportMouseMove, {"frm1_symExport"}, nullptr},
   };
+  // clang-format on
   for (const auto& g : gruppen) {
     const Handler h = g.handler;
     auto binden = [this, h](TControl* c) {

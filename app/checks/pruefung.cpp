@@ -15,7 +15,7 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "app/reports/exportformate.h"
 #include "app/reports/programmzugriff.h"
@@ -44,10 +44,12 @@ TForm7* velorin6::Form7 = nullptr;
 namespace {
 
 // The names the check reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("checks/pruefung.cpp", {
     Named<TCustomForm>("Form33"),
     Named<TStringGrid>("Form33", "frm33_grd1_Auswahl"),
 });
+// clang-format on
 
 // The group colours: devices green, racks and components blue, lines pink; the run options sand.
 TColor Gruppenfarbe(int g) { return g == 1 ? farbe::kBlassgruen : g == 4 ? farbe::kRosa : farbe::kHellblau; }
@@ -132,6 +134,13 @@ class KeineTexteZurueck {
 };
 
 }  // namespace
+
+std::vector<pruefung::Quelle> pruefung::Listenzeilen(TStringGrid* Liste) {
+  std::vector<Quelle> q;
+  if (!Liste) return q;
+  for (int i = 1; i < Liste->RowCount; ++i) q.push_back({Liste->Cells[0][i], Liste->RowHeights[i] == 0});
+  return q;
+}
 
 TForm7::TForm7(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form7";
@@ -711,7 +720,7 @@ void TForm7::Pruefen(int g, const char* Handler) {
   RunGuarded(Handler, [&] {
     const ProgrammDaten p = ProgrammLesen();
     pruefung::Lauf l;
-    l.Zeilen = pruefung::Quellzeilen(Quellliste(g), p.Debug);
+    l.Zeilen = pruefung::Quellzeilen(pruefung::Listenzeilen(Quellliste(g)), p.Debug);
     l.Objekttabelle = p.ObjektTabelle;
     l.Objekteinzahl = p.ObjektEinzahl;
     l.Debug = p.Debug;

@@ -139,3 +139,9 @@ class TForm7 : public TForm {
 
 extern TForm7* Form7;
 }  // namespace velorin6
+
+namespace pruefung {
+// Rows 1 to the last of a source list (none without one): each row's record (column 0) and
+// whether the list hides it (height 0). A run takes them through Quellzeilen.
+std::vector<Quelle> Listenzeilen(TStringGrid* Liste);
+}  // namespace pruefung

@@ -9,13 +9,12 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "app/checks/pruefungklassen.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/checks/pruefungklassen.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
-#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/richedit.h"
 
 namespace pruefung {
@@ -304,13 +303,9 @@ void FlaggenSchreiben(TIniFile& ini, const Zustand& z) {
 
 // ---- Source rows ----------------------------------------------------------------------------------
 
-std::vector<Quelle> Quellzeilen(TStringGrid* Liste, bool Debug) {
-  std::vector<Quelle> q;
-  if (!Liste) return q;
-  int letzte = Liste->RowCount - 1;
-  if (Debug) letzte = std::min(letzte, 4);
-  for (int i = 1; i <= letzte; ++i) q.push_back({Liste->Cells[0][i], Liste->RowHeights[i] == 0});
-  return q;
+std::vector<Quelle> Quellzeilen(std::vector<Quelle> Zeilen, bool Debug) {
+  if (Debug && Zeilen.size() > 4) Zeilen.resize(4);
+  return Zeilen;
 }
 
 namespace {

@@ -18,7 +18,6 @@
 #include "platform/vcl/graphics/colors.h"
 
 class TRichEdit;
-class TStringGrid;
 
 namespace pruefung {
 
@@ -67,8 +66,9 @@ struct Quelle {
   String Satz;
   bool Versteckt = false;
 };
-// Rows 1 to the last of a list (rows 1 to 4 in debug mode); a row of height 0 is hidden.
-std::vector<Quelle> Quellzeilen(TStringGrid* Liste, bool Debug);
+// The rows a run examines of the rows 1 to the last of its source list, which the window reads
+// (pruefung::Listenzeilen, pruefung.h): all of them, the first four in debug mode.
+std::vector<Quelle> Quellzeilen(std::vector<Quelle> Zeilen, bool Debug);
 
 // What a run needs beside its rows and flags.
 struct Lauf {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/components/akintern.h"
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"

@@ -4,11 +4,11 @@
 // cell grid editor with its element dialog (tab "Editor"), the preview of the working record (tab
 // "Vorschau") and the hand-back of a picked component to the rack editor. Its code lives in
 // akeditor.cpp (window, settings, layout), katalog.cpp, datensatz.cpp, zellgitter.cpp,
-// zellmalen.cpp, elementdialog.cpp and vorschau.cpp; the texts and rules in elements.h.
+// zellmalen.cpp, elementdialog.cpp and vorschau.cpp; the texts and rules in elemente.h.
 #include <vector>
 
 #include "app/components/akzustand.h"
-#include "app/components/elements.h"
+#include "app/components/elemente.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Inside the component editor: what its source files share.
 #include "app/components/akeditor.h"
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/components/host.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"

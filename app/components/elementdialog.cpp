@@ -297,11 +297,13 @@ void TForm33::frm33_grd31_ElementDrawCell(TObject*, int ACol, int ARow, TRect& R
     TColor farbe = clBlack, hg = clWhite;
     bool fett = false;
     switch (ARow) {
+      // clang-format off
       case 0: case 1: case 3: farbe = clGray; hg = farbe::kSilbergrau; break;
       case 4: if (!spanne) { farbe = clGray; hg = farbe::kSilbergrau; } break;
       case 5: hg = clYellow; fett = true; break;
       case 6: if (akomp::IstPort(art)) hg = clLime; else { farbe = clGray; hg = farbe::kSilbergrau; } break;
       default: break;
+      // clang-format on
     }
     if (ARow == 7) {
       c->Brush->Color = clWhite;

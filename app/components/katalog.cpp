@@ -183,6 +183,7 @@ void TForm33::frm33_grd1_AuswahlKeyDown(TObject*, WORD& Key, TShiftState) {
   if (Debug()) Caption = "GridKey: " + IntToStr(Key);
   int start = g->Row, schritt = 0;
   switch (Key) {
+    // clang-format off
     case VK_PRIOR: schritt = -10; break;
     case VK_NEXT: schritt = 10; break;
     case VK_END: start = 0; schritt = -1; break;
@@ -190,6 +191,7 @@ void TForm33::frm33_grd1_AuswahlKeyDown(TObject*, WORD& Key, TShiftState) {
     case VK_UP: schritt = -1; break;
     case VK_DOWN: schritt = 1; break;
     default: return;
+    // clang-format on
   }
   Key = 0;
   const int letzte = g->RowCount - 1;

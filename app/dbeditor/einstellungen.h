@@ -105,6 +105,7 @@ inline einstellung::Zeile<ConnectionState> ErrorCatchZeile() {
 template <class S>
 std::vector<einstellung::Zeile<S>> VerbindungEinstellungen() {
   using namespace einstellung;
+  // clang-format off
   return {
       Z<S>("Datenbank", "Datenbank", &S::zDBTreiber, "MySQL"),
       Z<S>("Datenbank", "Database", &S::zDBHost, "localhost"),
@@ -115,6 +116,7 @@ std::vector<einstellung::Zeile<S>> VerbindungEinstellungen() {
       B<S>("Datenbank", "Encrypted", &S::oDBEncrypted, false),
       Z<S>("Datenbank", "Benutzer", &S::zDBBenutzer, "Kunde"),
   };
+  // clang-format on
 }
 
 template <class S>

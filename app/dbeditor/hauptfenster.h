@@ -8,7 +8,7 @@
 
 #include "app/dbeditor/einstellungen.h"
 #include "app/foundation/programwindow.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/host.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
@@ -42,7 +42,7 @@ class TStringList;
 
 namespace dbeditor {
 
-class VerbindungSeite;
+class VerbindungsSeite;
 class StatusSeite;
 class TabellenSeite;
 class FelderSeite;
@@ -151,11 +151,11 @@ class TForm1 : public TForm,
   // pattern, table, column count, mode, folder); the importers read the row they are given.
   TStringList* frm1_slImport = nullptr;
   // The eight pages, in the order of their tabs, each holding its controls and their handlers;
-  // RahmenBauen builds them (verbindung.h, statusseite.h, tabellen.h, felderseite.h, datensaetze.h,
+  // RahmenBauen builds them (verbindungsseite.h, statusseite.h, tabellenseite.h, felderseite.h, datensaetzeseite.h,
   // exportseite.h, importseite.h, benutzerseite.h). The controls the shared layers work on (the
   // connect button, the status logs, the records grid with its read button, info panel and field
   // lists) are the window's own, made by its constructor and put on their pages by the pages.
-  std::unique_ptr<VerbindungSeite> Verbindungsseite;
+  std::unique_ptr<VerbindungsSeite> Verbindungsseite;
   std::unique_ptr<StatusSeite> Statusseite;
   std::unique_ptr<TabellenSeite> Tabellenseite;
   std::unique_ptr<FelderSeite> Felderseite;
@@ -188,7 +188,7 @@ class TForm1 : public TForm,
   void OptionenZeigen(int Gruppe);
 
   // --- Beside the pages: the status bar and the table list (rahmen.cpp), the connect button
-  // (verbindung.cpp).
+  // (verbindungsseite.cpp).
   // Draws one panel of the status bar (panel 2: the connection light).
   void StatusPanelZeichnen(TStatusBar* Leiste, TStatusPanel* Panel, const TRect& Rect);
   // Opens the table marked in the connection tab's table list on the records page.
@@ -232,7 +232,7 @@ class TForm1 : public TForm,
   void frm1_tlbSymboleCustomDrawButton(TToolBar* Sender, TToolButton* Button, TCustomDrawState State,
                                        bool& DefaultDraw);
 
-  // --- The statement masks of the records and export pages (datensaetze.cpp) ---
+  // --- The statement masks of the records and export pages (datensaetzeseite.cpp) ---
   void frm1_ed5_MaskeKeyPress(TObject* Sender, char& Key);
   // The statement masks (records and export page) in which the key filter dropped a typed
   // character since their last read that passed the text check: the refusal then names the filter.

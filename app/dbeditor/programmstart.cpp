@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"

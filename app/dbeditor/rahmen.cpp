@@ -5,10 +5,10 @@
 #include "app/config/benutzerdatei.h"
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/seiten/benutzerseite.h"
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/seiten/statusseite.h"
-#include "app/dbeditor/seiten/tabellen.h"
-#include "app/dbeditor/seiten/verbindung.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
+#include "app/dbeditor/seiten/verbindungsseite.h"
 #include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
@@ -52,12 +52,14 @@ struct Seite {
   const char* titel;
 };
 // The pages in their order; "-showtab=" counts them from 1.
+// clang-format off
 constexpr Seite kSeiten[] = {
     {"frm1_tabKonfig", "Konfiguration"},   {"frm1_tabStatus", "Status"},
     {"frm1_tabTabellen", "Tables"},        {"frm1_tabFields", "Fields"},
     {"frm1_tabRecords", "Records"},        {"frm1_tabExport", "Aus DB exportieren"},
     {"frm1_tabImport", "In DB importieren"}, {"frm1_tabBenutzer", "DB Benutzer"},
 };
+// clang-format on
 
 void Log(TForm1* f, TColor Farbe, const String& Text) {
   TextRTF(0, Farbe, 8, "Arial", 4, f->frm1_rtf1_Status, " ");
@@ -100,7 +102,7 @@ void TForm1::RahmenBauen() {
   frm1_cb2_Database->Sorted = true;
   frm1_lb2_Tabellen = Neu<TListBox>(this, frm1_tabKonfig, "frm1_lb2_Tabellen", 220, 8, 200, 380);
   frm1_lb2_Tabellen->OnDblClick = [this](TObject* s) { frm1_lb2_TabellenDblClick(s); };
-  Verbindungsseite = std::make_unique<VerbindungSeite>(*this);
+  Verbindungsseite = std::make_unique<VerbindungsSeite>(*this);
   Tabellenseite = std::make_unique<TabellenSeite>(*this);
   Felderseite = std::make_unique<FelderSeite>(*this);
   Statusseite = std::make_unique<StatusSeite>(*this);

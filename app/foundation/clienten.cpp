@@ -117,7 +117,7 @@ String Clienten(int mode, TStrings* list) {
     throw;
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
-    Application->MessageBox(e.what(), "FunktionAllgemein: Clienten()", MB_OK);
+    DatenMelden({e.what(), "FunktionAllgemein: Clienten()", MB_OK});
     return String();
   }
 }

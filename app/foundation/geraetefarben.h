@@ -18,10 +18,12 @@ inline void GeraeteFeld(int Feld, const String& Text, TColor& Hintergrund, TColo
         Schrift = clRed;
       }
       break;
+    // clang-format off
     case 4: case 5: case 6: Schrift = clMaroon; break;
     case 7: case 21: Schrift = clGray; break;
     case 8: Schrift = clNavy; break;
     case 9: Schrift = clBlue; break;
+    // clang-format on
     case 19:
       if (!Text.empty() && Text[0] == '!') Hintergrund = clRed, Schrift = clWhite;
       break;

@@ -172,10 +172,11 @@ void Anbieten() {
       for (const String& n : d) doppelt += "   " + n + "\r";
     }
     if (!doppelt.empty())
-      Application->MessageBox("In der Datenbank >" + datenbank + "< sind Namen mehrfach vorhanden (Anzahl):\r" + doppelt +
-                                  "\rDer eindeutige Schlüssel auf den Namen kann erst angelegt werden, wenn jeder Name\r" +
-                                  "nur einmal vorkommt. Bis dahin wird ein neuer Name vor dem Speichern geprüft.",
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      DatenMelden(Datenmeldung::Warnung(
+          "In der Datenbank >" + datenbank + "< sind Namen mehrfach vorhanden (Anzahl):\r" + doppelt +
+              "\rDer eindeutige Schlüssel auf den Namen kann erst angelegt werden, wenn jeder Name\rnur einmal "
+              "vorkommt. Bis dahin wird ein neuer Name vor dem Speichern geprüft.",
+          "Sicherheitshinweis"));
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {

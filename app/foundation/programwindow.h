@@ -38,6 +38,20 @@ struct ConnectControls {
   TPanel* ServerInfo = nullptr;       // state of the second connection (server users)
 };
 
+// A box the data code reports (a failure, a debug line): its text and either a message box's
+// caption and flags or, as `Nachricht`, ShowMessage's box under the program's title. The data code
+// decides what is shown and when; the program window shows it.
+struct Datenmeldung {
+  String Text;
+  String Titel;
+  int Flags = 0;
+  bool Nachricht = false;
+  // The warning box of a failure: OK and the warning symbol.
+  static Datenmeldung Warnung(const String& Text, const String& Titel);
+  // ShowMessage's box.
+  static Datenmeldung Hinweis(const String& Text);
+};
+
 class ProgramWindow : public ConnectionState, public FolderState, public UserState, public ObjectTypeState {
  public:
   // The window itself: its position, the owner of popup menus, controls looked up by name.
@@ -81,6 +95,9 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   // The place (from 0) in a rights text that holds right n: the program's configuration dialog
   // writes its rights list there.
   virtual int RechtStelle(int n) { return n - 1; }
+  // Shows a box the data code reports and gives its answer (IDOK for ShowMessage's box). Every
+  // program shows it as the platform's box, at the moment the data code reports it.
+  virtual int MeldungZeigen(const Datenmeldung& m);
 
  protected:
   ProgramWindow() = default;
@@ -97,6 +114,9 @@ inline constexpr const char* kBeobachterKurz =
 
 // The registered program window, nullptr when none exists.
 ProgramWindow* Program();
+// Reports a box of the data code through the registered program window (without one, the box is
+// shown as the program window shows it).
+int DatenMelden(const Datenmeldung& m);
 // A program window registers itself when it is created; Unregister forgets it only when it is the
 // registered one.
 void RegisterProgramWindow(ProgramWindow* Window);

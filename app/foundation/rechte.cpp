@@ -31,7 +31,7 @@ String Codierer(int mode, int key, const String& text) {
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "FunktionAllgemein: Codierer()", MB_OK);
+    DatenMelden({e.what(), "FunktionAllgemein: Codierer()", MB_OK});
     return "ERROR";
   }
 }
@@ -155,9 +155,10 @@ bool Sicherheit(int mode, int recht, const String& rechte) {
     if (mode == 1) {
       String name = programm ? programm->RechtName(recht) : String();
       if (name.empty()) name = "<" + IntToStr(recht) + " unbekannt?>";
-      ShowMessage("Ihre Benutzerrechte sind nicht ausreichend für diese Funktion."
-                  "\r\rDiese werden im Menü Eigenschaften -> Benutzerverwaltung eingestellt.\r\r"
-                  "Geprüftes Benutzerrecht: " + name);
+      DatenMelden(
+          Datenmeldung::Hinweis("Ihre Benutzerrechte sind nicht ausreichend für diese Funktion.\r\rDiese werden im "
+                                "Menü Eigenschaften -> Benutzerverwaltung eingestellt.\r\rGeprüftes Benutzerrecht: " +
+                                name));
     }
     // The calling handler has often set the hourglass already.
     Screen->Cursor = crDefault;
@@ -166,7 +167,7 @@ bool Sicherheit(int mode, int recht, const String& rechte) {
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "Funktion Sicherheit()", MB_OK);
+    DatenMelden({e.what(), "Funktion Sicherheit()", MB_OK});
     return false;
   }
 }

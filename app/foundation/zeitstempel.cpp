@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"
@@ -86,7 +87,7 @@ String ZeitStempel(int Modus, const String& Option) {
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "FunktionAllgemein: ZeitStempel", MB_OK | MB_ICONERROR);
+    DatenMelden({e.what(), "FunktionAllgemein: ZeitStempel", MB_OK | MB_ICONERROR});
     return "ERROR";
   }
 }

@@ -1,7 +1,7 @@
 // Changing many lines of the panel at once: the import of a ";"- or TAB-separated file, deleting
 // the lines of the marked ports and deleting all line data of the panel.
 #include "app/foundation/importtext.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "platform/vcl/core/files.h"
 
 // The forms of Velorin_6 by their own names.

@@ -9,7 +9,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -22,10 +22,12 @@ using namespace editor23;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("lines/kopfauswahl.cpp", {
     Named<TCustomForm>("Form27"),
     Named<TControl>("Form27", "frm27_tabRaum"),
 });
+// clang-format on
 
 // The rack of the window that opened the line editor, by its caller mode, cut at " (".
 String AufruferSchrank(int modus) {

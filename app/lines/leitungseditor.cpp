@@ -11,7 +11,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/spaltenlayout.h"
 #include "app/foundation/oeffner.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/buttons.h"
@@ -34,12 +34,14 @@ TForm23* velorin6::Form23 = nullptr;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("lines/leitungseditor.cpp", {
     Named<TCustomForm>("Form24"),
     Named<TCustomForm>("Form27"),
     Named<TStringGrid>("Form24", "frm24_grd5_Schrank"),
     Named<TStringGrid>("Form27", "frm27_grd2_Schrank"),
 });
+// clang-format on
 
 
 TCheckListBox* Optionsliste(TForm23* f, TWinControl* p, const char* name, std::initializer_list<const char*> items,
@@ -77,6 +79,7 @@ const std::vector<einstellung::Zeile<LeitungsEditorZustand>>& Einstellungen() {
   using Z = LeitungsEditorZustand;
   auto b = [](const char* k, bool Z::*f, bool d) { return einstellung::B<Z>(kSektion, k, f, d); };
   auto i = [](const char* k, int Z::*f, int d) { return einstellung::I<Z>(kSektion, k, f, d); };
+  // clang-format off
   static const std::vector<einstellung::Zeile<Z>> zeilen = {
       b("RahmenZ", &Z::oRahmenZ, true),         b("RahmenS", &Z::oRahmenS, false),
       b("TabPorts", &Z::oTPort, false),         b("NurPorts", &Z::oNurPorts, true),
@@ -90,6 +93,7 @@ const std::vector<einstellung::Zeile<LeitungsEditorZustand>>& Einstellungen() {
       i("SchrBreite", &Z::iSchrankBreite, 350), i("HE_Hoehe", &Z::iSchrankHoehe, 13),
       b("Vorschau", &Z::oVorschau, true),       b("Quickinfo", &Z::oQuickinfo, true),
   };
+  // clang-format on
   return zeilen;
 }
 

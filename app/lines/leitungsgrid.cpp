@@ -1,7 +1,7 @@
 // The tab "Übersicht": drawing the line grid, the target grid, the input grid and the title grids,
 // selecting ports, the marking counters, the clicks on the input grid and the edit timer that opens
 // the choosers.
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/kit/kit.h"
 #include "platform/vcl/core/files.h"
@@ -16,8 +16,10 @@ using namespace editor23;
 
 namespace {
 
+// clang-format off
 const ByNameTable kByName("lines/leitungsgrid.cpp", {
 });
+// clang-format on
 
 struct Farbe {
   TColor hg = clWhite, schrift = clBlack;

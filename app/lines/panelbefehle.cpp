@@ -5,7 +5,7 @@
 #include "app/foundation/hilfe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/lines/panelinfo.h"
 #include "app/objects/rackreport.h"
 #include "app/racks/panelzoom/panelzoom.h"
@@ -25,10 +25,12 @@ using namespace editor23;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("lines/panelbefehle.cpp", {
     Named<TCustomForm>("Form6"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
 });
+// clang-format on
 
 // Puts the main window's rack label back and draws its rack again, however the zoom ends.
 struct SchrankZurueck {

@@ -3,7 +3,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/objects/akports.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -15,8 +15,10 @@ using namespace editor23;
 
 namespace {
 
+// clang-format off
 const ByNameTable kByName("lines/portliste.cpp", {
 });
+// clang-format on
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/lines/kopfauswahl.h"
 #include "app/objects/pictures.h"
 #include "app/objects/quickinfo.h"
@@ -29,8 +29,10 @@ using namespace editor23;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("lines/schrankansichten.cpp", {
 });
+// clang-format on
 
 const char* const kFunktionen =
     "|084Zoom komplett|085Zoom auf optimale Breite|086Zoom auf optimale Höhe|041Zoom Plus|040Zoom Minus|---|"
@@ -251,6 +253,7 @@ void TForm23::AnsichtenBauen() {
   frm23_chk4_Plan->Left = 215;
   frm23_chk4_Standort->Left = 340;
   frm23_chk4_Standort->OnClick = Klick(&TForm23::frm23_btn4_FaktorClick);
+  // clang-format off
   const struct {
     TImage** bild;
     const char* name;
@@ -264,6 +267,7 @@ void TForm23::AnsichtenBauen() {
                {&frm23_img4_ZoomM, "frm23_img4_ZoomM", 40, "Zoom Minus", &TForm23::frm23_img4_ZoomMClick},
                {&frm23_img4_ExtPrg, "frm23_img4_ExtPrg", 42, "Externe Bildbetrachtung", &TForm23::frm23_img4_ExtPrgClick},
                {&frm23_img4_Funktionen, "frm23_img4_Funktionen", 74, "Funktionen", &TForm23::frm23_img4_FunktionenClick}};
+  // clang-format on
   x = 460;
   for (const auto& z : zoom4) {
     *z.bild = kit::NeuesSymbol(this, o, z.name, x, 5, z.symbol, z.hint);

@@ -8,7 +8,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/lines/verbindungen.h"
 #include "app/objects/akports.h"
 #include "app/reports/exporttext.h"
@@ -28,9 +28,11 @@ using namespace editor23;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("lines/verbindungsbaum.cpp", {
     Named<TButton>("Form23", "frm23_btn3_SchrVorsch"),
 });
+// clang-format on
 
 // The pictures of the tree, 46 x 18 each, by role: 0 other port, 1 copper port, 2 fibre port,
 // 3 target found, 6 target problem; as state pictures 5 port missing, 8 found.

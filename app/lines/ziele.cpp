@@ -1,7 +1,7 @@
 // Entering line targets: the value chooser and the target chooser with their lists, taking a value
 // or a target into the input record, applying the input record to the marked ports, and the drawing
 // of the choosers' combos.
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/objects/akports.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/vcl/forms/lists.h"

@@ -5,7 +5,7 @@
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/lines/editorintern.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/lines/leitungslager.h"
 #include "app/racks/schrankdaten.h"
 #include "app/racks/schrankeditor/schrankeditor.h"

@@ -25,6 +25,7 @@ void AssistentZeigen() {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("assistant.cpp", {
     Named<TPageControl>("Form14", "frm14_tabReiter"),
     Named<TControl>("Form14", "frm14_btn6_Leitung"),
@@ -33,6 +34,7 @@ const ByNameTable kByName("assistant.cpp", {
     Named<TComponent>("Form1", "frm1_symNetz"),
     Named<TComponent>("Form1", "frm1_MenuHilfe_Struktur"),
 });
+// clang-format on
 
 const char* const kDQ = "\"";
 

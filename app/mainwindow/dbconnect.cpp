@@ -32,10 +32,12 @@ void Beschriften(TForm1* f, const char* name, const String& text) {
 }
 
 // The names above, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("dbconnect.cpp", {
     Named<TControl>("Form1", "frm1_txt_Mandant"),
     Named<TControl>("Form1", "frm1_lblMandant"),
 });
+// clang-format on
 
 }  // namespace
 

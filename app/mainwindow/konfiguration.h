@@ -1,7 +1,7 @@
 #pragma once
-// Velorin_6's configuration dialog: the shared dialog (app/config/konfig.h) over this program's
+// Velorin_6's configuration dialog: the shared dialog (app/config/konfig/konfig.h) over this program's
 // main window. Created once at program start in its place among the forms.
-#include "app/config/konfig.h"
+#include "app/config/konfig/konfig.h"
 
 namespace velorin6 {
 

@@ -55,6 +55,7 @@ void DrawInnerTab(TCustomTabControl* control, TImageList* symbols, int index, co
 
 // Every control FormResize lays out by name (and the rack selection repainted on a tab change), for
 // the by-name check (docs/byname.md).
+// clang-format off
 const char* const kGelayoutet[] = {
     "frm1_btnS1_Aktuell",
     "frm1_chk2_Scroll",
@@ -155,6 +156,7 @@ const char* const kGelayoutet[] = {
     "frm1_tabM_Mandant",
     "frm1_tabS_Schrank",
 };
+// clang-format on
 const ByNameTable kByName("layout.cpp", {}, [](ByNameTable& t) {
   for (const char* name : kGelayoutet) t.Add<TControl>("Form1", name);
 });

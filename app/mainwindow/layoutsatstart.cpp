@@ -59,6 +59,7 @@ void PanelInfo(TStringGrid* g, bool aus) {
 }
 
 // Every grid this file lays out by name, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form1", "frm1_grd4_Auftrag"),
     Named<TStringGrid>("Form1", "frm1_grdGeraet"),
@@ -89,6 +90,7 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form29", "frm29_grdTabelle"),
     Named<TStringGrid>("Form5", "frm5_grd3_GListe"),
 });
+// clang-format on
 
 }  // namespace
 
@@ -98,6 +100,7 @@ void TForm1::LayoutsAusIni() {
     const char* key;
     String* feld;
   };
+  // clang-format off
   const Eintrag eintraege[] = {
       {"TAdressen", &zTAdressen},       {"BAdressen", &zBAdressen},     {"TKomponenten", &zTKomponenten},
       {"BKomponenten", &zBKomponenten}, {"TAuftraege", &zTAuftraege},   {"BAuftraege", &zBAuftraege},
@@ -106,6 +109,7 @@ void TForm1::LayoutsAusIni() {
       {"TSchraenke", &zTSchraenke},     {"BSchraenke", &zBSchraenke},   {"TZubehoer", &zTZubehoer},
       {"BZubehoer", &zBZubehoer},
   };
+  // clang-format on
   for (const Eintrag& e : eintraege) *e.feld = ini.ReadString("Datenbank", e.key, "");
   zTLeitung = ini.ReadString("Datenbank", "TLeitung", kLeitungTitel);
   if (zTLeitung.empty()) zTLeitung = kLeitungTitel;
@@ -129,6 +133,7 @@ void TForm1::LayoutsAusDB() {
     String* feld;
     bool iniVorrang;  // a width from kunde.ini wins over felder
   };
+  // clang-format off
   const Eintrag eintraege[] = {
       {"Adressen_Titel", &zTAdressen, false},     {"Adressen_Breite", &zBAdressen, true},
       {"Komponenten_Titel", &zTKomponenten, false}, {"Komponenten_Breite", &zBKomponenten, true},
@@ -139,6 +144,7 @@ void TForm1::LayoutsAusDB() {
       {"Schraenke_Titel", &zTSchraenke, false},   {"Schraenke_Breite", &zBSchraenke, false},
       {"Zubehoer_Titel", &zTZubehoer, false},     {"Zubehoer_Breite", &zBZubehoer, true},
   };
+  // clang-format on
   // Without a readable table felder each of the reads below would fail with its own box: one read
   // tells first (and shows the one box).
   const String felder = DB_TabelleLesen(0, 0, "SELECT * FROM felder LIMIT 0", "|", frm1_rtf1_Status);
@@ -162,6 +168,7 @@ void TForm1::LayoutsAnwenden() {
 
   const String tGerSchr = "|Bezeichnung|Dose|Patches|Fehler?|";
   const String tAuswahl = "|Bezeichnung|Standort|Gruppe|";
+  // clang-format off
   const struct {
     const char* grid;
     String titel, breiten;
@@ -179,6 +186,7 @@ void TForm1::LayoutsAnwenden() {
       {"frm1_grdS2_Schrank", zTSchraenke, "|125|500|0|"},
       {"frm1_grdS5_SchrankListe", zTSchraenke, zBSchraenke},
   };
+  // clang-format on
   for (const auto& l : listen) Anwenden(this, l.grid, l.titel, l.breiten);
   // A stored width narrower than its title (or, in the tenant list, an entry) as drawn would cut
   // the text: those columns get the width the text needs.

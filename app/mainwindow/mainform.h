@@ -19,7 +19,7 @@
 #include "app/mainwindow/devicetab/details.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/objects/state/devicelist.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/objects/state/racks.h"
 #include "app/objects/state/tenants.h"
 #include "app/mainwindow/tenanttab/tenanttab.h"

@@ -211,6 +211,7 @@ const std::tuple<const char*, int, int> kLogo[] = {
     {"frm1_MenuKonfig_LogoSel", 1, 0}, {"frm1_MenuKonfig_LogoDel", 2, 0}, {"frm1_MenuKonfig_LogoHide", 3, 70}};
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName(
     "menucommands.cpp",
     {
@@ -250,6 +251,7 @@ const ByNameTable kByName(
       for (auto [name, typ] : kTypen) t.Add<TMenuItem>("Form1", name);
       for (auto [name, tag, recht] : kLogo) t.Add<TMenuItem>("Form1", name);
     });
+// clang-format on
 
 }  // namespace
 

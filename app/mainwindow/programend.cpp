@@ -35,6 +35,7 @@ struct Breiten {
   const char* formular;  // nullptr: the main window
   const char* grid;
 };
+// clang-format off
 const Breiten kBreiten[] = {
     {&TForm1::zBAdressen, "Form3", "frm3_grdK_AdrListe"},
     {&TForm1::zBKomponenten, "Form33", "frm33_grd1_Auswahl"},
@@ -46,6 +47,7 @@ const Breiten kBreiten[] = {
     {&TForm1::zBGerSchr, nullptr, "frm1_grd3_Geraet"},
     {&TForm1::zBClienten, "Form16", "frm16_grd1_Client"},
 };
+// clang-format on
 
 const char* const kTimer[] = {"frm1_tmr1_GeraWechsel", "frm1_tmrHoehe"};
 

@@ -317,11 +317,13 @@ struct Spaltenfolge {
   String TForm1::*feld;
   const char* grid;
 };
+// clang-format off
 const Spaltenfolge kSpaltenfolgen[] = {
     {&TForm1::zTabIndGera, "frm1_grd1_GListe"},        {&TForm1::zTabIndGAuf, "frm1_grd4_Auftrag"},
     {&TForm1::zTabIndGZub, "frm1_grd7_Zubehoer"},      {&TForm1::zTabIndSchr, "frm1_grdS5_SchrankListe"},
     {&TForm1::zTabIndMand, "frm1_grdM1_MListe"},
 };
+// clang-format on
 
 void Spaltenfolgen(TForm1& f) {
   for (const Spaltenfolge& s : kSpaltenfolgen) {
@@ -347,6 +349,7 @@ constexpr int kFensterHoeheMin = 700;
 constexpr int kSchrankFarbe = 0xFEF0E2;
 
 // Every name above and below, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName(
     "settings.cpp",
     {
@@ -361,6 +364,7 @@ const ByNameTable kByName(
       for (const Kaestchen& k : kKaestchen) t.Add<TCheckBox>("Form1", k.name);
       for (const Spaltenfolge& s : kSpaltenfolgen) t.Add<TStringGrid>("Form1", s.grid);
     });
+// clang-format on
 
 }  // namespace
 

@@ -220,6 +220,7 @@ void Setzen(TForm1& f, const char* name, TNotifyEvent handler) { BefehlBinden(f,
 // The names this file reaches by string, for the by-name check (docs/byname.md): the tiles, the
 // commands the links, pictures and further controls run, and the controls with commands of their
 // own. The link labels and pictures are its own (made here unless the start page made them).
+// clang-format off
 const ByNameTable kByName(
     "startlinks.cpp",
     {
@@ -260,6 +261,7 @@ const ByNameTable kByName(
       for (const LinkOrdner& o : kLinkOrdner) t.Add<TComponent>("Form1", o.Item);
       for (auto [name, tab] : kReiter) t.Add<TComponent>("Form1", name);
     });
+// clang-format on
 
 }  // namespace
 

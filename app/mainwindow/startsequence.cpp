@@ -84,6 +84,7 @@ bool KlickenMitTag(TComponent* owner, const char* name, int tag) {
 }
 
 // Every name above and below, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName(
     "startsequence.cpp",
     {
@@ -115,6 +116,7 @@ const ByNameTable kByName(
     [](ByNameTable& t) {
       for (const char* name : kOptionslisten) t.Add<TCheckListBox>("Form1", name);
     });
+// clang-format on
 
 // ---- Tag 0: start, part 1 --------------------------------------------------------------------------
 

@@ -53,6 +53,7 @@ void Hinweis(TComponent* owner, const char* name, const String& hint) {
 }
 
 // Every name below, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("startup.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdGeraet"),
     Named<TTrackBar>("Form1", "frm1_trbS1_SchrHoehe"),
@@ -78,6 +79,7 @@ const ByNameTable kByName("startup.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuGeraet_SubLastK"),
     Named<TPanel>("Form1", "frm1_panInfoProg"),
 });
+// clang-format on
 
 }  // namespace
 
@@ -177,6 +179,7 @@ void TForm1::FormShow(TObject*) {
     if (auto* st = Element<TStaticText>(this, "frm1_st3_GeraInfo")) st->Transparent = false;
 
     // Each folder command shows its folder as hint.
+    // clang-format off
     const struct {
       const char* Name;
       String Ordner;
@@ -189,6 +192,7 @@ void TForm1::FormShow(TObject*) {
         {"frm1_Menu_OrdnerVorlage_Geraete", zVorlagenPfad}, {"frm1_MenuGeraet_SubWahlOrdner", zVorlagenPfad},
         {"frm1_MenuVorlagen_Ordner", zVorlagenPfad}, {"frm1_MenuListe_Berichte", zBerichtePfad},
     };
+    // clang-format on
     for (const auto& h : ordnerHinweise) Hinweis(this, h.Name, h.Ordner);
 
     // The commands that repeat the last template.

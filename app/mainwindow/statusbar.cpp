@@ -19,6 +19,7 @@ using namespace velorin6;
 namespace {
 
 // Every menu command the status bar runs, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("statusbar.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuHilfe_Information"),
     Named<TMenuItem>("Form1", "frm1_MenuMandant_ReiterM"),
@@ -27,6 +28,7 @@ const ByNameTable kByName("statusbar.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuZusatz_Clienten"),
     Named<TMenuItem>("Form1", "frm1_MenuDB_Status"),
 });
+// clang-format on
 
 // Runs the click handler of the main window's menu item `name`, as the handler itself would be
 // called; an item that does not exist is passed over.
@@ -61,11 +63,13 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
           text = Copy(text, 3, static_cast<int>(text.size()));
         }
         break;
+      // clang-format off
       case 1: back = farbe::kBlassgelb; ink = clOlive; align = DT_CENTER; break;
       case 2: back = farbe::kBlassgruen; ink = clGreen; align = DT_CENTER; break;
       case 3: back = farbe::kHellblau; ink = clNavy; align = DT_CENTER; break;
       case 4: back = farbe::kSandgrau; ink = clBlack; align = DT_CENTER; break;
       case 5: {
+      // clang-format on
         const int n = StrToIntDef(text, 0);
         c->Brush->Style = bsSolid;
         c->Brush->Color = n != 0 ? clRed : farbe::kBlassblau;

@@ -140,11 +140,13 @@ struct Spalten {
   const char* Blatt;
   int Tabelle;
 };
+// clang-format off
 const Spalten kSpalten[] = {
     {"frm1_img1_TabSort", "frm1_tabG_Liste", 0},     {"frm1_img4_TabSort", "frm1_tabG_Auftraege", 1},
     {"frm1_img7_TabSort", "frm1_tabG_Zubehoer", 2},  {"frm1_imgS5_TabSort", "frm1_tabS_Liste", 3},
     {"frm1_imgM1_TabSort", "frm1_tabM_Liste", 4},
 };
+// clang-format on
 
 struct Hilfe {
   const char* Knopf;
@@ -236,12 +238,14 @@ void KopfzeilenAnordnen(TForm1& f) {
 }
 
 // Labels and panels that run a help button's command as well.
+// clang-format off
 const std::pair<const char*, const char*> kHilfeAuch[] = {
     {"frm1_lbl_M20", "frm1_imgHilfe_Mandant"},   {"frm1_lbl_G20", "frm1_imgHilfe_Geraete"},
     {"frm1_lbl_S20", "frm1_imgHilfe_Schraenke"}, {"frm1_lbl_N20", "frm1_imgHilfe_Netze"},
     {"frm1_lbl_K20", "frm1_imgHilfe_Konfig"},    {"frm1_lblMandant", "frm1_imgHilfe_Mandant"},
     {"frm1_lblSchrank", "frm1_imgHilfe_Schraenke"},
 };
+// clang-format on
 
 // The names this file reaches by string, for the by-name check (docs/byname.md): the pages the
 // buttons sit on, the lists they work on and the commands they run (the buttons are its own).

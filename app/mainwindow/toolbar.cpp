@@ -52,12 +52,14 @@ const Werkzeugknopf kKnoepfe[] = {
     {"frm1_symDebug", "Debug", "", 10, tbsCheck, nullptr, nullptr},
 };
 
+// clang-format off
 const std::pair<const char*, TColor> kKnopfFarben[] = {
     {"symMand", farbe::kBlassgelb}, {"symGera", farbe::kBlassgruen}, {"symNeu", farbe::kBlassgruen},
     {"symSuch", farbe::kBlassgruen}, {"symSchr", farbe::kHellblau}, {"symNetz", farbe::kRosa},
     {"symTemp", farbe::kBlassgruen}, {"symKonf", farbe::kBlassblau}, {"symSchl", farbe::kSandgrau},
     {"symHilf", farbe::kVanille},
 };
+// clang-format on
 
 // What the export exports on each page: tab, page, kind of source, title and the source control.
 struct Ziel {
@@ -86,6 +88,7 @@ const Ziel kZiele[] = {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md). The buttons are
 // its own, made here unless a part of the window made them before.
+// clang-format off
 const ByNameTable kByName("toolbar.cpp",
                           {
                           },
@@ -97,6 +100,7 @@ const ByNameTable kByName("toolbar.cpp",
                             }
                             for (const Ziel& z : kZiele) t.Add<TComponent>("Form1", z.Control);
                           });
+// clang-format on
 
 }  // namespace
 

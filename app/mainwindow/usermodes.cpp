@@ -26,6 +26,7 @@ struct Steuerelement {
 };
 
 // Controls shown only in debug mode.
+// clang-format off
 const Steuerelement kDebugElemente[] = {
     {"Form1", "frm1_lbDBDaten"}, {"Form1", "frm1_memHTML"}, {"Form1", "frm1_edUndo"},
     {"Form1", "frm1_lbl3_PortDaten"}, {"Form1", "frm1_lblFeldAnz"}, {"Form1", "frm1_btn2_Eingabe"},
@@ -67,6 +68,7 @@ const Steuerelement kDebugElemente[] = {
     {"Form33", "frm33_btn2_Aktuell"}, {"Form33", "frm33_lbAkKompo"}, {"Form33", "frm33_lb1_Komponenten"},
     {"Form33", "frm33_lbl2_Daten"}, {"Form33", "frm33_btn3_Zeichnen"}, {"Form33", "frm33_lbl1_AktHE"},
 };
+// clang-format on
 
 // Rack grids whose column 11 shows debug data.
 const Steuerelement kDebugSpalte11[] = {
@@ -98,6 +100,7 @@ void Sichtbar(TComponent* c, bool sichtbar) {
 }
 
 // Every name above and below, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName(
     "usermodes.cpp",
     {Named<TControl>("Form1", "frm1_panDBank"), Named<TControl>("Form1", "frm1_lblGeraet"),
@@ -112,6 +115,7 @@ const ByNameTable kByName(
       alle(kBeobachterElemente);
       for (const char* name : kDebugGrids) t.Add<TControl>("Form1", name);
     });
+// clang-format on
 
 }  // namespace
 

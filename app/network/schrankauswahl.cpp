@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"

@@ -48,6 +48,7 @@ struct SeitenEintrag {
   const char* koord;    // infix of the coordinates button when it differs; "" = the page has none
 };
 
+// clang-format off
 constexpr SeitenEintrag kSeiten[] = {
     {1, "Form1", "frm1", "2", false, nullptr},      {0, "Form1", "frm1", "2", false, nullptr},
     {109, "Form1", "frm1", "9", false, nullptr},    {110, "Form1", "frm1", "M4", false, nullptr},
@@ -59,8 +60,10 @@ constexpr SeitenEintrag kSeiten[] = {
     {27, "Form27", "frm27", "3", false, nullptr},   {271, "Form27", "frm27", "4", false, nullptr},
     {30, "Form30", "frm30", "3", true, nullptr},
 };
+// clang-format on
 
 // Every name SeiteFuer looks up, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("pictures.cpp", {}, [](ByNameTable& t) {
   static std::vector<std::pair<const char*, String>> namen;  // the table's entries point into it
   for (const auto& e : kSeiten) {
@@ -74,6 +77,7 @@ const ByNameTable kByName("pictures.cpp", {}, [](ByNameTable& t) {
   for (const auto& e : kSeiten) t.Add<TCustomForm>(e.form);
   for (const auto& [form, name] : namen) t.Add<TComponent>(form, name.c_str());
 });
+// clang-format on
 
 Seite SeiteFuer(int code) {
   Seite s;

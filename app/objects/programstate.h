@@ -6,7 +6,7 @@
 #include "app/objects/geraeteanzeige.h"
 #include "app/objects/host.h"
 #include "app/objects/state/devicelist.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/objects/state/racks.h"
 
 namespace objekte {

@@ -90,11 +90,13 @@ bool PortDaten(const TStringGrid* g) {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("rackprogram.cpp", {
     Named<TListBox>("Form1", "frm1_lblS_AKs"),
     Named<TLabel>("Form1", "frm1_lbl3_PortDaten"),
     Named<TLabel>("Form1", "frm1_lblS1_PortDaten"),
 });
+// clang-format on
 
 }  // namespace
 

@@ -37,19 +37,23 @@ struct RackFenster {
   const char* Form;
   const char* Control;
 };
+// clang-format off
 const RackFenster kRackFenster[] = {
     {"Form13", "frm13_lblSchrank"},   {"Form14", "frm14_cbSchrank"},   {"Form22", "frm22_lblSchrank"},
     {"Form23", "frm23_lblSchrank"},   {"Form24", "frm24_ed1_Schrank"}, {"Form25", "frm25_lbl2_Schrank"},
     {"Form27", "frm27_lblSchrank"},   {"Form28", "frm28_lblSchrank"},  {"Form30", "frm30_lblSchrank"},
 };
+// clang-format on
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName(
     "rackreport.cpp",
     {Named<TControl>("Form1", "frm1_lblSchrank"), Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe")},
     [](ByNameTable& t) {
       for (const RackFenster& w : kRackFenster) t.Add<TControl>(w.Form, w.Control);
     });
+// clang-format on
 
 // The rack of the active window: in the main window its rack label, or the device tab's rack combo
 // while the device tab shows its third page; in the other rack windows their rack control.
@@ -192,6 +196,7 @@ class Bericht {
       int Feld, Leer;
       bool NurLang;
     };
+    // clang-format off
     const Kopfzeile zeilen[] = {
         {"Schrankname  \t", 1, 0, false}, {"Anzahl Panels\t", 2, 0, false}, {"Standort     \t", 3, 0, false},
         {"Schranktyp   \t", 4, 1, false}, {"Schrankgruppe\t", 5, 0, false}, {"Schrank-Pos. \t", 6, 0, false},
@@ -201,6 +206,7 @@ class Bericht {
         {"InventarNr.\t", 25, 0, true},    {"Kaufdatum  \t", 26, 0, true},  {"Installiert\t", 27, 0, true},
         {"Strom/Sich.\t", 28, 0, true},
     };
+    // clang-format on
     for (const Kopfzeile& z : zeilen) {
       if (z.NurLang && !lang) continue;
       Zeile(z.Leer, kSchwarz, 9, "Arial", kNormal, z.Text ? String(z.Text) + Feld(z.Feld) : String());

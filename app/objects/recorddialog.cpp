@@ -22,6 +22,7 @@ namespace {
 using bau::Neu;
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("recorddialog.cpp", {
     Named<TCustomForm>("Form7"),
     Named<TCustomForm>("Form22"),
@@ -29,6 +30,7 @@ const ByNameTable kByName("recorddialog.cpp", {
     Named<TCustomForm>("Form27"),
     Named<TStringGrid>("Form7", "frm7_grd2_Pseudo"),
 });
+// clang-format on
 
 }  // namespace
 

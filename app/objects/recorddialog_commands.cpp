@@ -37,12 +37,14 @@ void Markieren() {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("recorddialog_commands.cpp", {
     Named<TButton>("Form1", "frm1_btnMarkieren"),
     Named<TCustomForm>("Form6"),
     Named<TEdit>("Form6", "frm6_edSuchen"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
 });
+// clang-format on
 
 }  // namespace
 

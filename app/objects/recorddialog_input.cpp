@@ -24,8 +24,10 @@ namespace {
 void Hinweis(const String& text) { Application->MessageBox(text, "Information", MB_OK); }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("recorddialog_input.cpp", {
 });
+// clang-format on
 
 }  // namespace
 

@@ -429,11 +429,13 @@ String Schreiben(int modus, const String& rec, const String& name, bool neu, con
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("records.cpp", {
     Named<TControl>("Form1", "frm1_btn2_Aktuell"),
     Named<TControl>("Form1", "frm1_btn9_Aktuell"),
     Named<TControl>("Form1", "frm1_img1_Markierten"),
 });
+// clang-format on
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/patches/geraetpatch.h"
+#include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/patches/host.h"
 #include "app/patches/patchdaten.h"
 #include "platform/vcl/core/sysutils.h"

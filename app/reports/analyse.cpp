@@ -27,12 +27,14 @@ String Standardmaske(int modus) {
   String m(55, '0');
   auto setze = [&](int p) { m[static_cast<size_t>(p - 1)] = '1'; };
   switch (modus) {
+    // clang-format off
     case 1: setze(2); break;
     case 2: setze(4); break;
     case 3: setze(5); break;
     case 4: setze(13); break;
     case 5: setze(14); break;
     default: for (int p : {2, 4, 5, 13, 14}) setze(p);
+    // clang-format on
   }
   return m;
 }

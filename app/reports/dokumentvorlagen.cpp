@@ -24,10 +24,12 @@ constexpr const char* kUntermenues[] = {"frm1_MenuVorlagen_SubAktGeraet", "frm1_
                                         "frm1_MenuVorlagen_SubDirekt"};
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("dokumentvorlagen.cpp",
                           {Named<TRichEdit>("Form1", "frm1_rtf3_Anzeige"), Named<TMenuItem>("Form1", "frm1_MenuBearbeiten")}, [](ByNameTable& t) {
   for (const char* name : kUntermenues) t.Add<TMenuItem>("Form1", name);
 });
+// clang-format on
 
 // The codes in the order in which they are filled, each with the field it takes: n > 0 field n of
 // the record, -n field n of the column titles, 0 a special value.

@@ -269,11 +269,13 @@ String XMLEntitaeten(const String& Wert) {
 }
 
 String XMLEntitaetenZurueck(const String& Wert) {
+  // clang-format off
   static const char* const kPaare[][2] = {
       {"&nbsp;", " "},      {"&apos;", "'"},      {"&lt;", "<"},        {"&gt;", ">"},
       {"&quot;", "\""},     {"&#196;", "\xC4"},   {"&#228;", "\xE4"},   {"&#214;", "\xD6"},
       {"&#246;", "\xF6"},   {"&#220;", "\xDC"},   {"&#252;", "\xFC"},   {"&#223;", "\xDF"},
       {"&amp;", "&"}};
+  // clang-format on
   if (Wert.find('&') == String::npos) return Wert;
   String s = Wert;
   for (const auto& p : kPaare) s = StringReplace(s, p[0], p[1], rfReplaceAll);

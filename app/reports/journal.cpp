@@ -25,10 +25,12 @@ String Feldwert(String s) {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("journal.cpp", {
     Named<TControl>("Form1", "frm1_panInfoTafel"),
     Named<TRichEdit>("Form1", "frm1_rtfInfoLog"),
 });
+// clang-format on
 
 bool StartTafelVerborgen(ProgramWindow* f) {
   auto* p = Element<TControl>(f->Window(), "frm1_panInfoTafel");

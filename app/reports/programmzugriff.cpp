@@ -7,7 +7,7 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
 #include "app/reports/host.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -79,6 +79,7 @@ void XMLEinstellungenSetzen(const String& Coding, bool Sonder, int CData) {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("programmzugriff.cpp", {
     Named<TComboBox>("Form1", "frm1_cb1_Filter"),
     Named<TStringGrid>("Form1", "frm1_grd1_GListe"),
@@ -87,6 +88,7 @@ const ByNameTable kByName("programmzugriff.cpp", {
     Named<TPageControl>("Form1", "frm1_tabAuswahl"),
     Named<TPageControl>("Form1", "frm1_tabG_Geraete"),
 });
+// clang-format on
 
 }  // namespace
 

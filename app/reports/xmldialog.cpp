@@ -63,13 +63,16 @@ struct Ziel {
   const char* Grid;
   int Art;
 };
+// clang-format off
 constexpr Ziel kZiele[] = {
     {1, 1, "frm1_tabM_Mandant", 1, "frm1_grdM2_Eingabe", 2},   {2, 1, "frm1_tabM_Mandant", 0, "frm1_grdM1_MListe", 1},
     {10, 2, "frm1_tabG_Geraete", 0, "frm1_grdGeraet", 2},      {11, 2, "frm1_tabG_Geraete", 3, "frm1_grd3_Geraet", 1},
     {12, 2, "frm1_tabG_Geraete", 0, "frm1_grd1_GListe", 1},    {13, 2, "frm1_tabG_Geraete", 0, "frm1_grd1_GListe", 1},
     {20, 3, "frm1_tabS_Schrank", 0, "frm1_grdS2_Schrank", 2},  {21, 3, "frm1_tabS_Schrank", 5, "frm1_grdS5_SchrankListe", 1}};
+// clang-format on
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName(
     "xmldialog.cpp",
     {Named<TPageControl>("Form1", "frm1_tabAuswahl"), Named<TPageControl>("Form1", "frm1_tabM_Mandant"),
@@ -80,6 +83,7 @@ const ByNameTable kByName(
     [](ByNameTable& t) {
       for (const Ziel& z : kZiele) t.Add<TPageControl>("Form1", z.Seiten), t.Add<TComponent>("Form1", z.Grid);
     });
+// clang-format on
 
 // Colours of a choice's group: text and background by its code.
 void Gruppenfarben(const String& item, TColor& text, TColor& grund) {

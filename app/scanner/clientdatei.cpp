@@ -23,11 +23,13 @@ namespace scanner {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("scanner/clientdatei.cpp", {
     Named<TLabel>("Form1", "frm1_lblComputer"),
     Named<TLabel>("Form1", "frm1_lblPCName"),
     Named<TLabel>("Form1", "frm1_lblIP"),
 });
+// clang-format on
 
 // The label of the last line: what tells the scanner's file from the main program's.
 const char* const kLetzteMarke = "|Client IpAdr.|";

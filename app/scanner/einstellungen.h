@@ -6,7 +6,7 @@
 
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/kit/kit.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 

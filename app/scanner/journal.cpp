@@ -18,9 +18,11 @@ namespace scanner {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("scanner/journal.cpp", {
     Named<TRichEdit>("Form1", "frm1_rtf5_Logbuch"),
 });
+// clang-format on
 
 // The colour of a kind's lines in the journal pane: black, green, grey.
 TColor BerichtFarbe(int Art) {

@@ -1,12 +1,12 @@
 // The list face of the search and list dialog: filling the result grid from the source grid, and
 // the personal-list panel (field list, saved lists in "Persönliche_Listen.txt", applying a list).
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/search/host.h"
 #include "app/foundation/listendaten.h"
 #include "app/search/suchdialog.h"

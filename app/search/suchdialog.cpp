@@ -2,13 +2,13 @@
 // the start timer, the list mode that switches the face, the resize rule and the closing.
 #include "app/search/suchdialog.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "app/search/host.h"
@@ -30,9 +30,11 @@ TForm6* velorin6::Form6 = nullptr;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("search/suchdialog.cpp", {
     Named<TCustomForm>("Form13"),
 });
+// clang-format on
 
 // The top of the image row above the result grid in the search face; the list face has it at 43.
 constexpr int kSuchTop = 198;

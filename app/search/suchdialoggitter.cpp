@@ -10,7 +10,7 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/colours.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "app/reports/exporttext.h"
 #include "app/search/host.h"
@@ -27,10 +27,12 @@ using namespace velorin6;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("search/suchdialoggitter.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TEdit>("Form13", "frm13_edPanel_2"),
 });
+// clang-format on
 
 constexpr TColor kRot = clRed, kBlau = clBlue, kGrau = clGray, kGruen = clGreen, kOliv = clOlive,
                  kLila = clPurple, kSilber = clSilver;

@@ -1109,19 +1109,23 @@ void TForm5::frm5_grd3_GListeDrawCell(TObject*, int ACol, int ARow, TRect Rect, 
           farbe = clGreen;
           if (Trim(text) == vorlage::kSystemeintrag) farbe = clRed, grund = farbe::kHellgrau;
           break;
+        // clang-format off
         case 4: case 5: case 6: farbe = clMaroon; break;
         case 7: case 21: farbe = clGray; break;
         case 8: farbe = clNavy; break;
         case 9: farbe = clBlue; break;
         case 14: {
+        // clang-format on
           const String f = FarbeErmitteln(11, 0, Trim(text));
           grund = static_cast<TColor>(StrToIntDef(DateiPipe(1, 1, f, ""), clWhite));
           farbe = static_cast<TColor>(StrToIntDef(DateiPipe(1, 2, f, ""), clBlack));
           break;
         }
+        // clang-format off
         case 19: if (!text.empty() && text[0] == '!') farbe = clWhite, grund = clRed; break;
         case 20: farbe = clPurple; break;
         default: break;
+        // clang-format on
       }
       if (d == 2) text = "      " + text;
     }

@@ -22,21 +22,25 @@ void Describe(const MYSQL_FIELD& f, TField& out) {
   TFieldType t = ftUnknown;
   int size = 0, dataSize = 0;
   switch (f.type) {
+    // clang-format off
     case MYSQL_TYPE_TINY: t = ftSmallint; dataSize = 2; break;
     case MYSQL_TYPE_SHORT: t = isUnsigned ? ftWord : ftSmallint; dataSize = 2; break;
     case MYSQL_TYPE_INT24: t = ftInteger; dataSize = 4; break;
     case MYSQL_TYPE_LONG: t = isUnsigned ? ftLargeint : ftInteger; dataSize = isUnsigned ? 8 : 4; break;
     case MYSQL_TYPE_LONGLONG: t = ftLargeint; dataSize = 8; break;
     case MYSQL_TYPE_YEAR: t = ftSmallint; dataSize = 2; break;
+    // clang-format on
     case MYSQL_TYPE_FLOAT:
     case MYSQL_TYPE_DOUBLE: t = ftFloat; dataSize = 8; break;
     case MYSQL_TYPE_DECIMAL:
     case MYSQL_TYPE_NEWDECIMAL: t = ftFMTBcd; size = static_cast<int>(f.decimals); dataSize = 34; break;
     case MYSQL_TYPE_DATE:
+    // clang-format off
     case MYSQL_TYPE_NEWDATE: t = ftDate; dataSize = 4; break;
     case MYSQL_TYPE_TIME: t = ftTime; dataSize = 4; break;
     case MYSQL_TYPE_DATETIME: t = ftDateTime; dataSize = 8; break;
     case MYSQL_TYPE_TIMESTAMP: t = ftTimeStamp; dataSize = 16; break;
+    // clang-format on
     case MYSQL_TYPE_BIT:
       if (f.length == 1) {
         t = ftBoolean; dataSize = 2;

@@ -821,11 +821,13 @@ void ScreenImpl::UpdateForm(Mirror& m) {
   w->setWindowTitle(ToQt(f->Caption));
   Qt::WindowFlags flags = Qt::Window;
   switch (f->BorderStyle) {
+    // clang-format off
     case bsNone: flags |= Qt::FramelessWindowHint; break;
     case bsSingle: flags |= Qt::MSWindowsFixedSizeDialogHint; break;
     case bsDialog: flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
     case bsToolWindow: case bsSizeToolWin: flags = Qt::Tool; break;
     default: break;
+    // clang-format on
   }
   if (f->BorderStyle != bsNone) {
     flags |= Qt::WindowTitleHint;

@@ -52,6 +52,7 @@ WORD VirtualKey(int key) {
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<WORD>('0' + key - Qt::Key_0);
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<WORD>(VK_F1 + key - Qt::Key_F1);
   switch (key) {
+    // clang-format off
     case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Escape: return VK_ESCAPE;
     case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
@@ -82,18 +83,21 @@ WORD VirtualKey(int key) {
     case Qt::Key_Minus: return 0xBD;
     case Qt::Key_Period: return 0xBE;
     default: return 0;
+    // clang-format on
   }
 }
 
 // The character a key stroke types (CP1252), or 0.
 char CharOf(const QKeyEvent* e, WORD vk, TShiftState shift) {
   switch (e->key()) {
+    // clang-format off
     case Qt::Key_Return: case Qt::Key_Enter: return '\r';
     case Qt::Key_Escape: return 27;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: case Qt::Key_Backtab: return '\t';
     case Qt::Key_Delete: return 0;
     default: break;
+    // clang-format on
   }
   // Alt + key types nothing (accelerators and menus take it).
   if (shift.Contains(ssAlt) && !shift.Contains(ssCtrl)) return 0;

@@ -43,11 +43,13 @@ const char* ButtonText(int result) {
 
 QMessageBox::ButtonRole ButtonRole(int result) {
   switch (result) {
+    // clang-format off
     case mrOk: case mrRetry: case mrIgnore: case mrAll: return QMessageBox::AcceptRole;
     case mrYes: case mrYesToAll: return QMessageBox::YesRole;
     case mrNo: case mrNoToAll: return QMessageBox::NoRole;
     case mrHelp: return QMessageBox::HelpRole;
     default: return QMessageBox::RejectRole;
+    // clang-format on
   }
 }
 

@@ -48,6 +48,7 @@ QFont ToQtFont(const TFont& font) {
 
 Qt::CursorShape ToQtCursor(TCursor c) {
   switch (c) {
+    // clang-format off
     case crNone: return Qt::BlankCursor;
     case crCross: return Qt::CrossCursor;
     case crIBeam: return Qt::IBeamCursor;
@@ -66,6 +67,7 @@ Qt::CursorShape ToQtCursor(TCursor c) {
     case crHandPoint: return Qt::PointingHandCursor;
     case crSizeAll: return Qt::SizeAllCursor;
     default: return Qt::ArrowCursor;
+    // clang-format on
   }
 }
 

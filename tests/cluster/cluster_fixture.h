@@ -223,9 +223,18 @@ class ClusterTest : public objtest::ObjectsTest {
     // The connect button disconnects a connected window first.
     if (velorin6::Form1->Connected()) velorin6::Form1->frm1_btn1_dbConnect->Click();
     ProgrammVerbinden(dir / "Kunde", objtest::DbName(), knoten ? Adresse(knoten) : Balancer());
-    // A node that has just rejoined may still drop the first session it takes (its state transfer
-    // ends after it reports Synced): the workstation connects once more, as its user would.
+    // A connect to a node that has reported Synced failed at once in some runs (the first statement
+    // lost its link), in none of 150 connects to just rejoined nodes since: the workstation connects
+    // once more, as its user would, and the failure goes into DIR/tier.log with the status log and
+    // the node's error log, which outlive the run, so that the next one can be read.
     if (!velorin6::Form1->Connected() && knoten) {
+      const std::string log = GaleraDir() + "/tier.log";
+      std::ofstream(log, std::ios::app) << "workstation A: the connect to node " << knoten
+                                        << " failed; its status log:\n" << velorin6::Form1->frm1_rtf1_Status->Text()
+                                        << "\nnode " << knoten << "'s error log, its end:" << std::endl;
+      const std::string ende = "date >>" + log + "; tail -n 60 " + GaleraDir() + "/n" + std::to_string(knoten) +
+                               "/error.log >>" + log;
+      if (std::system(ende.c_str()) != 0) std::cout << "the node's error log could not be read" << std::endl;
       EXPECT_TRUE(Headless()->Boxes.Read("Datenbankanbindung nicht erfolgreich!?")) << "the failed connect's box";
       Galera("wait", knoten);
       ProgrammVerbinden(dir / "Kunde", objtest::DbName(), Adresse(knoten));

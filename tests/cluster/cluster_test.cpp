@@ -20,7 +20,7 @@
 #include "app/mainwindow/racktab/rackgroups.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "app/objects/records.h"
-#include "app/patches/bereichsdaten.h"
+#include "app/patches/bereiche/bereichsdaten.h"
 #include "app/patches/patchdaten.h"
 #include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"

@@ -74,6 +74,7 @@ unsigned char UpdateDatei::pk_[32], UpdateDatei::sk_[64], UpdateDatei::fremdPk_[
 
 TEST_F(UpdateDatei, WithoutAKeyOnlyFilesOfTheirOwnThatNobodyElseWrites) {
   Schreiben(dir_ / "woanders.txt", "fremd");
+  // clang-format off
   struct Fall {
     const char* name;
     std::function<void(const fs::path&)> anlegen;
@@ -89,6 +90,7 @@ TEST_F(UpdateDatei, WithoutAKeyOnlyFilesOfTheirOwnThatNobodyElseWrites) {
       {"ordner.txt", [](const fs::path& p) { fs::create_directories(p); }, "keine reguläre Datei"},
       {"fehlt.txt", [](const fs::path&) {}, "nicht lesbar"},
   };
+  // clang-format on
   const updatedatei::Schluessel keiner;
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

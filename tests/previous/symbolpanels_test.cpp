@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/config/optionen.h"
+#include "app/config/konfig/optionen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/konfiguration.h"
@@ -71,6 +71,7 @@ TEST_F(Velorin5, PanelCodesShowOnePanelAtMost) {
   Starten();
   TToolButton* geraet = Knopf("frm1_symGeraet");
   ASSERT_NE(geraet, nullptr);
+  // clang-format off
   struct Fall {
     int code;
     TPanel* sichtbar;
@@ -79,6 +80,7 @@ TEST_F(Velorin5, PanelCodesShowOnePanelAtMost) {
       {4, p->frm1_panSymboleN}, {9, p->frm1_panSymboleN}, {5, p->frm1_panSymboleT}, {6, p->frm1_panSymboleH},
       {7, p->frm1_panSymboleK}, {-1, nullptr},          {2, nullptr},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     geraet->Tag = f.code;
     p->frm1_symGeraetMouseMove(geraet, TShiftState(), 0, 0);

@@ -88,6 +88,7 @@ TEST_F(Velorin5OnScreen, PanelsFollowThePointerAndRunTheirCommands) {
 TEST_F(Velorin5OnScreen, EveryGroupShowsItsPanelOfSymbols) {
   Anzeigen();
   Shot(Form1, "velorin5_hauptfenster");
+  // clang-format off
   const struct {
     const char* knopf;
     TPanel* panel;
@@ -98,6 +99,7 @@ TEST_F(Velorin5OnScreen, EveryGroupShowsItsPanelOfSymbols) {
       {"frm1_symSchloss", panels->frm1_panSymboleT},  {"frm1_symHilfe", panels->frm1_panSymboleH},
       {"frm1_symKonfig", panels->frm1_panSymboleK},
   };
+  // clang-format on
   std::vector<QImage> streifen;
   for (const auto& g : gruppen) {
     Ueber(g.knopf);

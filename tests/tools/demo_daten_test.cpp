@@ -15,7 +15,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "app/components/elements.h"
+#include "app/components/elemente.h"
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungsdaten.h"
 #include "app/mainwindow/devicetab/devicedata.h"

@@ -29,6 +29,7 @@ SqlTyp TypAusZeile(const String& Typ, const String& Laenge) {
     const int n = StrToIntDef(Trim(Laenge), 0);
     return {"VARCHAR(" + IntToStr(n > 0 ? n : 255) + ")", true, false};
   }
+  // clang-format off
   const struct {
     const char* zeile;
     const char* sql;
@@ -39,6 +40,7 @@ SqlTyp TypAusZeile(const String& Typ, const String& Laenge) {
       {"DATE", "DATE", false},    {"TIME", "TIME", false},         {"DATETIME", "DATETIME", false},
       {"TIMESTAMP", "TIMESTAMP", false}, {"GRAPHIC", "BLOB", false},
   };
+  // clang-format on
   for (const auto& z : typen)
     if (t == z.zeile) return {z.sql, false, z.ganz};
   return {};

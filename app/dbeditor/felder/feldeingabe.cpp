@@ -5,7 +5,7 @@
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"

@@ -2,7 +2,7 @@
 // navigation, options, drawing, layout and closing.
 #include "app/dbeditor/felder/feldverwaltung.h"
 
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"

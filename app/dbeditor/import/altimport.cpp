@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"

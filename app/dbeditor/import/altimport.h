@@ -1,7 +1,7 @@
 #pragma once
 // The importers of older products' data files: the maker's password manager, the main program's
 // releases 1 to 3, the help-desk product and the info-center product. They share one record-import
-// procedure (altimport.cpp) and differ by their record rules (altimport_regeln.cpp).
+// procedure (altimport.cpp) and differ by their record rules (altimportregeln.cpp).
 //
 // All four take the same arguments: Modus and Text are not evaluated (the import run passes 1 and
 // ""); Index is the row of the main window's import mapping list frm1_slImport; Ordner is the source

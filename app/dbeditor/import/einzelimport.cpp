@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/importtext.h"
 #include "app/foundation/programwindow.h"

@@ -86,12 +86,14 @@ constexpr Zeile kQuarvo3[] = {
     {"Auswahlliste => Standorte", "standorte.txt", "auswahltexte", 2, 10, kKonfig},
     {"Auswahlliste => Zeitaufwand", "zeitaufwand.dat", "auswahltexte", 2, 14, kKonfig},
 };
+// clang-format off
 constexpr Zeile kDravel[] = {
     kAlle,
     {"Alarmzuordnungen", "alarmzuordnungen.txt", "alarmzuordnungen", 5, 1, kKonfig},
     {"Meldungen", "????" "-??  *.txt", "meldungen", 15, 1, "kunde\\meldungen\\"},
     {"Originalmeldungen", "????" "-??*Original.txt", "originalmeldungen", 15, 1, "kunde\\backup\\"},
 };
+// clang-format on
 
 template <size_t N>
 std::vector<String> Saetze(const Zeile (&z)[N]) {

@@ -9,7 +9,7 @@
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/import/importquellen.h"
-#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/dbeditor/seitenbau.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"

@@ -10,7 +10,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

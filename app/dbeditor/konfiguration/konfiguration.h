@@ -2,7 +2,7 @@
 // The database editor's configuration dialog "Konfiguration" (TForm3): the shared dialog's pages
 // reduced to the editor's two - its numbered options ("Optionen_DB_Editor.dat") and its users and
 // rights. The options stand for the main window's settings (table in konfiguration.cpp).
-#include "app/config/konfig.h"
+#include "app/config/konfig/konfig.h"
 
 namespace dbeditor {
 

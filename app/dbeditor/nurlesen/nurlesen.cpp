@@ -46,6 +46,12 @@ void Zeile(TColor Farbe, const String& Text) {
   TextRTF(100, Farbe, 8, "Arial", 4, log, Text);
 }
 
+// The editor's read beside the foundation's (DB_TabelleLesen): a user's statement runs inside a
+// read-only transaction under the server's time limit and the row and byte limits, which the
+// foundation's read has not. The connection check, the kept error text, the column description
+// and the failure box are the foundation's. Its statements have passed NurLesenGrund and never meet
+// the foundation's first-word test (NurLesend, which a statement NurLesenGrund lets pass, one
+// SELECT, would pass too).
 String Lauf(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) {
   ProgramWindow* f = Program();
   if (!DB_ConnectPruefen(0)) return "db_fehler";
@@ -99,9 +105,7 @@ String Lauf(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) 
     zurueck();
     DB_FehlerMerken(e.what());
     Zeile(clRed, "\tSQL Fehler => " + SQL + " (" + String(e.what()) + ")");
-    if (!f->oCatchError)
-      Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + SQL, "FunktionDatenbank::DB_TabelleLesen",
-                              MB_OK | MB_ICONWARNING);
+    DB_LesefehlerMelden(SQL);
     return "sql_error";
   }
 }

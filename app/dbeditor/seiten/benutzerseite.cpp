@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/seiten/tabellen.h"
-#include "app/dbeditor/seiten/verbindung.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
+#include "app/dbeditor/seiten/verbindungsseite.h"
 #include "app/dbeditor/seitenbau.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/hilfe.h"

@@ -10,7 +10,7 @@
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"

@@ -153,7 +153,7 @@ class TForm7 : public TForm {
   void frm7_img1_ExportClick(TObject* Sender);
   void frm7_img1_HilfeClick(TObject* Sender);
 
-  // --- Handlers: running and results (sqlsuche_ergebnis.cpp) ------------------------------------------
+  // --- Handlers: running and results (sqlsucheergebnis.cpp) ------------------------------------------
   void frm7_btn1_SendenClick(TObject* Sender);
   void ErgebnisFehler(const String& Ergebnis);
   void frm7_grd2_DatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
@@ -174,7 +174,7 @@ class TForm7 : public TForm {
   void frm7_img2_HilfeClick(TObject* Sender);
   void frm7_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool Active);
 
-  // --- Handlers: deleting, copying, moving (sqlsuche_funktionen.cpp) ---------------------------------
+  // --- Handlers: deleting, copying, moving (sqlsuchefunktionen.cpp) ---------------------------------
   void frm7_menuAlleLoeschenClick(TObject* Sender);  // Tag: 0 delete, 1 copy, 2 move
   void frm7_menuDatenKopierenClick(TObject* Sender);
   void frm7_menuDatenVerschiebenClick(TObject* Sender);

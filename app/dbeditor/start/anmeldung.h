@@ -1,7 +1,7 @@
 #pragma once
 // The database editor's login and password dialog "Passwortabfrage" (TForm4): the shared dialog
 // over the editor's main window. A login left without success at the start ends the editor.
-#include "app/config/anmeldung.h"
+#include "app/config/anmeldung/anmeldung.h"
 
 namespace dbeditor {
 

@@ -174,13 +174,16 @@ void Fehlschlag(TSQLQuery* q, TRichEdit* status, const String& SQL, bool balken)
   }
   if (balken) BalkenAnzeige(2, 0, 0, "");
   Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL) + (ursache.empty() ? Servermeldung() : ursache));
-  if (!Program()->oCatchError)
-    Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(SQL), "FunktionDatenbank::DB_TabelleLesen",
-                            MB_OK | MB_ICONWARNING);
+  DB_LesefehlerMelden(Zeigbar(SQL));
 }
 
 // Whether a statement only reads: its first word (after blanks, opening brackets and comments) is
 // one of the reading statements. A read never writes: anything else is refused before it is sent.
+// Every statement of DB_TabelleLesen comes here: those the programs build, the editor's own among
+// them; DB_ZeilenLesen's, built in code only, do not. The statements a user types into the
+// database editor (records page, SQL search, export page) do not either: they pass the editor's
+// own, stricter text check (NurLesenGrund, app/dbeditor/nurlesen/nurlesenpruefung.h) and run in its
+// read-only transaction (NurLesendLesen), never through this read.
 bool NurLesend(const String& SQL) {
   size_t i = 0;
   const size_t n = SQL.size();
@@ -283,7 +286,8 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
           namen += n + "|";
         }
         g->Cells[0][0] = namen;
-        if (f->oDebug) ShowMessage("Anzahl Fields iAnzF: " + IntToStr(nSpalten) + "\r\rNamen: " + namen);
+        if (f->oDebug)
+          DatenMelden(Datenmeldung::Hinweis("Anzahl Fields iAnzF: " + IntToStr(nSpalten) + "\r\rNamen: " + namen));
         return summenEnde();
       }
       case 6:
@@ -390,6 +394,11 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
 }
 
 }  // namespace
+
+void DB_LesefehlerMelden(const String& Gezeigt) {
+  if (!Program()->oCatchError)
+    DatenMelden(Datenmeldung::Warnung("Form1 -> SQL Fehler!\r\rSQL: " + Gezeigt, "FunktionDatenbank::DB_TabelleLesen"));
+}
 
 void DB_Spaltenbeschreibung(TSQLQuery* q, TListBox* Felder) {
   TStrings* it = Felder->Items;
@@ -534,8 +543,8 @@ void dbintern::Befehlsfehler(const String& Name, const String& SQL) {
   ProgramWindow* f = Program();
   Log(100, clRed, f->StatusLog(), "\tTabellenfunktion Fehler => " + Name);
   if (!f->oCatchError)
-    Application->MessageBox("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + Zeigbar(SQL),
-                            "FunktionDatenbank::DB_TabelleFunktionen", MB_OK | MB_ICONWARNING);
+    DatenMelden(Datenmeldung::Warnung("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + Zeigbar(SQL),
+                                      "FunktionDatenbank::DB_TabelleFunktionen"));
 }
 
 // A failed read reported as DB_TabelleLesen reports it.

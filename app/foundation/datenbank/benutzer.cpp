@@ -33,7 +33,7 @@ bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL
     SorgeFuerVerbindung2();
     TSQLConnection* c = f->frm1_sqlConnect2;
     TSQLQuery* q = f->frm1_sqlQuery2;
-    if (f->oDebug) ShowMessage("Übergabeparameter DB:\r\r" + OhnePasswort(p));
+    if (f->oDebug) DatenMelden(Datenmeldung::Hinweis("Übergabeparameter DB:\r\r" + OhnePasswort(p)));
     if (c->Connected) {
       c->Close();
       Info("Verbindung nicht aktiv - " + ZeitStempel(12, ""), clMaroon);
@@ -107,9 +107,9 @@ bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL
     const String sql = Zeigbar(SQL);
     Log(100, clRed, f->StatusLog(), "\tBenutzer-/Datenbankfunktion Fehler => " + sql);
     if (!f->oCatchError)
-      Application->MessageBox("Form1 -> Benutzer-/Datenbankfunktion Fehler!\r\rDBank msql/SQL: " + OhnePasswort(p) +
-                                  " / " + sql,
-                              "FunktionDatenbank::DB_BenutzerFunktionen", MB_OK | MB_ICONWARNING);
+      DatenMelden(Datenmeldung::Warnung(
+          "Form1 -> Benutzer-/Datenbankfunktion Fehler!\r\rDBank msql/SQL: " + OhnePasswort(p) + " / " + sql,
+          "FunktionDatenbank::DB_BenutzerFunktionen"));
     return false;
   }
 }

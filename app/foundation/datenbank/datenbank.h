@@ -120,6 +120,11 @@ int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* Log);
 // DB_FehlerMerken sets it (empty: clears it before a call whose failure the caller reports).
 String DB_LetzterFehler();
 void DB_FehlerMerken(const String& Text);
+// The box of a failed read, unless oCatchError: "Form1 -> SQL Fehler!\r\rSQL: " + Gezeigt captioned
+// "FunktionDatenbank::DB_TabelleLesen", through the program window (DatenMelden). Both read paths
+// show it: DB_TabelleLesen and DB_ZeilenLesen with the statement as it may be shown (passwords masked,
+// cut short), the editor's read-only run (NurLesendLesen) with the statement as typed.
+void DB_LesefehlerMelden(const String& Gezeigt);
 
 // ---- Records ---------------------------------------------------------------------------------
 

@@ -163,7 +163,7 @@ std::vector<std::function<void()>>& Aufgeschoben() {
   static std::vector<std::function<void()>> v;
   return v;
 }
-void Melden(std::function<void()> box) {
+void NachTransaktionMelden(std::function<void()> box) {
   if (ImGemeinsamen())
     Aufgeschoben().push_back(std::move(box));
   else
@@ -202,7 +202,7 @@ int Befehl(const String& Name, const String& SQL) {
     if (e.ErrorCode == konflikt::kKonflikt) throw;
   } catch (...) {
   }
-  Melden([Name, SQL] { Befehlsfehler(Name, SQL); });
+  NachTransaktionMelden([Name, SQL] { Befehlsfehler(Name, SQL); });
   return -1;
 }
 
@@ -215,8 +215,8 @@ void Fehlerbericht(const String& Tabelle) {
   }
   Log(100, clRed, f->StatusLog(), "\tSQL Fehler => " + Tabelle);
   if (!f->oCatchError)
-    Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Tabelle, "FunktionDatenbank::DB_RecordFunktion",
-                            MB_OK | MB_ICONWARNING);
+    DatenMelden(
+        Datenmeldung::Warnung("Form1 -> SQL Fehler!\r\rSQL: " + Tabelle, "FunktionDatenbank::DB_RecordFunktion"));
 }
 
 int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
@@ -225,8 +225,9 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
   if (!DB_ConnectPruefen(0)) return 0;
   try {
     if (f->oDebug)
-      ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rTabelle zTable: " + Tabelle + "\r\rFeldname zFName: " +
-                  FNamen + "\r\rDaten zData:\r" + Anfang(Daten) + "...");
+      DatenMelden(Datenmeldung::Hinweis("FunktionDatenbank::DB_RecordFunktion\r\rTabelle zTable: " + Tabelle +
+                                        "\r\rFeldname zFName: " + FNamen + "\r\rDaten zData:\r" + Anfang(Daten) +
+                                        "..."));
     if (Modus != 1 && Modus != 101 && Modus != 5) return 1;
 
     const String tabelle = Bezeichner(Tabelle);
@@ -234,16 +235,17 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
       const String bedingung = Bedingung(FNamen, Daten);
       const String loeschen = "DELETE FROM " + tabelle + " WHERE " + bedingung;
       auto fehlschlag = [] {
-        Melden([] {
-          ShowMessage(
-              "Löschen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
-              "'Status'.");
+        NachTransaktionMelden([] {
+          DatenMelden(
+              Datenmeldung::Hinweis("Löschen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere "
+                                    "Informationen im Reiter 'Status'."));
         });
         return 0;
       };
       if (!sperre) {
         const String sql = loeschen + " LIMIT 1";
-        if (f->oDebug) ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql);
+        if (f->oDebug)
+          DatenMelden(Datenmeldung::Hinweis("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql));
         if (Befehl(Tabelle, sql) < 0) return fehlschlag();
         return 1;
       }
@@ -260,7 +262,8 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
           return kDB_Gesperrt;
         }
         const String sql = loeschen + SperreUnveraendert(spalte, text) + " LIMIT 1";
-        if (f->oDebug) ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql);
+        if (f->oDebug)
+          DatenMelden(Datenmeldung::Hinweis("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql));
         const int n = Befehl(Tabelle, sql);
         if (n < 0) return fehlschlag();
         if (n > 0) return 1;
@@ -305,8 +308,8 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
       spalten = spalten.substr(spalten.find('|', 1));
     }
     if (f->oDebug)
-      ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rFeldbezeichnungen zFeld:\r" + Anfang(spalten) +
-                  "...\r\rDaten zData:\r" + Anfang(Daten) + "...");
+      DatenMelden(Datenmeldung::Hinweis("FunktionDatenbank::DB_RecordFunktion\r\rFeldbezeichnungen zFeld:\r" +
+                                        Anfang(spalten) + "...\r\rDaten zData:\r" + Anfang(Daten) + "..."));
 
     const std::vector<String> werte = Felder(Daten);
     if (werte.size() != namen.size()) {
@@ -322,10 +325,10 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
 
     const int n = std::min<int>(kMaxSpalten, static_cast<int>(namen.size()));
     auto fehlschlag = [] {
-      Melden([] {
-        ShowMessage(
-            "Ändern des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen in der "
-            "Statusanzeige des DB-Panels.");
+      NachTransaktionMelden([] {
+        DatenMelden(Datenmeldung::Hinweis(
+            "Ändern des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen "
+            "in der Statusanzeige des DB-Panels."));
       });
       return 0;
     };
@@ -362,12 +365,13 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
     };
     auto suchen = [&](const String& bedingung) {
       const String suche = "SELECT * FROM " + tabelle + " WHERE " + bedingung + " LIMIT 1";
-      if (f->oDebug) ShowMessage("zWhere: WHERE " + bedingung + " LIMIT 1\r\rBedingung z2: \r\r" + suche);
+      if (f->oDebug)
+        DatenMelden(Datenmeldung::Hinweis("zWhere: WHERE " + bedingung + " LIMIT 1\r\rBedingung z2: \r\r" + suche));
       const String z1 = Trim(DB_TabelleLesen(5, 0, suche, "|", LogZiel));
       if (f->oDebug)
-        ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rAnfrage Prüfung z2:\r" + suche +
-                    "\r\rRückgabewert z1 (Len z1=" + IntToStr(static_cast<int>(z1.size())) + "):\r>" + z1 +
-                    "<\r\rErgebnis oNeu: " + (z1.empty() ? "-1" : "0"));
+        DatenMelden(Datenmeldung::Hinweis("FunktionDatenbank::DB_RecordFunktion\r\rAnfrage Prüfung z2:\r" + suche +
+                                          "\r\rRückgabewert z1 (Len z1=" + IntToStr(static_cast<int>(z1.size())) +
+                                          "):\r>" + z1 + "<\r\rErgebnis oNeu: " + (z1.empty() ? "-1" : "0")));
       return z1;
     };
 
@@ -431,10 +435,10 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
     throw;
   } catch (const dbx::EServerError& e) {
     if (ImGemeinsamen() && e.ErrorCode == konflikt::kKonflikt) throw;
-    Melden([Tabelle] { Fehlerbericht(Tabelle); });
+    NachTransaktionMelden([Tabelle] { Fehlerbericht(Tabelle); });
     return 0;
   } catch (...) {
-    Melden([Tabelle] { Fehlerbericht(Tabelle); });
+    NachTransaktionMelden([Tabelle] { Fehlerbericht(Tabelle); });
     return 0;
   }
 }

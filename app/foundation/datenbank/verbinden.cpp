@@ -259,8 +259,7 @@ bool DB_Connect(int, int, const String& Parameter) {
     Log(100, clRed, f->StatusLog(), "\tDatenbank >" + f->zDBName + "< Fehler!?" + ursache);
     Screen->Cursor = crDefault;
     if (!f->oCatchError)
-      Application->MessageBox("Form1 -> Datenbank Connect Fehler!", "FunktionDatenbank::DB_Connect",
-                              MB_OK | MB_ICONWARNING);
+      DatenMelden(Datenmeldung::Warnung("Form1 -> Datenbank Connect Fehler!", "FunktionDatenbank::DB_Connect"));
     return false;
   }
 }
@@ -321,7 +320,7 @@ bool DB_ConnectPruefen(int Modus) {
         f->ConnectCommand();
         Application->ProcessMessages();
         if (!f->frm1_sqlConnect1 || !f->frm1_sqlConnect1->Connected) {
-          ShowMessage("Datenbankanbindung nicht erfolgreich!?\r\r=> " + f->zDBTreiber);
+          DatenMelden(Datenmeldung::Hinweis("Datenbankanbindung nicht erfolgreich!?\r\r=> " + f->zDBTreiber));
           return false;
         }
       }
@@ -330,7 +329,7 @@ bool DB_ConnectPruefen(int Modus) {
         Screen->Cursor = crDefault;
         Application->ProcessMessages();
         const String db = f->frm1_sqlConnect2 ? String(f->frm1_sqlConnect2->Params->Values["Database"]) : String();
-        ShowMessage("Datenbankanbindung nicht erfolgreich!?\r\r=> " + db);
+        DatenMelden(Datenmeldung::Hinweis("Datenbankanbindung nicht erfolgreich!?\r\r=> " + db));
         return false;
       }
     }
@@ -342,8 +341,7 @@ bool DB_ConnectPruefen(int Modus) {
     Screen->Cursor = crDefault;
     Log(100, clRed, f->StatusLog(), "\tDatenbank -> " + f->zDBName + "< Fehler!?");
     if (!f->oCatchError)
-      Application->MessageBox("Form1 -> Datenbank Connect Fehler!", "FunktionDatenbank::DB_ConnectPruefen",
-                              MB_OK | MB_ICONWARNING);
+      DatenMelden(Datenmeldung::Warnung("Form1 -> Datenbank Connect Fehler!", "FunktionDatenbank::DB_ConnectPruefen"));
     return false;
   }
 }
@@ -364,8 +362,8 @@ bool DB_ConnectReset(int Tag, TButton* Button) {
   } catch (...) {
     Log(100, clRed, f->StatusLog(), "\tDatenbank >" + f->zDBName + "< Fehler!?");
     if (!f->oCatchError)
-      Application->MessageBox("Form1 -> Datenbank Connect Reset Fehler?!", "FunktionDatenbank::DB_ConnectReset",
-                              MB_OK | MB_ICONWARNING);
+      DatenMelden(
+          Datenmeldung::Warnung("Form1 -> Datenbank Connect Reset Fehler?!", "FunktionDatenbank::DB_ConnectReset"));
     return false;
   }
 }

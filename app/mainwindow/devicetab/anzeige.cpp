@@ -28,6 +28,7 @@ T* Anlegen(TForm* form, const char* parent, const char* name, int l, int t, int 
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/anzeige.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_Aktualisieren"),
     Named<TStringGrid>("Form1", "frm1_grd1_GListe"),
@@ -42,6 +43,7 @@ const ByNameTable kByName("devicetab/anzeige.cpp", {
     Named<TWinControl>("Form1", "frm1_tabG_Zubehoer"),
     Named<TWinControl>("Form1", "frm1_tabG_Zustaendig"),
 });
+// clang-format on
 
 }  // namespace
 

@@ -24,6 +24,7 @@ using namespace geraetetab;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/details.cpp", {
     Named<TWinControl>("Form1", "frm1_tabG_Auftraege"),
     Named<TWinControl>("Form1", "frm1_tabG_Zubehoer"),
@@ -38,6 +39,7 @@ const ByNameTable kByName("devicetab/details.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuLinkGeraet2"),
     Named<TMenuItem>("Form1", "frm1_MenuGeraetLink_Liste"),
 });
+// clang-format on
 
 // A menu item of the main menu by its caption (searched through every submenu), or nullptr.
 TMenuItem* NachText(TMenuItem* m, const String& caption) {

@@ -86,6 +86,7 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md); the tab's own
 // controls and menus it creates under their names (Neu, Menue) are no look-ups.
+// clang-format off
 const ByNameTable kByName("devicetab/devicetab.cpp", {
     Named<TWinControl>("Form1", "frm1_tabG_Liste"),
     Named<TWinControl>("Form1", "frm1_tabG_Historie"),
@@ -94,6 +95,7 @@ const ByNameTable kByName("devicetab/devicetab.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuGeraet_Eingabe"),
     Named<TMenuItem>("Form1", "frm1_MenuMandant_ReiterM"),
 });
+// clang-format on
 
 // The tab's symbol pictures: drawn opaque, without the hand pointer, and taken over where another
 // part of the window made them first.
@@ -422,6 +424,7 @@ void GeraeteReiter::MenuesErzeugen() {
   auto B = [&](const char* name, const String& caption, std::function<void(TObject*)> h) {
     return bind(Menue(f, "frm1_MenuBearbeiten", "&Bearbeiten", name, caption), std::move(h));
   };
+  // clang-format off
   B("frm1_MenuBearbeitenG_KomplettAkt", "&Komplette Aktualisierung", [this](TObject* s) { frm1_MenuBearbeitenG_KomplettAktClick(s); });
   B("frm1_MenuBearbeitenG_GeraetAkt", "&Gerät einzeln aktualisieren", [this](TObject* s) { frm1_MenuBearbeitenG_GeraetAktClick(s); });
   B("frm1_MenuBearbeitenG_SucheDirekt", "&Direkte Suche", [this](TObject* s) { frm1_MenuBearbeitenG_SucheDirektClick(s); });
@@ -430,6 +433,7 @@ void GeraeteReiter::MenuesErzeugen() {
   B("frm1_MenuBearbeitenG_ZWKopie", "&In ZW kopieren", [this](TObject* s) { frm1_MenuBearbeitenG_ZWKopieClick(s); });
   B("frm1_MenuBearbeitenG_ZWEinfuegen", "Aus ZW ein&fügen", [this](TObject* s) { frm1_MenuBearbeitenG_ZWEinfuegenClick(s); });
   B("frm1_MenuBearbeiten_ZW", "&Zwischenablage...", [this](TObject* s) { frm1_MenuBearbeiten_ZWClick(s); });
+  // clang-format on
   frm1_MenuBearbeitenG_SucheIP = Element<TMenuItem>(&f, "frm1_MenuBearbeitenG_SucheIP");
 
   auto G = [&](const char* name, const String& caption, std::function<void(TObject*)> h) {
@@ -445,10 +449,12 @@ void GeraeteReiter::MenuesErzeugen() {
       frm1_MenuGeraet_NeuClick(frm1_MenuGeraet_Neu);
     };
   };
+  // clang-format off
   G("frm1_MenuGeraet_Kopieren", "Gerät &kopieren (komplette Daten)", neuMit(2))->ShortCut = ShortCut('D', TShiftState{ssCtrl, ssAlt});
   G("frm1_MenuGeraet_KopierenStamm", "Gerät k&opieren (nur Stammfelder)", neuMit(21))->ShortCut = ShortCut('K', TShiftState{ssCtrl, ssAlt});
   G("frm1_MenuGeraet_Umbenennen", "Gerät &umbenennen", neuMit(1))->ShortCut = ShortCut('U', TShiftState{ssCtrl, ssAlt});
   G("frm1_MenuGeraet_Loeschen", "Gerät &löschen", neuMit(5))->ShortCut = ShortCut('L', TShiftState{ssCtrl, ssAlt});
+  // clang-format on
   frm1_MenuGeraet_Eintragen = G("frm1_MenuGeraet_Eintragen", "Gerät &eintragen", [this](TObject* s) { frm1_MenuGeraet_EintragenClick(s); });
   frm1_MenuGeraet_Eintragen->Visible = false;
   G("frm1_MenuGeraet_Historie", "Geräte&historie...", [this](TObject* s) { frm1_MenuGeraet_HistorieClick(s); })->ShortCut =

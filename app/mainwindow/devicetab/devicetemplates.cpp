@@ -28,6 +28,7 @@ using namespace geraetetab;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/devicetemplates.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuGeraet_SubWahlNeu"),
     Named<TMenuItem>("Form1", "frm1_MenuGeraet_SubWahlKopieren"),
@@ -39,6 +40,7 @@ const ByNameTable kByName("devicetab/devicetemplates.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuVorlagen_AktGEmail"),
     Named<TMenuItem>("Form1", "frm1_MenuVorlagen_Uebersicht"),
 });
+// clang-format on
 
 String Ordner(TForm1& f) { return f.zKundePfad + "Vorlagen"; }
 String Kennung(TForm1& f) { return f.zObjektMehrzahl + "vorlage_Neu_"; }

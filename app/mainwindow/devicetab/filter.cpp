@@ -65,12 +65,14 @@ void Optionsliste(TCheckListBox* c, TForm1& f, bool TForm1::*const* felder, int 
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/filter.cpp", {
     Named<TStringGrid>("Form1", "frm1_grd3_Geraet"),
     Named<TCustomForm>("Form6"),
     Named<TEdit>("Form6", "frm6_edSuchen"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
 });
+// clang-format on
 
 }  // namespace
 

@@ -25,9 +25,11 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md): the page's
 // "Funktionen" button, which the function popups make.
+// clang-format off
 const ByNameTable kByName("devicetab/history.cpp", {
     Named<TComponent>("Form1", "frm1_img8_Funktionen"),
 });
+// clang-format on
 
 // The memo line at the caret.
 String Zeile(TMemo* m) {

@@ -66,11 +66,13 @@ void AuswahlLaden(TForm1& f, TComboBox* cb, int feld, String& schluessel) {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/inputpanel.cpp", {
     Named<TComponent>("Form1", "frm1_btn2_Eingabe"),
     Named<TComponent>("Form1", "frm1_btn9_Eingabe"),
     Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
 });
+// clang-format on
 
 }  // namespace
 

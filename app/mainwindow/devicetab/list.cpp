@@ -26,10 +26,12 @@ using namespace geraetetab;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/list.cpp", {
     Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
     Named<TComponent>("Form1", "frm1_img1_Funktionen"),
 });
+// clang-format on
 
 constexpr TColor kRahmen = clSkyBlue;
 
@@ -173,10 +175,12 @@ void GeraeteReiter::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow
             text = "      " + name + " ";
           }
           break;
+        // clang-format off
         case 4: case 5: case 6: schrift = clMaroon; break;
         case 7: case 21: schrift = clGray; break;
         case 8: schrift = clNavy; break;
         case 9: schrift = clBlue; break;
+        // clang-format on
         case 14:
           if (!text.empty() && f.oGStatusFarbe) {
             const String farben = FarbeErmitteln(11, 0, text);
@@ -310,6 +314,7 @@ void GeraeteReiter::frm1_grd1_GListeKeyDown(TObject* Sender, WORD& Key, TShiftSt
   auto* g = static_cast<TStringGrid*>(Sender);
   int start = g->Row, schritt = 0;
   switch (Key) {
+    // clang-format off
     case VK_PRIOR: schritt = -10; break;
     case VK_NEXT: schritt = 10; break;
     case VK_END: start = 0; schritt = -1; break;
@@ -317,6 +322,7 @@ void GeraeteReiter::frm1_grd1_GListeKeyDown(TObject* Sender, WORD& Key, TShiftSt
     case VK_UP: schritt = -1; break;
     case VK_DOWN: schritt = 1; break;
     default: return;
+    // clang-format on
   }
   if (f.oDebug) f.Caption = "GridKey: " + IntToStr(Key);
   Key = 0;

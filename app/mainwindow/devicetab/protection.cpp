@@ -174,10 +174,12 @@ void GeraeteReiter::frm1_MenuGeraet_PatchesClick(TObject*) {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/protection.cpp", {
     Named<TComponent>("Form1", "frm1_img1_Markierten"),
     Named<TCustomForm>("Form6"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
 });
+// clang-format on
 
 }  // namespace

@@ -38,6 +38,7 @@ const char* const kPanelBefehle[] = {"frm1_MenuSchrank_PanLtg", "frm1_MenuSchran
                                      "frm1_MenuSchrank_PanGeraete", "frm1_MenuSchrank_PanZoom"};
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/rackpage.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe"),
     Named<TWinControl>("Form1", "frm1_tabG_Schrank"),
@@ -51,6 +52,7 @@ const ByNameTable kByName("devicetab/rackpage.cpp", {
 }, [](ByNameTable& t) {
   for (const char* name : kPanelBefehle) t.Add<TComponent>("Form1", name);
 });
+// clang-format on
 
 using racktab::F;
 using racktab::Feld;

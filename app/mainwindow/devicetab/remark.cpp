@@ -42,6 +42,7 @@ void TextZeigen(const String& datei) {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/remark.cpp", {
     Named<TComponent>("Form1", "frm1_img5_Funktionen"),
     Named<TComponent>("Form1", "frm1_img6_Funktionen"),
@@ -49,6 +50,7 @@ const ByNameTable kByName("devicetab/remark.cpp", {
     Named<TEdit>("Form6", "frm6_edSuchen"),
     Named<TControl>("Form6", "frm6_chkModusL"),
 });
+// clang-format on
 
 // A regular file that may be run: it is not opened but its folder is shown.
 bool Ausfuehrbar(const String& pfad) {

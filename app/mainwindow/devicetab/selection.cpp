@@ -142,10 +142,12 @@ void GeraeteReiter::frm1_MenuBearbeiten_ZWClick(TObject*) { ShowClipboardViewer(
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/selection.cpp", {
     Named<TComponent>("Form1", "frm1_MenuVorlagen_AktGeraet"),
     Named<TComponent>("Form1", "frm1_MenuListeG_AktGeraetLoe"),
     Named<TComponent>("Form1", "frm1_grd3_Geraet"),
 });
+// clang-format on
 
 }  // namespace

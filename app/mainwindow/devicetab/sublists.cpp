@@ -28,6 +28,7 @@ using namespace geraetetab;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("devicetab/sublists.cpp", {
     Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
     Named<TComponent>("Form1", "frm1_img4_Funktionen"),
@@ -36,6 +37,7 @@ const ByNameTable kByName("devicetab/sublists.cpp", {
     Named<TEdit>("Form6", "frm6_edSuchen"),
     Named<TControl>("Form6", "frm6_chkModusL"),
 });
+// clang-format on
 
 
 TColor Farbwert(const String& pipe, int feld) {

@@ -15,11 +15,13 @@ using namespace velorin6;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("mainwindow/hosts/lines.cpp", {
     Named<TLabel>("Form1", "frm1_txt_Netz"),
     Named<TToolButton>("Form1", "frm1_symNetz"),
     Named<TMenuItem>("Form1", "frm1_MenuHilfe_Struktur"),
 });
+// clang-format on
 
 }  // namespace
 

@@ -18,12 +18,14 @@ using namespace velorin6;
 
 namespace {
 // The names the dialog's host reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("hosts/search.cpp", {
     Named<TStringGrid>("Form1", "frm1_grd3_Geraet"),
     Named<TStringGrid>("Form1", "frm1_grd7_Zubehoer"),
     Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
     Named<TLabel>("Form1", "frm1_txt_Mandant"),
 });
+// clang-format on
 }  // namespace
 
 TStringGrid* TForm1::SuchSchrankliste() { return Schrankreiter.frm1_grdS5_SchrankListe; }

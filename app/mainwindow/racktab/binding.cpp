@@ -17,9 +17,11 @@ using namespace racktab;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("racktab/binding.cpp", {
     Named<TComponent>("Form1", "frm1_imgS2_Funktionen"),
 });
+// clang-format on
 
 TMenuItem* Eintrag(TForm1* f, TMenuItem* parent, const char* name, const String& caption, TNotifyEvent click,
                    int tag = 0) {
@@ -42,10 +44,12 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
   }
   // The main window's menu bar moves these items into its "Panelfunktionen" submenu.
   TMenuItem* panel = frm1_MenuSchrank;
+  // clang-format off
   Eintrag(f, panel, "frm1_MenuSchrank_PanGeraete", "&Gerätezuordnung...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_PanGeraeteClick));
   Eintrag(f, panel, "frm1_MenuSchrank_PanZoom", "&Zoom...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_PanZoomClick));
   Eintrag(f, panel, "frm1_MenuSchrank_PanLtg", "&Leitungen...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_PanLtgClick));
   Eintrag(f, panel, "frm1_MenuSchrank_PanSchrank", "&Schrankdaten...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_PanSchrankClick));
+  // clang-format on
   frm1_MenuSchrank_Funktionen = Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Funktionen", "Schrankfunktionen", nullptr);
   frm1_popSchrFunk = new TPopupMenu(f);
   frm1_popSchrFunk->Name = "frm1_popSchrFunk";
@@ -77,11 +81,13 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
     p->OnClick = Ereignis(this, b.h);
     frm1_popSchrFunk->Items->Add(p);
   }
+  // clang-format off
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_NeuLaden", "Schrankdaten neu &laden", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_NeuLadenClick));
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Editor", "Schrank&editor...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_EditorClick));
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Gruppe", "Schrankgr&uppen...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_GruppeClick));
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKEditor", "AK-&Komponenten Edi&tor...",
           Ereignis(this, &SchrankReiter::frm1_MenuSchrank_AKEditorClick));
+  // clang-format on
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKAnsicht", "AK-Komponenten Ans&icht...", nullptr);
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKNeuLaden", "AK-Komponenten neu lade&n", nullptr);
 }

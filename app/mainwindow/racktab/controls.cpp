@@ -22,6 +22,7 @@ namespace {
 using bau::Neu;
 
 // The rack tab's pages, made by the window's layout, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("racktab/controls.cpp", {
     Named<TWinControl>("Form1", "frm1_tabS_Ansicht"),
     Named<TWinControl>("Form1", "frm1_tabS_Daten"),
@@ -30,6 +31,7 @@ const ByNameTable kByName("racktab/controls.cpp", {
     Named<TWinControl>("Form1", "frm1_tabS_Etagenplan"),
     Named<TWinControl>("Form1", "frm1_tabS_Foto"),
 });
+// clang-format on
 
 TWinControl* Seite(TForm1* f, const char* name) { return Element<TWinControl>(f, name); }
 

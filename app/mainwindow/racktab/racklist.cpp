@@ -26,10 +26,12 @@ using namespace racktab;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("racktab/racklist.cpp", {
     Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
     Named<TComponent>("Form1", "frm1_imgS5_Funktionen"),
 });
+// clang-format on
 
 // Record field shown in display column c (zTabIndSchr; c+1 when it names none).
 int FeldDerSpalte(int c) {

@@ -17,6 +17,7 @@ using namespace racktab;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("racktab/rackmenu.cpp", {
     Named<TComponent>("Form1", "frm1_img3_PanFunkt"),
     Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
@@ -39,6 +40,7 @@ const ByNameTable kByName("racktab/rackmenu.cpp", {
     Named<TControl>("Form28", "frm28_lblSchrank"),
     Named<TControl>("Form30", "frm30_ed1_Schrank"),
 });
+// clang-format on
 
 void GeraeteSchrankSeite() {
   F().frm1_tabAuswahl->ActivePage = F().frm1_tabGeraete;

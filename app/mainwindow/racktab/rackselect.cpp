@@ -19,6 +19,7 @@ using namespace racktab;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("racktab/rackselect.cpp", {
     Named<TCheckBox>("Form1", "frm1_chkS3_Plan"),
     Named<TComponent>("Form1", "frm1_btnS3_Aktuell"),
@@ -27,6 +28,7 @@ const ByNameTable kByName("racktab/rackselect.cpp", {
     Named<TCheckBox>("Form1", "frm1_chkS4_Plan"),
     Named<TCheckBox>("Form1", "frm1_chkS6_Plan"),
 });
+// clang-format on
 
 }  // namespace
 

@@ -23,6 +23,7 @@ namespace {
 const char* const kPlanAktuell[] = {"frm1_btnS3_Aktuell", "frm1_btnS4_Aktuell", "frm1_btnS6_Aktuell"};
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("racktab/rackview.cpp", {
     Named<TControl>("Form1", "frm1_lbl_TabS3"),
     Named<TControl>("Form1", "frm1_lbl_TabS4"),
@@ -31,6 +32,7 @@ const ByNameTable kByName("racktab/rackview.cpp", {
 }, [](ByNameTable& t) {
   for (const char* name : kPlanAktuell) t.Add<TComponent>("Form1", name);
 });
+// clang-format on
 
 void PlaeneAktualisieren() {
   for (const char* n : kPlanAktuell) BefehlAusfuehren(F(), n);

@@ -26,9 +26,11 @@ using namespace velorin6;
 
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("tenanttab/mandanteninfo.cpp", {
     Named<TLabel>("Form1", "frm1_txt_Mandant"),
 });
+// clang-format on
 }  // namespace
 
 namespace {

@@ -26,9 +26,11 @@ using namespace velorin6;
 
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("tenanttab/mandantenliste.cpp", {
     Named<TLabel>("Form1", "frm1_txt_Mandant"),
 });
+// clang-format on
 }  // namespace
 
 void MandantenTab::frm1_btnM1_AktuellClick(TObject*) {
@@ -124,10 +126,12 @@ void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow
             ausgenommen = true;
           }
           break;
+        // clang-format off
         case 3: schrift = clNavy; break;
         case 8: case 9: case 10: case 11: schrift = clGreen; break;
         case 16: schrift = clGray; break;
         default: break;
+        // clang-format on
       }
       if (f.oMStil.ZeileOdd && ARow % 2 == 0 && !ausgenommen && k > 1) pinsel = farbe::kHellgrau;
     }

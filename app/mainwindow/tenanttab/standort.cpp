@@ -22,10 +22,12 @@ using namespace velorin6;
 
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("tenanttab/standort.cpp", {
     Named<TScrollBar>("Form1", "frm1_scrM4_Horz"),
     Named<TScrollBar>("Form1", "frm1_scrM4_Vert"),
 });
+// clang-format on
 }  // namespace
 
 void MandantenTab::frm1_btnM4_KoordClick(TObject*) {

@@ -21,6 +21,7 @@ using namespace velorin6;
 
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("tenanttab/tenanttab.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuMandantWechseln"),
     Named<TMenuItem>("Form1", "frm1_MenuMandantAufheben"),
@@ -38,6 +39,7 @@ const ByNameTable kByName("tenanttab/tenanttab.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuMandantGBereit_Show"),
     Named<TMenuItem>("Form1", "frm1_MenuMandantGBereit_Kill"),
 });
+// clang-format on
 }  // namespace
 
 using geraetetab::kKnopfbild;

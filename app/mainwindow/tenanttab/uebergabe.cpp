@@ -728,10 +728,12 @@ void MandantenTab::frm1_grdM3_GListeDrawCell(TObject* Sender, int ACol, int ARow
             text = "      " + text;
           }
           break;
+        // clang-format off
         case 4: case 5: case 6: schrift = TColor(128); break;
         case 7: schrift = TColor(8421504); break;
         case 8: schrift = TColor(8388608); break;
         case 9: schrift = TColor(16711680); break;
+        // clang-format on
         case 14:
           if (f.oMStatusFarb3 && !text.empty()) {
             const String farben = FarbeErmitteln(11, 0, text);

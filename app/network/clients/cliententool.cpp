@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
@@ -13,7 +13,7 @@
 #include "app/network/host.h"
 #include "app/network/zelle.h"
 #include "app/network/clients/klienten.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "app/reports/host.h"
 #include "platform/vcl/core/files.h"

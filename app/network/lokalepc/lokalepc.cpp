@@ -3,7 +3,7 @@
 // drawing, ping, network functions, search, export and the layout.
 #include "app/network/lokalepc/lokalepc.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
@@ -50,12 +50,14 @@ const std::vector<einstellung::Zeile<E18>> kLage18 = {
     I<E18>(kSek18, "KoordB", &E18::KoordB, 640), I<E18>(kSek18, "KoordH", &E18::KoordH, 480)};
 
 // The options in the order of their list items 1 to 7, then the filter and the search's case.
+// clang-format off
 const std::vector<einstellung::Zeile<E18>> kOptionen18 = {
     B<E18>(kSek18, "AutoAkt", &E18::oAutoAkt, true),       B<E18>(kSek18, "TCP_IP", &E18::oTCP_IP, true),
     B<E18>(kSek18, "MAC", &E18::oMAC, true),               B<E18>(kSek18, "IPError", &E18::oIPError, false),
     B<E18>(kSek18, "IPGerät", &E18::oIPGeraet, true),      B<E18>(kSek18, "NameGerät", &E18::oNameGeraet, true),
     B<E18>(kSek18, "AutoSicher", &E18::oAutoSicher, true),
 };
+// clang-format on
 const std::vector<einstellung::Zeile<E18>> kSonst18 = {
     einstellung::Z<E18>(kSek18, "FilterTxt", &E18::zFilterTxt, ""),
     B<E18>(kSek18, "GrossKlein", &E18::oGrossKlein, false),

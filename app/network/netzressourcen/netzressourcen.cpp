@@ -3,7 +3,7 @@
 // functions, the address scanner, search, export and the layout.
 #include "app/network/netzressourcen/netzressourcen.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"

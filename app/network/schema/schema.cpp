@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"

@@ -33,6 +33,7 @@ const std::vector<einstellung::Zeile<S>> kLage30 = {
     einstellung::I<S>(kSchema, "KoordB", &S::KoordB, 800), einstellung::I<S>(kSchema, "KoordH", &S::KoordH, 600)};
 
 // Every other key, in the order of writing.
+// clang-format off
 const std::vector<einstellung::Zeile<S>> kSchluessel30 = {
     einstellung::B<S>(kSchema, "ImgScroll", &S::ImgScroll, false), einstellung::B<S>(kSchema, "PlanPruef", &S::PlanPruef, true),
     einstellung::B<S>(kSchema, "NurName", &S::NurName, true),      einstellung::B<S>(kSchema, "NurOrt", &S::NurOrt, true),
@@ -42,6 +43,7 @@ const std::vector<einstellung::Zeile<S>> kSchluessel30 = {
     einstellung::B<S>(kSchema, "optInfo", &S::optInfo, true),      einstellung::B<S>(kSchema, "optPfeil", &S::optPfeil, false),
     einstellung::B<S>(kSchema, "optAktSchr", &S::optAktSchr, true), einstellung::B<S>(kSchema, "optLinie", &S::optLinie, true),
     einstellung::B<S>(kSchema, "NoLtg", &S::NoLtg, true),          einstellung::B<S>(kSchema, "GrKlein2", &S::GrKlein2, false)};
+// clang-format on
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // external viewer, saving, the "Funktionen" popup, and the export of the quick-info panels.
 #include <functional>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/network/topologie/lageplandaten.h"
@@ -105,6 +105,7 @@ void TForm24::BildsteuerungBauen() {
     const char* hint;
     void (TForm24::*h)(TObject*);
   };
+  // clang-format off
   const Glied glieder2[] = {
       {&frm24_img2_ZoomK, "frm24_img2_ZoomK", 84, "Zoom Komplett", &TForm24::frm24_img2_ZoomKClick},
       {&frm24_img2_ZoomB, "frm24_img2_ZoomB", 85, "Zoom auf optimale Breite", &TForm24::frm24_img2_ZoomBClick},
@@ -125,6 +126,7 @@ void TForm24::BildsteuerungBauen() {
       {&frm24_img4_ExtSave, "frm24_img4_ExtSave", 53, "Sichern und extern bearbeiten", &TForm24::frm24_img4_ExtSaveClick},
       {&frm24_img4_ExtOpen, "frm24_img4_ExtOpen", 52, "Sichern und Ordner öffnen", &TForm24::frm24_img4_ExtOpenClick},
       {&frm24_img4_Funktionen, "frm24_img4_Funktionen", 74, "Funktionen", &TForm24::frm24_img4_FunktionenClick}};
+  // clang-format on
   int x = 260;
   for (const Glied& g : glieder2) {
     *g.bild = kit::NeuesSymbol(this, frm24_tabAnzeige, g.name, x, 30, g.symbol, g.hint);

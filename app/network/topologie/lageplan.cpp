@@ -1,7 +1,7 @@
 // The topology dialog's site plan (tab "Gelände"): the rack list and the list of racks without a
 // site plan, the refresh that hands the racks to the picture routine (page 244), the hit test,
 // quick info and clicks on the plan, and the location plan of the tab "Vorgaben".
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"

@@ -2,7 +2,7 @@
 // line-type lists, the site plan's rack list.
 #include "app/network/topologie/topologie.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"

@@ -34,6 +34,7 @@ const std::vector<einstellung::Zeile<T>> kLage = {
 // Every other key, read at each showing and written at each closing (the display options have
 // their own rows below).
 std::vector<einstellung::Zeile<T>> Schluessel() {
+  // clang-format off
   return {
       B<T>(kSek, "NurName", &T::NurName, true),       B<T>(kSek, "GrKlein", &T::GrKlein, false),
       B<T>(kSek, "SchrAdd", &T::SchrAdd, true),       B<T>(kSek, "ListeSE", &T::ListeSE, true),
@@ -51,10 +52,12 @@ std::vector<einstellung::Zeile<T>> Schluessel() {
       B<T>(kSek, "PortsBelegt", &T::PortsBelegt, false), I<T>(kSek, "PanelHöhe", &T::PanelHoehe, 20),
       I<T>(kSek, "SchrBreite", &T::SchrBreite, 350),  B<T>(kSek, "Vorschau", &T::Vorschau, true),
   };
+  // clang-format on
 }
 
 // The topology's display options, in the order of their list items.
 using O = topologie::Anzeigeoptionen;
+// clang-format off
 const std::vector<einstellung::Zeile<O>> kAnzeige = {
     einstellung::B<O>(kSek, "optName", &O::optName, true),     einstellung::B<O>(kSek, "optFarbe", &O::optFarbe, false),
     einstellung::B<O>(kSek, "optInfo", &O::optInfo, true),     einstellung::B<O>(kSek, "optPfeil", &O::optPfeil, false),
@@ -63,6 +66,7 @@ const std::vector<einstellung::Zeile<O>> kAnzeige = {
     einstellung::B<O>(kSek, "optLtg2", &O::optLtg2, true),     einstellung::B<O>(kSek, "optLtg3", &O::optLtg3, true),
     einstellung::B<O>(kSek, "optLtg4", &O::optLtg4, true),     einstellung::B<O>(kSek, "optLtg5", &O::optLtg5, true),
 };
+// clang-format on
 
 // A check box under a picture's vertical bar kept inside its page, and the horizontal bar in its row
 // ending before it.

@@ -1,7 +1,7 @@
 // The trace dialog's controls, one builder per tab, and their handlers bound.
 #include "app/network/verfolgung/verfolgung.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -3,7 +3,7 @@
 // double click (plans, choices, base data), the RTF overview and the closing.
 #include "app/racks/gebaeude/gebaeude.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/oeffner.h"

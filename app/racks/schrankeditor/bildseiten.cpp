@@ -310,12 +310,14 @@ void TForm14::BildseitenBauen() {
       int symbol;
       const char* hint;
     };
+    // clang-format off
     const Bildknopf knoepfe[] = {
         {&s.ZoomK, "_ZoomK", 84, "Zoom Komplett"},        {&s.ZoomB, "_ZoomB", 85, "Zoom auf optimale Breite"},
         {&s.ZoomH, "_ZoomH", 86, "Zoom auf optimale Höhe"}, {&s.ZoomP, "_ZoomP", 41, "Zoom Plus"},
         {&s.ZoomM, "_ZoomM", 40, "Zoom Minus"},            {&s.ExtPrg, "_ExtPrg", 42, "Externe Bildbetrachtung"},
         {&s.ExtSave, "_ExtSave", 53, "Sichern und extern bearbeiten"},
         {&s.ExtOpen, "_ExtOpen", 52, "Sichern und Ordner öffnen"}};
+    // clang-format on
     int x = 8;
     for (const Bildknopf& k : knoepfe) {
       *k.bild = kit::NeuesSymbol(this, t, name("imgS", k.rest).c_str(), x, 32, k.symbol, k.hint);

@@ -31,6 +31,7 @@ struct FeldArt {
   const char* tabelle;
 };
 
+// clang-format off
 const FeldArt kFelder[] = {
     {1, clRed, -1, "", ""},        {2, clRed, -1, "", ""},
     {3, clFuchsia, 0, "Standortliste", "standorte"},
@@ -51,6 +52,7 @@ const FeldArt kFelder[] = {
     {35, clPurple, 22, "Dialog Gebäudestrukturen aufrufen", "etage"},
     {36, clPurple, 22, "Dialog Gebäudestrukturen aufrufen", "raum"},
 };
+// clang-format on
 
 const FeldArt& Art(int feld) {
   static const FeldArt normal{0, clBlack, -1, "", ""};

@@ -25,8 +25,10 @@ using namespace editor14;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("racks/schrankeditor/paneldialoge.cpp", {
 });
+// clang-format on
 
 // The marked slot row of the layout grid, or -1 when a head row is marked.
 int SlotZeile(TForm14& f) {

@@ -61,6 +61,7 @@ std::vector<einstellung::Zeile<SchrankEditorZustand>> Editorschluessel() {
   const char* s = "SchrEdit";
   auto b = [s](const char* k, bool O::*f, bool d) { return einstellung::B<O>(s, k, f, d); };
   auto i = [s](const char* k, int O::*f, int d) { return einstellung::I<O>(s, k, f, d); };
+  // clang-format off
   return {b("FilePruefen", &O::oFilePruefen, true),       b("14_PlanAuto", &O::o14_PlanAuto, true),
           b("14_PlanStandort", &O::o14_PlanStandort, true), b("14_PlanScroll", &O::o14_PlanScroll, false),
           b("141_PlanAuto", &O::o141_PlanAuto, true),     b("141_PlanStandort", &O::o141_PlanStandort, true),
@@ -71,6 +72,7 @@ std::vector<einstellung::Zeile<SchrankEditorZustand>> Editorschluessel() {
           b("Quickinfo", &O::oQuickinfo, true),           b("QuickinfoLtg", &O::oQuickinfoLtg, true),
           i("PanelHöhe", &O::iEditorPanelHoehe, 11),       i("SchrBreite6", &O::iSchrBreite6, 380),
           i("QuickInfoSek", &O::iQuickInfoSek, 2)};
+  // clang-format on
 }
 
 // The item list of a combo from the fields of a pipe record up to the first empty one.
@@ -132,9 +134,11 @@ void SchrankgitterEinrichten(const String& SchrankTitel, const String& SchrankBr
   }
   // The rack group window's rack list, rack data grid and single rack view.
   if (Form27) {
+    // clang-format off
     FeldDaten(12, 0, "|Bezeichnung|Standort|Gruppe|Schranktyp|HE|", "|100|200|250|200|50|", "", Form27->frm27_grd1_Liste);
     FeldDaten(12, 0, SchraenkeTitel, "|125|500|0|", "", Form27->frm27_grd1_Schrank);
     FeldDaten(12, 0, SchrankTitel, SchrankBreiten, "", Form27->frm27_grd2_Schrank);
+    // clang-format on
   }
   // The panel zoom's grid and its hidden look-up grid.
   if (Form15) {

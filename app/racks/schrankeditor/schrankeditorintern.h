@@ -1,6 +1,6 @@
 #pragma once
 // Inside the rack editor: what its source files share.
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"

@@ -4,7 +4,7 @@
 // apply.
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/pipe.h"
@@ -31,11 +31,13 @@ TForm17* velorin6::Form17 = nullptr;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("racks/schrankerweitert/schrankerweitert.cpp", {
     Named<TCustomForm>("Form6"),
     Named<TEdit>("Form6", "frm6_edSuchen"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
 });
+// clang-format on
 
 const char* const kHilfeThema = "Dialog Schrankeditor - Erweiterte Paneldaten";
 
@@ -190,11 +192,13 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     TColor farbe = clBlack, hg = clWhite;
     switch (ARow) {
       case 0:
+      // clang-format off
       case 1: farbe = clRed; break;
       case 2: farbe = clNavy; break;
       case 3: farbe = clPurple; hg = farbe::kHellgrau; break;
       case 4: farbe = clMaroon; break;
       case 8: farbe = clGreen; hg = farbe::kBlassgruen; break;
+      // clang-format on
       case 9:
         if (!wert.empty() && wert[0] == '!') {
           farbe = clWhite;

@@ -35,10 +35,12 @@ TForm27* velorin6::Form27 = nullptr;
 
 namespace {
 
+// clang-format off
 const ByNameTable kByName("racks/schrankgruppe/schrankgruppe.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TControl>("Form13", "frm13_lblSchrankGr"),
 });
+// clang-format on
 
 }  // namespace
 

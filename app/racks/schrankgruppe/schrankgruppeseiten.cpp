@@ -45,6 +45,7 @@ bool GruppenFarbe27(const String& gruppe, TColor& farbe) {
 
 TColor FeldFarbe(int feld) {
   switch (feld) {
+    // clang-format off
     case 1: case 2: return clRed;
     case 3: return clFuchsia;
     case 4: return clBlue;
@@ -55,6 +56,7 @@ TColor FeldFarbe(int feld) {
     case 12: case 34: case 35: case 36: return clPurple;
     case 18: case 19: case 20: return clSilver;
     default: return clBlack;
+    // clang-format on
   }
 }
 

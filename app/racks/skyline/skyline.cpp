@@ -4,7 +4,7 @@
 // the device data dialogs, the rack functions, the pictures of the marked rack and the exports.
 #include "app/racks/skyline/skyline.h"
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"

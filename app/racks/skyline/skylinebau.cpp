@@ -5,7 +5,7 @@
 // floor alignment and the two option lists.
 #include <algorithm>
 
-#include "app/components/bauen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"

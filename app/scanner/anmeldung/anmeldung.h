@@ -1,7 +1,7 @@
 #pragma once
 // The scanner's login and password dialog "Passwortabfrage" (TForm4): the shared dialog over the
 // scanner's main window. A login left without success ends the scanner.
-#include "app/config/anmeldung.h"
+#include "app/config/anmeldung/anmeldung.h"
 
 namespace scanner {
 

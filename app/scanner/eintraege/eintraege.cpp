@@ -34,9 +34,11 @@ namespace scanner {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
+// clang-format off
 const ByNameTable kByName("scanner/eintraege/eintraege.cpp", {
     Named<TImage>("Form1", "frm1_img2_KX4"),
 });
+// clang-format on
 
 bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/config/adressen.h"
+#include "app/config/konfig/adressen.h"
 #include "app/config/optionsdatei.h"
 #include "app/config/optionstabelle.h"
 #include "app/foundation/farben.h"
@@ -13,7 +13,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"

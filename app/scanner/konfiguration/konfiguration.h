@@ -3,7 +3,7 @@
 // what the scanner shows - its numbered options and its users and rights as tabs, the address page
 // without a tab for the record dialog's address pick (a sample address, nothing stored). The
 // scanner's options stand for its main window's settings (table in konfiguration.cpp).
-#include "app/config/konfig.h"
+#include "app/config/konfig/konfig.h"
 
 namespace scanner {
 

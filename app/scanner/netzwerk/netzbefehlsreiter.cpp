@@ -60,6 +60,7 @@ NetzBefehlsReiter::NetzBefehlsReiter(TForm1& Fenster) : f_(Fenster) {
   frm1_btn4_CMD->Caption = "&CMD  Shell...";
   frm1_btn4_CMD->OnClick = [this](TObject*) { frm1_btn4_CMDClick(); };
 
+  // clang-format off
   const struct {
     TImage* NetzBefehlsReiter::*bild;
     const char* name;
@@ -73,6 +74,7 @@ NetzBefehlsReiter::NetzBefehlsReiter(TForm1& Fenster) : f_(Fenster) {
       {&NetzBefehlsReiter::frm1_img4_ZWkopieren, "frm1_img4_ZWkopieren", 15, "Anzeige in Zwischenablage kopieren", 700, 46},
       {&NetzBefehlsReiter::frm1_img4_ZW, "frm1_img4_ZW", 15, "Zwischenablage anzeigen", 720, 46},
   };
+  // clang-format on
   for (const auto& b : kBilder) {
     this->*b.bild = kit::NeuesSymbol(&f_, blatt, b.name, b.left, b.top, b.symbol, b.hint);
   }
@@ -140,10 +142,12 @@ void NetzBefehlsReiter::PopupsBauen() {
   // The entries tree's menu of a server or PC: address, adapter and main-program items.
   frm1_popTreeSP = popup("frm1_popTreeSP");
   TMenuItem* sp = frm1_popTreeSP->Items;
+  // clang-format off
   Punkt(&f_, sp, "frm1_popTreeSP_IPAdresse", "&IP-Adresse ermitteln...", [this] { f_.zNetzwerk->frm1_btn4_IpErmittelnClick(); });
   Punkt(&f_, sp, "frm1_popTreeSP_Adapter", "&Adapter ermitteln...", [this] { frm1_btn4_AdapterClick(); });
   Punkt(&f_, sp, "frm1_popTreeSP_N1", "-");
   Punkt(&f_, sp, "frm1_popTreeSP_NachKX", "In &Velorin eintragen...", [this] { f_.zUebergabe->frm1_img3_KX4UebergabeAlleClick(); });
+  // clang-format on
   TMenuItem* abfragen = Punkt(&f_, sp, "frm1_popTreeSP_AusKX", "&Aus Velorin abfragen...");
   abfragen->OnClick = [this](TObject*) {
     f_.frm1_menuKX_Abfragen->Tag = 2;

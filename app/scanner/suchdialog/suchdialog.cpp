@@ -682,10 +682,12 @@ void TForm6::frm6_btn1_AktualisierenClick(TObject*) {
       frm6_lbl1_Auswahl->Caption = "Listenauswahl (" + IntToStr(frm6_lb1_Auswahl->Items->Count) + "):";
     };
     switch (tag) {
+      // clang-format off
       case 0: haken(); break;
       case 1: zMaske = String(static_cast<size_t>(spalten), '1'); haken(); break;
       case 2: zMaske = "1" + String(static_cast<size_t>(std::max(0, spalten - 1)), '0'); haken(); break;
       case 10: {
+      // clang-format on
         frm6_lb1_Auswahl->Items->Clear();
         frm6_lbl1_Auswahl->Caption = "Listenauswahl (0):";
         for (const String& z : listen::Laden(datei)) frm6_lb1_Auswahl->Items->Add(z);

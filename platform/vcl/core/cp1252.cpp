@@ -53,6 +53,7 @@ struct CollationTable {
     for (int c = '0'; c <= '9'; ++c) e[c] = Expansion{{Unit{static_cast<uint16_t>(600 + c - '0'), 0, 0}, Unit{}}, 1};
     for (int c = 'A'; c <= 'Z'; ++c) { Set(c, static_cast<char>(c), 0); Set(c + 32, static_cast<char>(c), 0); }
     struct L { int c; char base; uint8_t accent; };
+    // clang-format off
     const L singles[] = {
         {0xC0, 'A', 1}, {0xC1, 'A', 2}, {0xC2, 'A', 3}, {0xC3, 'A', 4}, {0xC4, 'A', 5}, {0xC5, 'A', 6},
         {0xC7, 'C', 1}, {0xC8, 'E', 1}, {0xC9, 'E', 2}, {0xCA, 'E', 3}, {0xCB, 'E', 5},
@@ -60,13 +61,16 @@ struct CollationTable {
         {0xD1, 'N', 4}, {0xD2, 'O', 1}, {0xD3, 'O', 2}, {0xD4, 'O', 3}, {0xD5, 'O', 4}, {0xD6, 'O', 5},
         {0xD8, 'O', 8}, {0xD9, 'U', 1}, {0xDA, 'U', 2}, {0xDB, 'U', 3}, {0xDC, 'U', 5}, {0xDD, 'Y', 2},
         {0x8A, 'S', 9}, {0x8E, 'Z', 9}, {0x9F, 'Y', 5}, {0x83, 'F', 10}};
+    // clang-format on
     for (const L& l : singles) {
       Set(l.c, l.base, l.accent);
       if (kCase.lower[l.c] != l.c) Set(kCase.lower[l.c], l.base, l.accent);
     }
+    // clang-format off
     Set2(0xC6, 'A', 'E', 11); Set2(0xE6, 'A', 'E', 11);
     Set2(0x8C, 'O', 'E', 11); Set2(0x9C, 'O', 'E', 11);
     Set2(0xDE, 'T', 'H', 11); Set2(0xFE, 'T', 'H', 11);
+    // clang-format on
     Set2(0xDF, 'S', 'S', 12);  // sharp s: no upper-case byte, lower case
     e[0xDF].u[0].tertiary = e[0xDF].u[1].tertiary = 0;
   }

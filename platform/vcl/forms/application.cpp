@@ -322,12 +322,14 @@ vcl::BoxRequest MessageBoxRequest(const String& text, const String& caption, int
   b.Caption = caption;
   b.Flags = flags;
   switch (flags & 0xF) {
+    // clang-format off
     case MB_OKCANCEL: b.Buttons = {IDOK, IDCANCEL}; b.CancelButton = IDCANCEL; break;
     case MB_ABORTRETRYIGNORE: b.Buttons = {IDABORT, IDRETRY, IDIGNORE}; b.CancelButton = 0; break;
     case MB_YESNOCANCEL: b.Buttons = {IDYES, IDNO, IDCANCEL}; b.CancelButton = IDCANCEL; break;
     case MB_YESNO: b.Buttons = {IDYES, IDNO}; b.CancelButton = 0; break;
     case MB_RETRYCANCEL: b.Buttons = {IDRETRY, IDCANCEL}; b.CancelButton = IDCANCEL; break;
     default: b.Buttons = {IDOK}; b.CancelButton = IDOK; break;
+    // clang-format on
   }
   switch (flags & 0xF0) {
     case MB_ICONERROR: b.Icon = vcl::BoxIcon::Error; break;

@@ -1086,6 +1086,7 @@ int TTrackBar::PositionAt(int X, int Y) const {
 
 void TTrackBar::DefaultKeyDown(WORD Key, TShiftState /*Shift*/) {
   switch (Key) {
+    // clang-format off
     case VK_LEFT: case VK_UP: Position = position_ - LineSize; break;
     case VK_RIGHT: case VK_DOWN: Position = position_ + LineSize; break;
     case VK_PRIOR: Position = position_ - PageSize; break;
@@ -1093,6 +1094,7 @@ void TTrackBar::DefaultKeyDown(WORD Key, TShiftState /*Shift*/) {
     case VK_HOME: Position = min_; break;
     case VK_END: Position = max_; break;
     default: break;
+    // clang-format on
   }
 }
 
@@ -1158,6 +1160,7 @@ void TScrollBar::Scroll(TScrollCode ScrollCode, int TrackPos) {
   const int top = page_size_ > 1 ? std::max(min_, max_ - page_size_ + 1) : max_;
   int pos = position_;
   switch (ScrollCode) {
+    // clang-format off
     case scLineUp: pos -= SmallChange; break;
     case scLineDown: pos += SmallChange; break;
     case scPageUp: pos -= LargeChange; break;
@@ -1166,6 +1169,7 @@ void TScrollBar::Scroll(TScrollCode ScrollCode, int TrackPos) {
     case scTop: pos = min_; break;
     case scBottom: pos = top; break;
     case scEndScroll: break;
+    // clang-format on
   }
   pos = std::clamp(pos, min_, top);
   if (OnScroll) OnScroll(this, ScrollCode, pos);
@@ -1209,6 +1213,7 @@ int TScrollBar::PositionAtThumbOffset(int offset) const {
 void TScrollBar::DefaultKeyDown(WORD Key, TShiftState /*Shift*/) {
   TScrollCode code;
   switch (Key) {
+    // clang-format off
     case VK_LEFT: case VK_UP: code = scLineUp; break;
     case VK_RIGHT: case VK_DOWN: code = scLineDown; break;
     case VK_PRIOR: code = scPageUp; break;
@@ -1216,6 +1221,7 @@ void TScrollBar::DefaultKeyDown(WORD Key, TShiftState /*Shift*/) {
     case VK_HOME: code = scTop; break;
     case VK_END: code = scBottom; break;
     default: return;
+    // clang-format on
   }
   Scroll(code);
   Scroll(scEndScroll);

@@ -76,11 +76,13 @@ void TCustomForm::ControlRemoved(TControl* c) {
 
 void TCustomForm::GetClientInsets(int& l, int& t, int& r, int& b) const {
   switch (border_style_) {
+    // clang-format off
     case bsNone: l = t = r = b = 0; break;
     case bsSizeable: l = r = b = 8; t = 8 + 23; break;
     case bsSizeToolWin: l = r = b = 8; t = 8 + 17; break;
     case bsToolWindow: l = r = b = 3; t = 3 + 17; break;
     default: l = r = b = 3; t = 3 + 23; break;  // bsSingle, bsDialog
+    // clang-format on
   }
   // The main menu's bar lies between the caption and the client area, as in the VCL.
   if (Menu) t += kMenuBarHeight;

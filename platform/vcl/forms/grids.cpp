@@ -1056,11 +1056,13 @@ void TCustomGrid::DefaultKeyDown(WORD Key, TShiftState Shift) {
           nt.X += pageW;
         }
         break;
+      // clang-format off
       case VK_PRIOR: setRow(NearestVisibleRow(top_left_.Y, 1)); break;
       case VK_NEXT: setRow(NearestVisibleRow(ri.lastFullVisible, -1)); break;
       case VK_HOME: setCol(FirstVisibleCol()); setRow(FirstVisibleRow()); break;
       case VK_END: setCol(LastVisibleCol()); setRow(LastVisibleRow()); break;
       default: break;
+      // clang-format on
     }
   } else {
     switch (Key) {

@@ -177,12 +177,14 @@ struct KeyName {
   WORD key;
   const char* name;
 };
+// clang-format off
 const KeyName kKeyNames[] = {
     {VK_BACK, "Rück"},   {VK_TAB, "Tab"},     {VK_ESCAPE, "Esc"},    {VK_RETURN, "Eingabe"},
     {VK_SPACE, "Leer"},  {VK_PRIOR, "BildAuf"}, {VK_NEXT, "BildAb"}, {VK_END, "Ende"},
     {VK_HOME, "Pos1"},   {VK_LEFT, "Links"},  {VK_UP, "Auf"},        {VK_RIGHT, "Rechts"},
     {VK_DOWN, "Ab"},     {VK_INSERT, "Einfg"}, {VK_DELETE, "Entf"},
 };
+// clang-format on
 
 String KeyText(WORD key) {
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return String(1, char(key));

@@ -223,12 +223,14 @@ class Reader {
     }
     if (skip_ > 0) { --skip_; return; }
     switch (c) {
+      // clang-format off
       case '\\': case '{': case '}': Text(c); break;
       case '~': Text('\xA0'); break;
       case '_': Text('-'); break;
       case '*': star_ = true; break;
       case '\r': case '\n': Par(); break;
       default: break;  // \- optional hyphen, \: index subentry, \| formula
+      // clang-format on
     }
   }
 

@@ -29,6 +29,7 @@ std::string Datei(const std::filesystem::path& p) {
 }
 
 TEST(PruefungDaten, LookUpKeysComeFromTheBracketsAfterTwoBlanks) {
+  // clang-format off
   const struct {
     const char* text;
     int schluessel;
@@ -43,6 +44,7 @@ TEST(PruefungDaten, LookUpKeysComeFromTheBracketsAfterTwoBlanks) {
       {"PC1  [ 4 ]", -1},                     // trimmed before the cut at "]": "4 " is no number
       {"?", -1},
   };
+  // clang-format on
   for (const auto& f : faelle) EXPECT_EQ(pruefung::Schluessel(f.text), f.schluessel) << f.text;
 }
 
@@ -179,11 +181,13 @@ TEST_F(PruefungTest, TheReportIsSavedByteForByteAndLoadedBack) {
   Zeigen(*this, 2);
   H()->Answer(IDOK, "Keine Daten zum Sichern vorhanden.");
   Form7->frm7_img2_BerichtSichernClick(nullptr);
+  // clang-format off
   const std::vector<pruefung::Knoten> baum = {{0, "R1   [1]", 24},
                                              {1, "Panel: P1    Typ: Patch_24    HE: 3", 20},
                                              {2, "2 .Angabe:  Schrankangabe fehlt!", 19},
                                              {1, "Kein Etagenplan angegeben: <keine Angabe>", 25},
                                              {0, "Größe   [2]", 24}};
+  // clang-format on
   Form7->KnotenSetzen(baum);
   const auto datei = dir / "Berichte" / "bericht.txt";
   H()->AnswerFile(datei.string());

@@ -158,7 +158,8 @@ class GeraetePruefung : public PruefungTest {
   }
   pruefung::Lauf Lauf() {
     pruefung::Lauf l;
-    l.Zeilen = pruefung::Quellzeilen(velorin6::Form1->frm1_grd1_GListe, velorin6::Form1->oDebug);
+    l.Zeilen =
+        pruefung::Quellzeilen(pruefung::Listenzeilen(velorin6::Form1->frm1_grd1_GListe), velorin6::Form1->oDebug);
     return l;
   }
 };

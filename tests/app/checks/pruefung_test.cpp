@@ -324,6 +324,7 @@ class SchrankPruefung : public PruefungTest {
     Zeile("ak_komponenten", {{1, "Router"}, {2, "2"}, {20, "°1°2°3°"}});
     const String ak1 = Panel("1", "Aktive_Komponenten_24", "SW", "", "xxxxKomp_2HE_Switch24");
     const String ak2 = Panel("3", "Aktive_Komponenten_24", "SW2", "", "xxxxKomp_2HE_Unbekannt");
+    // clang-format off
     const std::vector<std::vector<std::pair<int, String>>> racks = {
         {{1, "R1"}, {2, "42"}, {7, "lage.png (1/2)"}, {25, "5"}, {40, ak1 + "~~~" + ak2}},
         {{1, "R2"}, {2, "42"}, {7, "a"}, {8, "b"}, {12, "c"}, {25, "5"}, {40, Panel("1", "Patch_24", "PX", "", "") + "~~~" + Panel("2", "Aktive_Komponenten_8", "RT", "", "xxxxKomp_2HE_Router")}},
@@ -331,6 +332,7 @@ class SchrankPruefung : public PruefungTest {
         {{1, "R4"}, {7, "a"}, {8, "b"}, {12, "c"}, {25, "abc"}},
         {{1, "R5"}, {7, "a"}, {8, "b"}, {12, "c"}, {25, "0"}},
     };
+    // clang-format on
     std::vector<String> liste;
     for (const auto& z : racks) {
       Zeile("schraenke", z);
@@ -341,7 +343,7 @@ class SchrankPruefung : public PruefungTest {
   }
   pruefung::Lauf Lauf() {
     pruefung::Lauf l;
-    l.Zeilen = pruefung::Quellzeilen(Form1->SuchSchrankliste(), false);
+    l.Zeilen = pruefung::Quellzeilen(pruefung::Listenzeilen(Form1->SuchSchrankliste()), false);
     return l;
   }
 };
@@ -397,6 +399,7 @@ TEST_F(SchrankPruefung, LineChecksNameEachFailingPortUnderItsPanel) {
   pruefung::Baum b;
   pruefung::Netze(Lauf(), pruefung::Zustand{}, b);
   const String p2 = "|1|4|x|Patch_24|P2|y|||";
+  // clang-format off
   EXPECT_EQ(Zeilen(b.Liste),
             (std::vector<std::string>{
                 "0|L1   [1]|24",
@@ -410,6 +413,7 @@ TEST_F(SchrankPruefung, LineChecksNameEachFailingPortUnderItsPanel) {
                 "0|L2   [2]|24",
                 "1|Panelangaben fehlen komplett: <keine Angabe>|4",
             }));
+  // clang-format on
   // L1's entry came with a port finding (not counted), L2's with its own finding: 5 ports + 1.
   EXPECT_EQ(b.Anzahl, 6);
 }
@@ -429,7 +433,7 @@ TEST_F(PruefungTest, ComponentChecksReadTheEditorsListAndMatchThePerRowStatement
   Form33 = new TForm33(nullptr);
   Oeffner().AKKatalogLaden(99);
   pruefung::Lauf l;
-  l.Zeilen = pruefung::Quellzeilen(Form33->frm33_grd1_Auswahl, false);
+  l.Zeilen = pruefung::Quellzeilen(pruefung::Listenzeilen(Form33->frm33_grd1_Auswahl), false);
   ASSERT_EQ(l.Zeilen.size(), 4u);
   pruefung::Baum b;
   pruefung::Komponenten(l, pruefung::Zustand{}, b);

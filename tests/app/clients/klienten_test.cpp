@@ -132,6 +132,7 @@ TEST_F(KlientenTest, BadFilesAreSetAsideAndLaterOnesStillGo) {
 }
 
 TEST(KlientenText, LinesAreReadIntoLabelAndValue) {
+  // clang-format off
   struct Fall {
     const char* zeile;
     const char* bezeichnung;
@@ -143,6 +144,7 @@ TEST(KlientenText, LinesAreReadIntoLabelAndValue) {
       {"  Raum :  12  ", "Raum", "12"},
       {"Zeit:10:30", "Zeit:10:30", ""},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     String b, w;
     klienten::ZeileLesen(f.zeile, b, w);

@@ -45,10 +45,12 @@ class ClientsOnScreen : public screentest::AppScreenTest {
 };
 
 TEST_F(ClientsOnScreen, ClientTool) {
+  // clang-format off
   Ablegen(dir_ / "konf/Client_pc1.dat", "|PC1|anna|01.03.2013, 08:00:00|1.01.1703|0|C:\\Velorin\\|C:\\Velorin\\Update\\|\r\n");
   Ablegen(dir_ / "konf/Client_pc2.dat", "|PC2|bert|01.03.2013, 09:30:00|1.01.1703|0|D:\\Prog\\|D:\\Prog\\Update\\|\r\n");
   Ablegen(dir_ / "upd/netz.dll", "x");
   Ablegen(dir_ / "upd/hilfe.pdf", "x");
+  // clang-format on
   std::filesystem::create_directories(dir_ / "user/anna/Velorin_6/Update");
   std::filesystem::create_directories(dir_ / "user/bert/Velorin_6/Update");
   FormAnlegen(Form16);

@@ -202,6 +202,7 @@ TEST_F(AKServer, StoreRefusals) {
   Form33->ArbeitssatzSetzen(DateiPipe(2, 6, Form33->Arbeitssatz(), "M-1"));
   Form33->Aenderungszustand();
   Zeigen(Form33->frm33_tab3_Editor);
+  // clang-format off
   struct Fall {
     const char* was;
     std::function<void()> vorher;
@@ -211,6 +212,7 @@ TEST_F(AKServer, StoreRefusals) {
       {"observer mode", [] { Form1->frm1_symBeobachter->Tag = 0; }, "Beobachtermodus"},
       {"no connection", [] { Form1->frm1_stbStatus->Panels->Items[5]->Text = "1"; }, "keine aktive Datenbankverbindung"},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     f.vorher();
     H()->Answer(IDOK, f.meldung);

@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "app/dbeditor/clienten.h"
-#include "app/dbeditor/htmlseite.h"
+#include "app/dbeditor/htmlfunktionen.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/gridfunktionen.h"
@@ -185,6 +185,7 @@ TEST_F(Ausgabe, ListsMemosRichEditsAndTheRecordDialogsGrid) {
 
 TEST_F(Ausgabe, HtmlFunctionsOfTheEditor) {
   using dbeditor::HTML_Funktionen;
+  // clang-format off
   struct Fall {
     int modus, n;
     String text, marke, erwartet;
@@ -202,6 +203,7 @@ TEST_F(Ausgabe, HtmlFunctionsOfTheEditor) {
       {9, 9, "\xABgeraet=PC\xBB", "geraet=", "\xABgeraet=PC\xBB"},
       {99, 0, "bleibt", "", "bleibt"},
   };
+  // clang-format on
   for (const Fall& f : faelle) EXPECT_EQ(HTML_Funktionen(f.modus, f.n, f.text, f.marke, ""), f.erwartet) << f.modus;
 
   TStrings* puffer = F()->frm1_memHTML->Lines;

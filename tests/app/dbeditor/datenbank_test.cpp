@@ -192,6 +192,7 @@ TEST_F(Datenbank, TheKeptColumnListFollowsAlterTableAndADatabaseSwitch) {
 
 TEST_F(Datenbank, KeyFilterCases) {
   F()->zSonderAscii = " äöüÜÖÄ*~+#;.:?ß!§$%&/´°^<>|";
+  // clang-format off
   struct Fall {
     int modus;
     char taste;
@@ -202,6 +203,7 @@ TEST_F(Datenbank, KeyFilterCases) {
       {1, '7', "0123456789", '7'}, {1, 'x', "0123456789", '\0'}, {0, 'x', "xyz", '\0'},
       {10, '\xC4', "", '\xE4'}, {11, '\xE4', "", '\xC4'}, {11, 'q', "", 'Q'},  {5, '|', "", '|'},
   };
+  // clang-format on
   for (const Fall& f : faelle)
     EXPECT_EQ(ASCII_Korrektur(f.modus, f.taste, f.liste), f.erwartet) << f.modus << " '" << f.taste << "'";
   F()->zSonderAscii.clear();
@@ -209,6 +211,7 @@ TEST_F(Datenbank, KeyFilterCases) {
 }
 
 TEST_F(Datenbank, KeywordCaseChangesWholeWordsOutsideLiteralsAndNames) {
+  // clang-format off
   struct Fall {
     String ein, aus;
   } faelle[] = {
@@ -222,6 +225,7 @@ TEST_F(Datenbank, KeywordCaseChangesWholeWordsOutsideLiteralsAndNames) {
       {"Select * From t", "Select * From t"},
       {"", ""},
   };
+  // clang-format on
   for (const Fall& f : faelle) EXPECT_EQ(SQL_Korrektur(1, 0, f.ein, nullptr), f.aus) << f.ein;
   EXPECT_EQ(F()->zSQLBefehle, dbeditor::kSQLBefehle);
 

@@ -14,9 +14,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/start/anmeldung.h"
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/import/importseite.h"
-#include "app/dbeditor/seiten/verbindung.h"
+#include "app/dbeditor/seiten/verbindungsseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 
 #include "app/foundation/neu.h"

@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "editor_forms.h"

@@ -25,7 +25,7 @@
 
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/start/anmeldung.h"
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"

@@ -7,8 +7,8 @@
 
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/mainwindow/devicetab/detaildata.h"
-#include "app/patches/bereiche.h"
-#include "app/patches/geraetpatch.h"
+#include "app/patches/bereiche/bereiche.h"
+#include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/dialogs.h"

@@ -122,6 +122,7 @@ TEST(DeviceFilter, WholeWordsRewritten) {
 }
 
 TEST(DeviceRules, InputMasks) {
+  // clang-format off
   struct Fall {
     int maske;
     char taste;
@@ -132,6 +133,7 @@ TEST(DeviceRules, InputMasks) {
       {4, char(228), char(196)},       {6, char(228), 0},             {5, 'A', 'a'}, {0, '%', '%'},
       {3, ' ', ' '},
   };
+  // clang-format on
   for (const Fall& f : faelle)
     EXPECT_EQ(geraete::MaskeTaste(f.maske, f.taste), f.ergebnis) << f.maske << " " << int(f.taste);
   EXPECT_EQ(geraete::MaskenNummer("10 Nur Auswahl (Keine Eingabe)"), 10);

@@ -53,6 +53,7 @@ class DeviceTabOnScreen : public screentest::AppScreenTest {
                                {12, "IP"}, {14, "Status"}, {20, "Bemerkung"}, {21, "Ersteller"}, {22, "Geändert"}});
     g->Cells[0][0] = titel;
     Form1->Geraete->frm1_grdGeraet->Cells[0][0] = titel;
+    // clang-format off
     const String daten[] = {
         Satz({{1, "__Systemeintrag__"}, {2, "Unbekannt (?\?)"}, {14, "Sonstiges (SON)"}}),
         Satz({{1, "Drucker-EG"}, {2, "Drucker (PR)"}, {3, "4711"}, {4, "Büro 1"}, {12, "10.0.0.5"}, {14, "Aktiv (AKT)"}}),
@@ -65,6 +66,7 @@ class DeviceTabOnScreen : public screentest::AppScreenTest {
         Satz({{1, "Switch-OG"}, {2, "Switch (SW)"}, {3, "S-02"}, {4, "Technik"}, {12, "10.0.0.3"}}),
         Satz({{1, "Notebook-7"}, {2, "Notebook"}, {3, "N-7"}, {4, "Außendienst"}}),
     };
+    // clang-format on
     for (int r = 1; r <= 8; ++r) g->Cells[0][r] = daten[r - 1];
     Form1->Geraete->frm1_lblTab1_1->Caption = "Geräte (8):";
     Form1->Geraete->frm1_lblTab1_1->Tag = 8;

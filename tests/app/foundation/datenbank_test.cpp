@@ -455,12 +455,14 @@ TEST_F(DatabaseTest, TraceLinesAndBoxesShowStatementsWithoutPasswordsAndCutShort
     const char* was;
     std::function<String()> lauf;
   };
+  // clang-format off
   const Fall faelle[] = {
       {"trace of a text mode", [&] { return DB_TabelleLesen(5, 0, pw, "|", log); }},
       {"trace of a grid mode", [&] { return DB_TabelleLesen(2, 0, pw, "|", &grid); }},
       {"trace of the listing", [&] { return DB_TabelleLesen(1, 0, pw, "|", log); }},
       {"trace of a statement", [&] { return String(DB_TabelleFunktionen(1, "t", "DO " + pw.substr(7), log) ? "1" : "0"); }},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
     log->Clear();

@@ -44,6 +44,7 @@ TEST_F(DialogHelpersTest, PfadPruefenReturnsFoldersWithTheSeparatorAndFallsBackT
   CreateDir(dir + "konfig");
   CreateDir(dir + "lokal");
   H()->FailOnUnexpectedBox = true;
+  // clang-format off
   struct Case {
     int mode;
     String configured, local;
@@ -58,6 +59,7 @@ TEST_F(DialogHelpersTest, PfadPruefenReturnsFoldersWithTheSeparatorAndFallsBackT
       {0, dir + "weg", dir + "lokal", dir + "weg/", false},          // unchecked
       {7, "", dir + "lokal\\", dir + "lokal\\", false},              // a "\" counts as separator
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(PfadPruefen(c.mode, 0, c.configured, c.local, "Berichte"), c.expected) << c.configured;
     if (c.created) {

@@ -23,11 +23,13 @@ TEST_F(ProgressTest, StepSizeOfAnOpening) {
   struct StepCase {
     int maximum, percent, step;
   };
+  // clang-format off
   const StepCase cases[] = {
       {0, 5, 1},      {50, 5, 1},      {99, 5, 1},     {100, 5, 5},   {250, 5, 10},
       {1000, 0, 50},  {1000, 5, 50},   {1000, 10, 100}, {199, 1, 1},  {100000, 5, 5000},
       {250, -5, 1},   // a negative step becomes 1
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.maximum << " / " << c.percent);
     ASSERT_EQ(BalkenAnzeige(0, c.maximum, c.percent, "Einträge werden bearbeitet"), 1);

@@ -74,6 +74,7 @@ TEST_F(HelpTest, PagesOfTopicsAndModesInTheConfiguredViewer) {
     const char* text;
     const char* option;  // the argument between the program and the file
   };
+  // clang-format off
   const HelpCase cases[] = {
       {1, 0, "Dialog AK-Editor - Auswahl", "--page=12"},  // dots of the chapter number do not matter
       {0, 0, "AK-Editor", "--page=12"},
@@ -91,6 +92,7 @@ TEST_F(HelpTest, PagesOfTopicsAndModesInTheConfiguredViewer) {
       {3, 0, "", "--named-dest=Inhaltsverzeichnis"},
       {3, 5, "Kapitel_3", "--named-dest=Kapitel_3"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.text);
     launcher->Calls.clear();

@@ -10,6 +10,7 @@ TEST(ImportText, EncodingOfTheFile) {
   // UTF-8 (with the byte-order mark, or valid with a multi-byte sequence) is converted to the
   // program's Windows-1252; anything else is Windows-1252 as it stands; a character Windows-1252
   // cannot hold refuses the file, naming its line.
+  // clang-format off
   const struct {
     std::string daten;
     bool utf8;
@@ -29,6 +30,7 @@ TEST(ImportText, EncodingOfTheFile) {
       {"\xC3\xA4\n\n\xF0\x9F\x98\x80", true, "", 3, "U+1F600"},
       {"\xEF\xBB\xBF" "1\n2;\xFF", true, "", 2, ""},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     const ImportText t = ImportTextLesen(f.daten);
     EXPECT_EQ(t.utf8, f.utf8) << f.daten;

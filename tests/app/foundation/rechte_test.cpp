@@ -75,12 +75,14 @@ TEST(Codierer, KnownOutputsOfBothKeys) {
     int key;
     String klar, verschluesselt;
   };
+  // clang-format off
   const Fall faelle[] = {
       {kCodiererBenutzer, "|Admin|x|1000||", "\x77\x3E\x60\x68\x66\x6A\x77\x75\x78\x2C\x2D\x2C\x2B\x79\x78"},
       {kCodiererBenutzer, "Kunde", "\x46\x72\x6A\x5F\x62"},
       {kCodiererDBPasswort, "velorin_4", "\x65\x56\x5C\x5E\x63\x59\x5D\x50\x24"},
       {kCodiererDBPasswort, "geheim\xB0" "1", "\x56\x56\x58\x54\x5A\x5D\x9F\x22"},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     EXPECT_EQ(Codierer(2, f.key, f.klar), f.verschluesselt) << f.klar;
     EXPECT_EQ(Codierer(1, f.key, f.verschluesselt), f.klar) << f.klar;
@@ -116,6 +118,7 @@ TEST_F(SicherheitTest, RightsStrings) {
     int right;
     bool held;
   };
+  // clang-format off
   const Case cases[] = {
       {"0110", 2, true},  {"0110", 3, true},        {"0110", 1, false},       {"0110", 4, false},
       {"0110", 5, false},  // beyond the end
@@ -125,6 +128,7 @@ TEST_F(SicherheitTest, RightsStrings) {
       {"2000", 2, false}, {"0910", 2, true},        {"0a1", 2, false},        {"0 1", 2, false},
       {"01", 0, false},   {"01", -3, false},        {" 1", 2, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Form1->zAktBenutzer = "|Admin|x|1||";  // an explicit rights string wins over the current user
     EXPECT_EQ(Sicherheit(0, c.right, c.rights), c.held) << '"' << c.rights << "\" right " << c.right;

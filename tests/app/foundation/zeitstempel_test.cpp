@@ -14,6 +14,7 @@ struct StampCase {
 
 TEST_F(TimeStampTest, FormatsOfTheFixedMoment) {
   // The fixture's clock: Wednesday 16.12.2026, 09:05:07.042.
+  // clang-format off
   const StampCase cases[] = {
       {0, "16.12.2026, 09:05:07"},
       {1, "16.12.2026, 09:05:07"},
@@ -33,6 +34,7 @@ TEST_F(TimeStampTest, FormatsOfTheFixedMoment) {
       {51, ""},
       {-1, ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     EXPECT_EQ(ZeitStempel(c.mode, "!!"), c.bare);
@@ -68,6 +70,7 @@ TEST_F(TimeStampTest, ModeFiftyCountsWholeDaysWithoutSign) {
     const char* date;
     const char* days;
   };
+  // clang-format off
   const DayCase cases[] = {
       {"", "?"},
       {"kein Datum", "0"},
@@ -80,6 +83,7 @@ TEST_F(TimeStampTest, ModeFiftyCountsWholeDaysWithoutSign) {
       {"16.12.2025", "365"},
       {"01.01.2027", "15"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(ZeitStempel(50, c.date), c.days) << c.date;
 }
 

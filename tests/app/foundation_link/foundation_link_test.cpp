@@ -7,11 +7,12 @@
 #include <filesystem>
 
 #include "app/foundation/clienten.h"
-#include "app/foundation/programwindow.h"
-#include "support/fremdes_fenster.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/vcl.h"
+#include "support/fremdes_fenster.h"
 
 namespace {
 
@@ -49,6 +50,40 @@ TEST(FoundationLink, RunsAgainstAnotherProgramWindow) {
   }
   EXPECT_EQ(Program(), nullptr);
   std::filesystem::remove_all(tmpl);
+  Headless()->Reset();
+}
+
+// The database layer's boxes go through the program window's hook: a window that takes them over
+// gets each with its text, caption and flags at the moment it is reported and nothing reaches the
+// screen; a window that keeps the hook shows them as the platform's boxes, each of its kind.
+TEST(FoundationLink, TheDatabaseLayersBoxesGoThroughTheProgramWindow) {
+  Headless()->Reset();
+  {
+    struct Nehmer : FakeWindow {
+      std::vector<Datenmeldung> gesehen;
+      int MeldungZeigen(const Datenmeldung& m) override {
+        gesehen.push_back(m);
+        return IDOK;
+      }
+    } w;
+    EXPECT_FALSE(DB_ConnectPruefen(1));
+    ASSERT_EQ(w.gesehen.size(), 1u);
+    EXPECT_EQ(w.gesehen[0].Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> ");
+    EXPECT_TRUE(w.gesehen[0].Nachricht);
+    EXPECT_TRUE(Headless()->Boxes.empty());
+  }
+  {
+    FakeWindow w;
+    EXPECT_FALSE(DB_ConnectPruefen(1));
+    EXPECT_EQ(DatenMelden(Datenmeldung::Warnung("Form1 -> SQL Fehler!", "FunktionDatenbank::DB_TabelleLesen")), IDOK);
+    ASSERT_EQ(Headless()->Boxes.size(), 2u);
+    EXPECT_EQ(Headless()->Boxes[0].Kind, vcl::BoxKind::ShowMessage);
+    EXPECT_EQ(Headless()->Boxes[0].Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> ");
+    EXPECT_EQ(Headless()->Boxes[1].Kind, vcl::BoxKind::MessageBox);
+    EXPECT_EQ(Headless()->Boxes[1].Text, "Form1 -> SQL Fehler!");
+    EXPECT_EQ(Headless()->Boxes[1].Caption, "FunktionDatenbank::DB_TabelleLesen");
+    EXPECT_EQ(Headless()->Boxes[1].Flags, MB_OK | MB_ICONWARNING);
+  }
   Headless()->Reset();
 }
 

@@ -27,6 +27,7 @@ using namespace linetest;
 TEST(TopBarChoice, PanelItemsSkipWhatHoldsNoLinesAndRememberTheCurrentPanel) {
   TStringGrid g(nullptr);
   g.ColCount = 15;
+  // clang-format off
   const struct {
     const char *nr, *he, *typ, *name;
     bool gelistet;
@@ -41,6 +42,7 @@ TEST(TopBarChoice, PanelItemsSkipWhatHoldsNoLinesAndRememberTheCurrentPanel) {
       {"009", " 38", " Aktive_Komponenten_2HE", " SW1", true},
       {"013", " 36", " LWL-SC_48", " F1", true},
   };
+  // clang-format on
   g.RowCount = 4 + static_cast<int>(std::size(zeilen));
   int r = 4;
   for (const auto& z : zeilen) {

@@ -107,6 +107,7 @@ TEST_F(LineEditor, CallersOpenItThroughTheOpenerTable) {
 // Every key of [SchrankLtg] the editor reads when it opens it writes back under the same name when it
 // closes; the site plan's check boxes are written as the user left them.
 TEST_F(LineEditor, SettingsReadOnOpeningAreWrittenBackOnClosing) {
+  // clang-format off
   const struct {
     const char* key;
     const char* wert;  // not the default
@@ -116,6 +117,7 @@ TEST_F(LineEditor, SettingsReadOnOpeningAreWrittenBackOnClosing) {
               {"Breite", "400"},     {"ErwInfos", "0"},    {"AllePorts", "0"},   {"HoverTime", "750"},
               {"Splitter", "250"},   {"SplitterV", "300"}, {"SchrBreite", "420"}, {"HE_Hoehe", "25"},
               {"Vorschau", "0"},     {"Quickinfo", "0"}};
+  // clang-format on
   {
     TIniFile ini(Form1->zKundeIni);
     for (const auto& k : keys) ini.WriteString("SchrankLtg", k.key, k.wert);

@@ -100,6 +100,7 @@ TEST_F(LineCommands, ExportsRestoreTheTitles) {
 
   // The other exports hand their control over as it is.
   L->frm23_btn2_AktuellClick(nullptr);
+  // clang-format off
   const struct {
     void (TForm23::*handler)(TObject*);
     const char* erwartet;  // in Export.txt
@@ -108,6 +109,7 @@ TEST_F(LineCommands, ExportsRestoreTheTitles) {
       {&TForm23::frm23_imgZ_HTMLClick, ""},            {&TForm23::frm23_img2_ExportClick, "QS"},
       {&TForm23::frm23_img2_HTMLClick, "QS"},          {&TForm23::frm23_menuNetze_ExportXMLClick, "|Nr.|"},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     fs::remove(Cp1252ToUtf8(Form1->zTempPfad + "Export.txt"));
     (L->*f.handler)(nullptr);
@@ -121,6 +123,7 @@ TEST_F(LineCommands, ExportsRestoreTheTitles) {
 }
 
 TEST_F(LineCommands, HelpTopics) {
+  // clang-format off
   const char* const themen[] = {"Dialog Leitungen - Übersicht",
                                 "Dialog Leitungen - Eingabe von Leitungs- / Portdaten",
                                 "Dialog Leitungen - Panelinfo",
@@ -129,6 +132,7 @@ TEST_F(LineCommands, HelpTopics) {
                                 "Dialog Leitungen - Panelzoom",
                                 "Dialog Leitungen - Schrankansicht",
                                 "Dialog Leitungen - Leitungseingabe beim Zielschrank"};
+  // clang-format on
   {
     std::ofstream t(Cp1252ToUtf8(Form1->zProgPfad + Form1->zHilfeThemen), std::ios::binary);
     for (int i = 0; i < 8; ++i) t << themen[i] << " ........ " << 11 + i << "\r\n";

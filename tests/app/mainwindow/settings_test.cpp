@@ -179,6 +179,7 @@ class SettingsTest : public FoundationTest {
   // What the main window holds after reading kFremd (and again after writing and reading it back).
   std::vector<Fall> FremdeWerte() {
     TForm1* F = Form1;
+    // clang-format off
     return {
         {"[Anzeige] StartX", [F] { return Text(static_cast<int>(F->Left)); }, "120"},
         {"[Anzeige] StartY", [F] { return Text(static_cast<int>(F->Top)); }, "40"},
@@ -223,6 +224,7 @@ class SettingsTest : public FoundationTest {
         {"[Datenbank] BGeraete", [F] { return F->zBGeraete; }, "|50|60|"},
         {"[Netzwerk] Backup (local)", [F] { return F->zBackupPfad; }, prog + "Kunde/Backup/"},
     };
+    // clang-format on
   }
 
   std::string folder;
@@ -268,6 +270,7 @@ TEST_F(SettingsTest, FileReadLimitComesFromTheSettingsAndANonPositiveValueGivesT
 TEST_F(SettingsTest, MissingFileGivesTheDefaultsAndIsNotCreatedByReading) {
   Form1->EinstellungenLesen();
   TForm1* F = Form1;
+  // clang-format off
   Pruefe({
       {"window left", [F] { return Text(static_cast<int>(F->Left)); }, "5"},
       {"window top", [F] { return Text(static_cast<int>(F->Top)); }, "5"},
@@ -319,6 +322,7 @@ TEST_F(SettingsTest, MissingFileGivesTheDefaultsAndIsNotCreatedByReading) {
                 Text(static_cast<int>(F->frm1_lb1_GeraAkt->Items->Count));
        }, "00"},
   });
+  // clang-format on
   EXPECT_FALSE(FileExists(Form1->zKundeIni));
   EXPECT_TRUE(H()->Boxes.empty());
 }
@@ -330,6 +334,7 @@ TEST_F(SettingsTest, InstallationSetsTheDefaultUser) {
 }
 
 TEST_F(SettingsTest, WindowPositionsOffTheDesktopBecomeOneAndSizesStayWithinTheDesktop) {
+  // clang-format off
   struct Fall {
     int screenW, screenH;
     const char* gespeichert;  // StartX, StartY, StartB, StartH
@@ -347,6 +352,7 @@ TEST_F(SettingsTest, WindowPositionsOffTheDesktopBecomeOneAndSizesStayWithinTheD
       {1024, 768, "|5|5|2000|1000|", 5, 5, 1024, 768},
       {800, 600, "|5|5|2000|1000|", 5, 5, 990, 700},  // a desktop below the minimum: the minimum
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     H()->ScreenW = f.screenW;
     H()->ScreenH = f.screenH;
@@ -413,6 +419,7 @@ TEST_F(SettingsTest, EveryKeyKeepsAChangedValueOverARestart) {
   Form1->oInTextfile = true;
   Neustart();
   TForm1* F = Form1;
+  // clang-format off
   Pruefe({
       {"bounds", [F] {
          return Text(static_cast<int>(F->Left)) + "," + Text(static_cast<int>(F->Top)) + "," +
@@ -434,6 +441,7 @@ TEST_F(SettingsTest, EveryKeyKeepsAChangedValueOverARestart) {
       {"InTextfile", [F] { return Text(F->oInTextfile); }, "1"},
       {"Konfig folder as a full path", [F] { return F->zKonfigPfad; }, prog + "Kunde/Konfiguration/"},
   });
+  // clang-format on
   EXPECT_EQ(Wert("Anzeige", "Beobachter"), "0");
   EXPECT_EQ(Wert("Schrank", "PanelHöhe"), "3");
   EXPECT_EQ(Wert("Netzwerk", "Konfig"), prog + "Kunde/Konfiguration/");

@@ -411,12 +411,14 @@ TEST_F(DeferredTest, Tag21ShowsTheSelectedRackFreshFromTheDatabase) {
     String erwartet;
     int plaene;
   };
+  // clang-format off
   const Fall faelle[] = {
       {0, true, "", 0},                         // the header row: nothing
       {2, true, "", 0},                         // an empty name: nothing
       {1, false, "|R'1\\|alt|", 1},             // without the option the list's record is shown
       {1, true, "|R'1\\|USV-Notstrom Keller|", 2},  // fresh from the table, with the name escaped
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeile);
     auswahl->Row = f.zeile;

@@ -91,6 +91,7 @@ TEST_F(StartupTest, SwitchesOfTheCommandLine) {
     std::vector<String> args;
     bool debug, noStart;
   };
+  // clang-format off
   const Fall faelle[] = {
       {{}, false, false},
       {{"-debug"}, true, false},
@@ -99,6 +100,7 @@ TEST_F(StartupTest, SwitchesOfTheCommandLine) {
       {{"-nostart"}, false, true},
       {{"-nostart", "-debug"}, true, true},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SetParamsForTests(f.args);
     Form1->FormShow(Form1);

@@ -125,6 +125,7 @@ TEST_F(StatusBarTest, ClicksOpenWhatThePanelShows) {
   std::ofstream(dir / "Bericht_1_Allgemein.txt") << "Eintrag\n";
   Form1->zBerichtePfad = (dir / "").string();
   // Right edges of the panels as the widths add up: 637, 737, 837, 937, 1037, 1062, 1157.
+  // clang-format off
   struct Case {
     TMouseButton button;
     int x;
@@ -136,6 +137,7 @@ TEST_F(StatusBarTest, ClicksOpenWhatThePanelShows) {
       {mbLeft, 1063, "journal"},                       {mbLeft, 1300, "journal"},
       {mbRight, 1050, "frm1_MenuHilfe_Information"},   {mbRight, 5, "frm1_MenuHilfe_Information"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     geklickt.clear();
     launcher->Calls.clear();

@@ -34,7 +34,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/programstart.h"
 #include "app/objects/recorddialog.h"
-#include "app/patches/geraetpatch.h"
+#include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/reports/journal.h"
 #include "app/reports/dokumentvorlagen.h"

@@ -27,6 +27,7 @@ class ColoursTest : public FoundationTest {
 
 TEST_F(ColoursTest, PairsShadesAndFallbacks) {
   const String hell = "|15790320|" + IntToStr(int(FarbeFunktionen(0, 127, TColor(15790320)))) + "|";
+  // clang-format off
   struct Fall {
     int modus, code;
     const char* text;
@@ -47,6 +48,7 @@ TEST_F(ColoursTest, PairsShadesAndFallbacks) {
       {-1, 0, "x", "|Unbekannt (?\?)|0x00FFFFFF|1||"},
       {12, 0, "x", "|Unbekannt (UNB)|0x00FFFFFF|1||"},
   };
+  // clang-format on
   for (const Fall& f : faelle) EXPECT_EQ(FarbeErmitteln(f.modus, f.code, f.text), f.erwartet) << f.modus << " " << f.text;
 }
 
@@ -57,6 +59,7 @@ TEST_F(ColoursTest, TypeNameInsideAnotherFieldIsFoundThere) {
 }
 
 TEST_F(ColoursTest, RackAddressesInBothNotations) {
+  // clang-format off
   struct Fall {
     int modus;
     const char* adresse;
@@ -72,6 +75,7 @@ TEST_F(ColoursTest, RackAddressesInBothNotations) {
       {50, "ABC12", "|ABC||12|12|"},  {0, "", ""},
       {99, "R1:P1:12", "R1"},
   };
+  // clang-format on
   for (const Fall& f : faelle) EXPECT_EQ(frm1_cb3_Schrank(f.modus, 0, f.adresse, nullptr), f.erwartet) << f.modus << " " << f.adresse;
 }
 

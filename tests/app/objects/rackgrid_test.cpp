@@ -14,6 +14,7 @@ class RackGridTest : public RackTest {};
 
 TEST_F(RackGridTest, RowTableOfTheLayout) {
   auto* g = Grid();
+  // clang-format off
   const String satz = RackSatz("R1", "42",
                                {Panel(1, 1, 0, "[leer]"), Panel(2, 1, 0, "[leer]"),          // empty unit: 2 rows
                                 Panel(3, 2, 0, "Ports-Cat6_24", "P1"), Panel(4, 2, 0, "x"),  // full: 1 row
@@ -22,6 +23,7 @@ TEST_F(RackGridTest, RowTableOfTheLayout) {
                                 Panel(9, 5, 0, "b"), Panel(10, 5, 0, "c"),
                                 Panel(11, 6, 0, "Aktive_Komponenten_0.5HE", "AK2"),
                                 Panel(12, 6, 0, "Aktive_Komponenten_Unten", "AK3")});
+  // clang-format on
   ASSERT_TRUE(SchrankZeichnen(1, satz, g));
   const Zeile erwartet[] = {{"[leer]", 1}, {"[leer]", 1}, {"Ports-Cat6_24", 2}, {"Ports-Cat6_24", 1},
                             {"[leer]", 1}, {"Aktive_Komponenten_2HE", 4}, {"Aktive_Komponenten_0.5HE", 1},

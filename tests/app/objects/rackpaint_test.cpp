@@ -190,6 +190,7 @@ TEST_F(RackPaintTest, ComponentsThatCannotBeDrawnShowATextAndAreLoggedOnce) {
 // corners that are no number read as 0, the list ends at its first empty area.
 TEST(RackHitAreas, PointsInsideOutsideAndOnTheEdges) {
   const String liste = "|22;2;32;20;PC2|57;2;67;20;PC5|";
+  // clang-format off
   struct Fall {
     String Liste;
     int x, y;
@@ -200,6 +201,7 @@ TEST(RackHitAreas, PointsInsideOutsideAndOnTheEdges) {
       {"|a;b;10;10;X|", 5, 5, "X"},    {"||5;5;9;9;Y|", 6, 6, ""},     {"", 1, 1, ""},
       {"|0;0;50;50;A|0;0;50;50;B|", 1, 1, "A"},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     const auto t = rackdraw::FlaecheSuchen(f.Liste, f.x, f.y);
     EXPECT_EQ(t ? t->Text : String(), f.Text) << f.Liste << " @ " << f.x << "/" << f.y;

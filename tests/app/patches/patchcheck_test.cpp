@@ -14,6 +14,7 @@ namespace {
 class PatchCheck : public patchtest::PatchTest {};
 
 TEST_F(PatchCheck, TypedPortsFindTheirFormsAsATable) {
+  // clang-format off
   struct Fall {
     const char* geraet;
     const char* schrank;
@@ -37,6 +38,7 @@ TEST_F(PatchCheck, TypedPortsFindTheirFormsAsATable) {
       {"X", "R1", "A", "3", "Klein", "Patches", "R1:A:3"},
       {"X", "R1", "L", "", "Versteckt", "Dose", "R1:L:"},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     const Pruefergebnis p = Pruefen(f.geraet, f.schrank, f.panel, f.port);
     EXPECT_EQ(p.Fehler, "") << f.port;

@@ -5,9 +5,9 @@
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/records.h"
-#include "app/patches/bereiche.h"
-#include "app/patches/geraetpatch.h"
-#include "app/patches/historie.h"
+#include "app/patches/bereiche/bereiche.h"
+#include "app/patches/geraetpatch/geraetpatch.h"
+#include "app/patches/historie/historie.h"
 #include "platform/vcl/forms/grids.h"
 
 namespace patchtest {

@@ -60,6 +60,7 @@ inline String Geraet(const String& name, const String& typ, const String& patche
 
 inline std::vector<String> Racks() {
   // Two entries per height unit: a full panel covers the second, a 2HE component three more.
+  // clang-format off
   const String layout1 = Layout({Panel(1, 1, 0, "Ports-Cat6_24", "P1", "1,L1,Cat6,<===>,R2,P1,1*2,L2,Cat6,<===>,R2,P1,2*3,L3,Cat6,<===>,R9,P9,3*"),
                                  Panel(2, 1, 0, "x", ""), Panel(3, 2, 1, "Ports-Cat6_24", "P2"), Panel(4, 2, 2, "[leer]", ""),
                                  Panel(5, 3, 0, "Aktive_Komponenten_2HE", "SW1", "", "AK: 2HE_Switch24", "PC-A"),
@@ -72,6 +73,7 @@ inline std::vector<String> Racks() {
       Schrank({{1, "XR2"}, {2, "42"}, {3, "Lager"}, {5, "Server"}, {40, Layout({Panel(1, 1, 0, "Ports_24", "P1")})}}),
       Schrank({{1, "O'Brien"}, {2, "12"}, {3, "Büro USV_Notstrom"}, {5, ""}, {40, Layout({})}}),
   };
+  // clang-format on
 }
 
 class RackTabTest : public FoundationTest {

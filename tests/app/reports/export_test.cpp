@@ -96,6 +96,7 @@ const String kTitel = "|Gerätename|Typ|IP Adresse (neu)|Bemerkung|frei|";
 class ExportTest : public ReportTest {};
 
 TEST_F(ExportTest, HtmlAndXmlTextForms) {
+  // clang-format off
   struct Fall {
     int modus;
     String ein, aus;
@@ -107,6 +108,7 @@ TEST_F(ExportTest, HtmlAndXmlTextForms) {
       // "&amp;" turns back last: an entity written with "&amp;" comes back as that entity.
       {12, "&amp;lt;", "&lt;"},
   };
+  // clang-format on
   for (const Fall& f : faelle) EXPECT_EQ(HTML_Funktionen(f.modus, 0, f.ein, "", ""), f.aus) << f.ein;
 
   TStringList puffer;

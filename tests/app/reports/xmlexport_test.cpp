@@ -45,6 +45,7 @@ TEST_F(XmlExportTest, DeviceListWithDefaultSettings) {
   EXPECT_EQ(Form1->zXML_Coding, "ISO-8859-1");
   const std::string datei = Lesen(Temp("Export.xml"));
   const auto z = Zeilen(datei);
+  // clang-format off
   const std::vector<std::string> erwartet = {
       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>",
       "<!--  program=\"Velorin 6  V1.01.1703\"-->",
@@ -66,6 +67,7 @@ TEST_F(XmlExportTest, DeviceListWithDefaultSettings) {
       "      <FeldID>1;2;3;4;</FeldID>",
       "   </gerät>",
       "</elemente>"};
+  // clang-format on
   EXPECT_EQ(z, erwartet);
   EXPECT_TRUE(Wohlgeformt(datei));
   EXPECT_EQ(Lesen(Temp("Export.xml.tmp~")), "");  // no temporary file is left

@@ -161,6 +161,7 @@ TEST_F(XmlReader, HeaderMarksCountOnALineOfTheirOwnWithinNineLines) {
 TEST_F(XmlReader, FilesOutsideTheExportLayoutAreRefusedWithTheirLine) {
   const std::vector<String> kopf = {"<?xml version=\"1.0\"?>", "<elemente>", "   <Sonderzeichen>0</Sonderzeichen>",
                                     "   <CData>-1</CData>"};
+  // clang-format off
   struct Fall {
     std::vector<String> rest;
     const char* fehler;  // "" when the file is read
@@ -182,6 +183,7 @@ TEST_F(XmlReader, FilesOutsideTheExportLayoutAreRefusedWithTheirLine) {
         "</elemente>", ""},
        ""},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     std::vector<String> zeilen = kopf;
     zeilen.insert(zeilen.end(), f.rest.begin(), f.rest.end());
@@ -479,6 +481,7 @@ TEST_P(XmlImportTest, SkipProtectionAndOverwrite) {
 // their column unchanged. The same for new devices and for present ones overwritten.
 TEST_P(XmlImportTest, NumberListsGiveEachValueItsColumn) {
   const String standard02 = "Unbekannt (?" "?)";
+  // clang-format off
   const struct {
     const char* name;
     const char* nummern;
@@ -488,6 +491,7 @@ TEST_P(XmlImportTest, NumberListsGiveEachValueItsColumn) {
       {"E", "1;0;2;", 2, 0},  {"F", "1;;2;", 0, 0},    {"G", "1;$3;", 0, 1}, {"H", "1;75;3;", 0, 2},
       {"I 'x' \\ \"y\"", "1;2;3;", 1, 2},
   };
+  // clang-format on
   auto wert = [](int runde, int k) {
     return std::string(k == 1 ? "a 'b' \\ \"c\"" : "zeile\x8F\x90zwei") + (runde ? "-neu" : "");
   };
@@ -518,6 +522,7 @@ TEST_P(XmlImportTest, NumberListsGiveEachValueItsColumn) {
 
 TEST_P(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {
   const std::string satz = "   <gerät>\r\n      <Name>Neu</Name>\r\n      <FeldID>1;</FeldID>\r\n   </gerät>\r\n";
+  // clang-format off
   struct Fall {
     const char* name;
     std::string inhalt;
@@ -533,6 +538,7 @@ TEST_P(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {
       {"offen.xml", Kopf() + "   <gerät>\r\n      <Name>Neu</Name>\r\n      <FeldID>1;</FeldID>\r\n</elemente>\r\n",
        "keine Feldzeile"},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     Datei(f.name, f.inhalt);
     H()->Answer(IDOK, f.meldung);

@@ -19,6 +19,7 @@ class HtmlFunktionenTest : public ScannerTest {
 };
 
 TEST_F(HtmlFunktionenTest, ConvertsTextsByMode) {
+  // clang-format off
   const struct {
     int modus;
     const char* text;
@@ -40,6 +41,7 @@ TEST_F(HtmlFunktionenTest, ConvertsTextsByMode) {
       {6, "x \xABwas\xBB - y", " - ", 0, "x  <FONT COLOR=\"#FF0000\">\xABwas\xBB<FONT COLOR=\"#000000\">  - y"},
       {42, "bleibt <so>", "", 0, "bleibt <so>"},
   };
+  // clang-format on
   for (const auto& f : faelle)
     EXPECT_EQ(HTML_Funktionen(f.modus, f.start, f.text, f.marke, ""), f.erwartet) << f.modus << " " << f.text;
 }

@@ -79,6 +79,7 @@ TEST_F(ExportTest, EachSourceKindWritesItsLines) {
     TObject* quelle;
     std::string text;
   };
+  // clang-format off
   const Fall faelle[] = {
       {"rich edit as text", 0, 20, 0, &rich, "Scan beendet\r\n3 Geräte\r\n"},
       {"grid of records", 1, 20, 0, liste, "|Name|IP|Typ|\r\n|pc1|10.0.0.1|PC|\r\n|dr1|10.0.0.2|Drucker\x8F\x90im Flur|\r\n"},
@@ -98,6 +99,7 @@ TEST_F(ExportTest, EachSourceKindWritesItsLines) {
        "|versteckt|10.0.0.3|\r\n"},
       {"check list", 9, 20, 100, &haken, "Spalten: 1   Kopfzeile: nein   Rahmen: nein\r\nOption\r\n"},
   };
+  // clang-format on
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.was);
     std::filesystem::remove_all(dir / "Temp");
@@ -180,12 +182,14 @@ TEST_F(ExportTest, ExportProgramAndSemicolonTextTakeThePipesAway) {
     int modus, trenner;
     std::string text;
   };
+  // clang-format off
   const Fall faelle[] = {
       {11, 0, "a;b;c\r\nx;y\r\np;q\r\n"},
       {1, 9, "a\tb\tc\r\nx\ty\r\np\tq\r\n"},
       {1, 0, "|a|b|c|\r\nx|y|\r\n|p|q\r\n"},    // 0 and 124 keep the records; the control line goes
       {1, 124, "|a|b|c|\r\nx|y|\r\n|p|q\r\n"},
   };
+  // clang-format on
   const String prg = Temp("exportprg");
   { std::ofstream(ToSystemPath(prg)) << "#!/bin/sh\n"; }
   f->zExportPrg = prg;
@@ -224,6 +228,7 @@ TEST_F(ExportTest, HtmlPageEscapesTextAndQuotesItsAttributes) {
   EXPECT_EQ(scanner::Exportieren(30, 0, "Scan <1>", ""), text);
   EXPECT_EQ(Geoeffnet(), Temp("Export.html"));
   const String seite = String(LoadFileData(Temp("Export.html")));
+  // clang-format off
   for (const char* teil : {
            "<title>Zarazuderud - Scan \xAB" "1\xBB</title>",
            "<font face=\"Ar&quot;ial\">",
@@ -236,6 +241,7 @@ TEST_F(ExportTest, HtmlPageEscapesTextAndQuotesItsAttributes) {
            "<p>Zarazuderud     V2.0.14</p>\r\n</body>\r\n</html>\r\n",
        })
     EXPECT_NE(seite.find(teil), String::npos) << teil;
+  // clang-format on
   // The scanner's page names no maker.
   EXPECT_EQ(seite.find("author"), String::npos);
   EXPECT_EQ(seite.find("Kontakt"), String::npos);

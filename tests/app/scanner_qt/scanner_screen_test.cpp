@@ -827,10 +827,12 @@ TEST_F(ScannerOnScreen, AScanByClicksFillsTheScannerTab) {
   netz->Inhalt["SMB"] = {Res(net::kDisplayDomain, net::kUsageContainer, "TESTWG", "VELORINSRV")};
   netz->Inhalt["TESTWG"] = {Res(net::kDisplayServer, net::kUsageContainer, "\\\\VELORINSRV", "Testserver"),
                             Res(net::kDisplayServer, net::kUsageContainer, "\\\\NURNAME")};
+  // clang-format off
   netz->Inhalt["\\\\VELORINSRV"] = {
       Res(net::kDisplayShare, net::kUsageConnectable, "\\\\VELORINSRV\\daten", "Daten", net::kTypeDisk),
       Res(net::kDisplayShareAdmin, net::kUsageConnectable, "\\\\VELORINSRV\\verwaltung$", "Verwaltung", net::kTypeDisk),
       Res(net::kDisplayShare, net::kUsageConnectable, "\\\\VELORINSRV\\Laserdrucker 2. OG", "Laserdrucker", net::kTypePrint)};
+  // clang-format on
   netz->OeffnenFehler["\\\\NURNAME"] = net::kErrorBadNetPath;
   r->Aufzaehler = [netz] {
     struct Verweis : net::Enumerator {

@@ -5,7 +5,7 @@
 
 #include "app/lines/leitungseditor.h"
 #include "app/objects/recorddialog.h"
-#include "app/patches/geraetpatch.h"
+#include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "platform/vcl/forms/menus.h"

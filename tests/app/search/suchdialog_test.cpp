@@ -15,6 +15,7 @@ using suchtest::SucheTest;
 using V = std::vector<String>;
 
 TEST_F(SucheTest, SearchTextsGiveTheirRowsAndHighlights) {
+  // clang-format off
   const struct {
     const char* text;
     bool gross, ausgeblendet;
@@ -45,6 +46,7 @@ TEST_F(SucheTest, SearchTextsGiveTheirRowsAndHighlights) {
       // A term may match a field whose column no list shows.
       {"+text", false, false, {"Drucker-3"}, "0|text|"},
   };
+  // clang-format on
   Oeffnen(1, 0, [&](TForm6* d) {
     EXPECT_EQ(d->Caption(), "Dialog Suchen");
     EXPECT_TRUE(d->frm6_panSuchen->Visible());

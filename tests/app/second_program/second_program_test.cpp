@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/config/anmeldung.h"
-#include "app/config/konfig.h"
+#include "app/config/anmeldung/anmeldung.h"
+#include "app/config/konfig/konfig.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"
-#include "app/objects/state/general.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/classes.h"

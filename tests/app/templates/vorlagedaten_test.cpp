@@ -84,6 +84,7 @@ TEST(VorlageDaten, TextIsDecodedAndWhatIsNoTextIsFound) {
 }
 
 TEST(VorlageDaten, ForeignSeparatorsAndRows) {
+  // clang-format off
   struct Fall {
     const char* datei;
     char trenner;
@@ -95,6 +96,7 @@ TEST(VorlageDaten, ForeignSeparatorsAndRows) {
       {"fremd_komma.dat", ',', {"|Komma Eins|A (A)|"}},
       {"fremd_fehler.csv", ';', {"|Gut Eins|A (A)|", "|<ERROR: a|b>|", "|Gut Zwei|B (B)|"}},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     const Textdatei t = TextLesen(Fixture(f.datei));
     const char trenner = TrennerAusZeile(t.Zeilen[1], TrennerAusPfad(f.datei));

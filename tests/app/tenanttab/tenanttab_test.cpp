@@ -291,6 +291,7 @@ TEST_F(TenantTest, UnreachableTenantLeavesItsNameForTheNextStart) {
 // A record as a line of the hand-over file: breaks inside become 143 and 144, an LF or a blank at an
 // end goes while a CR at an end stays as 143; the insertion turns them back.
 TEST(HandOverLine, BreaksInsideAndAtTheEnds) {
+  // clang-format off
   struct Fall {
     const char* satz;
     const char* zeile;
@@ -302,6 +303,7 @@ TEST(HandOverLine, BreaksInsideAndAtTheEnds) {
       {"\r |a| \n", "\x8F |a|", "|a|"},
       {" \t ", "", ""},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     const String zeile = mandanten::UebergabeZeile(f.satz);
     EXPECT_EQ(zeile, f.zeile) << f.satz;
@@ -359,11 +361,13 @@ TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFile
 // a name the file holds twice ends as one device with the later record, a name that differs from
 // a present device only in case overwrites that device; no row is added twice.
 TEST_F(TenantTest, InsertionTakesNamesAsTheNameColumnComparesThem) {
+  // clang-format off
   mandanten::UebergabeSchreiben(
       Uebergabe(), {mandanten::UebergabeZeile(Geraet({{1, "Gleich-1"}, {3, "erst"}})),
                     mandanten::UebergabeZeile(Geraet({{1, "Neu-1"}, {3, "neu"}})),
                     mandanten::UebergabeZeile(Geraet({{1, "GLEICH-1"}, {3, "dann"}})),
                     mandanten::UebergabeZeile(Geraet({{1, "pc-a"}, {3, "anders"}}))});
+  // clang-format on
   H()->Answer(IDYES, "eintragen!?");
   Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
   Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);

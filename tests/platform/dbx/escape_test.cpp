@@ -48,11 +48,13 @@ TEST(DbxEscape, QuotedIdentifiersNameOneObject) {
 
 TEST(DbxEscape, PlainIdentifiers) {
   struct Case { String name; bool plain; };
+  // clang-format off
   const Case cases[] = {
       {"geraete", true},  {"Gerät_2", true},      {"_x9", true},           {"123", false},
       {"1a", true},       {"", false},            {"a b", false},          {"a-b", false},
       {"a`b", false},     {"a;b", false},         {String(64, 'a'), true}, {String(65, 'a'), false},
       {"a.b", false},     {"é", false},           {String("a\0", 2), false},
   };
+  // clang-format on
   for (const Case& k : cases) EXPECT_EQ(IsPlainIdentifier(k.name), k.plain) << k.name;
 }

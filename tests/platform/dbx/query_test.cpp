@@ -72,6 +72,7 @@ TEST_F(DbxQuery, FieldMetadataFollowsTheColumnDefinitions) {
        "ts TIMESTAMP NULL, flag BIT(1), roh VARBINARY(16), art ENUM('a','bb'), ganz INT UNSIGNED, "
        "KEY (klein))");
   struct Col { const char* name; TFieldType type; const char* typeName; int size, dataSize; bool index, required; };
+  // clang-format off
   const Col cols[] = {
       {"id", ftInteger, "Integer", 0, 4, true, true},
       {"name", ftString, "String", 40, 41, false, true},
@@ -93,6 +94,7 @@ TEST_F(DbxQuery, FieldMetadataFollowsTheColumnDefinitions) {
       {"art", ftString, "String", 2, 3, false, false},
       {"ganz", ftLargeint, "Unknown", 0, 8, false, false},
   };
+  // clang-format on
   const auto check = [&](const char* how) {
     SCOPED_TRACE(how);
     ASSERT_EQ(q.FieldCount, static_cast<int>(std::size(cols)));
@@ -297,6 +299,7 @@ TEST_F(DbxQuery, PreparedStatementsBindEveryKindOfValue) {
 
 TEST_F(DbxQuery, ErrorsCarryTheServerMessageButNoSecrets) {
   struct Case { const char* what; std::function<void()> run; const char* expected; const char* secret; };
+  // clang-format off
   const Case cases[] = {
       {"syntax error", [&] { q.SQL->Text = "SELEKT 1"; q.Open(); }, "SQL syntax", nullptr},
       {"unknown table", [&] { q.SQL->Text = "SELECT * FROM fehlt"; q.Open(); }, "doesn't exist", nullptr},
@@ -315,6 +318,7 @@ TEST_F(DbxQuery, ErrorsCarryTheServerMessageButNoSecrets) {
       {"no connection", [&] { TSQLQuery lone; lone.SQL->Text = "SELECT 1"; lone.Open(); }, "Datenbankverbindung",
        nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const String msg = ErrorOf(c.run);

@@ -33,6 +33,7 @@ TEST(NetCommands, EachNumberRunsItsToolWithTheTargetAsOneArgument) {
 }
 
 TEST(NetCommands, OnlyHostNamesAndAddressesAreTargets) {
+  // clang-format off
   const struct {
     const char* Ziel;
     bool Gueltig;
@@ -41,6 +42,7 @@ TEST(NetCommands, OnlyHostNamesAndAddressesAreTargets) {
       {"", false},           {"-c", false},       {"a;b", false},       {"a b", false},
       {"$(reboot)", false},  {"a/b", false},      {"x\ny", false},      {"h\xe4user", false},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     EXPECT_EQ(IsNetTarget(f.Ziel), f.Gueltig) << f.Ziel;
     // A refused target runs nothing, also for the commands that need one.

@@ -112,6 +112,7 @@ class Setup : public KopflosTest<> {
 };
 
 TEST_F(Setup, PipeFieldsAsTheListFileReadsThem) {
+  // clang-format off
   struct Fall {
     int modus, nr;
     const char* satz;
@@ -123,6 +124,7 @@ TEST_F(Setup, PipeFieldsAsTheListFileReadsThem) {
       {1, 1, "| a |", "", " a "},  {3, 1, "||", "", "0"},      {2, 2, "|a|b|", "x", "|a|x|"},
       {1, 1, "", "!!", ""},
   };
+  // clang-format on
   for (const Fall& f : faelle)
     EXPECT_EQ(DateiPipe(f.modus, f.nr, f.satz, f.option), f.ergebnis) << f.modus << " " << f.nr << " " << f.satz;
   // A line far longer than 9,999 characters keeps its later fields.

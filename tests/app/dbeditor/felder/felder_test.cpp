@@ -460,6 +460,7 @@ TEST_F(Felder, FieldMenuInColumnsOf25AndItsCancelEntries) {
 TEST_F(Felder, NavigationWrapsAndAFieldOutsideTheListIsRefused) {
   Liste("felder");
   Oeffnen(1, [&] {
+    // clang-format off
     struct Schritt {
       TMenuItem* menu;
       String name;
@@ -470,6 +471,7 @@ TEST_F(Felder, NavigationWrapsAndAFieldOutsideTheListIsRefused) {
         {Form5->frm5_MenuNavigation_Letztes, "Memo1"},
         {Form5->frm5_MenuNavigation_Erstes, "FELD_ID"},
     };
+    // clang-format on
     for (const Schritt& s : schritte) {
       Headless()->ClickMenu(s.menu);
       EXPECT_EQ(Wert(1), s.name) << s.menu->Caption();
@@ -523,6 +525,7 @@ TEST_F(Felder, TheDialogsMenuCarriesItsKeysSymbolsAndSeparators) {
 
 TEST(Feldeingabe, KeyFiltersAndChoiceLists) {
   using dbeditor::FeldFilter;
+  // clang-format off
   struct Fall {
     int zeile;
     String typ, eingabe, bleibt;
@@ -537,6 +540,7 @@ TEST(Feldeingabe, KeyFiltersAndChoiceLists) {
       {3, "", "12a3\b", "123\b"},          // control keys always pass
       {8, "", "x;\"y", "x;y"},
   };
+  // clang-format on
   for (const Fall& f : faelle)
     EXPECT_EQ(dbeditor::FeldGefiltert(f.zeile, f.eingabe, f.typ, ";"), f.bleibt) << f.zeile << " " << f.typ;
   EXPECT_EQ(FeldFilter(-1, '"', "", ""), '"');

@@ -143,6 +143,7 @@ TEST_F(AltImport, VelorinDeviceRackAndComponentFiles) {
   F()->oDebug = false;
   // Only the last three history lines; a "|" in a remark stays in that remark; values are
   // trimmed; field 61 is beyond the table's columns.
+  // clang-format off
   EXPECT_EQ(Daten("geraete"),
             (std::vector<String>{
                 Zeile(60, {{1, "PC01"},
@@ -153,8 +154,10 @@ TEST_F(AltImport, VelorinDeviceRackAndComponentFiles) {
                            {59, "HerrMeier\xA6IT"},
                            {60, "3. Wartung\xB0neu\r\n4. Wartung\r\n5. Wartung"}}),
                 Zeile(60, {{1, "PC02"}, {2, "Lager"}, {56, "~~~"}, {57, "~~~"}})}));
+  // clang-format on
 
   ASSERT_TRUE(Lauf(dbeditor::Import_Velorin, "Velorin_3", "|Schränke|*.dat|schraenke|40|3|kunde\\schraenke\\|"));
+  // clang-format off
   EXPECT_EQ(Daten("schraenke"),
             (std::vector<String>{Zeile(40, {{1, "Schrank1"},
                                             {2, "S1"},
@@ -167,6 +170,7 @@ TEST_F(AltImport, VelorinDeviceRackAndComponentFiles) {
                                             {22, "Modell"},
                                             {40, "~~~\xB0Panel_1\xB0Patchs\xB0" "24\xB0~~~\xB0Panel2\xB0x\xB0~~~"}}),
                                  Zeile(40, {{1, "Schrank2"}, {2, "S2"}, {20, "*"}, {40, "~~~"}})}));
+  // clang-format on
 
   ASSERT_TRUE(Lauf(dbeditor::Import_Velorin, "Velorin_3",
                    "|AK_Komponenten|*HE_*.dat|ak_komponenten|20|4|kunde\\schraenke\\ak_komponenten\\|"));
@@ -319,11 +323,13 @@ TEST_F(AltImport, InfoCenterFileRules) {
                    "|Meldungen|?\?\?\?-\?\?  *.txt|meldungen|15|1|kunde\\meldungen\\|"));
   EXPECT_EQ(dateien->Items->Count, 2);
   // Only a message file's name brings the date rule; an unreadable stamp gives today and now.
+  // clang-format off
   EXPECT_EQ(Daten("meldungen"),
             (std::vector<String>{
                 Zeile(15, {{1, "03.05.2026, 07:08:09"}, {2, "Server"}, {3, "Platte voll"}, {13, "2026-05-03"}, {14, "07:08:09"}}),
                 Zeile(15, {{1, "unlesbar"}, {2, "Host"}, {3, "x"}, {13, kHeute}, {14, kJetzt}}),
                 Zeile(15, {{1, "03.05.2026, 07:08:09"}, {2, "Host"}})}));
+  // clang-format on
   // A message copy whole in value 1 with ";" for its own "|".
   ASSERT_TRUE(Lauf(dbeditor::Import_DravelInfocenter, produkt,
                    "|Originalmeldungen|?\?\?\?-\?\?*Original.txt|originalmeldungen|15|1|kunde\\backup\\|"));

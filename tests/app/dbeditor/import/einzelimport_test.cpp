@@ -10,7 +10,7 @@
 
 #include "app/dbeditor/import/einzelimport.h"
 #include "app/dbeditor/import/importseite.h"
-#include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
@@ -49,6 +49,7 @@ TEST(EinzelimportLesen, ValuesByQuotesPipesAndColumns) {
     V werte;
   } faelle[] = {
       // Quoted separators, doubled quotes and a line break inside quotes; blanks around plain values go.
+      // clang-format off
       {"\"a;b\";\"x \"\"y\"\"\";c\r\n d ; e\r\n", ';', 3, V{{"a;b", "x \"y\"", "c"}, {"d", "e", ""}}},
       {"\"Zeile 1\r\nZeile 2\";2\n3;4", ';', 2, V{{"Zeile 1\r\nZeile 2", "2"}, {"3", "4"}}},
       // An empty line is a row of empty values; a short row is filled up.
@@ -61,6 +62,7 @@ TEST(EinzelimportLesen, ValuesByQuotesPipesAndColumns) {
       {"Gr\xF6\xDF" "e;x\x8Fy\x90z", ';', 2, V{{"Größe", "x\ry\nz"}}},
       // No columns: the rows are read, with no values.
       {"a;b\nc", ';', 0, V{{}, {}}},
+      // clang-format on
   };
   for (const auto& f : faelle) {
     const Gelesen g = Lesen(f.text, f.trenner, f.spalten);
@@ -142,6 +144,7 @@ TEST(EinzelimportLesen, WorkTableOriginAndOrphans) {
   eigen.Verbindung = 7;
   Herkunft lebt = h;
   lebt.Verbindung = 41;
+  // clang-format off
   const struct {
     const Herkunft* h;
     bool aelter;
@@ -157,6 +160,7 @@ TEST(EinzelimportLesen, WorkTableOriginAndOrphans) {
       {nullptr, true, ohne, true},    // older than 24 hours
       {&anders, true, ohne, true},
   };
+  // clang-format on
   for (const auto& f : faelle)
     EXPECT_EQ(Verwaist(f.h, f.aelter, f.l), f.verwaist) << (f.h ? Beschreibung(*f.h) : "?") << f.aelter;
 }
@@ -273,12 +277,14 @@ TEST_F(Einzelimport, RefusedFileOrNamesLeaveTheOldTable) {
       {"Name;name\n1;2\n", 2, true, "=> Zeile 1: Spaltenname >name< kommt doppelt vor"},
       {"nur text ohne trenner\n", 2, false, "Trennzeichen der Spalten kann nicht automatisch ermittelt werden."},
       // UTF-8 with a character Windows-1252 cannot hold, and a broken sequence after the byte-order mark.
+      // clang-format off
       {"Ger\xC3\xA4t;1\nR \xE2\x86\x92 S;2\n", 2, false,
        "=> Zeile 2: Zeichen U+2192 ist in Windows-1252 nicht darstellbar"},
       {"\xEF\xBB\xBF" "a;b\n\n\xFF;c\n", 2, false, "=> Zeile 3: keine gültige UTF-8-Folge"},
       // More columns than a table takes: 100,000 titles, or a column count beyond the limit.
       {Titel100000(), 99, true, "=> Zeile 1: 100000 Spalten: eine Tabelle nimmt höchstens 1016 Spalten neben FELD_ID"},
       {"a;b\n", 100000, false, "=> 100000 Spalten: eine Tabelle nimmt höchstens 1016 Spalten neben FELD_ID"},
+      // clang-format on
   };
   for (const auto& f : faelle) {
     Datei(f.inhalt);
@@ -292,6 +298,7 @@ TEST_F(Einzelimport, RefusedFileOrNamesLeaveTheOldTable) {
 TEST_F(Einzelimport, Utf8FilesArriveInTheProgramsCodePage) {
   // A spreadsheet's UTF-8 CSV (with or without the byte-order mark) and a Windows-1252 file give
   // the same rows and column names.
+  // clang-format off
   const struct {
     std::string inhalt;
   } faelle[] = {
@@ -299,6 +306,7 @@ TEST_F(Einzelimport, Utf8FilesArriveInTheProgramsCodePage) {
       {"\xEF\xBB\xBF" "Ger\xC3\xA4t;Gr\xC3\xB6\xC3\x9F" "e\r\nGer\xC3\xA4t;5 \xE2\x82\xAC\r\n"},
       {"Ger\xE4t;Gr\xF6\xDF" "e\r\nGer\xE4t;5 \x80\r\n"},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Datei(f.inhalt, "utf8.csv");
     Parameter("kodiert", 0, 2, true, false);
@@ -590,10 +598,12 @@ TEST_F(Einzelimport, WorkTablesOfEndedRunsGoOthersAreListed) {
   const auto anlegen = [](const String& name, const String& kommentar) {
     Exec("CREATE TABLE `" + name + "` (a INT) COMMENT = '" + kommentar + "'");
   };
+  // clang-format off
   anlegen("_einzelimport_neu_1111111111111111", "Einzelimport;1111111111111111;" + knoten + ";" + lebtId + ";2026-12-19 09:00:00");
   anlegen("_einzelimport_neu_2222222222222222", "Einzelimport;2222222222222222;anderer-knoten;1;2026-12-19 09:00:00");
   anlegen("fertig", "Einzelimport;3333333333333333;" + knoten + ";" + IntToStr(tot.Verbindung) + ";2026-12-19 09:00:00");
   anlegen("_einzelimport_alt_3333333333333333", "alte Daten");
+  // clang-format on
   // The next run drops what provably belongs to no running import and lists the others.
   Datei("1;2\n");
   Parameter("danach", 3, 2, false, false);

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "app/dbeditor/editor_fixture.h"
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "platform/dbx/sqlexpr.h"
@@ -89,6 +89,7 @@ TEST(NurLesenText, OneSelectPassesWhateverItsLiteralsAndCommentsHold) {
       "SELECT 3--1",
   };
   for (const char* s : erlaubt) EXPECT_TRUE(NurLesenErlaubt(s)) << s;
+  // clang-format off
   const char* verboten[] = {
       "UPDATE adressen SET Ort = 'x'",
       "select * from adressen",  // the keyword correction writes SELECT; anything else is no SELECT
@@ -113,6 +114,7 @@ TEST(NurLesenText, OneSelectPassesWhateverItsLiteralsAndCommentsHold) {
       "SELECT 1 --x\n INTO @a",
       "",
   };
+  // clang-format on
   for (const char* s : verboten) EXPECT_FALSE(NurLesenErlaubt(s)) << s;
 }
 

@@ -1,7 +1,7 @@
 // The SQL search: the statement built from the criteria, the time lists and the presets file, the
 // run (read-only, its lines on the status page, the main log kept), and the record functions that
 // delete, copy and move only the shown rows.
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 
 #include <fstream>

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "app/config/benutzer.h"
+#include "app/config/konfig/benutzer.h"
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
@@ -253,6 +253,7 @@ TEST_F(DbEditorAnmeldung, TheShippedOptionsFileListsEveryOptionUnderTheHeadingsI
   EXPECT_EQ(koepfe, (std::vector<String>{"Allgemein", "Anzeige", "Drucker", "Netzwerk", "Programmstart", "Sicherheit",
                                          "SQL Einstellungen"}));
   // Yes/no options are check boxes, the programs and folders read-only edits with their pictures.
+  // clang-format off
   const struct {
     int nummer;
     const char* kopf;
@@ -264,6 +265,7 @@ TEST_F(DbEditorAnmeldung, TheShippedOptionsFileListsEveryOptionUnderTheHeadingsI
                   {60, "Netzwerk", 5},      {61, "Netzwerk", 5},     {70, "Sicherheit", 2},
                   {71, "Programmstart", 2}, {72, "Allgemein", 2},    {80, "SQL Einstellungen", 1},
                   {81, "SQL Einstellungen", 1}, {82, "Sicherheit", 2}};
+  // clang-format on
   EXPECT_EQ(unter.size(), std::size(optionen));
   const TStrings* memo = Form3->frm3_memK_Optionen_Daten->Lines;
   for (const auto& o : optionen) {

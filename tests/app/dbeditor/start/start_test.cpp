@@ -27,6 +27,7 @@ using dbeditor::StartWert;
 using editortest::EditorTest;
 
 TEST(DbEditorStartParameter, PageTableAndProfileValues) {
+  // clang-format off
   const struct {
     const char* zeile;
     int seite;
@@ -35,8 +36,10 @@ TEST(DbEditorStartParameter, PageTableAndProfileValues) {
       {"p -showtab=0", 0},                         {"p -showtab=10", 0}, {"p -showtab=x", 0},
       {"p -showtab= 5 -debug", 4},                 {"p -debug", -1},
   };
+  // clang-format on
   for (const auto& c : seiten) EXPECT_EQ(StartSeite(c.zeile), c.seite) << c.zeile;
 
+  // clang-format off
   const struct {
     const char* zeile;
     const char* option;
@@ -48,6 +51,7 @@ TEST(DbEditorStartParameter, PageTableAndProfileValues) {
       {"p -record=pc0815 -search=x", " -record", "pc0815"},
       {"p -debug", " -table", ""},
   };
+  // clang-format on
   for (const auto& c : werte) EXPECT_EQ(StartWert(c.zeile, c.option), c.wert) << c.zeile;
 
   const struct {

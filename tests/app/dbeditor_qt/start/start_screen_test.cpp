@@ -15,10 +15,10 @@
 
 #include "app/dbeditor/seiten/benutzerseite.h"
 #include "app/dbeditor/seiten/statusseite.h"
-#include "app/dbeditor/seiten/tabellen.h"
-#include "app/dbeditor/seiten/verbindung.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
+#include "app/dbeditor/seiten/verbindungsseite.h"
 #include "app/dbeditor/start/anmeldung.h"
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/import/importseite.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"

@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/seiten/datensaetze.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/datenbank/datenbank.h"

@@ -61,6 +61,7 @@ TEST(LokalePcDaten, DeviceMatchingFirstRecordWinsNameBeforeAddress) {
   };
   const lokalepc::Geraeteabgleich a({rec("Drucker", "DR", " 192.0.2.5 "), rec(" \"Buero-PC\" ", "PC (PC)", ""),
                                      rec("pc-01", "PC", "192.0.2.10"), rec("ANDERER", "SW", "192.0.2.10")});
+  // clang-format off
   const struct {
     const char* name;
     const char* ip;
@@ -75,6 +76,7 @@ TEST(LokalePcDaten, DeviceMatchingFirstRecordWinsNameBeforeAddress) {
       {"pc-01", "", false, true, nullptr},
       {"xyz", "192.0.2.99", true, true, nullptr},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     String g = "-", t = "-";
     const bool treffer = a.Suchen(f.name, f.ip, f.nachName, f.nachIp, g, t);
@@ -140,6 +142,7 @@ TEST_F(LokalePcFenster, RefreshFiltersNumbersMatchesAndMarks) {
 }
 
 TEST_F(LokalePcFenster, OptionsDecideAddressMatchingAndTools) {
+  // clang-format off
   const struct {
     const char* ini;
     const char* pc01;  // the device column of PC-01's row
@@ -151,6 +154,7 @@ TEST_F(LokalePcFenster, OptionsDecideAddressMatchingAndTools) {
       {"TCP_IP=0\n", "pc-01", 124, false},  // matched by name without an address
       {"NameGerät=0\n", "<Unbekannt>", 125, true},  // the device's address differs
   };
+  // clang-format on
   for (const auto& f : faelle) {
     Buero();
     launcher->Calls.clear();
@@ -300,6 +304,7 @@ TEST_F(LokalePcFenster, GridColours) {
     const TRect z = g->CellRect(c, r);
     return bild->Canvas->Pixels[z.Right - 3][z.Top + 3];  // inside the lines and frames, right of the text
   };
+  // clang-format off
   const struct {
     int c, r;
     TColor farbe;
@@ -310,6 +315,7 @@ TEST_F(LokalePcFenster, GridColours) {
       {1, 2, TColor(0xEEFFEE)},  // matched by name
       {1, 3, clRed},             // "<Unbekannt>"
   };
+  // clang-format on
   for (const auto& f : faelle) EXPECT_EQ(farbe(f.c, f.r), f.farbe) << f.c << "," << f.r;
   // Maroon lines along the bottom and the right edge of a cell.
   const TRect z = g->CellRect(4, 1);

@@ -31,6 +31,7 @@ TEST_F(NetzressourcenTest, WalkGivesEveryResourceWithItsKindAndFilters) {
   TNetResource_Info info(nullptr);
   int n = 0;
   const std::vector<String> alle = Texte(info.Execute(n));
+  // clang-format off
   const std::vector<String> erwartet = {
       "SMB###SMB#",  // the network provider has no kind
       "BUERO###SMB#Domäne",
@@ -42,6 +43,7 @@ TEST_F(NetzressourcenTest, WalkGivesEveryResourceWithItsKindAndFilters) {
       "\\\\DRUCKSRV###SMB#Server",  // not resolvable: once, without an address
       "//PC-01/daten##/mnt/daten#SMB#Netzlaufwerk",  // connected drive
   };
+  // clang-format on
   EXPECT_EQ(alle, erwartet);
   EXPECT_EQ(n, 9);
   const struct {

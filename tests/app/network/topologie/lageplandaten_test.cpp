@@ -68,6 +68,7 @@ TEST(Lageplandaten, AngleFieldIsHeldWithin0To360) {
 
 TEST(Lageplandaten, RacksWithoutPlanShowTheirAnnotationOrLocation) {
   const String orte = "|R1|Keller|R3|Hof|";
+  // clang-format off
   const struct {
     const char* eintrag;
     const char* name;
@@ -79,6 +80,7 @@ TEST(Lageplandaten, RacksWithoutPlanShowTheirAnnotationOrLocation) {
       {"R9", "R9  ", ""},
       {"R", "R  ", ""},  // a name that is only part of another one has no location
   };
+  // clang-format on
   for (const auto& f : faelle) {
     const Ohneplanteile t = OhnePlanText(f.eintrag, orte);
     EXPECT_EQ(t.Name, f.name) << f.eintrag;

@@ -58,6 +58,7 @@ TEST(Rackfilter, NameOrWholeRecordCaseAndEmptyTerm) {
   Filteroptionen name, ganz, gross;
   ganz.NurName = false;
   gross.GrKlein = true;
+  // clang-format off
   const struct {
     const char* suche;
     const Filteroptionen* o;
@@ -68,6 +69,7 @@ TEST(Rackfilter, NameOrWholeRecordCaseAndEmptyTerm) {
       {"Lager", &gross, true},    {"lager", &gross, false}, {"x;", &name, false},
       {"x;lager", &name, true},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     const String suche = f.o->GrKlein ? String(f.suche) : AnsiLowerCase(f.suche);
     EXPECT_EQ(SchrankPasst(satz, FilterBegriffe(suche), *f.o), f.passt) << f.suche;
@@ -142,6 +144,7 @@ TEST(LinkCollection, NodeEntryPanelSelectionAndMissingRack) {
 }
 
 TEST(TopologyPicture, NodesOnTheCircle) {
+  // clang-format off
   const struct {
     int i, n, drehung;
     TRect r;
@@ -152,6 +155,7 @@ TEST(TopologyPicture, NodesOnTheCircle) {
       // cos 270° is a hair below 0: the point lies at x 374.99..., cut toward zero.
       {3, 4, 0, TRect(367, 18, 381, 32), 270},      {0, 4, 90, TRect(368, 18, 382, 32), -90},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     int w = 0;
     const TRect r = Knotenplatz(f.i, f.n, f.drehung, w);
@@ -188,6 +192,7 @@ TEST(TopologyPicture, LineKindsPatternsAndWidths) {
 
 TEST(TopologyPicture, LabelsBesideTheNodeKeptInside) {
   const TRect k(718, 368, 732, 382);
+  // clang-format off
   const struct {
     TRect knoten;
     double alpha;
@@ -199,6 +204,7 @@ TEST(TopologyPicture, LabelsBesideTheNodeKeptInside) {
       {TRect(368, 740, 382, 754), 100, TRect(326, 735, 366, 749)}, // would pass the bottom: ends 1 above it
       {TRect(368, 10, 382, 24), 270, TRect(326, 1, 366, 15)},      // above the top: y 1
   };
+  // clang-format on
   for (const auto& f : faelle) EXPECT_EQ(Beschriftung(f.knoten, f.alpha, 36, 10), f.box) << f.alpha;
 }
 
@@ -274,6 +280,7 @@ TEST(QuickInfo, LinesByOptionAndDebug) {
 }
 
 TEST(QuickInfo, PanelPlacement) {
+  // clang-format off
   const struct {
     int X, Y, zeilen;
     Panellage lage;
@@ -284,6 +291,7 @@ TEST(QuickInfo, PanelPlacement) {
       {10, 100, 50, {16, 50, 514}},     // moved above 50: starts at 50
       {10, 100, 60, {16, 50, 425}},     // and taller than the picture below it: cut
   };
+  // clang-format on
   for (const auto& f : faelle) {
     const Panellage l = PanelLage(5, 50, 600, 500, f.X, f.Y, f.zeilen, 10);
     EXPECT_EQ(l.Left, f.lage.Left) << f.X << "/" << f.Y;

@@ -28,6 +28,7 @@ class VerfolgungTest : public devtest::DeviceTabTest {
   void SetUp() override {
     DeviceTabTest::SetUp();
     auto c = testdb::RootConnection(objtest::DbName());
+    // clang-format off
     for (const String& g : {objtest::Geraet({{1, "Trace-PC"},
                                              {2, "PC (PC)"},
                                              {4, "Halle"},
@@ -37,6 +38,7 @@ class VerfolgungTest : public devtest::DeviceTabTest {
                             objtest::Geraet({{1, "Hop-PC"}, {7, "c:\\plaene\\Halle.BMP"}, {9, "[Geräteport]:SW-07:LAN1"}}),
                             objtest::Geraet({{1, "SW-07"}, {9, "R3:A:1"}, {8, "R1:A:2,[Geräteport]:X:1"}})})
       Einfuegen(c.get(), g);
+    // clang-format on
     testdb::Exec(c.get(), "DROP TABLE IF EXISTS schraenke");
     String sql = "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Schrankname` TEXT";
     for (int i = 2; i <= 41; ++i) sql += ", `" + IntToStr(i) + "_F` TEXT";

@@ -14,6 +14,7 @@ namespace {
 const String kOrdner = "/kunde/Grafiken/";
 
 TEST(VerfolgungDaten, PlanTextsGiveFileAndCoordinates) {
+  // clang-format off
   struct Fall {
     const char* feld7;
     const char* text;
@@ -26,6 +27,7 @@ TEST(VerfolgungDaten, PlanTextsGiveFileAndCoordinates) {
       {"    Office: buero.bmp  (3/4)", "", "", ""},
       {"", "", "", ""},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     const verfolgung::Planangabe p = verfolgung::PlanLesen(f.feld7, kOrdner);
     EXPECT_EQ(p.Text, f.text) << f.feld7;
@@ -83,11 +85,13 @@ TEST(VerfolgungDaten, RacksOfTheTraceAreDistinctInSlotOrder) {
 }
 
 TEST(VerfolgungDaten, RackIsOnThePlanOnlyWithTheSameCompletedFile) {
+  // clang-format off
   const std::vector<String> liste = {
       Schrank("R1", "", "halle.bmp"),          Schrank("R2", "", "HALLE.BMP"),
       Schrank("R3", "", ""),                   Schrank("R4", "", "alle.bmp"),
       Schrank("R5", "", kOrdner + "Halle.bmp"), Schrank("R6", "", "c:\\plaene\\halle.bmp"),
   };
+  // clang-format on
   EXPECT_EQ(verfolgung::SchraenkeAufPlan(liste, AnsiLowerCase(kOrdner) + "halle.bmp", kOrdner),
             (std::vector<String>{"R1", "R2", "R5"}));
   EXPECT_EQ(verfolgung::SchraenkeAufPlan(liste, "c:\\plaene\\halle.bmp", kOrdner), (std::vector<String>{"R6"}));

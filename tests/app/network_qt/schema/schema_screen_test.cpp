@@ -43,10 +43,12 @@ class SchemaOnScreen : public screentest::AppScreenTest {
     TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
     s->RowCount = 4;
     String v = DateiPipe(2, 3, schrank::NeuerSchrank("Verteiler", 24), "Keller");
+    // clang-format off
     const String panels[] = {Panel(1, 23, "Aktive_Komponenten_2HE", "Core"), Panel(2, 21, "Switch_24", "SW-01"),
                              Panel(3, 20, "Router_4", "GW"),                 Panel(4, 19, "LWL_12", "F-Ost"),
                              Panel(5, 18, "Ports_24", "P-01"),               Panel(6, 17, "[leer]", "Blende", false),
                              Panel(7, 16, "Hub_8", "Alt-Hub"),               Panel(8, 15, "USV_Notstrom_1", "USV")};
+    // clang-format on
     for (int i = 0; i < 8; ++i) v = schrank::EintragSetzen(v, i + 1, panels[i]);
     s->Cells[0][1] = v;
     String e = DateiPipe(2, 3, schrank::NeuerSchrank("Etage1", 12), "1. OG");

@@ -51,6 +51,7 @@ TEST(GebaeudeDaten, BuildingsFloorsRoomsAndTree) {
   EXPECT_EQ(gebaeude::Raeume(&g, "Haus B", "[Alle Etagen]"), (std::vector<String>{"101", "201", "102"}));
   EXPECT_EQ(gebaeude::Raeume(&g, "[Alle Gebäude]", "EG"), (std::vector<String>{"101"}));
 
+  // clang-format off
   const struct {
     const char *geb, *etage, *raum;
     bool leer;
@@ -63,6 +64,7 @@ TEST(GebaeudeDaten, BuildingsFloorsRoomsAndTree) {
       {"Haus A", "EG", "101", false, {}},                                          // an empty room under no room
       {"[Alle Gebäude]", "EG", "101", true, {"A1", "A4", "A6"}},
   };
+  // clang-format on
   for (const auto& f : faelle)
     EXPECT_EQ(Namen(gebaeude::Baum(&g, f.geb, f.etage, f.raum, f.leer)), f.namen) << f.geb << "/" << f.etage << "/" << f.raum;
   const auto baum = gebaeude::Baum(&g, "Haus A", "[Alle Etagen]", "[Alle Räume]", false);

@@ -108,6 +108,7 @@ TEST_F(RackEditor, MainWindowOpensItOnTheDataPageFromTheRackDataAndOnTheLayoutOt
 // Every key of [SchrEdit] reaches its option when the editor opens and is written back under the same
 // name when it closes: each value off its default.
 TEST_F(RackEditor, SettingsAreReadAndWrittenUnderTheSameKeys) {
+  // clang-format off
   const struct {
     const char* key;
     const char* wert;
@@ -116,6 +117,7 @@ TEST_F(RackEditor, SettingsAreReadAndWrittenUnderTheSameKeys) {
                {"147_PlanScroll", "1"},  {"EditorAbfrage", "1"},  {"AutoEintragen", "0"},    {"PanelName", "0"},
                {"PanelVorschau", "0"},   {"PanelInfo", "1"},      {"Quickinfo", "0"},        {"QuickinfoLtg", "0"},
                {"PanelHöhe", "17"},      {"SchrBreite6", "250"},  {"QuickInfoSek", "7"}};
+  // clang-format on
   {
     std::ofstream ini(dir / "Kunde" / "kunde.ini", std::ios::binary);
     ini << "[SchrEdit]\r\n";

@@ -33,6 +33,7 @@ TEST(ErweitertDaten, RowsFieldsAndTheOlderRemark) {
   EXPECT_EQ(w, erwartet);
   EXPECT_EQ(erweitert::Schreiben(e, w), e);
 
+  // clang-format off
   const struct {
     String feld8, feld22;
     String bemerkung, ak;          // rows 9 and 10
@@ -44,6 +45,7 @@ TEST(ErweitertDaten, RowsFieldsAndTheOlderRemark) {
       {"alte Notiz", "neu", "neu", "alte Notiz", "alte Notiz", "neu"},           // a remark keeps field 8
       {"", "", "", "", "", ""},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     String eintrag = DateiPipe(2, 8, "|001|42|0|Ports_24|P1|", f.feld8);
     eintrag = DateiPipe(2, 22, eintrag, f.feld22);

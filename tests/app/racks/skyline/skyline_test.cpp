@@ -42,6 +42,7 @@ TEST(SkylineDaten, PathsRowsAndCounts) {
 
   String viele = "|";
   for (int i = 1; i <= 30; ++i) viele += "R" + IntToStr(i) + ":P:1|";
+  // clang-format off
   const struct {
     const char* fall;
     String pfad;
@@ -56,6 +57,7 @@ TEST(SkylineDaten, PathsRowsAndCounts) {
       {"a device port not followed is a rack", "|[Geräteport]:PC7:3|", {"1:[Geräteport]/PC7/3#1+"}, 1},
       {"blanks around the parts", "| S1 : P1 : 1 |", {"1:S1/P1/1#1+"}, 1},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     EXPECT_EQ(Zeilen(f.pfad), f.zeilen) << f.fall;
     EXPECT_EQ(skyline::Zeilen(f.pfad).Letzte, f.letzte) << f.fall;
@@ -114,6 +116,7 @@ TEST(SkylineDaten, SettingsBoundsCellTextsAndStatusMarkers) {
     EXPECT_EQ(t.Zusatz, z.zusatz) << z.text;
   }
 
+  // clang-format off
   const struct {
     const char* text;
     const char* zeigt;
@@ -123,6 +126,7 @@ TEST(SkylineDaten, SettingsBoundsCellTextsAndStatusMarkers) {
       {"# Achtung", " Achtung", clYellow, clBlack}, {"Normal", " Normal", clWhite, clNavy},
       {"!ohne Blank", " !ohne Blank", clWhite, clNavy},
   };
+  // clang-format on
   for (const auto& s : status) {
     const skyline::Status st = skyline::Statustext(s.text);
     EXPECT_EQ(st.Text, s.zeigt) << s.text;

@@ -242,6 +242,7 @@ TEST_F(StatistikTest, ExportWritesTheSheetAndChartAndOpensIt) {
     const auto z = Gelesen(ToSystemPath(datei));
     EXPECT_EQ(Eins(z, "title"), "Statistik 01  Gerätetypen");
     // n = 3 values: titles in row 2, the values in rows 3 to 5, the sums in row n + 4 = 7.
+    // clang-format off
     const std::pair<const char*, const char*> zellen[] = {
         {"cell B2", "s:Bezeichnung"}, {"cell C2", "s:Anzahl"}, {"cell D2", "s:Prozent %"}, {"cell B3", "s:Drucker"},
         {"cell C3", "n:10"},          {"cell D3", "n:100"},    {"cell B5", "s:Server"},    {"cell C5", "n:3"},
@@ -249,6 +250,7 @@ TEST_F(StatistikTest, ExportWritesTheSheetAndChartAndOpensIt) {
         {"font B2", "Arial,10,bold,FF0000FF"},  // 16711680 (BGR blue) as opaque RGB
         {"align C3", "right"},        {"align D2", "right"},   {"align B3", "None"},       {"selection", "B3:C5"},
         {"widthB", "11.7109"},             {"sheets", "1"}};
+    // clang-format on
     for (const auto& [k, v] : zellen) EXPECT_EQ(Eins(z, k), v) << k;
     EXPECT_EQ(z.count("cell B6") + z.count("cell A2") + z.count("cell E2"), 0u);
     EXPECT_EQ(String(Eins(z, "font B3")).substr(0, 7), "Calibri");

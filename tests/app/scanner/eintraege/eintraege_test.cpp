@@ -122,15 +122,18 @@ TEST_F(EintraegeTest, ParentsAreTheFirstNodeInTreeOrderAndAnEmptyTreeGetsARootUn
   // A server before any domain: the root "<unbekannt>"; the next parentless rows use the tree's
   // first node.
   Form1->oServerInfo = false;
+  // clang-format off
   Liste({ScanZeile({{1, "WG"}, {4, "PC1"}, {15, "PC1"}, {16, "7"}}),
          ScanZeile({{1, "WG"}, {4, "PC2"}, {7, "c$"}, {16, "11"}}),
          ScanZeile({{1, "ZZZ"}, {16, "1"}}),
          ScanZeile({{1, "WG"}, {4, "PC3"}, {16, "7"}})});
+  // clang-format on
   Bauen();
   EXPECT_EQ(Baum(), (std::vector<String>{"<unbekannt> [1]", "  c$ [11]", "  PC1 [7]", "  PC3 [7]", "ZZZ [1]"}));
 
   // Two domains of one name: two roots, servers under the first. A server named like a domain
   // that comes before it in tree order takes that domain's shares.
+  // clang-format off
   Liste({ScanZeile({{1, "WG"}, {16, "1"}}),
          ScanZeile({{1, "B"}, {16, "1"}}),
          ScanZeile({{1, "WG"}, {16, "1"}}),
@@ -138,6 +141,7 @@ TEST_F(EintraegeTest, ParentsAreTheFirstNodeInTreeOrderAndAnEmptyTreeGetsARootUn
          ScanZeile({{1, "B"}, {4, "WG"}, {16, "7"}}),
          ScanZeile({{1, "WG"}, {4, "WG"}, {7, "d"}, {16, "11"}}),
          ScanZeile({{1, "WG"}, {4, "S1"}, {7, "e"}, {16, "11"}})});
+  // clang-format on
   Bauen();
   EXPECT_EQ(Baum(), (std::vector<String>{"B [1]", "  WG [7]", "    d [11]", "WG [1]", "  S1 [7]", "    e [11]", "WG [1]"}));
   // The first of the two "WG" roots is the one made first.

@@ -70,6 +70,7 @@ TEST_F(ScannerOptionen, TheTreeHoldsTheSixGroupsInTheirOrder) {
 }
 
 TEST_F(ScannerOptionen, StoresAsATable) {
+  // clang-format off
   const struct {
     int nummer;
     const char* eingabe;
@@ -84,6 +85,7 @@ TEST_F(ScannerOptionen, StoresAsATable) {
       {70, "7", "7", false},            {71, "dom\\scan", "dom\\scan", false},
       {73, "0", "0", false},            {84, "-1", "-1", false},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.nummer);
     Headless()->Boxes.clear();
@@ -129,6 +131,7 @@ TEST_F(ScannerOptionen, EachInputKindShowsItsControlAndKind3None) {
 }
 
 TEST_F(ScannerOptionen, UnreadableValuesTakeTheDefaultsOfTheTable) {
+  // clang-format off
   const struct {
     int nummer;
     const char* eingabe;
@@ -138,6 +141,7 @@ TEST_F(ScannerOptionen, UnreadableValuesTakeTheDefaultsOfTheTable) {
       {20, "vielleicht", "0"}, {73, "x", "0"},           {81, "TRUE", "-1"}, {82, "false", "0"},
       {3, "neun", "9"},        {70, "", "4"},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     ScannerOptionSetzen(f.nummer, f.eingabe);
     EXPECT_EQ(ScannerOptionWert(f.nummer), f.wert) << f.nummer << " " << f.eingabe;

@@ -224,6 +224,7 @@ TEST(ScanlisteSuche, TermsMatchByTheCaseFlagEachTermOnItsOwn) {
   using scanner::SuchTreffer;
   EXPECT_EQ(Suchsatz(true, "SERVER"), "-1|SERVER|");
   EXPECT_EQ(Suchsatz(false, "a|b"), "0|a|b|");
+  // clang-format off
   const struct {
     const char* zelle;
     String satz;
@@ -236,6 +237,7 @@ TEST(ScanlisteSuche, TermsMatchByTheCaseFlagEachTermOnItsOwn) {
       {"pc", Suchsatz(false, "||pc"), false},        {"pc", "", false},
       {"pc", Suchsatz(false, " pc |x"), true},
   };
+  // clang-format on
   for (const auto& f : faelle) EXPECT_EQ(SuchTreffer(f.zelle, f.satz), f.treffer) << f.zelle << " / " << f.satz;
 }
 

@@ -125,6 +125,7 @@ TEST_F(NetzbefehleTest, EveryNumberRunsItsArgumentVectorIntoTheFileOrATerminal) 
 }
 
 TEST_F(NetzbefehleTest, TheMenuItemsRunTheirNumbersAndTheClassTableRunsNothing) {
+  // clang-format off
   const struct {
     const char* Punkt;
     Argv Erwartet;
@@ -134,6 +135,7 @@ TEST_F(NetzbefehleTest, TheMenuItemsRunTheirNumbersAndTheClassTableRunsNothing) 
       {"frm1_popNetz_NetUse1", {"findmnt", "-t", "cifs,smb3,nfs,nfs4"}},
       {"frm1_popCMD_ARP", {"ip", "neigh"}},         {"frm1_popNetz_ARP1", {"ip", "neigh"}},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     launcher->Calls.clear();
     ASSERT_NE(Punkt(f.Punkt), nullptr) << f.Punkt;
@@ -158,6 +160,7 @@ TEST_F(NetzbefehleTest, TheMenuItemsRunTheirNumbersAndTheClassTableRunsNothing) 
 }
 
 TEST_F(NetzbefehleTest, TheAddressBoxOffersTheHostAndRefusesWhatIsNoHost) {
+  // clang-format off
   const struct {
     const char* Host;     // the host box
     const char* Antwort;  // nullptr: Cancel
@@ -171,6 +174,7 @@ TEST_F(NetzbefehleTest, TheAddressBoxOffersTheHostAndRefusesWhatIsNoHost) {
       {"pc-a", "pc-a.lan", "pc-a", true},
       {"", "h; rm x", "127.0.0.1", false},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     launcher->Calls.clear();
     Headless()->Inputs.clear();

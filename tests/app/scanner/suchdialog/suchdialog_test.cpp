@@ -98,6 +98,7 @@ class SuchdialogTest : public ScannerTest {
 using N = std::vector<String>;
 
 TEST_F(SuchdialogTest, SearchTermsFindTheirRows) {
+  // clang-format off
   const struct {
     const char* text;
     N namen;
@@ -115,6 +116,7 @@ TEST_F(SuchdialogTest, SearchTermsFindTheirRows) {
       {"+", {}},                                                   // an empty term matches nothing
       {"EDV Raum", {"Server-Alpha", "pc-beta", "pc-verborgen"}},
   };
+  // clang-format on
   Oeffnen(0, [&](TForm6* d) {
     EXPECT_EQ(d->Caption(), "Dialog Suchen");
     EXPECT_TRUE(d->frm6_panSuchen->Visible());

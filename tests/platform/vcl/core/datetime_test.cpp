@@ -180,12 +180,14 @@ TEST_F(DateTimeTest, IncDayAndIncMonth) {
   EXPECT_EQ(Full(IncDay(kMonday, -7)), "27.02.2006 07:08:09.010");
   EXPECT_EQ(Full(IncDay(kMonday)), "07.03.2006 07:08:09.010");
   struct Case { TDateTime from; int months; const char* to; };
+  // clang-format off
   const Case cases[] = {{At(2006, 1, 31), 1, "28.02.2006 00:00:00.000"},
                         {At(2004, 1, 31), 1, "29.02.2004 00:00:00.000"},
                         {At(2006, 3, 31), -1, "28.02.2006 00:00:00.000"},
                         {At(2006, 11, 15), 3, "15.02.2007 00:00:00.000"},
                         {At(2006, 1, 15), -13, "15.12.2004 00:00:00.000"},
                         {At(2006, 1, 31, 12, 30), 1, "28.02.2006 12:30:00.000"}};
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Full(IncMonth(c.from, c.months)), c.to) << Full(c.from) << " " << c.months;
 }
 

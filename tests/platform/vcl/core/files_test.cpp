@@ -153,6 +153,7 @@ TEST_F(FileTree, AttributesAndWriteTime) {
 
 TEST(FileMask, MatchesLikeWindowsIgnoringCase) {
   struct Case { const char* name; const char* mask; bool match; };
+  // clang-format off
   const Case cases[] = {
       {"Client_4711.dat", "Client_*.dat", true},
       {"client_4711.DAT", "Client_*.dat", true},
@@ -176,6 +177,7 @@ TEST(FileMask, MatchesLikeWindowsIgnoringCase) {
       {"abXbc", "a*bc", true},
       {"abXbd", "a*bc", false},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(MatchesFileMask(c.name, c.mask), c.match) << c.name << " / " << c.mask;
 }
 

@@ -39,6 +39,7 @@ class IniFileTest : public ::testing::Test {
 TEST_F(IniFileTest, ReadsLikeTheProfileFunctions) {
   TIniFile ini(path);
   struct Case { String section, key, expected; };
+  // clang-format off
   const Case cases[] = {
       {"ALLGEMEIN", "notexte", "1"},             // any case; blanks dropped; the first key wins
       {"allgemein", "PANELHÖHE", "240"},         // umlauts ignore case too
@@ -54,6 +55,7 @@ TEST_F(IniFileTest, ReadsLikeTheProfileFunctions) {
       {"Gebäude", "Zeichen", "\x8F\x90\xA6\xB0"},
       {"Fehlt", "x", "(fehlt)"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(ini.ReadString(c.section, c.key, "(fehlt)"), c.expected) << c.key;
   EXPECT_EQ(ini.FileName, path);
 }

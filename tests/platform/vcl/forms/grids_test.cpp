@@ -293,11 +293,13 @@ TEST_F(GridTest, KeyboardSkipsHiddenRowsAndColumns) {
     TShiftState shift;
     int col, row;
   };
+  // clang-format off
   const Step steps[] = {
       {VK_DOWN, {}, 1, 4},  {VK_UP, {}, 1, 1},         {VK_UP, {}, 1, 1},  {VK_END, {ssCtrl}, 5, 10},
       {VK_DOWN, {}, 5, 10}, {VK_HOME, {ssCtrl}, 1, 1}, {VK_RIGHT, {}, 3, 1}, {VK_LEFT, {}, 1, 1},
       {VK_END, {}, 5, 1},   {VK_HOME, {}, 1, 1},
   };
+  // clang-format on
   for (const Step& s : steps) {
     H()->KeyDown(grid, s.key, s.shift);
     EXPECT_EQ(grid->Col, s.col) << "key " << s.key;

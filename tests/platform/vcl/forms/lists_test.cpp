@@ -301,12 +301,14 @@ TEST_F(ListsTest, FileListBoxMatchesMasksCaseInsensitively) {
     const char* mask;
     std::vector<String> names;
   };
+  // clang-format off
   const Case cases[] = {
       {"*.dat", {"a.DAT", "b.dat", "Übersicht.dat"}},
       {"*.DAT;*.txt", {"2024-01  Bericht.txt", "a.DAT", "b.dat", "c.txt", "Übersicht.dat"}},
       {"?""?""?""?-?""?  *.txt", {"2024-01  Bericht.txt"}},
       {"?.dat", {"a.DAT", "b.dat"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     fl->Mask = c.mask;
     EXPECT_EQ(ItemsOf(fl->Items), c.names) << c.mask;

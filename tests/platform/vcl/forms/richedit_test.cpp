@@ -98,6 +98,7 @@ TEST_F(RichEditTest, CodeChangesOfTheTextFireOnChange) {
     std::function<void()> run;
     String text;
   };
+  // clang-format off
   const Step steps[] = {
       {"Text", [&] { re->Text = "a\r\nb"; }, "a\r\nb"},
       {"Lines->Add", [&] { re->Lines->Add("c"); }, "a\r\nb\r\nc"},
@@ -108,6 +109,7 @@ TEST_F(RichEditTest, CodeChangesOfTheTextFireOnChange) {
       {"Lines->Text", [&] { re->Lines->Text = "x\r\ny\r\n"; }, "x\r\ny\r\n"},
       {"Clear", [&] { re->Clear(); }, ""},
   };
+  // clang-format on
   for (const Step& s : steps) {
     const int before = changes;
     s.run();
@@ -189,11 +191,13 @@ TEST_F(RichEditTest, FindTextSearchesTheVisibleText) {
     int expect;
   };
   const TSearchTypes exact = TSearchTypes() << stMatchCase;
+  // clang-format off
   const Case cases[] = {
       {"port", 0, -1, TSearchTypes(), 0},   {"port", 0, -1, exact, 8},   {"rt 1", 0, -1, exact, 2},
       {"Patch", 10, -1, exact, 16},        {"Patch", 0, 10, exact, -1}, {"feld", 0, -1, exact, 21},
       {"Patch", 0, -1, TSearchTypes() << stWholeWord << stMatchCase, -1},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(re->FindText(c.find, c.start, c.length, c.options), c.expect) << c.find << " " << c.start;
 }

@@ -224,6 +224,7 @@ TEST(RichTextEdit, FindTextOptions) {
   const TSearchTypes whole = TSearchTypes() << stWholeWord;
   const TSearchTypes both = TSearchTypes() << stMatchCase << stWholeWord;
   struct Case { const char* text; int start; int length; TSearchTypes options; int expected; };
+  // clang-format off
   const Case cases[] = {
       {"port", 0, -1, none, 0},
       {"port", 0, -1, cased, 5},
@@ -240,6 +241,7 @@ TEST(RichTextEdit, FindTextOptions) {
       {"", 0, -1, none, -1},
       {"port", 99, -1, none, -1},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(d.FindText(c.text, c.start, c.length, c.options), c.expected) << c.text << " from " << c.start;
 }
