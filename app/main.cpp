@@ -1,6 +1,6 @@
 // Velorin_6: on a display the windows appear through the Qt backend; without one (or when the
 // program is built without Qt) it runs on the headless backend.
-#include "app/mainwindow/programstart.h"
+#include "app/mainwindow/programmstart.h"
 #include "platform/qt/run.h"
 #include "platform/win/system.h"
 

@@ -23,7 +23,7 @@
 #include "app/checks/pruefungdaten.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "bench/benchdata.h"
 #include "bench/faltsuche.h"
 #include "bench/timing.h"

@@ -13,7 +13,7 @@
 #include "app/components/akeditor.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -16,7 +16,7 @@
 
 #include "app/foundation/fortschritt.h"
 #include "app/mainwindow/konfiguration.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "bench/benchdata.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"

@@ -26,7 +26,7 @@
 #ifdef VELORIN_BENCH_DBEDITOR
 #include "app/dbeditor/hauptfenster.h"
 #else
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #endif
 #include "bench/benchdata.h"
 #include "platform/dbx/sqlexpr.h"

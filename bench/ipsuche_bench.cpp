@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/network/ipsuche.h"
 #include "bench/benchdata.h"
 #include "bench/widetenant.h"

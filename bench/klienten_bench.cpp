@@ -16,7 +16,7 @@
 #include <fstream>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/network/clients/klienten.h"
 #include "app/network/netzoeffner.h"
 #include "app/network/clients/quarvo.h"

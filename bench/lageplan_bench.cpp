@@ -15,10 +15,10 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/topologie/topologie.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "app/racks/schrankdaten.h"
 #include "bench/netzschrank.h"
 #include "bench/timing.h"
@@ -69,7 +69,7 @@ int main() {
     g_plan = Form1->zGrafikPfad + "werk.bmp";
     b.SaveToFile(g_plan);
   }
-  TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe;
+  TStringGrid* liste = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
   liste->RowCount = kRacks + 1;
   for (int i = 0; i < kRacks; ++i) liste->Cells[0][i + 1] = Rack(i);
   Form24 = new TForm24(nullptr);

@@ -21,8 +21,8 @@
 #include "app/foundation/fortschritt.h"
 #include "app/lines/leitungsdaten.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "bench/rackdata.h"
 #include "platform/vcl/forms/headless.h"
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     Form14 = new TForm14(nullptr);
     Form23 = new TForm23(nullptr);
     Form1->LayoutsAnwenden();
-    Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+    Form1->Schrankreiter->frm1_btnS5_AktuellClick(nullptr);
     TForm14* e = Form14;
     TForm23* l = Form23;
     e->frm14_lblSchrankTag->Caption = "Schrank_A";

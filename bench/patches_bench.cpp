@@ -15,8 +15,8 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
-#include "app/objects/portdata.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/objects/portdaten.h"
 #include "app/patches/patchdaten.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/mainwindow/mainform.h"
-#include "app/objects/pictures.h"
-#include "app/objects/rackprogram.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/objects/bilder.h"
+#include "app/objects/schrankprogramm.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

@@ -12,8 +12,8 @@
 #include <fstream>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
-#include "app/objects/rackprogram.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schranksperre.h"
 #include "bench/rackdata.h"

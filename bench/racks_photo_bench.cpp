@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mainwindow/mainform.h"
-#include "app/objects/pictures.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/objects/bilder.h"
 #include "bench/testbild.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -30,7 +30,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/reports/exporttext.h"
 #include "app/reports/xmldialog.h"
 #include "bench/benchdata.h"

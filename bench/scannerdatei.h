@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/inifiles.h"

@@ -16,7 +16,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/templates/vorlage.h"
 #include "bench/benchdata.h"
 #include "bench/scannerdatei.h"

@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/templates/vorlage.h"
 #include "bench/benchdata.h"
 #include "bench/scannerdatei.h"

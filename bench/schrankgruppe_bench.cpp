@@ -12,14 +12,14 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
-#include "app/objects/rackprogram.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/racks/schrankdaten.h"
 #include "app/racks/schrankgruppe/schrankgruppe.h"
 #include "app/racks/schrankstreifen.h"
 #include "app/racks/skyline/skyline.h"
-#include "app/objects/colours.h"
+#include "app/objects/typfarben.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/headless.h"
 
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
   Form22 = new TForm22(nullptr);
   TForm22* sky = Form22;
   sky->SetBounds(0, 0, 1400, 900);
-  TStringGrid* schraenke = Schrankreiter.frm1_grdS5_SchrankListe;
+  TStringGrid* schraenke = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
   schraenke->RowCount = 27;
   for (int k = 1; k <= 26; ++k) schraenke->Cells[0][k] = racks[k - 1];
   String patches;

@@ -18,7 +18,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/search/suchdialog.h"
 #include "bench/faltsuche.h"
 #include "bench/timing.h"

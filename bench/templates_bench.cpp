@@ -19,7 +19,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/templates/vorlage.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"

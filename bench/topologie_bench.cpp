@@ -13,11 +13,11 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/topologie/topologie.h"
 #include "app/racks/schrankdaten.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "bench/netzschrank.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/sysutils.h"
@@ -99,7 +99,7 @@ int main() {
   Form1->zKundeIni = (dir / "kunde.ini").string();
   Form1->zTempPfad = (dir / "Temp").string() + "/";
   std::vector<String> racks;
-  TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe;
+  TStringGrid* liste = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
   liste->RowCount = kRacks + 1;
   for (int i = 0; i < kRacks; ++i) {
     racks.push_back(Rack(i));

@@ -11,8 +11,8 @@
 #include "app/foundation/fortschritt.h"
 #include "app/lines/leitungsdaten.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "bench/rackdata.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/headless.h"
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     if (!Form1->Connected()) throw EDatabaseError("no connection");
     Form23 = new TForm23(nullptr);
     Form1->LayoutsAnwenden();
-    Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+    Form1->Schrankreiter->frm1_btnS5_AktuellClick(nullptr);
     TForm23* l = Form23;
     MYSQL* bare = bench::BareClient(aufruf.Socket, mandant.Datenbank());
 

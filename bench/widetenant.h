@@ -5,7 +5,7 @@
 #include <malloc.h>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/stdctrls.h"

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "fuzz/fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

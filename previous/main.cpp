@@ -1,6 +1,6 @@
 // Velorin_5, the previous release: the main program's windows with the symbol panels, under its
 // own title and lock "Velorin 5".
-#include "app/mainwindow/programstart.h"
+#include "app/mainwindow/programmstart.h"
 #include "platform/qt/run.h"
 #include "platform/win/system.h"
 #include "previous/symbolpanels.h"

@@ -13,7 +13,7 @@
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"
-#include "app/objects/rackprogram.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/objects/state/racks.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/inifiles.h"

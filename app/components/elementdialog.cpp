@@ -6,7 +6,7 @@
 #include "app/components/akintern.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
-#include "app/objects/rackdraw/shapes.h"
+#include "app/objects/schrankzeichnung/formen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"

@@ -6,7 +6,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/rackdraw/rackdraw.h"
+#include "app/objects/schrankzeichnung/schrankzeichnung.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace akomp {

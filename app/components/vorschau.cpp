@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/components/akintern.h"
-#include "app/objects/rackprogram.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/objects/state/racks.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"

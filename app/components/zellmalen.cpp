@@ -6,7 +6,7 @@
 
 #include "app/components/akintern.h"
 #include "app/foundation/fortschritt.h"
-#include "app/objects/rackdraw/shapes.h"
+#include "app/objects/schrankzeichnung/formen.h"
 #include "app/objects/state/racks.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

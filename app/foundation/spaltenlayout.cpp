@@ -84,7 +84,7 @@ String FeldDaten(int mode, int number, const String& table, const String& name, 
     if (mode < 0) return String();
     if (mode < 10) {
       if (name.empty()) {
-        ShowMessage("Fehler in Übergabe Parameter: Feldname fehlt z.B. 'Adressen_Titel'");
+        DatenMelden(Datenmeldung::Hinweis("Fehler in Übergabe Parameter: Feldname fehlt z.B. 'Adressen_Titel'"));
         return String();
       }
       if (!Program()) throw Exception("FeldDaten: kein Hauptfenster");
@@ -124,7 +124,7 @@ String FeldDaten(int mode, int number, const String& table, const String& name, 
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "FunktionFelder::FeldDaten()", MB_OK);
+    DatenMelden({e.what(), "FunktionFelder::FeldDaten()", MB_OK});
     return String();
   }
 }

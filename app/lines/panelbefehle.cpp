@@ -7,7 +7,7 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/lines/leitungseditorintern.h"
 #include "app/lines/panelinfo.h"
-#include "app/objects/rackreport.h"
+#include "app/objects/schrankinhalt.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"

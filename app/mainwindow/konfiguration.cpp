@@ -2,8 +2,8 @@
 #include "app/mainwindow/konfiguration.h"
 
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/settings.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/einstellungen.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
 

@@ -7,7 +7,7 @@
 #include "app/foundation/weitersuchen.h"
 #include "app/network/host.h"
 #include "app/nettools/netzdaten.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"

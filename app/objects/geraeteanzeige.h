@@ -2,7 +2,7 @@
 // The device tab's controls that the record operations of this area fill when they show, lock or
 // change a device (the shown record, its lock and the detail pages), under the names the program
 // reaches them by, and the state those operations keep. The device tab of Velorin_6's main window
-// (app/mainwindow/devicetab) creates the controls and holds them; this area reaches them through
+// (app/mainwindow/geraetereiter) creates the controls and holds them; this area reaches them through
 // ObjekteHost::Geraeteanzeige().
 #include "platform/vcl/core/types.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/rackdraw/rackdraw.h"
+#include "app/objects/schrankzeichnung/schrankzeichnung.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace schrank {

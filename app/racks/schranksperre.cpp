@@ -4,7 +4,7 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
-#include "app/objects/records.h"
+#include "app/objects/datensaetze.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"

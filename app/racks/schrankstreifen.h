@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/objects/rackdraw/rackdraw.h"
+#include "app/objects/schrankzeichnung/schrankzeichnung.h"
 #include "platform/vcl/core/types.h"
 
 class TCanvas;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
@@ -133,7 +134,7 @@ String Analyse(int Modus, int Ausgabe, const String& Maske, const String& Titel,
   } catch (const std::exception& ex) {
     BalkenAnzeige(2, 0, 0, "");
     Screen->Cursor = crDefault;
-    Application->MessageBox(ex.what(), "Funktion::Analyse()", MB_OK);
+    DatenMelden({ex.what(), "Funktion::Analyse()", MB_OK});
     return String();
   }
 }

@@ -2,9 +2,10 @@
 
 #include <exception>
 
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/fortschritt.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/reports/exporttext.h"
@@ -79,7 +80,7 @@ void MenueAufbauen(const ProgrammDaten& p) {
         menues[i]->Add(item);
       }
       if (n >= 50) {
-        ShowMessage("Die maximale Anzahl von 50 Vorlagen ist erreicht.");
+        DatenMelden(Datenmeldung::Hinweis("Die maximale Anzahl von 50 Vorlagen ist erreicht."));
         break;
       }
     } while (FindNext(sr) == 0);
@@ -93,7 +94,8 @@ String Datensatz(const String& satz, const ProgrammDaten& p) {
   const String aktuell = AktuellerGeraeteDatensatz();
   if (DateiPipe(1, 1, aktuell, "!!").empty()) {
     GeraetelisteZeigen();
-    ShowMessage("Markieren Sie bitte erst im Reiter '" + p.ObjektEinzahl + "' und 'Liste' ein " + p.ObjektEinzahl + ".");
+    DatenMelden(Datenmeldung::Hinweis("Markieren Sie bitte erst im Reiter '" + p.ObjektEinzahl + "' und 'Liste' ein " +
+                                      p.ObjektEinzahl + "."));
     return String();
   }
   return aktuell;
@@ -103,13 +105,14 @@ String Datensatz(const String& satz, const ProgrammDaten& p) {
 void Fuellen(int nichtZeigen, const String& datei, const String& satz, const ProgrammDaten& p, TRichEdit* ziel,
              bool dateiPruefen = true) {
   if (dateiPruefen && !FileExists(datei)) {
-    ShowMessage("Funktionen.h::Vorlagen\r\rVorlagendatei nicht gefunden!?\r\r" + datei);
+    DatenMelden(Datenmeldung::Hinweis("Funktionen.h::Vorlagen\r\rVorlagendatei nicht gefunden!?\r\r" + datei));
     return;
   }
   const String daten = Datensatz(satz, p);
   if (daten.empty()) return;
   if (p.Debug)
-    ShowMessage("Funktionen.h::Vorlagen\r\rVorlagendatei zFile:\r=> " + datei + "\r\rGeräte-/Artikeldaten zData:\r" + daten);
+    DatenMelden(Datenmeldung::Hinweis("Funktionen.h::Vorlagen\r\rVorlagendatei zFile:\r=> " + datei +
+                                      "\r\rGeräte-/Artikeldaten zData:\r" + daten));
   const String datum = ZeitStempel(2, "!!"), zeit = ZeitStempel(3, "!!");
   Screen->Cursor = crHourGlass;
   Application->ProcessMessages();
@@ -163,7 +166,7 @@ String Vorlagen(int Modus, int NichtZeigen, const String& Datei, const String& D
     TRichEdit* ziel = Modus == 2 && Ziel ? Ziel : ArbeitsRichEdit("frm1_rtf3_Anzeige");
     if (Modus == 2) {
       const String datei = Datei.empty() ? p.VorlagenPfad + "Vorlage_Übersicht-KX_5.rtf" : Datei;
-      if (p.Debug) ShowMessage("Vorlagen Dateiname: " + datei);
+      if (p.Debug) DatenMelden(Datenmeldung::Hinweis("Vorlagen Dateiname: " + datei));
       ziel->Paragraph->Alignment = taLeftJustify;
       ziel->Paragraph->FirstIndent = 10;
       ziel->Paragraph->TabCount = 1;
@@ -176,7 +179,7 @@ String Vorlagen(int Modus, int NichtZeigen, const String& Datei, const String& D
     return String();
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
-    Application->MessageBox(e.what(), "Funktionen::Vorlagen()", MB_OK);
+    DatenMelden({e.what(), "Funktionen::Vorlagen()", MB_OK});
     return String();
   }
 }
@@ -192,12 +195,12 @@ void VorlageAlleGeraete(const String& Datei) {
       if (g->RowHeights[r] != 0 && !DateiPipe(1, 1, g->Cells[0][r], "!!").empty()) zeilen.push_back(r);
   const int anzahl = static_cast<int>(zeilen.size());
   if (anzahl == 0) {
-    ShowMessage("Keine Gerätedaten in der Tabelle vorhanden.");
+    DatenMelden(Datenmeldung::Hinweis("Keine Gerätedaten in der Tabelle vorhanden."));
     return;
   }
   if (!Sicherheit(1, 55, "")) return;
   if (!FileExists(Datei)) {
-    ShowMessage("Funktionen.h::Vorlagen\r\rVorlagendatei nicht gefunden!?\r\r" + Datei);
+    DatenMelden(Datenmeldung::Hinweis("Funktionen.h::Vorlagen\r\rVorlagendatei nicht gefunden!?\r\r" + Datei));
     return;
   }
   if (anzahl > 10 &&
@@ -216,10 +219,10 @@ void VorlageAlleGeraete(const String& Datei) {
     try {
       Fuellen(0, Datei, g->Cells[0][zeilen[i]], p, ziel, false);
     } catch (const std::exception& e) {
-      Application->MessageBox(e.what(), "Funktionen::Vorlagen()", MB_OK);
+      DatenMelden({e.what(), "Funktionen::Vorlagen()", MB_OK});
     }
-    if (Application->MessageBox("Drücken Sie OK für den nächsten Export oder Abbruch zum vorzeitigen Beenden.",
-                                "Vorlage alle " + p.ObjektMehrzahl, MB_OKCANCEL) != IDOK)
+    if (DatenMelden({"Drücken Sie OK für den nächsten Export oder Abbruch zum vorzeitigen Beenden.",
+                     "Vorlage alle " + p.ObjektMehrzahl, MB_OKCANCEL}) != IDOK)
       break;
   }
   BalkenAnzeige(2, 0, 0, "");
@@ -235,7 +238,7 @@ void VorlagenMenueKlick(TObject* Sender) {
     const ProgrammDaten p = ProgrammLesen();
     const String datei = p.VorlagenPfad + Trim(Copy(item->Caption(), 4, 10000)) + ".rtf";
     const int tag = item->Tag;
-    if (p.Debug) ShowMessage("Menü-ID: " + IntToStr(tag) + " = " + datei);
+    if (p.Debug) DatenMelden(Datenmeldung::Hinweis("Menü-ID: " + IntToStr(tag) + " = " + datei));
     if (tag <= 50) Vorlagen(3, 0, datei, "", nullptr);
     else if (tag <= 100) VorlageAlleGeraete(datei);
     else if (tag <= 150) Vorlagen(2, 0, datei, "", nullptr);

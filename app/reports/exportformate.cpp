@@ -8,12 +8,13 @@
 #include <functional>
 #include <ostream>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/zeitstempel.h"
+#include "app/reports/berichtzustand.h"
 #include "app/reports/htmlfunktionen.h"
 #include "app/reports/programmzugriff.h"
-#include "app/reports/berichtzustand.h"
 #include "app/reports/xmlexport.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
@@ -36,16 +37,20 @@ constexpr int kKeinProgramm = 3;
 void NichtGezeigt(const String& geschrieben, int code) {
   if (code < 0 || code == kKeinProgramm) {
     StatusFehler("Export ohne Anzeigeprogramm, gespeichert unter => " + geschrieben);
-    Application->MessageBox("Es wurde kein Programm gefunden, das den Export anzeigen kann.\r\r"
-                            "Die Datei wurde gespeichert unter:\r\r" + geschrieben,
-                            "Exportieren", MB_OK | MB_ICONINFORMATION);
+    DatenMelden(
+        {"Es wurde kein Programm gefunden, das den Export anzeigen kann.\r\r"
+         "Die Datei wurde gespeichert unter:\r\r" +
+             geschrieben,
+         "Exportieren", MB_OK | MB_ICONINFORMATION});
     return;
   }
   StatusFehler("Anzeigeprogramm des Exports nicht gestartet (xdg-open " + IntToStr(code) + "), gespeichert unter => " +
                geschrieben);
-  Application->MessageBox("Das Programm für diese Datei konnte nicht gestartet werden.\r\r"
-                          "Die Datei wurde gespeichert unter:\r\r" + geschrieben,
-                          "Exportieren", MB_OK | MB_ICONINFORMATION);
+  DatenMelden(
+      {"Das Programm für diese Datei konnte nicht gestartet werden.\r\r"
+       "Die Datei wurde gespeichert unter:\r\r" +
+           geschrieben,
+       "Exportieren", MB_OK | MB_ICONINFORMATION});
 }
 
 // The HTML settings record with its fallbacks: face, size, table font, table size, frame width.
@@ -150,7 +155,7 @@ void HTMLSeite(TStringList& liste, const String& zThema, const String& datei, co
 // empty otherwise: a text file of an earlier export is never shown for this one); when nothing
 // opens, the note names the RTF file.
 void RTFZeigen(const String& rtf, const String& txt, const ProgrammDaten& p) {
-  if (p.Debug) ShowMessage("Exportprogramm für Vorlagen:\r\r=>" + p.ExportVorl);
+  if (p.Debug) DatenMelden(Datenmeldung::Hinweis("Exportprogramm für Vorlagen:\r\r=>" + p.ExportVorl));
   if (!p.ExportVorl.empty() && FileExists(p.ExportVorl)) {
     SpawnRequest r;
     r.Argv = {p.ExportVorl, rtf};
@@ -174,9 +179,10 @@ void RTFZeigen(const String& rtf, const String& txt, const ProgrammDaten& p) {
 }  // namespace
 
 void ExportprogrammFehlt(const String& Programm, const String& Datei) {
-  ShowMessage("Das angegebene Exportprogramm kann nicht gefunden werden!?\r\rSie können dieses in den Allgemeinen "
-              "Optionen einstellen.\r\r=> " +
-              Programm + "\r\rDie Datei wurde gespeichert unter:\r\r" + Datei);
+  DatenMelden(Datenmeldung::Hinweis(
+      "Das angegebene Exportprogramm kann nicht gefunden werden!?\r\rSie können dieses in den Allgemeinen "
+      "Optionen einstellen.\r\r=> " +
+      Programm + "\r\rDie Datei wurde gespeichert unter:\r\r" + Datei));
 }
 
 void ExportZeigen(const String& Datei, const String& Geschrieben) {
@@ -341,8 +347,9 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
     const HTMLDaten h = HTMLDatenLesen(p.HTMLDaten);
     HTMLDatenSetzen("|" + h.Schrift + "|" + h.Groesse + "|" + h.TabSchrift + "|" + h.TabGroesse + "|" + h.Rahmen + "|");
     if (p.Debug)
-      ShowMessage("Export-Ausgabe p1: " + IntToStr(p1) + "  p2: " + IntToStr(p2) + "\rzFileT: " + zFileT +
-                  "\rzFileR: " + zFileR + "\rzFileH: " + zFileH + "\r\rzThema: " + zThema);
+      DatenMelden(Datenmeldung::Hinweis("Export-Ausgabe p1: " + IntToStr(p1) + "  p2: " + IntToStr(p2) +
+                                        "\rzFileT: " + zFileT + "\rzFileR: " + zFileR + "\rzFileH: " + zFileH +
+                                        "\r\rzThema: " + zThema));
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     // The lines the front end has just written to the text file are that file's lines, unless one
@@ -355,7 +362,7 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
       String t = "Exportausgabe starten:\r\rp1 = " + IntToStr(p1) + "\rzFileT: " + zFileT +
                  "\r\rGeladene Daten: " + IntToStr(liste.Count);
       if (p1 == 30 && liste.Count > 0) t += "\r\rSteuerungszeile: " + liste.Strings[0];
-      ShowMessage(t);
+      DatenMelden(Datenmeldung::Hinweis(t));
     }
 
     String ergebnis = zFileT;
@@ -437,7 +444,7 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
   } catch (const std::exception& e) {
     BalkenAnzeige(2, 0, 0, "");
     Screen->Cursor = crDefault;
-    Application->MessageBox(e.what(), "FunktionAllgemein.h: Exportieren", MB_OK);
+    DatenMelden({e.what(), "FunktionAllgemein.h: Exportieren", MB_OK});
     return "ERROR";
   }
 }

@@ -6,8 +6,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"
 #include "app/reports/exportformate.h"
 #include "app/reports/host.h"
@@ -104,7 +105,7 @@ int ZeilenGrid(TStringGrid* g, const String& zPara, int ab, bool mitListe, TStri
   const int spalten = g->ColCount;
   const std::vector<int> ids = mitListe ? SpaltenIDs(zPara, ab, spalten) : std::vector<int>();
   if (ProgrammLesen().Debug)
-    ShowMessage("Kopfdaten zKopf:\r" + kopf + "\r\rParameter IDs zPara:\r=> " + zPara);
+    DatenMelden(Datenmeldung::Hinweis("Kopfdaten zKopf:\r" + kopf + "\r\rParameter IDs zPara:\r=> " + zPara));
   const int zeilen = g->RowCount;
   BerichtHost* host = Berichthost();
   const bool nullen = spalten > 55 && (!host || host->NullFelderExport(g));
@@ -216,7 +217,7 @@ String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkop
     const bool mitListe = Pos("|", zPara) > 0;
     String ziel = mitListe ? String() : zPara;
     if (!ziel.empty() && (Regeln.RtfPruefen || Pos(".rtf", ziel) == 0) && !FileExists(ziel)) {
-      ShowMessage("Exportieren - Datei nicht gefunden!?\r\r=> " + ziel);
+      DatenMelden(Datenmeldung::Hinweis("Exportieren - Datei nicht gefunden!?\r\r=> " + ziel));
       return "ERROR FILE";
     }
     if (ziel.empty()) ziel = p.TempPfad + "Export.txt";
@@ -303,7 +304,7 @@ String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkop
   } catch (const std::exception& e) {
     BalkenAnzeige(2, 0, 0, "");
     Screen->Cursor = crDefault;
-    Application->MessageBox(e.what(), "FunktionAllgemein.h: Exportieren", MB_OK);
+    DatenMelden({e.what(), "FunktionAllgemein.h: Exportieren", MB_OK});
     return "ERROR";
   }
 }

@@ -5,6 +5,7 @@
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/reports/programmzugriff.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
@@ -126,8 +127,10 @@ String LinkUmwandeln(int art, const String& zeile, const String& prefix, TString
         neu += "  [Status: Keine " + p.ObjektMehrzahl + "daten in DB enthalten]";
     }
   }
-  if (p.Debug && art == 8) ShowMessage("HTML_Funktionen  Grafiklink: \r\r" + neu + "\r\rz3: " + ziel);
-  if (p.Debug && art == 9) ShowMessage("HTML_Funktionen  Gerätelink: \r\r" + neu + "\r\rz3: " + ziel);
+  if (p.Debug && art == 8)
+    DatenMelden(Datenmeldung::Hinweis("HTML_Funktionen  Grafiklink: \r\r" + neu + "\r\rz3: " + ziel));
+  if (p.Debug && art == 9)
+    DatenMelden(Datenmeldung::Hinweis("HTML_Funktionen  Gerätelink: \r\r" + neu + "\r\rz3: " + ziel));
   return neu;
 }
 
@@ -149,7 +152,7 @@ String Datensatzseite(const String& text, TStrings* puffer, bool geraete, bool o
   puffer->Add("<BODY>");
   puffer->Add("<BODY BGCOLOR=#FFFFFF>");
   const String html = Trim(HTMLForm(text)) + " \r";
-  if (p.Debug) ShowMessage("Übergabe HTML_Funktion: " + html);
+  if (p.Debug) DatenMelden(Datenmeldung::Hinweis("Übergabe HTML_Funktion: " + html));
   TStringList zeilen;
   zeilen.Text = html;
   for (int i = 0; i < zeilen.Count; ++i) {
@@ -323,7 +326,7 @@ String HTMLFunktion(const HTMLArt& Art, int Modus, int Anzahl, const String& Tex
     return werkzeug ? Text : String();
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
-    Application->MessageBox(e.what(), "FunktionAllgemein: HTML_Funktionen()", MB_OK);
+    DatenMelden({e.what(), "FunktionAllgemein: HTML_Funktionen()", MB_OK});
     return String();
   }
 }

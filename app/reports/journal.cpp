@@ -68,9 +68,9 @@ bool BerichtInDB(ProgramWindow* f, const String& benutzer, const String& Text) {
   if (!Sicherheit(0, 73, "")) return true;
   if (!f->Connected()) {
     if (f->oDebug && StartTafelVerborgen(f))
-      ShowMessage(
+      DatenMelden(Datenmeldung::Hinweis(
           "Keine Datenbank Connect - keine aktive Datenbankverbindung!?\r\rEine Sichern der Berichte ist ohne "
-          "DB Anbindung nicht möglich!");
+          "DB Anbindung nicht möglich!"));
     return false;
   }
   const String version = DateiPipe(1, 1, f->zVersionen, "!!");
@@ -79,9 +79,9 @@ bool BerichtInDB(ProgramWindow* f, const String& benutzer, const String& Text) {
   if (DB_RecordFunktion(101, f->oKeineTexte ? 1 : 0, "berichte", "01_Datum_Zeit", zeile, f->StatusLog()) == 1)
     return true;
   if (f->oDebug && StartTafelVerborgen(f))
-    ShowMessage(
+    DatenMelden(Datenmeldung::Hinweis(
         "Meldung (Berichte) konnte nicht in DB eingetragen werden!?\r\rBenutzen Sie das DB Editortool und "
-        "prüfen Sie die Datenbank >velorin_6< (Tabelle 'berichte')!");
+        "prüfen Sie die Datenbank >velorin_6< (Tabelle 'berichte')!"));
   return false;
 }
 
@@ -174,7 +174,7 @@ bool BerichtFunktion(int Typ, int Art, const String& Text) {
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "Funktionen::BerichtFunktion()", MB_OK);
+    DatenMelden({e.what(), "Funktionen::BerichtFunktion()", MB_OK});
     return false;
   }
 }
@@ -207,9 +207,7 @@ String DateiUndTafel(ProgramWindow* f, int Art, const std::vector<String>& Texte
   return benutzer;
 }
 
-void Fehlermeldung(const std::exception& e) {
-  Application->MessageBox(e.what(), "Funktionen::BerichtFunktion()", MB_OK);
-}
+void Fehlermeldung(const std::exception& e) { DatenMelden({e.what(), "Funktionen::BerichtFunktion()", MB_OK}); }
 
 }  // namespace
 

@@ -489,7 +489,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
   const String suche =
       "SELECT * FROM " + tabelle + " WHERE `01_Name` = " + SqlText(name) + " LIMIT 1";
   const String db = DB_TabelleLesen(55, 0, suche, "|", Info);
-  if (p.Debug) ShowMessage("Daten zurück zDB:\r\r" + db);
+  if (p.Debug) DatenMelden(Datenmeldung::Hinweis("Daten zurück zDB:\r\r" + db));
   if (db == "sql_error" || db == "db_fehler") {
     Zeile(Info, clRed, "Status Gerät \t: Gerät kann nicht gelesen werden.");
     return 0;
@@ -501,7 +501,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
   String sql;
   const bool neuesGeraet = db.empty();
   if (neuesGeraet) {
-    if (p.Debug) ShowMessage("Geräte erst neu anlegen: " + name);
+    if (p.Debug) DatenMelden(Datenmeldung::Hinweis("Geräte erst neu anlegen: " + name));
     sql = "INSERT INTO " + tabelle + " " + NeueSpalten(g, namen) + " VALUES " + NeueWerte(g, literale);
   } else {
     const String schutz = DateiPipe(1, 61, db, "!!");

@@ -7,7 +7,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"

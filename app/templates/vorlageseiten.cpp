@@ -18,7 +18,7 @@
 #include "app/foundation/stapel.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/colours.h"
+#include "app/objects/typfarben.h"
 #include "app/reports/exporttext.h"
 #include "app/reports/exportformate.h"
 #include "app/reports/journal.h"

@@ -15,15 +15,16 @@
 #include "app/foundation/konflikt.h"
 #include "app/foundation/stapel.h"
 #include "app/lines/leitungslager.h"
-#include "app/mainwindow/devicetab/devicedata.h"
-#include "app/mainwindow/devicetab/lockdb.h"
-#include "app/mainwindow/racktab/rackgroups.h"
-#include "app/mainwindow/tenanttab/tenantdata.h"
-#include "app/objects/records.h"
+#include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
+#include "app/mainwindow/geraetereiter/geraetesperre.h"
+#include "app/mainwindow/schrankreiter/schrankgruppen.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
+#include "app/objects/datensaetze.h"
 #include "app/patches/bereiche/bereichsdaten.h"
 #include "app/patches/patchdaten.h"
 #include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "cluster_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/headless.h"
@@ -376,8 +377,8 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
   Headless()->Answer(IDYES, "neu aus der Datenbank >" + f.zDBName + "< laden?");
   f.Geraete->frm1_btn1_AktuellClick(nullptr);
   Headless()->Answer(IDYES, "endgültig löschen");
-  f.frm1_img1_MandantenLoe->Tag = 1;
-  f.frm1_img1_MandantenLoeClick(nullptr);
+  f.Mandantenreiter->frm1_img1_MandantenLoe->Tag = 1;
+  f.Mandantenreiter->frm1_img1_MandantenLoeClick(nullptr);
   EXPECT_TRUE(Headless()->Boxes.Read("Gerätedaten bereitgestellt: 2"));
   EXPECT_TRUE(Headless()->Boxes.Read("Gerätedaten sind bereitgestellt.\r\rLösche nun noch die Geräte"));
   const String anzahl = "SELECT COUNT(*) FROM geraete WHERE `01_Name` IN ('PC-A', 'PC-B')";
@@ -390,8 +391,8 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
     Zweiter zwei(ziel, Adresse(2), [ziel] {
       velorin6::Form1->zDBName = ziel;
       Headless()->Answer(IDYES, "eintragen!?");
-      velorin6::Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
-      velorin6::Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+      velorin6::Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+      velorin6::Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
       return 0;
     });
     zwei.Los();

@@ -3,7 +3,7 @@
 // velorin5_offen.txt).
 #include <gtest/gtest.h>
 
-#include "app/mainwindow/programstart.h"
+#include "app/mainwindow/programmstart.h"
 #include "platform/vcl/forms/headless.h"
 #include "previous/symbolpanels.h"
 #include "support/handlertabelle.h"

@@ -9,7 +9,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/konfiguration.h"
-#include "app/mainwindow/programstart.h"
+#include "app/mainwindow/programmstart.h"
 #include "app/mainwindow/start_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/qt/view.h"

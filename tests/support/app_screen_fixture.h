@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "support/bildschirm_fixture.h"
 

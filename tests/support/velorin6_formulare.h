@@ -1,5 +1,5 @@
 #pragma once
-// The end of Velorin_6's forms: every form that FormulareErzeugen (app/mainwindow/programstart.cpp)
+// The end of Velorin_6's forms: every form that FormulareErzeugen (app/mainwindow/programmstart.cpp)
 // creates, freed in the reverse order of their creation, with every global pointer cleared, so that
 // the next test of the same program starts afresh (a form left behind, or a pointer to a freed one,
 // is met by the next test's layouts, timers and menu commands); the opener table the creation
@@ -9,10 +9,10 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/fortschritt.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/assistant.h"
+#include "app/mainwindow/hilfeassistent.h"
 #include "app/mainwindow/konfiguration.h"
-#include "app/mainwindow/login.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/anmeldung.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/network/clients/cliententool.h"
 #include "app/network/clients/quarvo.h"
 #include "app/network/lokalepc/lokalepc.h"
@@ -20,8 +20,8 @@
 #include "app/network/schema/schema.h"
 #include "app/network/topologie/topologie.h"
 #include "app/network/verfolgung/verfolgung.h"
-#include "app/objects/rackpicture.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/schrankbild.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/patches/bereiche/bereiche.h"
 #include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/patches/historie/historie.h"

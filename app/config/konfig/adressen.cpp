@@ -15,7 +15,7 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/sysutils.h"

@@ -11,7 +11,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

@@ -4,14 +4,14 @@
 // an input panel and written back as a change of the row or as a new row; the row can be deleted,
 // stepped through, copied to and pasted from the clipboard and exported.
 //
-// Built on the record dialog the programs share (app/objects/recorddialog_base.h): controls, menu,
+// Built on the record dialog the programs share (app/objects/datensatzdialogbasis.h): controls, menu,
 // opening, the record load with its index check, navigation, help, the clipboard viewer and closing
 // come from there; this dialog has its own field grid, start, layout, drawing, clearing, options
 // and leaving.
 #include <functional>
 #include <vector>
 
-#include "app/objects/recorddialog_base.h"
+#include "app/objects/datensatzdialogbasis.h"
 
 class TRichEdit;
 

@@ -9,7 +9,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/objects/recorddialog_base.h"
+#include "app/objects/datensatzdialogbasis.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"

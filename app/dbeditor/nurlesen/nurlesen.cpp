@@ -115,20 +115,9 @@ void Datensaetze(TSQLQuery* q, TStringGrid* g) {
   g->ColCount = m + 1;
   g->RowCount = n == 0 ? 2 : n + 1;
   if (n == 0) g->Cells[0][1] = "";
+  // The foundation's row record, with the stored text as it stands ("\" back from character 166).
   int r = 1;
-  String satz;
-  for (q->First(); !q->Eof; q->Next(), ++r) {
-    satz.clear();
-    satz += '|';
-    for (int i = 0; i < m; ++i) {
-      satz += q->Fields[i]->AsView();
-      satz += '|';
-    }
-    // The writers store "\" as character 166; the record shows it as "\" again.
-    for (char& ch : satz)
-      if (ch == static_cast<char>(166)) ch = '\\';
-    g->Cells[0][r] = Trim(satz);
-  }
+  for (q->First(); !q->Eof; q->Next(), ++r) g->Cells[0][r] = DB_Zeilensatz(q, 0, m, false);
 }
 
 }  // namespace

@@ -84,15 +84,7 @@ void HaengeZeileAn(String& out, TSQLQuery* q, int erste, int n, const String& tr
   }
 }
 
-String RowRecord(TSQLQuery* q, int erste, int n) {
-  String s;
-  s.reserve(static_cast<size_t>(n) * 16 + 1);
-  s += '|';
-  HaengeZeileAn(s, q, erste, n, "|");
-  Ausgabe166(s);
-  UsvErsatz(s);
-  return s;
-}
+String RowRecord(TSQLQuery* q, int erste, int n) { return DB_Zeilensatz(q, erste, n); }
 
 // Removes one trailing separator when it is not "|".
 void OhneLetztenTrenner(String& s, const String& trenn) {
@@ -394,6 +386,16 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
 }
 
 }  // namespace
+
+String DB_Zeilensatz(TSQLQuery* q, int erste, int n, bool Usv) {
+  String s;
+  s.reserve(static_cast<size_t>(n) * 16 + 1);
+  s += '|';
+  HaengeZeileAn(s, q, erste, n, "|");
+  Ausgabe166(s);
+  if (Usv) UsvErsatz(s);
+  return s;
+}
 
 void DB_LesefehlerMelden(const String& Gezeigt) {
   if (!Program()->oCatchError)

@@ -78,6 +78,11 @@ String DB_FeldTypname(TFieldType t);
 // names, types, data sizes, numbers, indexes, the column count, index flags, sizes, NULL flags, the
 // row count, the column count again and a "0" per column.
 void DB_Spaltenbeschreibung(TSQLQuery* q, TListBox* Felder);
+// The row record of an open query's current row as the grid and list modes give it: "|" + every
+// column from `erste` to before `n`, each followed by "|", character 166 turned back into "\",
+// trimmed; `Usv` also writes "USV_Notstrom" as "USV-Notstrom", as DB_TabelleLesen does (the
+// editor's read-only run shows the stored text).
+String DB_Zeilensatz(TSQLQuery* q, int erste, int n, bool Usv = true);
 // The query a database call of the main connection runs on while it lives: the main query, unless
 // a call before it still holds that one with its result open (a read whose progress window lets
 // pending paints and timers run between its rows, and they read in turn). Such a nested call gets

@@ -1,9 +1,9 @@
 // The main window as the line editor's host: the device page's rack view and options, the start
 // page's network link, the rack editor's request, the structure help and the toolbar.
 #include "app/foundation/byname.h"
-#include "app/mainwindow/devicetab/rackpage.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/geraetereiter/schrankseite.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -32,9 +32,9 @@ String TForm1::GeraeteSchrankwahl() {
 TStringGrid* TForm1::GeraeteSchrankgitter() { return Geraete->Schrankseite->frm1_grd3_Schrank; }
 
 void TForm1::LeitungSchrankZeigen(const String& Name) {
-  if (TLabel* l = Schrankreiter.frm1_lblSchrank) {
+  if (TLabel* l = Schrankreiter->frm1_lblSchrank) {
     l->Caption = Name;
-    Schrankreiter.frm1_btnS1_SchrVorschClick(nullptr);
+    Schrankreiter->frm1_btnS1_SchrVorschClick(nullptr);
   }
 }
 

@@ -1,9 +1,9 @@
 // The main window as the host of the network views.
 #include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/commands.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/befehle.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/ipsuche.h"
 #include "app/network/netzfunktionen.h"
 #include "app/network/netzpanel.h"
@@ -35,11 +35,11 @@ const ByNameTable kByName("hosts/network.cpp", {
                                                });
 }  // namespace
 
-TStringGrid* TForm1::NetzSchrankliste() { return Schrankreiter.frm1_grdS5_SchrankListe; }
+TStringGrid* TForm1::NetzSchrankliste() { return Schrankreiter->frm1_grdS5_SchrankListe; }
 String TForm1::NetzGeraetesatz() { return Geraete->frm1_grdGeraet->Cells[1][0]; }
 TStringGrid* TForm1::NetzGeraeteliste() { return frm1_grd1_GListe; }
 
-TPopupMenu* TForm1::NetzSchrankfunktionen() { return Schrankreiter.frm1_popSchrFunk; }
+TPopupMenu* TForm1::NetzSchrankfunktionen() { return Schrankreiter->frm1_popSchrFunk; }
 
 String TForm1::NetzEingabetext() { return Geraete && Geraete->frm1_cbBereiche ? String(Geraete->frm1_cbBereiche->Text()) : String(); }
 

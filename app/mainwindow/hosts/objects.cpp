@@ -1,6 +1,6 @@
 // The main window as the host of the object functions: the device tab's controls they fill, the
 // option groups and the few commands of the window they run.
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"

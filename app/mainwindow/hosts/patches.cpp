@@ -1,8 +1,8 @@
 // The main window as the host of the patch dialog, the range functions and the device history.
 #include "app/foundation/byname.h"
-#include "app/mainwindow/assistant.h"
-#include "app/mainwindow/commands.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hilfeassistent.h"
+#include "app/mainwindow/befehle.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"

@@ -1,8 +1,8 @@
 // The main window as the rack windows' host: the device list's filter, the device tab's rack and its option
 // list, the document display, the reload of the rack list and the tool bar.
-#include "app/mainwindow/devicetab/rackpage.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/geraetereiter/schrankseite.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/tags.h"
 #include "app/reports/programmzugriff.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -39,35 +39,35 @@ void TForm1::SchrankoptionenZeigen() {
     l->Tag = kTagStart;
     Geraete->Schrankseite->frm1_chk3_SchrankOptsClickCheck(l);
   }
-  if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts) {
+  if (TCheckListBox* l = Schrankreiter->frm1_chkS1_SchrankOpts) {
     l->Tag = kTagStart;
-    Schrankreiter.frm1_chkS1_SchrankOptsClickCheck(l);
+    Schrankreiter->frm1_chkS1_SchrankOptsClickCheck(l);
   }
   if (TStringGrid* g = Geraete->Schrankseite->frm1_grd3_Schrank) g->Invalidate();
-  if (TStringGrid* g = Schrankreiter.frm1_grdS1_Schrank) g->Invalidate();
+  if (TStringGrid* g = Schrankreiter->frm1_grdS1_Schrank) g->Invalidate();
 }
 
-TStringGrid* TForm1::Schrankliste() { return Schrankreiter.frm1_grdS5_SchrankListe; }
+TStringGrid* TForm1::Schrankliste() { return Schrankreiter->frm1_grdS5_SchrankListe; }
 
-int TForm1::SchranklisteSortfeld() { return Schrankreiter.frm1_imgS5_Hilfe ? Schrankreiter.frm1_imgS5_Hilfe->Tag : 1; }
+int TForm1::SchranklisteSortfeld() { return Schrankreiter->frm1_imgS5_Hilfe ? Schrankreiter->frm1_imgS5_Hilfe->Tag : 1; }
 
 bool TForm1::SchranklisteAbsteigend() {
-  return Schrankreiter.frm1_lblS5_Sort && Schrankreiter.frm1_lblS5_Sort->Tag > 0;
+  return Schrankreiter->frm1_lblS5_Sort && Schrankreiter->frm1_lblS5_Sort->Tag > 0;
 }
 
-TPopupMenu* TForm1::Schrankfunktionen() { return Schrankreiter.frm1_popSchrFunk; }
+TPopupMenu* TForm1::Schrankfunktionen() { return Schrankreiter->frm1_popSchrFunk; }
 
-TRichEdit* TForm1::Schrankdokument() { return Schrankreiter.frm1_rtfPseudo; }
+TRichEdit* TForm1::Schrankdokument() { return Schrankreiter->frm1_rtfPseudo; }
 
 String TForm1::AktuellerSchrank() {
-  return Schrankreiter.frm1_lblSchrank ? String(Schrankreiter.frm1_lblSchrank->Caption()) : String();
+  return Schrankreiter->frm1_lblSchrank ? String(Schrankreiter->frm1_lblSchrank->Caption()) : String();
 }
 
-TStringGrid* TForm1::Schrankansicht() { return Schrankreiter.frm1_grdS1_Schrank; }
+TStringGrid* TForm1::Schrankansicht() { return Schrankreiter->frm1_grdS1_Schrank; }
 
 void TForm1::SchrankberichtZeigen(int Modus) {
-  TMenuItem* m = Schrankreiter.frm1_MenuSchrank_Funktionen;
+  TMenuItem* m = Schrankreiter->frm1_MenuSchrank_Funktionen;
   if (!m) return;
   m->Tag = Modus;
-  Schrankreiter.frm1_MenuSchrank_FktKurzFormClick(m);
+  Schrankreiter->frm1_MenuSchrank_FktKurzFormClick(m);
 }

@@ -1,13 +1,13 @@
 // The main window as the host of the search and list dialog and of the template window.
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 #include "app/foundation/byname.h"
-#include "app/mainwindow/commands.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/befehle.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 
@@ -28,7 +28,7 @@ const ByNameTable kByName("hosts/search.cpp", {
 // clang-format on
 }  // namespace
 
-TStringGrid* TForm1::SuchSchrankliste() { return Schrankreiter.frm1_grdS5_SchrankListe; }
+TStringGrid* TForm1::SuchSchrankliste() { return Schrankreiter->frm1_grdS5_SchrankListe; }
 
 TStringGrid* TForm1::SuchSchrankgeraete() { return Element<TStringGrid>(this, "frm1_grd3_Geraet"); }
 
@@ -45,7 +45,7 @@ TStringGrid* TForm1::SuchZielZeigen(int Listenmodus) {
     case 11:
       frm1_tabAuswahl->ActivePageIndex = 3;
       frm1_tabS_Schrank->ActivePageIndex = 5;
-      return Schrankreiter.frm1_grdS5_SchrankListe;
+      return Schrankreiter->frm1_grdS5_SchrankListe;
     case 100:
       frm1_tabAuswahl->ActivePageIndex = 2;
       frm1_tabG_Geraete->ActivePageIndex = 3;

@@ -17,7 +17,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"

@@ -8,7 +8,7 @@
 #include "app/foundation/kit/kit.h"
 #include "app/network/topologie/lageplandaten.h"
 #include "app/network/topologie/topologie.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -9,7 +9,7 @@
 #include "app/network/schrankauswahl.h"
 #include "app/network/topologie/schrankdatenansicht.h"
 #include "app/network/topologie/topologiedaten.h"
-#include "app/objects/planoverlay.h"
+#include "app/objects/planschraenke.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/richedit.h"

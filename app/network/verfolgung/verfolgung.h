@@ -3,7 +3,7 @@
 // patches to the racks they name; the slots as a list (tab "Dose+Patches"), the racks on the
 // location plan with the device (tab "Plan"), the data of the chosen rack (tab "Schrankdaten").
 // Settings in kunde.ini [Verfolgung].
-#include "app/objects/planoverlay.h"
+#include "app/objects/planschraenke.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"

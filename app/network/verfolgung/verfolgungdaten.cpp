@@ -5,7 +5,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/rackaddress.h"
+#include "app/objects/schrankadresse.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 

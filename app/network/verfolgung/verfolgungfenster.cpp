@@ -11,7 +11,7 @@
 #include "app/network/schrankauswahl.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "app/network/verfolgung/verfolgungdaten.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"

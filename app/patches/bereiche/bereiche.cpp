@@ -13,7 +13,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/stapel.h"
-#include "app/objects/colours.h"
+#include "app/objects/typfarben.h"
 #include "app/objects/state/devicelist.h"
 #include "app/patches/bereiche/bereichsdaten.h"
 #include "app/patches/patchintern.h"

@@ -5,7 +5,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/objects/akports.h"
-#include "app/objects/rackaddress.h"
+#include "app/objects/schrankadresse.h"
 #include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
 #include "app/reports/dokumentvorlagen.h"

@@ -11,7 +11,7 @@
 #include "app/foundation/spaltenlayout.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rechte.h"
-#include "app/objects/rackstate.h"
+#include "app/objects/schrankzustand.h"
 #include "app/patches/bereiche/bereiche.h"
 #include "app/patches/historie/historie.h"
 #include "app/patches/patchintern.h"

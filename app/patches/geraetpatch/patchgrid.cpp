@@ -8,7 +8,7 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
 #include "platform/vcl/core/files.h"

@@ -11,7 +11,7 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/picturefiles.h"
+#include "app/objects/bilddateien.h"
 #include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"

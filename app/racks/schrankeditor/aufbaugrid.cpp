@@ -2,7 +2,7 @@
 // in column 11), its selection and mouse actions, the preview grid of the panel input, the quick-info
 // panel and the owner-drawn combos of the panel input and of the tab "Inhalt".
 #include "app/objects/quickinfo.h"
-#include "app/objects/rackprogram.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/classes.h"

@@ -1,10 +1,10 @@
 // The rack picture of the tab "Schrankaufbau": the five zoom images of the layout grid (the zoom of
-// every rack grid, rackzoom.h), the picture of the grid handed to the picture program or saved
+// every rack grid, schrankzoom.h), the picture of the grid handed to the picture program or saved
 // (SchrankZoom) and the "Funktionen" popup with the same eight commands. None of them changes the
 // rack record.
 #include "app/foundation/dialoghilfen.h"
-#include "app/objects/rackdraw/rackzoom.h"
-#include "app/objects/rackpicture.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
+#include "app/objects/schrankbild.h"
 #include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "platform/vcl/forms/menus.h"
 

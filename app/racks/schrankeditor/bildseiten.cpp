@@ -9,7 +9,7 @@
 #include <map>
 
 #include "app/foundation/dialoghilfen.h"
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"

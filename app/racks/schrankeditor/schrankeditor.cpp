@@ -12,7 +12,7 @@
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/spaltenlayout.h"
 #include "app/foundation/oeffner.h"
-#include "app/objects/rackreport.h"
+#include "app/objects/schrankinhalt.h"
 #include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"

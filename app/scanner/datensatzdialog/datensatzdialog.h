@@ -2,14 +2,14 @@
 // The scanner's record dialog "Dialog Datensatzverwaltung" (unit Datenfeld): the row of the scan
 // list (caller type 1, "Datensatz (Eintrag)") or of the device grid (caller type 2, "Datensatz
 // (Gerät)") shown field by field, one data row per field of the shown record, over the record
-// dialog the programs share (app/objects/recorddialog_base.h). For these callers it is a viewer:
+// dialog the programs share (app/objects/datensatzdialogbasis.h). For these callers it is a viewer:
 // the user pages through the rows of the grid (wrapping around), copies the shown fields to the
 // clipboard as one "|title|value|" line each or pastes such lines back, exports them and sets the
 // display options. Writing and deleting records are hidden; the buttons that write stay disabled.
 //
 // A caller opens it with DatensatzZeigen; the dialog's Tag names the window it disables while open
 // (3 the configuration dialog, else the main window).
-#include "app/objects/recorddialog_base.h"
+#include "app/objects/datensatzdialogbasis.h"
 
 namespace scanner {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/foundation/byname.h"
-#include "app/mainwindow/programstart.h"
+#include "app/mainwindow/programmstart.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/vcl.h"
 

@@ -3,7 +3,7 @@
 // file byte for byte and back, and the SQL search's program call.
 #include <gtest/gtest.h>
 
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/lists.h"
 #include "pruefung_fixture.h"

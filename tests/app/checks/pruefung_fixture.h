@@ -15,7 +15,7 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/checks/pruefung.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

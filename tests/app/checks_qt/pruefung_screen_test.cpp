@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/checks/pruefung.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"

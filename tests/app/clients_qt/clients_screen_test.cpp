@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/network/clients/cliententool.h"
 #include "app/network/netzoeffner.h"
 #include "app/network/clients/quarvo.h"

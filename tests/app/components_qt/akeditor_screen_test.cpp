@@ -7,7 +7,7 @@
 
 #include "app/components/akeditor.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/input.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "support/kopflos_fixture.h"
 
 class FoundationTest : public KopflosTest<> {

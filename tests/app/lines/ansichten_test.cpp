@@ -185,7 +185,7 @@ TEST_F(LineViews, EditModeKeepsTheRackEditorsPanelAndWithoutDatabaseTheRackListI
 
   // Without a database: the main window's rack list in its order, the rack view from its row.
   Form1->frm1_stbStatus->Panels->Items[5]->Text = "1";
-  TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe;
+  TStringGrid* liste = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
   std::vector<String> erwartet;
   for (int r = 1; r < liste->RowCount; ++r)
     if (!String(liste->Cells[0][r]).empty()) erwartet.push_back(kopfauswahl::SchrankEintrag(liste->Cells[0][r]));

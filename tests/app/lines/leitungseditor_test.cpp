@@ -280,7 +280,7 @@ TEST_F(LineEditor, TheTargetChooserTakesThePanelWhoseNameIsField5) {
   zr = schrank::EintragSetzen(zr, 1, DateiPipe(2, 22, "|001|10|0|Ports_24|R1|R2|||||255|", "R2"));
   zr = schrank::EintragSetzen(zr, 3, "|003|9|0|LWL-SC_48|R2|||||255|");
   Einfuegen(anderer_.get(), zr);
-  Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+  Form1->Schrankreiter->frm1_btnS5_AktuellClick(nullptr);
   EditorOeffnen("QS", 1);
   LeitungenOeffnen();
   const struct {

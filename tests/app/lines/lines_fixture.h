@@ -9,7 +9,8 @@
 #include "../racks/racks_fixture.h"
 #include "app/lines/leitungsdaten.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/forms/lists.h"
 
@@ -45,7 +46,7 @@ class LineDbTest : public RackDbTest {
     E = velorin6::Form14;
     L = velorin6::Form23;
     velorin6::Form1->LayoutsAnwenden();
-    Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+    velorin6::Form1->Schrankreiter->frm1_btnS5_AktuellClick(nullptr);
   }
   void TearDown() override {
     delete velorin6::Form23;

@@ -161,18 +161,18 @@ TEST_F(LineCommands, HelpTopics) {
 TEST_F(LineCommands, TargetPanelZoomBorrowsTheMainWindowsRackView) {
   Form15 = new TForm15(nullptr);
   TForm* zoom = Form15;
-  Schrankreiter.frm1_lblSchrank->Caption = "QS";
-  Schrankreiter.frm1_btnS1_SchrVorschClick(nullptr);
+  Form1->Schrankreiter->frm1_lblSchrank->Caption = "QS";
+  Form1->Schrankreiter->frm1_btnS1_SchrVorschClick(nullptr);
   int tag = -1, hilfe = -1;
   String schrankWaehrend;
   H()->SetModalDriver("Form15", [&](TCustomForm* f) {
     tag = f->Tag;
     hilfe = static_cast<int>(f->FindComponent("frm15_imgHilfe")->Tag);
-    schrankWaehrend = Schrankreiter.frm1_lblSchrank->Caption();
+    schrankWaehrend = Form1->Schrankreiter->frm1_lblSchrank->Caption();
     EXPECT_FALSE(L->frm23_panZiel->Enabled());
     f->ModalResult = mrOk;
   });
-  TStringGrid* s = Schrankreiter.frm1_grdS1_Schrank;
+  TStringGrid* s = Form1->Schrankreiter->frm1_grdS1_Schrank;
   auto zeile = [&](const String& panel) {
     for (int r = 4; r < s->RowCount; ++r)
       if (Trim(String(s->Cells[5][r])) == panel) return r;
@@ -185,7 +185,7 @@ TEST_F(LineCommands, TargetPanelZoomBorrowsTheMainWindowsRackView) {
   EXPECT_EQ(schrankWaehrend, "ZS");
   EXPECT_GT(tag, 4);
   EXPECT_EQ(hilfe, 23);
-  EXPECT_EQ(Schrankreiter.frm1_lblSchrank->Caption(), "QS");
+  EXPECT_EQ(Form1->Schrankreiter->frm1_lblSchrank->Caption(), "QS");
   EXPECT_TRUE(L->frm23_panZiel->Enabled());
   EXPECT_EQ(Screen->Cursor, crDefault);
   // The rack view shows the main window's rack again.

@@ -57,7 +57,7 @@ class ConnectionTree : public LineDbTest {
     LineDbTest::SetUp();
     Einfuegen(anderer_.get(), AkSchrank());
     Komponenten();
-    Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+    Form1->Schrankreiter->frm1_btnS5_AktuellClick(nullptr);
     EditorOeffnen("QS", 1);
     LeitungenOeffnen();
     // The lines of P1's first ports; ports 9 to 24 have none.

@@ -20,7 +20,7 @@ class AnsichtenOnScreen : public linetest::LinesScreenTest {
   // Opens the line editor modally as the rack tab's "Leitungen..." does on the rack `schrank`; the
   // test works inside its loop.
   void Oeffnen(const String& schrank, std::function<void()> schritte) {
-    Schrankreiter.frm1_lblSchrank->Caption = schrank;
+    Form1->Schrankreiter->frm1_lblSchrank->Caption = schrank;
     TForm23* l = Form23;
     l->frm23_lblSchrank->Caption = schrank;
     l->frm23_lblInfo->Caption = "";

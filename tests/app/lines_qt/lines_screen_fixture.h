@@ -11,7 +11,8 @@
 
 #include "../lines/lines_fixture.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "support/app_screen_fixture.h"
@@ -45,7 +46,7 @@ class LinesScreenTest : public screentest::AppScreenTest {
     FormAnlegen(velorin6::Form23);
     LeitungOeffnerEintragen();
     velorin6::Form1->LayoutsAnwenden();
-    Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+    velorin6::Form1->Schrankreiter->frm1_btnS5_AktuellClick(nullptr);
     BoxenSchliessen();
   }
   bool Popup(QWidget* p) override {

@@ -2,7 +2,7 @@
 // (tests/fixtures/handler/velorin6.txt; what is not built yet stands in velorin6_offen.txt).
 #include <gtest/gtest.h>
 
-#include "app/mainwindow/programstart.h"
+#include "app/mainwindow/programmstart.h"
 #include "platform/vcl/forms/headless.h"
 #include "support/handlertabelle.h"
 #include "support/velorin6_formulare.h"

@@ -3,7 +3,7 @@
 // menu painter.
 #include <gtest/gtest.h>
 
-#include "app/mainwindow/programstart.h"
+#include "app/mainwindow/programmstart.h"
 #include "platform/vcl/forms/headless.h"
 #include "support/menuemaler.h"
 #include "support/velorin6_formulare.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/foundation/foundation_fixture.h"
-#include "app/mainwindow/commands.h"
+#include "app/mainwindow/befehle.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"

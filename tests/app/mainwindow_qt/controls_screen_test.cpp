@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/devicetab/devicetab.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/geraetereiter/geraetereiter.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -100,7 +100,7 @@ TEST_F(ControlsOnScreen, StartPanelTitleAndCurrentTenant) {
 }
 
 TEST_F(ControlsOnScreen, RackPaneImagesDataExportsAndFileLabels) {
-  SchrankReiter& s = Schrankreiter;
+  SchrankReiter& s = *Form1->Schrankreiter;
   Form1->frm1_tabAuswahl->ActivePageIndex = 3;
   Form1->frm1_tabS_Schrank->ActivePageIndex = 1;
   s.frm1_lblSchrank->Caption = "R42";

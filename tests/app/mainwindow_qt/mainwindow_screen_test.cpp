@@ -24,8 +24,8 @@
 #include <string>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/login.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/anmeldung.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/start_fixture.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/qt/text.h"

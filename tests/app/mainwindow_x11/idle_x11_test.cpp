@@ -16,9 +16,9 @@
 
 #include "app/foundation/fortschritt.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/programstart.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/programmstart.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/start_fixture.h"
 #include "app/network/topologie/topologie.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
@@ -84,7 +84,7 @@ class IdleX11 : public leerlauf::LeerlaufTest {
 
   // The rack tab's "Ansicht" with the demo rack drawn.
   void SchrankAnsicht() {
-    SchrankReiter& s = Schrankreiter;
+    SchrankReiter& s = *Form1->Schrankreiter;
     Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabSchraenke;
     Form1->frm1_tabS_Schrank->ActivePageIndex = 0;
     Settle();
@@ -110,7 +110,7 @@ TEST_F(IdleX11, RackDrawingsRestOnceDrawn) {
   {
     SCOPED_TRACE("rack tab, Ansicht");
     SchrankAnsicht();
-    TStringGrid* g = Schrankreiter.frm1_grdS1_Schrank;
+    TStringGrid* g = Form1->Schrankreiter->frm1_grdS1_Schrank;
     ASSERT_NE(String(g->Cells[7][2]).find(kDemoSchrank), String::npos);
     Shot(Form1, "idle_racktab");
     Ruhe(Form1, {g});

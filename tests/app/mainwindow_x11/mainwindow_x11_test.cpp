@@ -30,9 +30,9 @@
 #include <xcb/xcb.h>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/assistant.h"
-#include "app/mainwindow/login.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hilfeassistent.h"
+#include "app/mainwindow/anmeldung.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/start_fixture.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/paths.h"

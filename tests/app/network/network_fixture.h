@@ -4,7 +4,8 @@
 // redundancy lines, a bare entry and a line to a rack outside the list; the main window's rack list
 // loaded from the server, the topology dialog created.
 #include "../racks/racks_fixture.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/topologie/topologie.h"
 #include "platform/vcl/forms/headless.h"
 
@@ -47,7 +48,7 @@ class NetzTest : public RackDbTest {
     RackDbTest::SetUp();
     for (const String& s : {R1(), R2(), R3(), XR1(), DateiPipe(2, 3, schrank::NeuerSchrank("Lager-Nord", 2), "Lager")})
       Einfuegen(anderer_.get(), s);
-    Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+    velorin6::Form1->Schrankreiter->frm1_btnS5_AktuellClick(nullptr);
     velorin6::Form1->zSchrankOrte = "|A-R1|Dach|Lager-Nord|Lager|R1|Keller|R2|Dach|R3|Hof|R42|Keller|XR1|Lager Ost|";
     velorin6::Form24 = new velorin6::TForm24(nullptr);
     velorin6::Form1->LayoutsAnwenden();

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "app/foundation/clienten.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/network/lokalepc/lokalepc.h"
 #include "app/network/netzpanel.h"
 #include "app/network/netzressourcen/netzressourcen.h"

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "../devicetab/devicetab_fixture.h"
+#include "../geraetereiter/geraetereiter_fixture.h"
 #include "app/network/netzfunktionen.h"
 #include "app/network/netzpanel.h"
 #include "app/nettools/netzdaten.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
 #include "platform/vcl/core/files.h"

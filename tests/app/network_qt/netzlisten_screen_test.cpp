@@ -6,7 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/network/lokalepc/lokalepc.h"
 #include "app/network/netzressourcen/netzressourcen.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -8,7 +8,7 @@
 #include <QTextEdit>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/network/netzpanel.h"
 #include "platform/net/ping.h"
 #include "platform/qt/view.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/mainform.h"
-#include "app/objects/rackprogram.h"
-#include "app/objects/rackstate.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/objects/schrankprogramm.h"
+#include "app/objects/schrankzustand.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/lists.h"

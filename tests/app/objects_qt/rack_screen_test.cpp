@@ -3,11 +3,11 @@
 // close box leave alone. Screenshots go to <build>/screens/.
 #include <QWheelEvent>
 
-#include "app/mainwindow/mainform.h"
-#include "app/objects/pictures.h"
-#include "app/objects/rackpicture.h"
-#include "app/objects/rackprogram.h"
-#include "app/objects/rackstate.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/objects/bilder.h"
+#include "app/objects/schrankbild.h"
+#include "app/objects/schrankprogramm.h"
+#include "app/objects/schrankzustand.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -2,9 +2,10 @@
 // The patch functions against a small tenant: the object tests' device table with devices holding
 // sockets and patches in padded, letter and component forms, a device with 30 patches, racks R1,
 // R10 and XR1 in the main window's rack list, the main window connected and its list loaded.
-#include "app/devicetab/devicetab_fixture.h"
-#include "app/mainwindow/racktab/racktab.h"
-#include "app/objects/records.h"
+#include "app/geraetereiter/geraetereiter_fixture.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
+#include "app/objects/datensaetze.h"
 #include "app/patches/bereiche/bereiche.h"
 #include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/patches/historie/historie.h"
@@ -40,7 +41,7 @@ class PatchTest : public devtest::DeviceTabTest {
     Laden();
     std::filesystem::create_directories(dir / "Temp");
     velorin6::Form1->zTempPfad = dir.string() + "/Temp/";
-    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* s = velorin6::Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     ASSERT_NE(s, nullptr);
     s->RowCount = 4;
     s->Cells[0][1] = Schrank("R1", "Gruppe A", Layout());

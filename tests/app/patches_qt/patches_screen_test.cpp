@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/patches/bereiche/bereiche.h"
 #include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/patches/historie/historie.h"
@@ -55,7 +55,7 @@ class PatchesOnScreen : public screentest::AppScreenTest {
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->Geraete->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
     Form1->zSchrankOrte = "|R1|Keller|R10|Dach|";
-    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     s->RowCount = 3;
     s->Cells[0][1] = Schrank("R1", "Gruppe A");
     s->Cells[0][2] = Schrank("R10", "");

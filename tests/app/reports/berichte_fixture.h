@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/foundation/foundation_fixture.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"

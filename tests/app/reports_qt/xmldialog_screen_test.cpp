@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/reports/xmldialog.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -4,7 +4,7 @@
 #include "suchdialog_fixture.h"
 
 #include "app/lines/leitungseditor.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"

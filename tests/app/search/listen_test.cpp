@@ -304,7 +304,7 @@ TEST_F(SucheTest, ExportColumnsClearingAndTheMainListHandOver) {
     d->frm6_grdDaten->Row = 2;
     H()->Click(d->frm6_btnAnzeigen);
   });
-  EXPECT_EQ(Schrankreiter.frm1_grdS5_SchrankListe->Row, 2);
+  EXPECT_EQ(Form1->Schrankreiter->frm1_grdS5_SchrankListe->Row, 2);
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 3);
   EXPECT_EQ(Form1->frm1_tabS_Schrank->ActivePageIndex, 5);
 }

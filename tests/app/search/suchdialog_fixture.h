@@ -12,7 +12,7 @@
 
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/search/suchdialog.h"
 #include "app/search/suche_satz.h"
 #include "platform/vcl/core/inifiles.h"
@@ -73,7 +73,7 @@ class SucheTest : public FoundationTest {
     // The main list's column layout: field 5 hidden (width 0).
     for (int c = 0; c < 65; ++c) g->ColWidths[c] = c == 4 ? 0 : 60;
 
-    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     s->ColCount = 45;
     s->RowCount = 3;
     s->Cells[0][0] = Titel(45);

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/search/suchdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -152,7 +152,7 @@ TEST_F(SucheOnScreen, ListFaceWithPersonalLists) {
   Settle();
   EXPECT_FALSE(d->Visible());
   // The rack protection list with its own colours.
-  TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+  TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
   s->ColCount = 42;
   s->RowCount = 3;
   s->Cells[0][0] = "|Schrankname|HE|Standort|Schranktyp|" + String(36, '|') + "Schutz|";

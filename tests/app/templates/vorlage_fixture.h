@@ -12,7 +12,7 @@
 
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/templates/vorlage.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/templates/vorlage.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -13,7 +13,7 @@
 #include "app/foundation/clienten.h"
 #include "app/foundation/kit/kit.h"
 #include "support/netns.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/network/lokalepc/lokalepc.h"
 #include "app/network/netzressourcen/netzressourcen.h"
 #include "platform/net/smb.h"

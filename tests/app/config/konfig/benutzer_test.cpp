@@ -5,7 +5,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
-#include "app/mainwindow/login.h"
+#include "app/mainwindow/anmeldung.h"
 #include "common/passwords.h"
 #include "konfig_fixture.h"
 #include "platform/vcl/core/classes.h"

@@ -1,6 +1,6 @@
 // The dialog's frame driven as its callers drive it: page by Tag, relabelling, placement from
 // kunde.ini, the flags written at close, the assign mode's one tab and the tab drawing.
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "konfig_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -6,7 +6,7 @@
 
 #include "app/config/konfig/typen.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "konfig_fixture.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -12,7 +12,7 @@
 
 #include "app/mainwindow/konfiguration.h"
 #include "app/foundation/rechte.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"

@@ -29,12 +29,12 @@ class LageplanTest : public NetzTest {
   }
   // A field of a rack's record in the main window's rack list.
   void Setzen(const String& name, int feld, const String& wert) {
-    TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* l = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     for (int r = 1; r < l->RowCount; ++r)
       if (DateiPipe(1, 1, l->Cells[0][r], "!!") == name) l->Cells[0][r] = DateiPipe(2, feld, l->Cells[0][r], wert);
   }
   String Satz(const String& name) {
-    TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* l = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     for (int r = 1; r < l->RowCount; ++r)
       if (DateiPipe(1, 1, l->Cells[0][r], "!!") == name) return l->Cells[0][r];
     return "";

@@ -3,12 +3,12 @@
 // list (the list's locations differ, so the source shows); a BMP plan in the picture folder.
 #include <filesystem>
 
-#include "app/devicetab/devicetab_fixture.h"
+#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "app/network/verfolgung/verfolgungdaten.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/graphics/bitmap.h"
 
@@ -53,7 +53,7 @@ class VerfolgungTest : public devtest::DeviceTabTest {
     }
     Laden();
     // The rack list: the same racks, their locations marked as the list's.
-    TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* l = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     l->RowCount = 4;
     for (int r = 1; r <= 3; ++r) {
       const String s = tabelle[static_cast<size_t>(r - 1)];

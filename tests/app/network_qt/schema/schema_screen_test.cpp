@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/schema/schema.h"
 #include "app/network/schema/schemadaten.h"
 #include "app/network/topologie/topologie.h"
@@ -40,7 +40,7 @@ class SchemaOnScreen : public screentest::AppScreenTest {
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zGrafikPfad = dir_.string() + "/Grafiken/";
     Form1->zSchrankOrte = "|Verteiler|Keller|Etage1|1. OG|Halle|Halle Nord|";
-    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     s->RowCount = 4;
     String v = DateiPipe(2, 3, schrank::NeuerSchrank("Verteiler", 24), "Keller");
     // clang-format off

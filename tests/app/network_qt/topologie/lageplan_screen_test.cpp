@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/topologie/topologie.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/vcl/core/sysutils.h"
@@ -66,7 +66,7 @@ class LageplanOnScreen : public screentest::AppScreenTest {
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zGrafikPfad = dir_.string() + "/Grafiken/";
     Form1->zSchrankOrte = "|Kern|Keller|Etage1|1. OG|Etage2|2. OG|Halle|Halle Nord|Lager|Lager Ost|Büro|Verwaltung|";
-    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     s->RowCount = 7;
     s->Cells[0][1] = Schrank("Kern", "Keller", "halle.bmp", 120, 100,
                              Linie(1, "Port", "Etage1") + Linie(2, "LWL", "Etage2") + Linie(3, "Sonstige", "Halle") +
@@ -90,7 +90,7 @@ TEST_F(LageplanOnScreen, SitePlanWithSideColumnsOverlapMovesAndQuickInfo) {
   Settle();
   ASSERT_EQ(d->frm24_clb1_Schrank->Items->Count, 7);
   // The rack data tab shows Kern: its plan is the one drawn.
-  d->frm24_grd3_Schrank->Cells[1][0] = Schrankreiter.frm1_grdS5_SchrankListe->Cells[0][1];
+  d->frm24_grd3_Schrank->Cells[1][0] = Form1->Schrankreiter->frm1_grdS5_SchrankListe->Cells[0][1];
   vcl::input::Click(d->frm24_btnAnzeige);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !String(d->frm24_lbl4_Grafik->Caption()).empty(); }, 10000));
   d->frm24_tabReiter->ActivePageIndex = 2;

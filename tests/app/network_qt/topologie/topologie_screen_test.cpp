@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/topologie/topologie.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/vcl/core/sysutils.h"
@@ -41,7 +41,7 @@ class TopologieOnScreen : public screentest::AppScreenTest {
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zSchrankOrte = "|Kern|Keller|Etage1|1. OG|Etage2|2. OG|Halle|Halle Nord|Lager|Lager Ost|Büro|Verwaltung|";
-    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     s->RowCount = 7;
     s->Cells[0][1] = Schrank("Kern", "Keller",
                              Linie(1, "Port", "Etage1", " ", "Nein") + Linie(2, "LWL", "Etage2", " ", "Nein") +

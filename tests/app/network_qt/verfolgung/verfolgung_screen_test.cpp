@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "platform/qt/text.h"
 #include "platform/vcl/core/paths.h"
@@ -52,7 +52,7 @@ class VerfolgungOnScreen : public screentest::AppScreenTest {
     b.Canvas->Rectangle(10, 10, 260, 200);
     b.Canvas->Rectangle(260, 200, 510, 370);
     b.SaveToFile(Form1->zGrafikPfad + "halle.bmp");
-    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     s->RowCount = 4;
     s->Cells[0][1] = Schrank("Kern", "Keller", "halle.bmp", 80, 90);
     s->Cells[0][2] = Schrank("Etage1", "1. OG", "halle.bmp", 400, 120);

@@ -5,7 +5,7 @@
 // options and the settings written on closing.
 #include "app/racks/racks_fixture.h"
 
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/gebaeude/gebaeude.h"
 #include "app/racks/gebaeude/gebaeudedaten.h"
 #include "platform/vcl/core/inifiles.h"
@@ -102,7 +102,7 @@ class Gebaeude : public racktest::RackDbTest {
     racktest::BildSchreiben(dir / "g" / "plan.bmp", 20, 10);
     std::vector<String> s = kSchraenke;
     s[0] = DateiPipe(2, 7, s[0], "plan.bmp  (5/5)");
-    Liste(Schrankreiter.frm1_grdS5_SchrankListe, s);
+    Liste(Form1->Schrankreiter->frm1_grdS5_SchrankListe, s);
   }
   void TearDown() override {
     H()->ClearModalDriver("TForm28");
@@ -234,7 +234,7 @@ TEST_F(Gebaeude, ListsTreeDoubleClicksAndSettings) {
 }
 
 TEST_F(Gebaeude, EmptyRackListAndOpeningFromTheRackEditor) {
-  Liste(Schrankreiter.frm1_grdS5_SchrankListe, {});
+  Liste(Form1->Schrankreiter->frm1_grdS5_SchrankListe, {});
   Form14 = new TForm14(nullptr);
   SchrankOeffnerEintragen();
   Oeffnen(14, [&](TForm28* w) {

@@ -5,10 +5,10 @@
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/patches/patches_fixture.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/devicetab/rackpage.h"
-#include "app/objects/portdata.h"
-#include "app/objects/rackprogram.h"
-#include "app/objects/recorddialog.h"
+#include "app/mainwindow/geraetereiter/schrankseite.h"
+#include "app/objects/portdaten.h"
+#include "app/objects/schrankprogramm.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -101,9 +101,9 @@ class Panelzoom : public patchtest::PatchTest {
     // The rack tab shows R1 with the port data of every device patched into it, and one mark of a
     // device that has left the list since.
     satz_ = patchtest::Schrank("R1", "Gruppe A", patchtest::Layout());
-    Schrankreiter.frm1_lblS1_PortDaten->Caption =
+    Form1->Schrankreiter->frm1_lblS1_PortDaten->Caption =
         PortDatenSammeln("R1", Form1->frm1_grd1_GListe, 0) + "R1:A:20,0,Fehlt|";
-    TStringGrid* g = Schrankreiter.frm1_grdS1_Schrank;
+    TStringGrid* g = Form1->Schrankreiter->frm1_grdS1_Schrank;
     ASSERT_TRUE(SchrankZeichnen(1, satz_, g));
     ASSERT_EQ(Trim(String(g->Cells[5][4])), "A");
   }
@@ -152,7 +152,7 @@ TEST_F(Panelzoom, CallerModesReadTheirGridAndDisableTheirWindow) {
   TStringGrid gruppe(nullptr);  // a rack grid made at run time by the rack groups
   gruppe.ColCount = 15;
   panelzoom::QuelleMelden(27, [&] { return &gruppe; });
-  TStringGrid* s1 = Schrankreiter.frm1_grdS1_Schrank;
+  TStringGrid* s1 = Form1->Schrankreiter->frm1_grdS1_Schrank;
   const String marken = s1->Cells[8][4];
   TStringGrid* quellen[] = {Element<TStringGrid>(Form1, "frm1_grd3_Schrank"), Form13->frm13_grdSchrank,
                             Form14->frm14_grd6_Schrank, &gruppe};
@@ -206,7 +206,7 @@ TEST_F(Panelzoom, PortListWithAndWithoutDeviceData) {
     EXPECT_EQ(std::count(namen.begin(), namen.end(), "Dose-005"), 2);
     for (const String& t : Spalte(z, 3)) EXPECT_EQ(t, "<Option deakiviert>");
     for (const String& t : Spalte(z, 4)) EXPECT_EQ(t, "");
-    for (const String& t : Spalte(z, 5)) EXPECT_EQ(t, Schrankreiter.frm1_grdS1_Schrank->Cells[9][4]);
+    for (const String& t : Spalte(z, 5)) EXPECT_EQ(t, Form1->Schrankreiter->frm1_grdS1_Schrank->Cells[9][4]);
     // "Gerätedaten mit ermitteln" takes effect at the next refresh.
     z->frm15_chkSchrankOpts->Checked[3] = true;
     z->frm15_chkSchrankOptsClickCheck(z->frm15_chkSchrankOpts);
@@ -304,7 +304,7 @@ TEST_F(Panelzoom, SortByTextsStableAndReversedOnTheSecondClick) {
   String marken = " |";
   const char* geraete[] = {"b", "a", "b", "c", "a", "b", "d", "a", "c", "b", "a", "e"};
   for (int i = 0; i < 12; ++i) marken += "R1:A:" + IntToStr(i + 1) + ",0," + geraete[i] + "|";
-  Schrankreiter.frm1_grdS1_Schrank->Cells[8][4] = marken;
+  Form1->Schrankreiter->frm1_grdS1_Schrank->Cells[8][4] = marken;
   Zoomen(11, 4, [&](TForm15* z) {
     TListView* lv = z->frm15_lvTabelle;
     auto klick = [&](int spalte) { z->frm15_lvTabelleColumnClick(lv, lv->Columns->Items[spalte]); };

@@ -2,7 +2,7 @@
 // the layout grid and its picture handed to the picture program; the site plan, floor plan and
 // photo tabs with generated BMP and JPEG files (".jpeg", upper case, outside the graphics folder),
 // the picture choice, positions placed by a click, the photo turned and inverted.
-#include "app/objects/pictures.h"
+#include "app/objects/bilder.h"
 #include "app/racks/schrankeditor/bildseiten.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schranklager.h"

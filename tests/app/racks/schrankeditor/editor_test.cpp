@@ -4,7 +4,7 @@
 #include <signal.h>
 
 #include "app/racks/racks_fixture.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
@@ -90,7 +90,7 @@ TEST_F(RackEditor, OpensWithDefaultsListsAndThePreselectedRack) {
 }
 
 TEST_F(RackEditor, MainWindowOpensItOnTheDataPageFromTheRackDataAndOnTheLayoutOtherwise) {
-  Schrankreiter.frm1_lblSchrank->Caption = "R42";
+  Form1->Schrankreiter->frm1_lblSchrank->Caption = "R42";
   std::vector<String> seiten;
   H()->SetModalDriver("Form14", [&](TCustomForm*) {
     seiten.push_back(E->frm14_tabReiter->ActivePage()->Caption());
@@ -98,9 +98,9 @@ TEST_F(RackEditor, MainWindowOpensItOnTheDataPageFromTheRackDataAndOnTheLayoutOt
     H()->AdvanceClock(100);
     E->frm14_btnBeenden->Click();
   });
-  Schrankreiter.frm1_grdS2_Schrank->OnDblClick(Schrankreiter.frm1_grdS2_Schrank);
-  Schrankreiter.frm1_grdS1_Schrank->OnDblClick(Schrankreiter.frm1_grdS1_Schrank);
-  Schrankreiter.frm1_imgS1_Editor->OnClick(Schrankreiter.frm1_imgS1_Editor);
+  Form1->Schrankreiter->frm1_grdS2_Schrank->OnDblClick(Form1->Schrankreiter->frm1_grdS2_Schrank);
+  Form1->Schrankreiter->frm1_grdS1_Schrank->OnDblClick(Form1->Schrankreiter->frm1_grdS1_Schrank);
+  Form1->Schrankreiter->frm1_imgS1_Editor->OnClick(Form1->Schrankreiter->frm1_imgS1_Editor);
   H()->ClearModalDriver("Form14");
   EXPECT_EQ(seiten, (std::vector<String>{"Schrankdaten", "Schrankaufbau", "Schrankaufbau"}));
 }
@@ -143,7 +143,7 @@ TEST_F(RackEditor, SettingsAreReadAndWrittenUnderTheSameKeys) {
 // The editor shows the rack of the device tab while that tab shows its rack page, else the main
 // window's rack.
 TEST_F(RackEditor, OpensOnTheDeviceTabsRackWhileItsRackPageIsShown) {
-  Schrankreiter.frm1_lblSchrank->Caption = "R42";
+  Form1->Schrankreiter->frm1_lblSchrank->Caption = "R42";
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   Form1->frm1_tabG_Geraete->ActivePageIndex = 2;
   Form1->Geraete->frm1_cb3_Schrank->Items->Add("A-R1");

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/racks/racks_fixture.h"
-#include "app/objects/recorddialog.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/racks/schrankerweitert/schrankerweitertdaten.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"

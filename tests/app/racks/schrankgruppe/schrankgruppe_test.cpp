@@ -5,9 +5,9 @@
 // clicks by column and the preview read from the database.
 #include "app/racks/racks_fixture.h"
 
-#include "app/mainwindow/racktab/racktab.h"
-#include "app/objects/rackprogram.h"
-#include "app/objects/rackstate.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
+#include "app/objects/schrankprogramm.h"
+#include "app/objects/schrankzustand.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankgruppe/schrankgruppe.h"
 #include "app/racks/schrankgruppe/schrankgruppedaten.h"
@@ -223,7 +223,7 @@ class Schrankgruppe : public racktest::RackDbTest {
     RackDbTest::SetUp();
     Form27 = new TForm27(nullptr);
     Form1->Geraete->zTypListe = "|PC (PC)|0x00FF0000|1||,";
-    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     Liste(s, {Gruppiert(racktest::FixtureRack("R42"), "Keller"), Gruppiert(schrank::NeuerSchrank("A-R1", 2), "keller"),
               Gruppiert(schrank::NeuerSchrank("O'Hara", 6), "Dach"), schrank::NeuerSchrank("Ohne", 4)});
     racktest::Einfuegen(anderer_.get(), Gruppiert(schrank::NeuerSchrank("O'Hara", 6), "Dach"));
@@ -300,7 +300,7 @@ TEST_F(Schrankgruppe, PreviewFromTheDatabaseQuotedNameAndCodes) {
     w->frm27_btn2_SchrVorschClick(nullptr);
     EXPECT_EQ(DateiPipe(1, 1, w->frm27_grd2_Schrank->Cells[1][0], ""), "O'Hara");
     // The report runs for a report item, not for a separator.
-    w->frm27_lbl1_Daten->Caption = Schrankreiter.frm1_grdS5_SchrankListe->Cells[0][1];
+    w->frm27_lbl1_Daten->Caption = Form1->Schrankreiter->frm1_grdS5_SchrankListe->Cells[0][1];
     w->frm27_cb5_Funktion->ItemIndex = 2;
     w->frm27_btn5_FunktionClick(nullptr);
     EXPECT_EQ(w->frm27_rtf5_Anzeige->Lines->Count, 0);
@@ -399,7 +399,7 @@ TEST_F(Schrankgruppe, GroupViewPicturesNeedAMarkedRackWithinTheViews) {
 TEST_F(Schrankgruppe, GroupViewShowsNinetyNineRacksAtMost) {
   std::vector<String> saetze;
   for (int i = 1; i <= 101; ++i) saetze.push_back(Gruppiert(schrank::NeuerSchrank("G" + IntToStr(1000 + i), 2), "Viele"));
-  Liste(Schrankreiter.frm1_grdS5_SchrankListe, saetze);
+  Liste(Form1->Schrankreiter->frm1_grdS5_SchrankListe, saetze);
   Oeffnen(1, [&](TForm27* w) {
     Gruppe(w, 1);
     ASSERT_EQ(w->frm27_lbl1_11->Caption(), "Gruppenschränke (101):");

@@ -6,8 +6,8 @@
 // the pointer over the hot spots, parallel scrolling, the floor line and the closing.
 #include "app/racks/racks_fixture.h"
 
-#include "app/mainwindow/racktab/racktab.h"
-#include "app/objects/rackstate.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
+#include "app/objects/schrankzustand.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankstreifen.h"
 #include "app/racks/skyline/skyline.h"
@@ -154,7 +154,7 @@ class Skyline : public racktest::RackDbTest {
     RackDbTest::SetUp();
     Form22 = new TForm22(nullptr);
     Form1->Geraete->zTypListe = "|PC (PC)|0x00FF0000|1||,";
-    Liste(Schrankreiter.frm1_grdS5_SchrankListe,
+    Liste(Form1->Schrankreiter->frm1_grdS5_SchrankListe,
           {PanelSchrank("S1", 3), PanelSchrank("S2", 3), PanelSchrank("S3", 2), racktest::FixtureRack("R42")});
     Exec("DROP TABLE IF EXISTS `geraete`");
     for (const String& s : racktest::Schema({"geraete"})) Exec(s);
@@ -324,7 +324,7 @@ TEST_F(Skyline, StartChecksAndManualStart) {
 
 TEST_F(Skyline, NinetyNinePanelsAtMost) {
   // Three racks of 40 panels, every panel with a device: 120 panel rows, 99 grids and one message.
-  Liste(Schrankreiter.frm1_grdS5_SchrankListe, {PanelSchrank("S1", 40), PanelSchrank("S2", 40), PanelSchrank("S3", 40)});
+  Liste(Form1->Schrankreiter->frm1_grdS5_SchrankListe, {PanelSchrank("S1", 40), PanelSchrank("S2", 40), PanelSchrank("S3", 40)});
   std::vector<String> geraete = {Geraet({{1, "PC-1"}, {8, "S2:P1:1,S3:P1:1"}, {9, "S1:P1:1"}})};
   for (int s = 1; s <= 3; ++s)
     for (int d = 0; d < 2; ++d) {

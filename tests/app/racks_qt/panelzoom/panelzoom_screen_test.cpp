@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
-#include "app/objects/portdata.h"
-#include "app/objects/rackprogram.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
+#include "app/objects/portdaten.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/vcl/core/sysutils.h"
@@ -49,8 +49,8 @@ class PanelzoomOnScreen : public screentest::AppScreenTest {
     String s = schrank::NeuerSchrank("R1", 12);
     s = schrank::EintragSetzen(s, 1, "|001|12|0|Ports_24|A||1,1,RJ45,-,R2,X1,1,RJ45,<===>,,,,,,,,*|||16777215|");
     s = schrank::EintragSetzen(s, 3, "|003|11|0|Patchpanel_24|B|||||16777215|");
-    Schrankreiter.frm1_lblS1_PortDaten->Caption = PortDatenSammeln("R1", g, 0);
-    SchrankZeichnen(1, s, Schrankreiter.frm1_grdS1_Schrank);
+    Form1->Schrankreiter->frm1_lblS1_PortDaten->Caption = PortDatenSammeln("R1", g, 0);
+    SchrankZeichnen(1, s, Form1->Schrankreiter->frm1_grdS1_Schrank);
     BoxenSchliessen();  // every message box is closed as a user would close it; its text is kept
   }
   void Oeffnen() {

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app/racks/racks_fixture.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "platform/vcl/graphics/jpeg.h"
@@ -138,11 +138,11 @@ TEST_F(SchrankeditorOnScreen, OverADrawnRackTypesAndAPanelsTypeStayWhole) {
   StartBeendet();
   Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabSchraenke;
   Form1->frm1_tabS_Schrank->ActivePageIndex = 0;
-  Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
-  Schrankreiter.frm1_lblSchrank->Caption = "R42";
-  Schrankreiter.frm1_btnS1_SchrVorschClick(nullptr);
+  Form1->Schrankreiter->frm1_btnS5_AktuellClick(nullptr);
+  Form1->Schrankreiter->frm1_lblSchrank->Caption = "R42";
+  Form1->Schrankreiter->frm1_btnS1_SchrVorschClick(nullptr);
   Settle();
-  ASSERT_NE(String(Schrankreiter.frm1_grdS1_Schrank->Cells[7][2]).find("R42"), String::npos);
+  ASSERT_NE(String(Form1->Schrankreiter->frm1_grdS1_Schrank->Cells[7][2]).find("R42"), String::npos);
   Oeffnen();
   TForm14* e = Form14;
   std::vector<String> typen;

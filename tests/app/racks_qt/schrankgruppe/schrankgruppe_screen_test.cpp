@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
-#include "app/objects/rackprogram.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/racks/schrankdaten.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schrankgruppe/schrankgruppe.h"
@@ -54,7 +54,7 @@ class SchrankgruppeOnScreen : public screentest::AppScreenTest {
     g->Cells[0][1] = GeraetSatz27(61, {{1, "PC-1"}, {2, "PC (PC)"}, {8, "R1:A:5,R1:B:5"}, {9, "R2:A:3"}});
     g->Cells[0][2] = GeraetSatz27(61, {{1, "Drucker-2"}, {2, "Drucker (PR)"}, {9, "R3:B:7"}});
     Form1->Geraete->frm1_lblGeraet->Caption = "PC-1";
-    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     s->RowCount = 4;
     s->Cells[0][1] = Rack("R1", 12);
     s->Cells[0][2] = Rack("R2", 12);
@@ -123,7 +123,7 @@ TEST_F(SchrankgruppeOnScreen, GroupViewSingleRackCommandsAndClosing) {
   {
     const int alt = Form1->iHEHoehe;
     Form1->iHEHoehe = 16;
-    SchrankZeichnen(1, Schrankreiter.frm1_grdS5_SchrankListe->Cells[0][1], w->frm27_grd2_Schrank);
+    SchrankZeichnen(1, Form1->Schrankreiter->frm1_grdS5_SchrankListe->Cells[0][1], w->frm27_grd2_Schrank);
     Form1->iHEHoehe = alt;
   }
   EXPECT_TRUE(vcl::input::Click(w->frm27_img2_ZoomP));

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/racks/gebaeude/gebaeude.h"
 #include "app/racks/schrankdaten.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
@@ -63,7 +63,7 @@ class SkylineOnScreen : public screentest::AppScreenTest {
     g->Row = 1;
     Form1->Geraete->frm1_lblGeraet->Caption = "PC-1";
     Form1->Geraete->frm1_grdGeraet->Cells[1][0] = g->Cells[0][1];
-    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    TStringGrid* s = Form1->Schrankreiter->frm1_grdS5_SchrankListe;
     s->RowCount = 4;
     s->Cells[0][1] = Rack22("R1", 12, "Haus A", "EG", "101");
     s->Cells[0][2] = Rack22("R2", 12, "Haus A", "1. OG", "201");

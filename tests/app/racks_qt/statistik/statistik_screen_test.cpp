@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/foundation/byname.h"
-#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/racks/statistik/statistik.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
