@@ -6,11 +6,11 @@
 //
 // The main window holds one of these (TForm1::Geraete). The constructor creates the tab's controls
 // on the window (their owner) and binds every handler: first the record display the object
-// functions fill (GeraeteAnzeige, app/objects/geraeteanzeige.h, which the tab inherits and hands
-// them through the objects' host), then the list page, the field grid, the input panel and the
-// history page. The detail pages (details.h) are the tab's too and are made later, in their place
-// in the window's build order. Data work lives in free functions (geraetereiterdaten.h, filterbegriffe.h,
-// geraetesperre.h).
+// functions fill (GeraeteAnzeige, app/objects/geraeteanzeige.h: the tab inherits it, the window
+// hands it to them through the objects' host), then the list page, the field grid, the input
+// panel and the history page. The page "Schrank" (schrankseite.h) and the detail pages (details.h)
+// are the tab's too and are made later, in their place in the window's build order. Data work
+// lives in free functions (geraetereiterdaten.h, filterbegriffe.h, geraetesperre.h).
 #include <memory>
 
 #include "app/mainwindow/geraetereiter/details.h"
