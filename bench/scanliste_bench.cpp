@@ -24,10 +24,21 @@
 
 #include "app/foundation/fortschritt.h"
 #include "app/scanner/eintraege/eintraege.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/liste/listenreiter.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/classes.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace fs = std::filesystem;
 
@@ -185,23 +196,23 @@ int main() {
 
   int knoten = 0;
   const double laden = benchzeit::BestMs([&] {
-    f->frm1_btn3_Aktuell->Tag = 0;
-    f->frm1_btn3_AktuellClick(f->frm1_btn3_Aktuell);
+    f->zListe->frm1_btn3_Aktuell->Tag = 0;
+    f->zListe->frm1_btn3_AktuellClick();
   });
   // As at the program's start: the tree is empty before its build.
-  auto leeren = [] { scanner::Form1->frm1_trv2_Scans->Items->Clear(); };
+  auto leeren = [] { scanner::Form1->zEintraege->frm1_trv2_Scans->Items->Clear(); };
   const double baum = benchzeit::BestMs(
       [&] {
-        f->frm1_btn2_AktuellClick(f->frm1_btn2_Aktuell);
-        knoten = f->frm1_trv2_Scans->Items->Count;
+        f->zEintraege->frm1_btn2_AktuellClick();
+        knoten = f->zEintraege->frm1_trv2_Scans->Items->Count;
       },
       leeren);
   const double nurBau = benchzeit::BestMs(
-      [&] { scanner::BaumAufbauen(f->frm1_trv2_Scans, f->frm1_grd3_Liste, {true, 4}); }, leeren);
+      [&] { scanner::BaumAufbauen(f->zEintraege->frm1_trv2_Scans, f->zListe->frm1_grd3_Liste, {true, 4}); }, leeren);
   // The platform's floor: as many nodes of short texts made through the tree's own insert.
   const double knotenAllein = benchzeit::BestMs(
       [&] {
-        TTreeNodes* n = f->frm1_trv2_Scans->Items;
+        TTreeNodes* n = f->zEintraege->frm1_trv2_Scans->Items;
         n->BeginUpdate();
         TTreeNode* wurzel = n->AddChildObject(nullptr, "WG", nullptr);
         for (int i = 0, anzahl = 1; anzahl < knoten; ++i, anzahl += 5) {
@@ -211,19 +222,19 @@ int main() {
         n->EndUpdate();
       },
       leeren);
-  const double neubau = benchzeit::BestMs([&] { f->frm1_btn2_AktuellClick(f->frm1_btn2_Aktuell); });
+  const double neubau = benchzeit::BestMs([&] { f->zEintraege->frm1_btn2_AktuellClick(); });
   // A list's sort waits for the first read of its order (the program reads the lists it shows): a
   // walk over the whole tree after its build does every one.
   int gegangen = 0;
   const double gang = benchzeit::BestMs(
       [&] {
         gegangen = 0;
-        for (TTreeNode* n = f->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext()) ++gegangen;
+        for (TTreeNode* n = f->zEintraege->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext()) ++gegangen;
       },
-      [] { scanner::Form1->frm1_btn2_AktuellClick(scanner::Form1->frm1_btn2_Aktuell); });
+      [] { scanner::Form1->zEintraege->frm1_btn2_AktuellClick(); });
   const double gangNochmal = benchzeit::BestMs([&] {
     int k = 0;
-    for (TTreeNode* n = f->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext()) ++k;
+    for (TTreeNode* n = f->zEintraege->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext()) ++k;
     gegangen = k;
   });
   // The two sides take turns, so that a change of the machine's load reaches both alike.
@@ -240,16 +251,16 @@ int main() {
     boden.Messen([&] { bodenKnoten = bodenBaum.Bauen(datei); });
     leeren();
     beides.Messen([&] {
-      f->frm1_btn3_Aktuell->Tag = 0;
-      f->frm1_btn3_AktuellClick(f->frm1_btn3_Aktuell);
-      f->frm1_btn2_AktuellClick(f->frm1_btn2_Aktuell);
+      f->zListe->frm1_btn3_Aktuell->Tag = 0;
+      f->zListe->frm1_btn3_AktuellClick();
+      f->zEintraege->frm1_btn2_AktuellClick();
     });
   }
   const double lesenCpu = bench::Median(lesen.cpu), lesenWand = bench::Median(lesen.wand);
   const double beidesCpu = bench::Median(beides.cpu), beidesWand = bench::Median(beides.wand);
   const double bodenCpu = bench::Median(boden.cpu), bodenWand = bench::Median(boden.wand);
   const double ratio = beidesCpu / bodenCpu;
-  std::printf("scan list of %d rows, %lld bytes; tree of %d nodes\n", f->frm1_grd3_Liste->RowCount - 1,
+  std::printf("scan list of %d rows, %lld bytes; tree of %d nodes\n", f->zListe->frm1_grd3_Liste->RowCount - 1,
               static_cast<long long>(fs::file_size(datei.c_str())), knoten);
   std::printf("floor: the file read, its lines split into their fields and the tree made as plain nodes: %zu nodes "
               "(the program's tree %d); beside it TStringList::LoadFromFile of those bytes into %d lines\n",

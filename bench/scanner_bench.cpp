@@ -12,11 +12,20 @@
 #include <vector>
 
 #include "app/foundation/fortschritt.h"
+#include "app/scanner/datenbank.h"
 #include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/geraete/geraetetabelle.h"
 #include "app/scanner/hauptfenster.h"
 #include "bench/benchdata.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/suchdialog/suchdialog.h"
@@ -21,7 +21,15 @@
 #include "bench/faltsuche.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 int main(int argc, char** argv) {
   const int rows = argc > 1 ? std::atoi(argv[1]) : 20000;

@@ -11,10 +11,19 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/informationen/informationsreiter.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/win/process.h"
 
 namespace scanner {
@@ -163,7 +172,7 @@ void DatenbankFlaeche::frm1_btn1_dbConnectClick(TObject*) {
     // A start without a connection read no device titles: the first connect reads the field
     // names, titles and widths as the start does, so the device grid has its column titles.
     if (offen && !warOffen && Trim(f_.zTGeraete).empty()) f_.GeraeteSpaltenLesen();
-    f_.frm1_rtfInfoKundeMouseDown(f_.frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+    f_.zInformationen->frm1_rtfInfoKundeMouseDown(mbMiddle);
   });
 }
 

@@ -9,11 +9,29 @@
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
+#include "app/scanner/datenbank.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
+#include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hersteller.h"
+#include "app/scanner/informationen/informationsreiter.h"
+#include "app/scanner/liste/listenreiter.h"
+#include "app/scanner/liste/uebergabe.h"
+#include "app/scanner/netzwerk/netzbefehlsreiter.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
+#include "app/scanner/scanner/scannerreiter.h"
 #include "common/maillink.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/graphics/symbols.h"
 #include "platform/win/process.h"
 
@@ -70,13 +88,13 @@ void TForm1::MenueBauen() {
       {1, "frm1_menuDatei_Laden", "Scanliste &laden...", "Ctrl+O", -1,
        [this](TObject*) {
          Reiter(1);
-         frm1_menuPopSL_LadenClick(frm1_menuPopSL_Laden);
+         zListe->frm1_menuPopSL_LadenClick();
        }},
       {1, "frm1_menuDatei_Sichern", "Scanliste &sichern...", "Ctrl+S", 20,
        [this](TObject*) {
          Reiter(1);
-         frm1_menuPopSL_Sichern->Tag = 0;
-         frm1_menuPopSL_SichernClick(frm1_menuPopSL_Sichern);
+         zListe->frm1_menuPopSL_Sichern->Tag = 0;
+         zListe->frm1_menuPopSL_SichernClick();
        }},
       {1, "frm1_menuDatei_Computer", "&Computer...", "", 37,
        [this](TObject*) { zNetzwerk->frm1_img4_ComputerClick(); }},
@@ -144,7 +162,7 @@ void TForm1::MenueBauen() {
       {2, "frm1_menuZusatz_AdminDebug", "&Debugmodus", "", -1,
        [this](TObject* s) { frm1_menuZusatz_AdminDebugClick(s); }},
       {2, "frm1_menuZusatz_AdminStatus", "&Status Kundendaten...", "", -1,
-       [this](TObject*) { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); }},
+       [this](TObject*) { zInformationen->frm1_rtfInfoKundeMouseDown(mbLeft); }},
       {2, "frm1_menuZusatz_GeraetT", "Geräteliste Standard&texte", "", -1,
        [this](TObject*) { zGeraete->frm1_menuZusatz_GeraetTClick(); }},
       {2, "frm1_menuZusatz_GeraetB", "Geräteliste Standard&breiten", "", -1,
@@ -353,63 +371,14 @@ void TForm1::FlaechenBauen() {
     this->*r.blatt = b;
   }
 
-  // Scanner tab: the scan-running panel (placed and captioned by the tab, scannerreiter.cpp).
-  frm1_pan1_Info = panel(frm1_tab1_Scanner, "frm1_pan1_Info", 8, 8, 247, 24);
-  frm1_pan1_Info->Visible = false;
-  // Entries tab: the hint that no scan data exist yet, and the tree panel.
-  frm1_pan2_TreeView = panel(frm1_tab2_Eintraege, "frm1_pan2_TreeView", 0, 0, 250, 300);
-  frm1_pan2_TreeView->Align = alLeft;
-  // The splitter right of the tree panel: the tree keeps more than 250 pixels.
-  frm1_spl2_Splitter = bau::Neu<TSplitter>(this, frm1_tab2_Eintraege, "frm1_spl2_Splitter", 250, 0, 5, 300);
-  frm1_spl2_Splitter->Align = alLeft;
-  frm1_spl2_Splitter->OnCanResize = [this](TObject* s, int& NewSize, bool& Accept) {
-    frm1_spl2_SplitterCanResize(s, NewSize, Accept);
-  };
-  frm1_spl2_Splitter->OnMoved = [this](TObject*) { FormResize(this); };
-  frm1_pan2_Info = panel(frm1_tab2_Eintraege, "frm1_pan2_Info", 260, 8, 400, 24);
-  frm1_pan2_Info->Caption = "Bitte scannen Sie erst im Reiter Scanner (F5) das Netzwerk.";
-  frm1_pan2_Info->Color = farbe::kZitronengelb;
-  frm1_pan2_Info->Visible = false;
-  // Network tab: the account for drive mapping.
-  frm1_ed4_Benutzer = bau::Neu<TEdit>(this, frm1_tab4_Netzwerk, "frm1_ed4_Benutzer", 8, 8, 150, 21);
-  frm1_ed4_Password = bau::Neu<TEdit>(this, frm1_tab4_Netzwerk, "frm1_ed4_Password", 166, 8, 150, 21);
-  frm1_ed4_Password->PasswordChar = '*';
+  // Scanner tab: its scan-running panel comes first (the rest after the other parts).
+  zScanner = std::make_unique<scanner::ScannerReiter>(*this);
+  // Entries tab: its tree panel, splitter and hint come first (the rest after the other parts).
+  zEintraege = std::make_unique<scanner::EintraegeReiter>(*this);
+  // Network tab: the network commands' account comes first (the rest after the address tools).
+  zNetzBefehle = std::make_unique<scanner::NetzBefehlsReiter>(*this);
   // Information tab: the information panel above, the journal pane below, their images on the left.
-  frm1_rtfInfoKunde = bau::Neu<TRichEdit>(this, frm1_tab5_Info, "frm1_rtfInfoKunde", 30, 4, 730, 200);
-  frm1_rtfInfoKunde->ReadOnly = true;
-  frm1_rtfInfoKunde->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    frm1_rtfInfoKundeMouseDown(s, b, sh, x, y);
-  };
-  frm1_rtf5_Logbuch = bau::Neu<TRichEdit>(this, frm1_tab5_Info, "frm1_rtf5_Logbuch", 30, 210, 730, 150);
-  frm1_rtf5_Logbuch->ReadOnly = true;
-  const struct {
-    TImage* TForm1::*bild;
-    const char* name;
-    int symbol;
-    const char* hint;
-    int top;
-  } kBilder[] = {
-      {&TForm1::frm1_img5_Hilfe, "frm1_img5_Hilfe", 2, "Online Hilfe", 4},
-      {&TForm1::frm1_img5_Export, "frm1_img5_Export", 8, "Exportieren", 24},
-      {&TForm1::frm1_img5_ExportL, "frm1_img5_ExportL", 8, "Exportieren", 210},
-      {&TForm1::frm1_img5_Schere, "frm1_img5_Schere", 9, "Aktuelle Anzeige löschen", 230},
-      {&TForm1::frm1_img5_ZWKopieren, "frm1_img5_ZWKopieren", 15, "Anzeige in Zwischenablage kopieren", 250},
-      {&TForm1::frm1_img5_ZW, "frm1_img5_ZW", 15, "Zwischenablage anzeigen", 270},
-  };
-  for (const auto& b : kBilder) {
-    this->*b.bild = kit::NeuesSymbol(this, frm1_tab5_Info, b.name, 6, b.top, b.symbol, b.hint);
-  }
-  frm1_img5_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Reiter Netzwerk", ""); };
-  frm1_img5_Export->OnClick = [this](TObject*) { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); };
-  frm1_img5_ExportL->OnClick = [this](TObject* s) { frm1_img5_ExportLClick(s); };
-  frm1_rtf5_Logbuch->OnDblClick = [this](TObject* s) { frm1_img5_ExportLClick(s); };
-  frm1_img5_Schere->OnClick = [this](TObject*) { frm1_rtf5_Logbuch->Clear(); };
-  frm1_img5_ZWKopieren->OnClick = [this](TObject*) {
-    Clipboard()->AsText = frm1_rtf5_Logbuch->Lines->Text();
-    frm1_rtf5_Logbuch->SelStart = 0;
-    ShowClipboardViewer();
-  };
-  frm1_img5_ZW->OnClick = [](TObject*) { ShowClipboardViewer(); };
+  zInformationen = std::make_unique<scanner::InformationsReiter>(*this);
   // The status log: on the database panel (datenbank.cpp).
   frm1_rtf1_Status = bau::Neu<TRichEdit>(this, frm1_tab6_Velorin, "frm1_rtf1_Status", 8, 8, 760, 340);
   frm1_rtf1_Status->ReadOnly = true;
@@ -437,14 +406,13 @@ void TForm1::FlaechenBauen() {
     frm1_stbStatusMouseDown(s, b, sh, x, y);
   };
   zNetzwerk = std::make_unique<scanner::NetzwerkReiter>(this, frm1_tab4_Netzwerk, frm1_stbStatus);
-  zNetzBefehle = std::make_unique<scanner::NetzBefehlsReiter>(*this);
+  zNetzBefehle->Bauen();
   zUebergabe = std::make_unique<scanner::Uebergabe>(*this);
   zDatenbank = std::make_unique<scanner::DatenbankFlaeche>(*this);
   zGeraete = std::make_unique<scanner::GeraeteReiter>(*this);
-  EintraegeBauen();
-  ListeBauen();
-  zScanner = std::make_unique<scanner::ScannerReiter>(*this);
-  frm1_pan2_Info->OnClick = [this](TObject* s) { frm1_pan2_InfoClick(s); };
+  zEintraege->Bauen();
+  zListe = std::make_unique<scanner::ListenReiter>(*this);
+  zScanner->Bauen();
 
   // The start panel, in front of everything until the start sequence is over.
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel", 250, 200, 350, 90);
@@ -462,7 +430,9 @@ void TForm1::FlaechenBauen() {
 
 TImageList* TForm1::Symbols() { return MainSymbols(); }
 
-String TForm1::OnlineSince() { return frm1_rtfInfoKunde->Hint; }
+void TForm1::ConnectCommand() { zDatenbank->frm1_btn2_dbConnectClick(nullptr); }
+
+String TForm1::OnlineSince() { return zInformationen->frm1_rtfInfoKunde->Hint; }
 String TForm1::ComputerCaption() { return frm1_lblPCName->Caption; }
 bool TForm1::Connected() { return Trim(frm1_stbStatus->Panels->Items[5]->Text()) == "0"; }
 

@@ -7,32 +7,46 @@
 // timer, whose one tick loads options and users, registers the workstation and fills the panels;
 // closing writes the settings back and removes the workstation's client file. The frame's drawing,
 // clicks, layout and commands are in rahmen.cpp; the controls are made in hauptfenster.cpp.
+#include <map>
 #include <memory>
 
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/programwindow.h"
 #include "app/reports/host.h"
-#include "app/scanner/datenbank.h"
 #include "app/scanner/einstellungen.h"
-#include "app/scanner/geraete/geraetereiter.h"
-#include "app/scanner/netzwerk/netzbefehlsreiter.h"
-#include "app/scanner/netzwerk/netzwerkreiter.h"
-#include "app/scanner/scanner/scannerreiter.h"
-#include "app/scanner/liste/uebergabe.h"
-#include "platform/vcl/forms/comctrls.h"
-#include "platform/vcl/forms/dialogs.h"
-#include "platform/vcl/forms/extctrls.h"
-#include "platform/vcl/forms/grids.h"
-#include "platform/vcl/forms/lists.h"
-#include "platform/vcl/forms/menus.h"
-#include "platform/vcl/forms/richedit.h"
-#include "platform/vcl/forms/stdctrls.h"
-#include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/forms/vcl.h"
 
+class TEdit;
+class TImage;
+class TImageList;
+class TLabel;
+class TMainMenu;
+class TMemo;
+class TMenuItem;
+class TOpenDialog;
+class TPageControl;
+class TPanel;
+class TProgressBar;
+class TRichEdit;
+class TStatusBar;
 class TStringList;
+class TTabSheet;
+class TTimer;
+class TToolBar;
+class TToolButton;
 
 namespace scanner {
+
+// The window's parts (each in its folder): it holds one of each and includes none of their headers.
+class DatenbankFlaeche;
+class EintraegeReiter;
+class GeraeteReiter;
+class InformationsReiter;
+class ListenReiter;
+class NetzBefehlsReiter;
+class NetzwerkReiter;
+class ScannerReiter;
+class Uebergabe;
 
 // The tool bar's background colour as a button name asks for it (first match), without the colour
 // option: "symScan"/"symList"/"symSuch" green, "symCMD" pink, "symSQL" light blue, "symKonf"
@@ -67,7 +81,7 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   // scanner's frame draws from its own list frm1_imgSymbole.
   TImageList* Symbols() override;
   TOpenDialog* FileDialog() override { return frm1_dlgOeffnen; }
-  void ConnectCommand() override { zDatenbank->frm1_btn2_dbConnectClick(nullptr); }
+  void ConnectCommand() override;
   bool AskLogin(String&, String&) override { return false; }
   String OnlineSince() override;
   bool ObserverMode() override { return false; }
@@ -102,14 +116,10 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   TTabSheet *frm1_tab1_Scanner, *frm1_tab2_Eintraege, *frm1_tab3_Liste, *frm1_tab4_Netzwerk, *frm1_tab5_Info,
       *frm1_tab6_Velorin;
   TStatusBar* frm1_stbStatus;
-  TPanel *frm1_panInfoTafel, *frm1_pan1_Info, *frm1_pan2_Info, *frm1_pan2_TreeView;
-  TSplitter* frm1_spl2_Splitter;
+  TPanel* frm1_panInfoTafel;
   TLabel *frm1_panInfoProg, *frm1_lblInfoText;
-  TRichEdit *frm1_rtf1_Status, *frm1_rtfInfoKunde, *frm1_rtf5_Logbuch, *frm1_rtfPseudo;
+  TRichEdit *frm1_rtf1_Status, *frm1_rtfPseudo;
   TMemo* frm1_memHTML;
-  TImage *frm1_img5_Hilfe, *frm1_img5_Export, *frm1_img5_ExportL, *frm1_img5_Schere, *frm1_img5_ZWKopieren,
-      *frm1_img5_ZW;
-  TEdit *frm1_ed4_Benutzer, *frm1_ed4_Password;
   TMenuItem *frm1_MenuDB_DBConnect = nullptr, *frm1_MenuDB_DBReset = nullptr, *frm1_menuKX_ListeLaden = nullptr;
   // The database panel and the devices tab.
   std::unique_ptr<scanner::DatenbankFlaeche> zDatenbank;
@@ -121,6 +131,11 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   std::unique_ptr<scanner::Uebergabe> zUebergabe;
   // The scanner tab: choice boxes, scan buttons, options, scan log and the scan run.
   std::unique_ptr<scanner::ScannerReiter> zScanner;
+  // The entries tab (result tree and entry grid) and the list tab (the scan list).
+  std::unique_ptr<scanner::EintraegeReiter> zEintraege;
+  std::unique_ptr<scanner::ListenReiter> zListe;
+  // The information tab: the information panel and the journal pane.
+  std::unique_ptr<scanner::InformationsReiter> zInformationen;
   TTimer* frm1_tmrPrgStart;
   // The scan's lists (filled by the scan and the address tools).
   TStringList *frm1_slScanliste = nullptr, *frm1_slIPWatch = nullptr, *frm1_slDomains = nullptr,
@@ -148,18 +163,11 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   void frm1_ToolBar1CustomDrawButton(TToolBar* Sender, TToolButton* Button, TCustomDrawState State, bool& DefaultDraw);
   void frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect);
   void frm1_stbStatusMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  // The entries tab's splitter refuses a tree of 250 pixels or less; both views are repainted.
-  void frm1_spl2_SplitterCanResize(TObject* Sender, int& NewSize, bool& Accept);
-  // The entries tab's hint "Bitte scannen Sie erst ...": the scanner tab and a full scan.
-  void frm1_pan2_InfoClick(TObject* Sender);
   void FormResize(TObject* Sender);
   void frm1_menuZusatz_AdminDebugClick(TObject* Sender);
   // The debug controls shown or hidden as oDebug says.
   void DebugAnzeigen();
   void frm1_menuKX_AufrufenClick(TObject* Sender);
-  void frm1_rtfInfoKundeMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  // "Exportieren" of the journal pane (also a double click into it).
-  void frm1_img5_ExportLClick(TObject* Sender);
   void frm1_menuDatei_BeendenClick(TObject* Sender);
   void frm1_menuZusatz_SchutzClick(TObject* Sender);
   void frm1_menuZusatz_PasswortClick(TObject* Sender);
@@ -173,62 +181,8 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   // The main program: the setting, else Velorin_6 beside the scanner (hauptfenster.cpp).
   String Hauptprogramm() const;
 
-  // --- Entries tab (eintraege.cpp) ---
-  TLabel *frm1_lbl2_Info, *frm1_lbl2_Eintrag;
-  TPanel* frm1_pan2_Scanliste;
-  TTreeView* frm1_trv2_Scans;
-  TStringGrid* frm1_grd2_Eintrag;
-  TEdit *frm1_ed2_SuchenT, *frm1_ed2_Angabe;
-  TButton *frm1_btn2_Aktuell, *frm1_btn2_SuchenT, *frm1_btn2_AktuellE;
-  TCheckListBox *frm1_clb2_OptionenT, *frm1_clb2_OptionenE;
-  TImage *frm1_img2_Hilfe, *frm1_img2_OptionenT, *frm1_img2_Ebenen, *frm1_img2_OptionenE, *frm1_img2_ExportE,
-      *frm1_img2_HTMLE, *frm3_img2_Uebersicht;
-  TPopupMenu *frm1_popTreeEbene, *frm1_popCMD, *frm1_popTreeSP;
-  TMenuItem* frm1_menuPopTreeE_AlleAuf;
-  // The tree's pictures by image index (1, 7, 11, 12, 15, 16, 17).
-  TImageList* frm1_imgIconWS;
-  void frm1_btn2_AktuellClick(TObject* Sender);
-  void frm1_btn2_AktuellEClick(TObject* Sender);
-  void frm1_trv2_ScansChange(TObject* Sender, TTreeNode* Node);
-  void frm1_trv2_ScansContextPopup(TObject* Sender, TPoint MousePos, bool& Handled);
-  void frm1_trv2_ScansCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,
-                                     bool& DefaultDraw);
-  void frm1_grd3_GeraetDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
-  void frm1_btn2_SuchenTClick(TObject* Sender);
-  void frm1_clb2_OptionenTClickCheck(TObject* Sender);
-  void frm1_clb2_OptionenEClickCheck(TObject* Sender);
-  void frm1_menuPopTreeE_AlleAufClick(TObject* Sender);
-
-  // --- List tab (scanliste.cpp) ---
-  TLabel* frm1_lbl3_Titel10;
-  TStringGrid* frm1_grd3_Liste;
-  TEdit* frm1_ed3_Suchen;
-  TButton *frm1_btn3_Aktuell, *frm1_btn3_Suchen, *frm1_btn3_Info;
-  TCheckListBox *frm1_clb3_OptionenL, *frm1_clb3_OptionenS;
-  TImage *frm1_img3_SaveLoad, *frm1_img3_OptionenL, *frm1_img3_OptionenS, *frm1_img3_ListeStart, *frm1_img3_ListeMarke,
-      *frm1_img3_ListeEnde, *frm1_img3_ExportG, *frm1_img3_HTMLG, *frm1_img3_Datenfeld, *frm1_img3_Hilfe;
-  TPopupMenu* frm1_popSaveLoad;
-  TMenuItem *frm1_menuPopSL_Laden, *frm1_menuPopSL_Sichern;
-  TOpenDialog* frm1_dlgEinladen;
-  TSaveDialog* frm1_dlgSichern;
-  // The kind symbols of the list grid, by kind code.
-  TImageList* frm1_imgIcons;
-  void frm1_btn3_AktuellClick(TObject* Sender);
-  void frm1_menuPopSL_LadenClick(TObject* Sender);
-  void frm1_menuPopSL_SichernClick(TObject* Sender);
-  void frm1_grd3_ListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
-  void frm1_grd3_ListeSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
-  void frm1_grd3_ListeDblClick(TObject* Sender);
-  void frm1_btn3_SuchenClick(TObject* Sender);
-  void frm1_clb3_OptionenLClickCheck(TObject* Sender);
-  void frm1_clb3_OptionenSClickCheck(TObject* Sender);
-  void frm1_img3_DatenfeldClick(TObject* Sender);
-  void frm3_img2_UebersichtClick(TObject* Sender);
-
  private:
   bool gezeigt_ = false;
-  void EintraegeBauen();
-  void ListeBauen();
   void MenueBauen();
   void WerkzeugeBauen();
   void FlaechenBauen();

@@ -17,6 +17,24 @@
 #include "app/scanner/anmeldung/anmeldung.h"
 #include "app/scanner/geheimnis.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/datenbank.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
+#include "app/scanner/geraete/geraetereiter.h"
+#include "app/scanner/informationen/informationsreiter.h"
+#include "app/scanner/liste/listenreiter.h"
+#include "app/scanner/liste/uebergabe.h"
+#include "app/scanner/netzwerk/netzbefehlsreiter.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
+#include "app/scanner/scanner/scannerreiter.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "app/scanner/konfiguration/konfiguration.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
@@ -139,10 +157,10 @@ void TForm1::FormShow(TObject*) {
 
     EinstellungenLesen();
 
-    frm1_ed4_Benutzer->Text = zScanBenutzer;
-    frm1_ed4_Password->Text = zScanPasswort;
-    frm1_ed4_Benutzer->ReadOnly = !oUserEingab;
-    frm1_ed4_Password->ReadOnly = !oUserEingab;
+    zNetzBefehle->frm1_ed4_Benutzer->Text = zScanBenutzer;
+    zNetzBefehle->frm1_ed4_Password->Text = zScanPasswort;
+    zNetzBefehle->frm1_ed4_Benutzer->ReadOnly = !oUserEingab;
+    zNetzBefehle->frm1_ed4_Password->ReadOnly = !oUserEingab;
 
     if (static_cast<int>(zTabIndGera.size()) < 2 * kGeraeteSpalten) {
       String folge = "|";
@@ -167,7 +185,7 @@ void TForm1::FormShow(TObject*) {
     DebugAnzeigen();
     iBalkenSchritt = 1;
     Caption = zProgTitel;
-    frm1_pan2_TreeView->Width = iSplitterSc;
+    zEintraege->frm1_pan2_TreeView->Width = iSplitterSc;
     // The window's layout follows its size from the first showing on, also when the stored size is
     // the one the window was built with and so brings no resize of its own.
     FormResize(this);
@@ -201,7 +219,8 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       zDatenbank->frm1_chkDB_OptsClickCheck();
       zGeraete->frm1_clb6_OptionenLClickCheck();
       zGeraete->frm1_clb6_OptionenSClickCheck();
-      for (TCheckListBox* l : {frm1_clb2_OptionenT, frm1_clb2_OptionenE, frm1_clb3_OptionenL, frm1_clb3_OptionenS}) {
+      for (TCheckListBox* l : {zEintraege->frm1_clb2_OptionenT, zEintraege->frm1_clb2_OptionenE, zListe->frm1_clb3_OptionenL,
+                               zListe->frm1_clb3_OptionenS}) {
         l->Tag = 99;
         l->OnClickCheck(l);
       }
@@ -226,8 +245,8 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
 
       Info(*this, "Aktualisiere Statusanzeigen...");
       const String jetzt = ZeitStempel(12, "");
-      frm1_rtfInfoKunde->Hint = jetzt;
-      frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+      zInformationen->frm1_rtfInfoKunde->Hint = jetzt;
+      zInformationen->frm1_rtfInfoKundeMouseDown(mbMiddle);
       frm1_lblOnline->Caption = "Online seit: " + jetzt;
       frm1_lblBenutzer->Caption = "Benutzer: " + DateiPipe(1, 1, zAktBenutzer, "!!");
 
@@ -240,9 +259,9 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       Info(*this, "Bereite Listen/Tabellen vor...");
       GeraeteSpaltenLesen();
       Info(*this, "Lade Scanliste...");
-      frm1_btn3_Aktuell->Tag = 0;
-      frm1_btn3_AktuellClick(frm1_btn3_Aktuell);
-      frm1_btn2_AktuellClick(frm1_btn2_Aktuell);
+      zListe->frm1_btn3_Aktuell->Tag = 0;
+      zListe->frm1_btn3_AktuellClick();
+      zEintraege->frm1_btn2_AktuellClick();
       if (oDBAutoStart) {
         Info(*this, "Starte DB Connect....");
         zDatenbank->frm1_btn2_dbConnectClick(this);
@@ -252,7 +271,7 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       if (oAutoGeraete) zGeraete->frm1_btn6_AktuellClick();
 
       Screen->Cursor = crDefault;
-      frm1_tabAuswahl->ActivePageIndex = frm1_pan2_Info->Visible ? 0 : 1;
+      frm1_tabAuswahl->ActivePageIndex = zEintraege->frm1_pan2_Info->Visible ? 0 : 1;
       Application->ProcessMessages();
       frm1_panInfoTafel->Visible = false;
     });
@@ -288,7 +307,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
     frm1_panInfoProg->Caption = "Programmende - Bitte warten...";
     Info(*this, "Starte Sicherungen...");
     Enabled = false;
-    iSplitterSc = frm1_pan2_TreeView->Width;
+    iSplitterSc = zEintraege->frm1_pan2_TreeView->Width;
     zBGeraete = FeldDaten(21, 0, "", "", "", zGeraete->frm1_grd6_Geraete);
     EinstellungenSchreiben();
     Info(*this, "Sichere Auswahltexte...");
@@ -297,8 +316,8 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
       zScanner->frm1_btn1_CombosClick();
     }
     Info(*this, "Sichere Scanliste...");
-    frm1_menuPopSL_Sichern->Tag = 1;
-    frm1_menuPopSL_SichernClick(frm1_menuPopSL_Sichern);
+    zListe->frm1_menuPopSL_Sichern->Tag = 1;
+    zListe->frm1_menuPopSL_SichernClick();
 
     Info(*this, "Beende Clientenverhältniss...");
     const String computer = scanner::Clienten(0);

@@ -14,6 +14,24 @@
 #include "app/scanner/anmeldung/anmeldung.h"
 #include "app/scanner/clientdatei.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/datenbank.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
+#include "app/scanner/geraete/geraetereiter.h"
+#include "app/scanner/informationen/informationsreiter.h"
+#include "app/scanner/liste/listenreiter.h"
+#include "app/scanner/liste/uebergabe.h"
+#include "app/scanner/netzwerk/netzbefehlsreiter.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
+#include "app/scanner/scanner/scannerreiter.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "app/scanner/journal.h"
 
 #include "app/scanner/suchdialog/suchdialog.h"
@@ -196,7 +214,7 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
     TCanvas* c = StatusBar->Canvas;
     TColor hinten = clWindow, schrift = clBlack;
     String text = Trim(Panel->Text());
-    const bool scan = frm1_pan1_Info->Visible;
+    const bool scan = zScanner->frm1_pan1_Info->Visible;
     bool zentriert = false;
     int zahl = 0;
     switch (index) {
@@ -258,26 +276,13 @@ void TForm1::frm1_stbStatusMouseDown(TObject*, TMouseButton Button, TShiftState,
       return;
     }
     switch (StatusPanelBei(frm1_stbStatus, X)) {
-      case 0: frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); break;
+      case 0: zInformationen->frm1_rtfInfoKundeMouseDown(mbLeft); break;
       case 1: Reiter(0); break;
       case 2: Reiter(1); break;
       case 5: zDatenbank->frm1_MenuDB_StatusClick(); break;
       case 6: InfoBox(); break;
       default: break;  // panels 3 and 4 do nothing
     }
-  });
-}
-
-void TForm1::frm1_spl2_SplitterCanResize(TObject*, int& NewSize, bool& Accept) {
-  if (NewSize <= 250) Accept = false;
-  frm1_trv2_Scans->Repaint();
-  frm1_grd2_Eintrag->Repaint();
-}
-
-void TForm1::frm1_pan2_InfoClick(TObject*) {
-  RunGuarded("TForm1::frm1_pan2_InfoClick()", [&] {
-    Reiter(0);
-    zScanner->frm1_btn1_ScanBothClick();
   });
 }
 
@@ -294,19 +299,12 @@ void TForm1::FormResize(TObject*) {
     frm1_tabAuswahl->Width = w - 60;
     frm1_tabAuswahl->Height = h - 170;
     const int W = frm1_tabAuswahl->Width, H = frm1_tabAuswahl->Height;
-    frm1_rtfInfoKunde->Width = W - 60;
-    frm1_rtf5_Logbuch->SetBounds(frm1_rtf5_Logbuch->Left, frm1_rtf5_Logbuch->Top, W - 60, std::max(H - 300, 20));
+    zInformationen->Anordnen(W, H);
     zGeraete->Anordnen(W - 8, H - 32);
     frm1_rtf1_Status->Width = W - 60;
     // The list and entries tabs: the grids and the tree take the room.
-    frm1_grd3_Liste->SetBounds(4, 30, std::max(W - 20, 100), std::max(H - 70, 60));
-    frm1_trv2_Scans->Height = std::max(H - 120, 60);
-    // The scan's description ends left of the mapping image in the tab's upper right corner.
-    frm1_lbl2_Info->Width = std::max(W - 320, 100);
-    if (zNetzBefehle) zNetzBefehle->frm1_img2_Mapping->Left = W - 40;
-    frm1_pan2_Scanliste->SetBounds(frm1_pan2_TreeView->Width + 6, 36, std::max(W - frm1_pan2_TreeView->Width - 16, 100),
-                                   std::max(H - 70, 60));
-    frm1_grd2_Eintrag->Width = frm1_pan2_Scanliste->Width - 8;
+    zListe->Anordnen(W, H);
+    zEintraege->Anordnen(W, H);
   });
 }
 
@@ -315,16 +313,16 @@ void TForm1::DebugAnzeigen() {
   frm1_ToolBar1->ArrangeButtons();
   frm1_rtfPseudo->Visible = oDebug;
   frm1_memHTML->Visible = oDebug;
-  frm1_btn3_Aktuell->Visible = oDebug;
-  frm1_btn3_Info->Visible = oDebug;
+  zListe->frm1_btn3_Aktuell->Visible = oDebug;
+  zListe->frm1_btn3_Info->Visible = oDebug;
   if (Form3) Form3->frm3_btnK_Optionen_Aktuell->Visible = oDebug;
   if (zScanner) {
     zScanner->frm1_lbl1_DomainWG->Visible = oDebug;
     zScanner->frm1_btn1_Combos->Visible = oDebug;
   }
-  frm1_pan1_Info->Width = oDebug ? 47 : 247;
-  frm1_pan2_Info->Width = oDebug ? 20 : 400;
-  frm1_pan2_Info->Visible = oDebug;
+  zScanner->frm1_pan1_Info->Width = oDebug ? 47 : 247;
+  zEintraege->frm1_pan2_Info->Width = oDebug ? 20 : 400;
+  zEintraege->frm1_pan2_Info->Visible = oDebug;
 }
 
 void TForm1::frm1_menuZusatz_AdminDebugClick(TObject*) {
@@ -402,58 +400,6 @@ void TForm1::frm1_menuKX_AufrufenClick(TObject* Sender) {
     } else if (modus == 10) {
       GetLauncher().OpenDocument(kProduktSeite);
     }
-  });
-}
-
-// The journal pane as rich text in the temporary folder, shown as the information panel's export is.
-void TForm1::frm1_img5_ExportLClick(TObject*) {
-  RunGuarded("TForm1::frm1_img5_ExportLClick()", [&] {
-    const String datei = zTempPfad + "Aktuelles_Logbuch.rtf";
-    frm1_rtf5_Logbuch->Lines->SaveToFile(datei);
-    ::Exportieren(0, 40, 0, "Aktuelles Logbuch", datei, frm1_rtf5_Logbuch);
-  });
-}
-
-void TForm1::frm1_rtfInfoKundeMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
-  RunGuarded("TForm1::frm1_rtfInfoKundeMouseDown()", [&] {
-    TRichEdit* p = frm1_rtfInfoKunde;
-    if (Button == mbLeft) {
-      const String datei = zTempPfad + "Aktuelle_Kundeninformationen.rtf";
-      p->Lines->SaveToFile(datei);
-      ::Exportieren(0, 40, 0, "Aktuelle Kundeninformation", datei, p);
-      return;
-    }
-    if (Button == mbRight) {
-      OptionenZeigen(0);
-      return;
-    }
-    const String update = TIniFile(zKundeIni).ReadString("Kunde", "UpdateDate", "unbekannt");
-    p->Clear();
-    p->PlainText = false;
-    p->Paragraph->FirstIndent = 10;
-    p->Paragraph->TabCount = 1;
-    p->Paragraph->Tab[0] = 100;
-    p->Paragraph->Alignment = taLeftJustify;
-    const std::vector<std::vector<std::pair<const char*, String>>> gruppen = {
-        {{"Aktueller Benutzer", DateiPipe(1, 1, zAktBenutzer, "")},
-         {"Letzte Änderung", DateiPipe(1, 4, zAktBenutzer, "")},
-         {"Letzter Login", DateiPipe(1, 5, zAktBenutzer, "")},
-         {"Online seit", p->Hint},
-         {"Aktueller PC", frm1_lblPCName->Caption() + " (" + frm1_lblIP->Caption() + ")"}},
-        {{"Aktuelle Version", kit::FT(1, zVersionen)}, {"Letztes Update", update}},
-        {{"Programm", zProgPfad}, {"Update", zUpdatePfad}, {"Temporär", zTempPfad}},
-        {{"Kunde", zKundePfad}, {"Berichte", zBerichtePfad}, {"HTML", zHTMLPfad}, {"Konfiguration", zKonfigPfad}},
-        {{"Hilfethemen", zHilfeThemen}, {"Optionsdatei", "Optionen_Zarazuderud.dat"}, {"Kunde.ini", zKundeIni}},
-        {{"Datenbank ", zDBTreiber}, {"Database", zDBName}, {"Host Adresse", zDBHost}},
-    };
-    p->Lines->Add("");
-    for (const auto& gruppe : gruppen) {
-      p->Paragraph->Numbering = nsBullet;
-      for (const auto& [titel, wert] : gruppe) p->Lines->Add(String(titel) + "\t: " + wert);
-      p->Paragraph->Numbering = nsNone;
-      p->Lines->Add("");
-    }
-    p->SelStart = 0;
   });
 }
 

@@ -26,10 +26,6 @@ using akbau::Neu;
 
 namespace {
 
-constexpr const char* kKeineAuswahl =
-    "Markieren Sie erst in der Liste einen Eintrag.\r\rSie können eine Auswahl auch mit einem Doppelklick\r"
-    "der linken Maustaste auslösen.";
-
 String Geraetetitel() {
   SuchHost* h = Suchhost();
   return h ? String(h->Allgemeinoptionen().zTGeraete) : String();
@@ -271,16 +267,6 @@ void TForm6::frm6_img1_LoeschenClick(TObject*) {
   frm6_btn1_AktualisierenClick(frm6_btn1_Aktualisieren);
 }
 
-void TForm6::frm6_img1_LadenClick(TObject* Sender) {
-  RunGuarded("TForm6::frm6_img1_LadenClick()", [&] {
-    if (frm6_lb1_Auswahl->ItemIndex < 0) {
-      ShowMessage(kKeineAuswahl);
-      return;
-    }
-    frm6_btn1_ListeAktClick(Sender);
-  });
-}
-
 // ---- Selecting and applying ----
 
 void TForm6::frm6_lb1_AuswahlClick(TObject*) {
@@ -326,23 +312,9 @@ void TForm6::frm6_btn1_ListeAktClick(TObject*) {
   });
 }
 
-void TForm6::frm6_clb1_FelderClickCheck(TObject*) {
-  if (frm6_clb1_Felder->Items->Count < 2 || frm6_clb1_Felder->Checked[1]) return;
-  frm6_clb1_Felder->Checked[1] = true;
-  ShowMessage("Das Feld '" + DateiPipe(1, 1, Geraetetitel(), "!!") + "' muss immer aktiviert sein.");
-}
+void TForm6::frm6_clb1_FelderClickCheck(TObject*) { ErstesFeldHalten(Geraetetitel()); }
 
 void TForm6::frm6_imgPersoenlichClick(TObject*) {
   frm6_panPersoenlich->Visible = !frm6_panPersoenlich->Visible();
   if (frm6_panPersoenlich->Visible()) frm6_panPersoenlich->BringToFront();
-}
-
-void TForm6::frm6_lb1_AuswahlDrawItem(TWinControl*, int Index, const TRect& Rect, TOwnerDrawState) {
-  RunGuarded("TForm6::frm6_lb1_AuswahlDrawItem()", [&] {
-    TListBox* lb = frm6_lb1_Auswahl;
-    if (Index < 0 || Index >= lb->Items->Count) return;
-    const String z = lb->Items->Strings[Index];
-    const String text = kit::Debug() ? z : DateiPipe(1, 1, z, "!!");
-    kit::Listeneintrag(lb->Canvas, Rect, Index, lb->Enabled(), text);
-  });
 }

@@ -50,7 +50,7 @@ void SuchdialogOeffnen(int Aufrufer, int Listenmodus, const String& Suchtext) {
   Form6->ShowModal();
 }
 
-TForm6::TForm6(TComponent* AOwner) : TForm(AOwner) {
+TForm6::TForm6(TComponent* AOwner) : SuchDialog(AOwner) {
   Name = "Form6";
   Caption = "Dialog Suchen";
   SetBounds(5, 5, 900, 600);
@@ -232,9 +232,7 @@ int TForm6::Felder() const {
 void TForm6::FormShow(TObject*) {
   RunGuarded("TForm6::FormShow()", [&] {
     frm6_grdDaten->Visible = false;
-    e_ = suche::Lesen(Program() ? String(Program()->zKundeIni) : String());
-    frm6_cbFilter->Items->Clear();
-    for (const String& f : e_.Verlauf) frm6_cbFilter->Items->Add(f);
+    EinstellungenLesen(Program() ? String(Program()->zKundeIni) : String());
     const TRect b = suche::Fenster(e_, Screen->Width, Screen->Height);
     SetBounds(b.Left, b.Top, b.Width(), b.Height());
 
@@ -271,16 +269,8 @@ void TForm6::frm6_chkModusLClick(TObject*) {
     if (m.Persoenlich) frm6_panPersoenlich->Visible = true;
 
     frm6_grdDaten->FixedColor = m.Farbe;
-    for (TControl* c : std::initializer_list<TControl*>{frm6_imgHilfe, frm6_imgOptionen, frm6_imgSchere,
-                                                         frm6_imgMarkierten, frm6_imgListeEnde, frm6_imgEditor,
-                                                         frm6_imgExport, frm6_imgPersoenlich})
-      c->Top = top;
-    frm6_lblTitel5->Top = top + 2;
-    frm6_btnAnzeigen->Top = top - 4;
-    frm6_btnBeenden->Top = top - 4;
-    frm6_clbOptionen->Top = top + 22;
-    frm6_grdDaten->Top = top + 26;
-    frm6_panSuchen->Visible = !oListenmodus;
+    Gesicht(top, {frm6_imgHilfe, frm6_imgOptionen, frm6_imgSchere, frm6_imgMarkierten, frm6_imgListeEnde,
+                  frm6_imgEditor, frm6_imgExport, frm6_imgPersoenlich});
     frm6_imgSchere->Visible = !oListenmodus && frm6_imgSchere->Visible();
     frm6_imgPersoenlich->Visible = oListenmodus && iListenmodus != 11;
     frm6_lblTitel5->Tag = kSuchTop - top;
@@ -387,17 +377,7 @@ void TForm6::FormClose(TObject*, TCloseAction&) {
     frm6_panPersoenlich->Visible = false;
     frm6_clbOptionen->Visible = false;
     const String ini = Program() ? String(Program()->zKundeIni) : String();
-    if (!ini.empty()) {
-      if (FileExists(ini)) FileSetAttr(ini, 0);
-      e_.StartX = Left;
-      e_.StartY = Top;
-      e_.StartB = Width;
-      e_.StartH = Height;
-      e_.Verlauf.clear();
-      for (int i = 0; i < frm6_cbFilter->Items->Count; ++i) e_.Verlauf.push_back(frm6_cbFilter->Items->Strings[i]);
-      e_.Aktuell = Trim(frm6_cbFilter->Text());
-      suche::Schreiben(ini, e_, Program()->oKoordinaten);
-    }
+    if (!ini.empty()) EinstellungenSchreiben(ini, Program()->oKoordinaten);
     iSortR6 = 1;
     if (gesperrt_) {
       gesperrt_->Enabled = true;

@@ -8,9 +8,11 @@
 //   suchdialogbegriffe.cpp the search, its text handling, the field menu and the information box
 //   suchdialoggitter.cpp   the result grid: drawing, sorting, table options, icons, hand-over
 //   listen.cpp        list filling and the personal-list panel
-// The data rules are in app/foundation/suchdialogdaten.h and listendaten.h (shared with the scanner).
+// The data rules are in app/foundation/suchdialogdaten.h and listendaten.h, the controls, state and
+// handlers both programs' dialogs have alike in the base SuchDialog (app/foundation/suchdialog.h).
 #include <vector>
 
+#include "app/foundation/suchdialog.h"
 #include "app/foundation/suchdialogdaten.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
@@ -23,26 +25,13 @@ class TStatusBar;
 
 namespace velorin6 {
 
-class TForm6 : public TForm {
+class TForm6 : public SuchDialog {
  public:
   explicit TForm6(TComponent* AOwner);
 
-  TPanel *frm6_panSuchen, *frm6_panPersoenlich;
-  TLabel *frm6_lblFilter, *frm6_lblSuchen, *frm6_lblTitel1, *frm6_lblTitel5, *frm6_lbl1_Felder, *frm6_lbl1_5;
-  TComboBox* frm6_cbFilter;
-  TButton *frm6_btnFilterGo, *frm6_btnPopup, *frm6_btnAnzeigen, *frm6_btnBeenden, *frm6_btnListeAkt;
-  TButton *frm6_btn1_ListeAkt, *frm6_btn1_Aktualisieren;
-  TCheckBox *frm6_chkGrossKlein, *frm6_chkAusgeblendet, *frm6_chkModusL;
-  TEdit* frm6_edSuchen;
-  TImage *frm6_imgInformation, *frm6_imgHilfe, *frm6_imgOptionen, *frm6_imgSchere, *frm6_imgMarkierten,
-      *frm6_imgListeEnde, *frm6_imgEditor, *frm6_imgExport, *frm6_imgPersoenlich;
-  TImage *frm6_img1_FelderAlle, *frm6_img1_FelderAufheben, *frm6_img1_Sichern, *frm6_img1_Laden,
-      *frm6_img1_Loeschen, *frm6_img1_Beenden;
-  TStringGrid* frm6_grdDaten;
-  TCheckListBox *frm6_clbOptionen, *frm6_clb1_Felder;
-  TListBox* frm6_lb1_Auswahl;
-  TStatusBar* frm6_stbStatus;
-  TTimer* frm6_tmrStart;
+  // Its own controls beside the ones of SuchDialog.
+  TLabel *frm6_lblFilter, *frm6_lblSuchen, *frm6_lbl1_5;
+  TImage* frm6_imgMarkierten;
 
   // Opening, list mode, size and closing (suchdialog.cpp).
   void FormShow(TObject* Sender);
@@ -54,11 +43,10 @@ class TForm6 : public TForm {
 
   // The search (suchdialogbegriffe.cpp).
   void frm6_btnFilterGoClick(TObject* Sender);
-  void frm6_cbFilterChange(TObject* Sender);
+  // The word operators replaced; "Suchen" is the default button while there is a text.
+  void frm6_cbFilterChange(TObject* Sender) override;
   void frm6_cbFilterEnter(TObject* Sender);
-  void frm6_cbFilterExit(TObject* Sender);
   void frm6_cbFilterClick(TObject* Sender);
-  void frm6_cbFilterKeyPress(TObject* Sender, char& Key);
   void frm6_btnPopupClick(TObject* Sender);
   void frm6_chkGrossKleinClick(TObject* Sender);
   void frm6_chkAusgeblendetClick(TObject* Sender);
@@ -76,29 +64,22 @@ class TForm6 : public TForm {
   void frm6_imgMarkiertenClick(TObject* Sender);
   void frm6_imgListeEndeClick(TObject* Sender);
   void frm6_imgSchereClick(TObject* Sender);
-  void frm6_imgHilfeClick(TObject* Sender);
 
   // List filling and personal lists (listen.cpp).
   void frm6_btnListeAktClick(TObject* Sender);
   void frm6_btn1_AktualisierenClick(TObject* Sender);
-  void frm6_btn1_ListeAktClick(TObject* Sender);
+  void frm6_btn1_ListeAktClick(TObject* Sender) override;
   void frm6_img1_FelderAlleClick(TObject* Sender);
   void frm6_img1_FelderAufhebenClick(TObject* Sender);
   void frm6_img1_SichernClick(TObject* Sender);
-  void frm6_img1_LadenClick(TObject* Sender);
   void frm6_img1_LoeschenClick(TObject* Sender);
   void frm6_lb1_AuswahlClick(TObject* Sender);
-  void frm6_lb1_AuswahlDrawItem(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State);
   void frm6_clb1_FelderClickCheck(TObject* Sender);
   void frm6_imgPersoenlichClick(TObject* Sender);
 
-  // State of the dialog (kept between openings; the options through [Suchen6]).
-  suche::Einstellungen e_;
-  bool oListenmodus = false;
+  // State of the dialog beside SuchDialog's (kept between openings).
   int iListenmodus = 0;
-  TStringGrid* grdQuelle = nullptr;
-  String zMaske, zListenTitel, zDialogTitel;
-  int iSortR6 = 1;
+  String zDialogTitel;
   bool oSortAbsteigend = false;
   bool oZielSichtbar = false;
 
@@ -116,6 +97,7 @@ class TForm6 : public TForm {
   std::vector<String> Auswahl() const;
 
   void Feldmenue();  // the field menu of the "*" key
+  void FeldmenueZeigen() override { Feldmenue(); }
   // A row of clickable symbols on `Parent` from x, y, `Abstand` apart.
   struct Symbolknopf {
     TImage** bild;

@@ -91,37 +91,11 @@ void TForm6::Ergebnis(int Treffer) {
   frm6_btnAnzeigen->Visible = Treffer >= 1 && String(frm6_btnAnzeigen->Caption()).find('<') == String::npos;
 }
 
-void TForm6::frm6_cbFilterChange(TObject*) {
-  bool ersetzt = false;
-  const String neu = suche::Wortoperatoren(frm6_cbFilter->Text(), ersetzt);
-  if (ersetzt) {
-    frm6_cbFilter->Text = neu;
-    frm6_cbFilter->SelStart = static_cast<int>(neu.size());
-    frm6_cbFilter->SelLength = 0;
-  }
-  frm6_btnFilterGo->Default = !neu.empty();
-}
+void TForm6::frm6_cbFilterChange(TObject*) { frm6_btnFilterGo->Default = !Wortoperatoren().empty(); }
 
 void TForm6::frm6_cbFilterEnter(TObject*) { frm6_btnFilterGo->Default = true; }
 
-void TForm6::frm6_cbFilterExit(TObject* Sender) {
-  frm6_cbFilterChange(Sender);
-  frm6_btnFilterGo->Default = false;
-}
-
 void TForm6::frm6_cbFilterClick(TObject*) { frm6_cbFilter->SelectAll(); }
-
-void TForm6::frm6_cbFilterKeyPress(TObject*, char& Key) {
-  if (Key == '"') {
-    Key = '\'';
-    return;
-  }
-  if (Key != '*') return;
-  // The "*" is typed all the same; the field menu, shown once it stands in the text, offers the
-  // number to put behind it.
-  frm6_btnPopup->Tag = frm6_cbFilter->SelStart + 1;
-  Application->Post([this] { Feldmenue(); });
-}
 
 void TForm6::Feldmenue() {
   SuchHost* h = Suchhost();
@@ -162,10 +136,7 @@ void TForm6::frm6_btnPopupClick(TObject* Sender) {
   if (feld >= 999) return;
   const String text = Trim(frm6_cbFilter->Text());
   if (kit::Debug()) ShowMessage("Filter Bereich Cursor Pos: " + IntToStr(p) + "\r\rAktueller Text: " + text);
-  const String neu = suche::FeldEinfuegen(text, p, feld);
-  frm6_cbFilter->Text = neu;
-  frm6_cbFilter->SelStart = std::min(static_cast<int>(neu.size()), std::max(p, 1) + 4);
-  frm6_cbFilter->SelLength = 0;
+  FeldEinsetzen(text, p, feld);
 }
 
 void TForm6::frm6_chkGrossKleinClick(TObject* Sender) {

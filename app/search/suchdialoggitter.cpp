@@ -240,22 +240,14 @@ void TForm6::frm6_clbOptionenClickCheck(TObject*) {
   const int tag = l->Tag;
   l->Tag = 0;
   SuchHost* h = Suchhost();
+  bool alle = h && h->Allgemeinoptionen().oExHTML_Alle;
   if (tag == 1) {
-    l->Header[0] = true;
-    l->Checked[1] = e_.Stil.RahmenS;
-    l->Checked[2] = e_.Stil.RahmenZ;
-    l->Checked[3] = e_.Stil.ZeileOdd;
-    l->Checked[4] = e_.ListAusgeb;
-    l->Checked[5] = h && h->Allgemeinoptionen().oExHTML_Alle;
+    OptionenZeigen(alle);
     return;
   }
-  const bool vorher = e_.ListAusgeb;
-  e_.Stil.RahmenS = l->Checked[1];
-  e_.Stil.RahmenZ = l->Checked[2];
-  e_.Stil.ZeileOdd = l->Checked[3];
-  e_.ListAusgeb = l->Checked[4];
-  if (h) h->Allgemeinoptionen().oExHTML_Alle = l->Checked[5];
-  if (vorher != e_.ListAusgeb && oListenmodus) frm6_btnListeAktClick(frm6_btnListeAkt);
+  const bool anders = OptionenUebernehmen(alle);
+  if (h) h->Allgemeinoptionen().oExHTML_Alle = alle;
+  if (anders && oListenmodus) frm6_btnListeAktClick(frm6_btnListeAkt);
   frm6_grdDaten->Repaint();
 }
 
@@ -287,16 +279,6 @@ void TForm6::frm6_imgMarkiertenClick(TObject*) { GridFunktionen(30, 1, "", frm6_
 void TForm6::frm6_imgListeEndeClick(TObject*) { GridFunktionen(31, 1, "", frm6_grdDaten); }
 
 void TForm6::frm6_imgSchereClick(TObject*) {
-  oSortAbsteigend = false;
-  iSortR6 = 1;
-  frm6_grdDaten->RowCount = 2;
-  frm6_grdDaten->Cells[0][1] = "||";
-  frm6_lblTitel5->Caption = "Daten (0):";
-  for (TControl* c : std::initializer_list<TControl*>{frm6_imgSchere, frm6_imgPersoenlich, frm6_imgMarkierten,
-                                                       frm6_imgListeEnde, frm6_imgEditor, frm6_imgExport})
-    c->Visible = false;
-}
-
-void TForm6::frm6_imgHilfeClick(TObject*) {
-  HilfeFunktion(1, 0, oListenmodus ? "Dialog Listen" : "Dialog Suchen", "");
+  AnzeigeLoeschen(oSortAbsteigend, {frm6_imgSchere, frm6_imgPersoenlich, frm6_imgMarkierten, frm6_imgListeEnde,
+                                    frm6_imgEditor, frm6_imgExport});
 }

@@ -1,6 +1,16 @@
 #include "app/scanner/anmeldung/anmeldung.h"
 
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/informationen/informationsreiter.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace scanner {
 
@@ -10,7 +20,7 @@ TForm4::TForm4(TComponent* AOwner) : AnmeldeDialog(AOwner) { BreitAnordnen(); }
 
 void TForm4::AngemeldetZeigen(const String& Beschriftung) {
   Hauptfenster()->frm1_lblBenutzer->Caption = Beschriftung;
-  Hauptfenster()->frm1_rtfInfoKundeMouseDown(Hauptfenster()->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+  Hauptfenster()->zInformationen->frm1_rtfInfoKundeMouseDown(mbMiddle);
 }
 
 void TForm4::AnmeldungAbgebrochen() {

@@ -9,14 +9,23 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/scanner/export.h"
+#include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration/konfiguration.h"
+#include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/scanliste.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/graphics/symbols.h"
 
 namespace scanner {
@@ -82,7 +91,7 @@ void TForm2::Vorbereiten() {
   Hauptfenster()->oIndex1 = false;
   const int typ = iTyp();
   if (typ == 1) {
-    frm2_grdQuelle = Hauptfenster()->frm1_grd3_Liste;
+    frm2_grdQuelle = Hauptfenster()->zListe->frm1_grd3_Liste;
     Caption = "Datensatz (Eintrag)";
   } else if (typ == 2) {
     frm2_grdQuelle = Hauptfenster()->zGeraete->frm1_grd6_Geraete;

@@ -2,8 +2,8 @@
 // The scanner's entries tab: the result tree built from the rows of the list grid (domains and
 // workgroups, their servers and PCs, the shares and printer shares of each server, information
 // lines under servers and shares) and the entry grid that shows one scan row field by field.
-// Here: the tree's build and the entry look-up as functions of their own; the tab's handlers are
-// TForm1's (eintraege.cpp).
+// Here: the tree's build and the entry look-up as functions of their own; the tab's controls and
+// handlers are EintraegeReiter's (eintraegereiter.h).
 #include <functional>
 #include <string_view>
 #include <vector>

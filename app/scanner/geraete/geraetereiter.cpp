@@ -13,8 +13,15 @@
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/liste/scanliste.h"
 #include "app/scanner/suchdialog/suchdialog.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace scanner {
 

@@ -15,11 +15,21 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/informationen/informationsreiter.h"
+#include "app/scanner/netzwerk/netzbefehlsreiter.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace scanner {
 
@@ -157,7 +167,7 @@ String TForm3::OptionAktuell(int Nummer) { return ScannerOptionWert(Nummer); }
 
 void TForm3::PfadInfoNeu() {}
 void TForm3::KundenInfoNeu() {
-  Hauptfenster()->frm1_rtfInfoKundeMouseDown(Hauptfenster()->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+  Hauptfenster()->zInformationen->frm1_rtfInfoKundeMouseDown(mbMiddle);
 }
 void TForm3::BenutzerBeschriften(const String& Text) { Hauptfenster()->frm1_lblBenutzer->Caption = Text; }
 
@@ -237,10 +247,10 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
     // The network password is kept out of the options file.
     OptionEintragen(nummer, nummer == kPasswortOption ? String() : wert, OptionenDatei());
     ScannerOptionSetzen(nummer, wert);
-    f.frm1_ed4_Benutzer->Text = f.zScanBenutzer;
-    f.frm1_ed4_Password->Text = f.zScanPasswort;
-    f.frm1_ed4_Benutzer->ReadOnly = !f.oUserEingab;
-    f.frm1_ed4_Password->ReadOnly = !f.oUserEingab;
+    f.zNetzBefehle->frm1_ed4_Benutzer->Text = f.zScanBenutzer;
+    f.zNetzBefehle->frm1_ed4_Password->Text = f.zScanPasswort;
+    f.zNetzBefehle->frm1_ed4_Benutzer->ReadOnly = !f.oUserEingab;
+    f.zNetzBefehle->frm1_ed4_Password->ReadOnly = !f.oUserEingab;
     if (nummer == 21) f.RepaintToolBar();
     if (ScannerOptionNeustart(nummer))
       ShowMessage("Bitte starten Sie " + f.zProgTitel + " neu,\rdamit die Änderung wirksam wird.");

@@ -4,7 +4,7 @@
 // rows from one run to the next: a header line "|*|<save time>|<description>||", then the rows as
 // the grid holds them, each line ended by CR LF, in the program's code page byte for byte.
 // Here: the file's text both ways, the look of a list cell, the search marks and the pictures of
-// the kinds; the tab's handlers are TForm1's (scanliste.cpp).
+// the kinds; the tab's controls and handlers are ListenReiter's (listenreiter.h).
 #include <initializer_list>
 #include <string>
 #include <string_view>

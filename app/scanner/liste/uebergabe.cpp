@@ -7,7 +7,9 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/liste/listenreiter.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -16,7 +18,11 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace scanner {
 
@@ -79,7 +85,7 @@ Uebergabe::Uebergabe(TForm1& Fenster) : f_(Fenster) {
        "Alle Daten als Template an Velorin übergeben", 4, 220},
       {&Uebergabe::frm1_img3_KX4UebergabeAkt, f_.frm1_tab3_Liste, "frm1_img3_KX4UebergabeAkt", 39,
        "Aktuellen Datensatz als Template an Velorin übergeben", 4, 240},
-      {&Uebergabe::frm1_img2_KX4, f_.frm1_pan2_TreeView, "frm1_img2_KX4", 25, "Datenübergabe an Velorin", 228, 4},
+      {&Uebergabe::frm1_img2_KX4, f_.zEintraege->frm1_pan2_TreeView, "frm1_img2_KX4", 25, "Datenübergabe an Velorin", 228, 4},
   };
   for (const auto& b : kBilder) {
     this->*b.bild =
@@ -111,7 +117,7 @@ void Uebergabe::frm1_img3_KX4UebergabeAlleClick() {
                               MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   const String datei = ziel.Ordner + UebergabeDateiname();
-  auto* liste = f_.frm1_grd3_Liste;
+  auto* liste = f_.zListe->frm1_grd3_Liste;
   if (!liste || liste->RowCount <= 1) {
     ShowMessage("In der Eintragsliste sind keine Daten vorhanden.\r"
                 "Führen Sie erst im Reiter 'Scanner' einen Netzwerkscan durch.");

@@ -9,6 +9,7 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/nettools/netzdaten.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
 #include "platform/net/adapters.h"
 #include "platform/net/drives.h"
 #include "platform/net/netcommands.h"
@@ -17,10 +18,14 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/win/process.h"
 
 namespace scanner {

@@ -4,9 +4,12 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/liste/uebergabe.h"
 #include "app/scanner/netzwerk/netzbefehle.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -14,9 +17,11 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/win/process.h"
 
 namespace scanner {
@@ -38,20 +43,27 @@ TMenuItem* Punkt(TForm* f, TMenuItem* oben, const char* name, const String& capt
 }  // namespace
 
 NetzBefehlsReiter::NetzBefehlsReiter(TForm1& Fenster) : f_(Fenster) {
+  // The account for drive mapping.
+  frm1_ed4_Benutzer = bau::Neu<TEdit>(&f_, f_.frm1_tab4_Netzwerk, "frm1_ed4_Benutzer", 8, 8, 150, 21);
+  frm1_ed4_Password = bau::Neu<TEdit>(&f_, f_.frm1_tab4_Netzwerk, "frm1_ed4_Password", 166, 8, 150, 21);
+  frm1_ed4_Password->PasswordChar = '*';
+}
+
+void NetzBefehlsReiter::Bauen() {
   using bau::Neu;
   TTabSheet* blatt = f_.frm1_tab4_Netzwerk;
   // The account of the adapter query, in the tab's first row.
   frm1_lbl4_Benutzer = Neu<TLabel>(&f_, blatt, "frm1_lbl4_Benutzer", 8, 12, 50, 13);
   frm1_lbl4_Benutzer->Caption = "Benutzer:";
-  f_.frm1_ed4_Benutzer->SetBounds(62, 8, 140, 21);
+  frm1_ed4_Benutzer->SetBounds(62, 8, 140, 21);
   frm1_lbl4_Password = Neu<TLabel>(&f_, blatt, "frm1_lbl4_Password", 216, 12, 50, 13);
   frm1_lbl4_Password->Caption = "Passwort:";
-  f_.frm1_ed4_Password->SetBounds(270, 8, 140, 21);
+  frm1_ed4_Password->SetBounds(270, 8, 140, 21);
   frm1_chk4_Password = Neu<TCheckBox>(&f_, blatt, "frm1_chk4_Password", 420, 10, 130, 17);
   frm1_chk4_Password->Caption = "Zeichen anzeigen";
   frm1_chk4_Password->OnClick = [this](TObject*) { frm1_chk4_PasswordClick(); };
-  f_.frm1_ed4_Benutzer->OnChange = [this](TObject*) { frm1_ed4_BenutzerChange(); };
-  f_.frm1_ed4_Password->OnChange = [this](TObject*) { frm1_ed4_PasswordChange(); };
+  frm1_ed4_Benutzer->OnChange = [this](TObject*) { frm1_ed4_BenutzerChange(); };
+  frm1_ed4_Password->OnChange = [this](TObject*) { frm1_ed4_PasswordChange(); };
 
   frm1_btn4_Adapter = Neu<TButton>(&f_, blatt, "frm1_btn4_Adapter", 8, 244, 160, 25);
   frm1_btn4_Adapter->Caption = "&Adapter ermitteln";
@@ -172,7 +184,7 @@ void NetzBefehlsReiter::frm1_btn4_AdapterClick() {
 
 void NetzBefehlsReiter::frm1_img2_MappingClick() {
   RunGuarded("TForm1::frm1_btn4_TestClick", [&] {
-    auto* grid = f_.frm1_grd2_Eintrag;
+    auto* grid = f_.zEintraege->frm1_grd2_Eintrag;
     const String satz = grid ? String(grid->Cells[1][0]) : String();
     const String host = DateiPipe(1, 4, satz, "!!");
     const String freigabe = DateiPipe(1, 7, satz, "!!");
@@ -214,13 +226,13 @@ void NetzBefehlsReiter::frm1_menuNetz_NetzVerwaltungClick() {
 }
 
 void NetzBefehlsReiter::frm1_chk4_PasswordClick() {
-  f_.frm1_ed4_Password->PasswordChar = frm1_chk4_Password->Checked ? '\0' : '*';
-  f_.frm1_ed4_Password->Invalidate();
+  frm1_ed4_Password->PasswordChar = frm1_chk4_Password->Checked ? '\0' : '*';
+  frm1_ed4_Password->Invalidate();
 }
 
-void NetzBefehlsReiter::frm1_ed4_BenutzerChange() { f_.zScanBenutzer = Trim(f_.frm1_ed4_Benutzer->Text()); }
+void NetzBefehlsReiter::frm1_ed4_BenutzerChange() { f_.zScanBenutzer = Trim(frm1_ed4_Benutzer->Text()); }
 
-void NetzBefehlsReiter::frm1_ed4_PasswordChange() { f_.zScanPasswort = Trim(f_.frm1_ed4_Password->Text()); }
+void NetzBefehlsReiter::frm1_ed4_PasswordChange() { f_.zScanPasswort = Trim(frm1_ed4_Password->Text()); }
 
 void NetzBefehlsReiter::frm1_img4_ExportClick() {
   RunGuarded("TForm1::frm1_img4_ExportClick()",

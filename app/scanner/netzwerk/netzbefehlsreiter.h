@@ -9,6 +9,7 @@ class TForm;
 class TLabel;
 class TCheckBox;
 class TButton;
+class TEdit;
 class TImage;
 class TPopupMenu;
 class TMenuItem;
@@ -19,7 +20,13 @@ class TForm1;
 
 class NetzBefehlsReiter {
  public:
+  // Makes the account's two edits, the network tab's first controls in the window's creation
+  // order; Bauen() makes the rest.
   explicit NetzBefehlsReiter(TForm1& Fenster);
+  void Bauen();
+
+  // The account of the drive mapping and the adapter query.
+  TEdit *frm1_ed4_Benutzer, *frm1_ed4_Password;
 
   void frm1_btn4_AdapterClick();
   void frm1_img2_MappingClick();

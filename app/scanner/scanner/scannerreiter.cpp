@@ -11,9 +11,12 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/scanner/netzwerk/adresswerkzeuge.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/liste/listenreiter.h"
+#include "app/scanner/netzwerk/adresswerkzeuge.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -25,8 +28,10 @@
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/win/process.h"
 
 namespace scanner {
@@ -234,9 +239,16 @@ bool Zarazuderud(int Art, const String& Auswahl, LaufZiel& Ziel, net::Enumerator
 }
 
 ScannerReiter::ScannerReiter(TForm1& Fenster) : Nachschlag(StandardNachschlag()), f_(Fenster) {
+  Aufzaehler = [] { return net::NewEnumerator(); };
+  // The scan-running panel (placed and captioned by the run).
+  frm1_pan1_Info = bau::Neu<TPanel>(&f_, f_.frm1_tab1_Scanner, "frm1_pan1_Info", 8, 8, 247, 24);
+  frm1_pan1_Info->BevelOuter = bvNone;
+  frm1_pan1_Info->Visible = false;
+}
+
+void ScannerReiter::Bauen() {
   using bau::Neu;
   TTabSheet* blatt = f_.frm1_tab1_Scanner;
-  Aufzaehler = [] { return net::NewEnumerator(); };
 
   frm1_grp1_Optionen = Neu<TGroupBox>(&f_, blatt, "frm1_grp1_Optionen", 30, 4, 560, 136);
   frm1_grp1_Optionen->Caption = "Angaben für Scans";
@@ -289,7 +301,7 @@ ScannerReiter::ScannerReiter(TForm1& Fenster) : Nachschlag(StandardNachschlag())
   for (TControl* c : std::initializer_list<TControl*>{frm1_lbl1_DomainWG, frm1_btn1_Combos}) c->Visible = f_.oDebug;
 
   // The wait panel of the tab stands over the group box while a scan runs.
-  TPanel* warten = f_.frm1_pan1_Info;
+  TPanel* warten = frm1_pan1_Info;
   warten->SetBounds(150, 60, 247, 24);
   warten->Caption = "Bitte warten - Scanvorgang läuft...";
   warten->Color = clYellow;
@@ -374,8 +386,8 @@ void ScannerReiter::frm1_btn1_ScanDomainClick() {
 void ScannerReiter::Sperren(bool Gesperrt) {
   for (TTabSheet* t : {f_.frm1_tab2_Eintraege, f_.frm1_tab3_Liste, f_.frm1_tab4_Netzwerk, f_.frm1_tab5_Info})
     t->TabVisible = !Gesperrt;
-  f_.frm1_pan1_Info->Visible = Gesperrt;
-  if (Gesperrt) f_.frm1_pan1_Info->BringToFront();
+  frm1_pan1_Info->Visible = Gesperrt;
+  if (Gesperrt) frm1_pan1_Info->BringToFront();
   frm1_grp1_Optionen->Enabled = !Gesperrt;
   frm1_rtf1_Info->Enabled = !Gesperrt;
   f_.frm1_ToolBar1->Enabled = !Gesperrt;
@@ -386,8 +398,8 @@ void ScannerReiter::Sperren(bool Gesperrt) {
 }
 
 void ScannerReiter::Lauf(int Tiefe) {
-  TStringGrid* liste = f_.frm1_grd3_Liste;
-  TLabel* titel = f_.frm1_lbl3_Titel10;
+  TStringGrid* liste = f_.zListe->frm1_grd3_Liste;
+  TLabel* titel = f_.zListe->frm1_lbl3_Titel10;
   bool gesperrt = false;
   try {
     const String texte[4] = {frm1_cb1_DomainWG->Text(), frm1_cb1_ServerPC->Text(), frm1_cb1_Laufwerk->Text(),
@@ -411,8 +423,8 @@ void ScannerReiter::Lauf(int Tiefe) {
     gesperrt = true;
     Sperren(true);
     frm1_clb1_Optionen->Visible = false;
-    if (TCheckListBox* o = f_.frm1_clb2_OptionenE) o->Visible = false;
-    f_.frm1_pan2_Info->Visible = true;
+    if (TCheckListBox* o = f_.zEintraege->frm1_clb2_OptionenE) o->Visible = false;
+    f_.zEintraege->frm1_pan2_Info->Visible = true;
     if (titel) titel->Caption = "Scanergebnis (0):";
     if (liste) {
       liste->Visible = false;
@@ -461,7 +473,7 @@ void ScannerReiter::Lauf(int Tiefe) {
     }
 
     const String beschreibung = "Scan von " + frm1_cb1_DomainWG->Text() + Beschreibungsende(Tiefe, frm1_cb1_ServerPC->Text());
-    if (TLabel* info = f_.frm1_lbl2_Info) info->Caption = " " + ZeitStempel(12, "") + " " + beschreibung;
+    if (TLabel* info = f_.zEintraege->frm1_lbl2_Info) info->Caption = " " + ZeitStempel(12, "") + " " + beschreibung;
     Log("Scanvorgang durchgeführt: " + beschreibung, clBlack, 1);
     Log("", clOlive, 2);
     Log("Aktualisiere Reiter 'Scanliste' (" + ZeitStempel(12, "") + ").  Bitte warten...", clOlive, 0);
@@ -498,11 +510,11 @@ void ScannerReiter::Lauf(int Tiefe) {
     Screen->Cursor = crDefault;
 
     if (f_.oAutoScan)
-      if (TButton* aktuell = f_.frm1_btn2_Aktuell) aktuell->Click();
+      if (TButton* aktuell = f_.zEintraege->frm1_btn2_Aktuell) aktuell->Click();
 
     f_.frm1_proBalken->Position = 0;
     if (titel) titel->Caption = "Scanergebnis (" + IntToStr(n) + "):";
-    f_.frm1_pan2_Info->Visible = false;
+    f_.zEintraege->frm1_pan2_Info->Visible = false;
     gesperrt = false;
     Sperren(false);
 

@@ -20,6 +20,7 @@ class TComboBox;
 class TButton;
 class TImage;
 class TLabel;
+class TPanel;
 class TCheckListBox;
 class TRichEdit;
 class TStringList;
@@ -56,7 +57,13 @@ String Beschreibungsende(int Tiefe, const String& ServerText);
 
 class ScannerReiter {
  public:
+  // Makes the scan-running panel, the tab's first control in the window's creation order; Bauen()
+  // makes the rest.
   explicit ScannerReiter(TForm1& Fenster);
+  void Bauen();
+
+  // "Bitte warten - Scanvorgang läuft...": in front of the scan controls while a scan runs.
+  TPanel* frm1_pan1_Info;
 
   TGroupBox* frm1_grp1_Optionen;
   TComboBox *frm1_cb1_DomainWG, *frm1_cb1_ServerPC, *frm1_cb1_Laufwerk, *frm1_cb1_Drucker;

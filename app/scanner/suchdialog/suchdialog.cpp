@@ -16,6 +16,7 @@
 #include "app/scanner/export.h"
 #include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/scanliste.h"
 #include "app/scanner/suchdialog/suchliste.h"
 #include "platform/vcl/core/files.h"
@@ -23,7 +24,12 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace scanner {
 
@@ -34,7 +40,7 @@ namespace {
 constexpr int kSuchTop = 198;
 constexpr int kListTop = 43;
 
-TStringGrid* Scanliste() { return Hauptfenster() ? Hauptfenster()->frm1_grd3_Liste : nullptr; }
+TStringGrid* Scanliste() { return Hauptfenster() ? Hauptfenster()->zListe->frm1_grd3_Liste : nullptr; }
 
 }  // namespace
 
@@ -46,7 +52,7 @@ void SuchdialogZeigen(bool Geraete, int Modus) {
   Form6->ShowModal();
 }
 
-TForm6::TForm6(TComponent* AOwner) : TForm(AOwner) {
+TForm6::TForm6(TComponent* AOwner) : SuchDialog(AOwner) {
   Name = "Form6";
   Caption = "Dialog Suchen";
   SetBounds(5, 5, 900, 600);
@@ -231,9 +237,7 @@ void TForm6::Dispatch(int tag) {
 void TForm6::FormShow(TObject*) {
   RunGuarded("TForm6::FormShow()", [&] {
     frm6_grdDaten->Visible = false;
-    e_ = suche::Lesen(Hauptfenster()->zKundeIni);
-    frm6_cbFilter->Items->Clear();
-    for (const String& f : e_.Verlauf) frm6_cbFilter->Items->Add(f);
+    EinstellungenLesen(Hauptfenster()->zKundeIni);
     // The scanner's smallest window is 640 x 400.
     int x = e_.StartX, y = e_.StartY, b = e_.StartB, h = e_.StartH;
     FensterPlatzieren(this, x, y, b, h, 640, 400);
@@ -267,17 +271,8 @@ void TForm6::frm6_chkModusLClick(TObject*) {
     zMaske = m.Maske;
     zListenTitel = m.Titel;
     const int top = oListenmodus ? kListTop : kSuchTop;
-    for (TControl* c : std::initializer_list<TControl*>{frm6_imgHilfe, frm6_imgOptionen, frm6_imgPersoenlich,
-                                                         frm6_imgSchere, frm6_imgListeStart, frm6_imgListeMarke,
-                                                         frm6_imgListeEnde, frm6_imgEditor, frm6_imgExport,
-                                                         frm6_imgHTML})
-      c->Top = top;
-    frm6_lblTitel5->Top = top + 2;
-    frm6_btnAnzeigen->Top = top - 4;
-    frm6_btnBeenden->Top = top - 4;
-    frm6_clbOptionen->Top = top + 22;
-    frm6_grdDaten->Top = top + 26;
-    frm6_panSuchen->Visible = !oListenmodus;
+    Gesicht(top, {frm6_imgHilfe, frm6_imgOptionen, frm6_imgPersoenlich, frm6_imgSchere, frm6_imgListeStart,
+                  frm6_imgListeMarke, frm6_imgListeEnde, frm6_imgEditor, frm6_imgExport, frm6_imgHTML});
     frm6_imgSchere->Visible = !oListenmodus;
     frm6_imgPersoenlich->Visible = oListenmodus;
     frm6_lblTitel1->Caption = zListenTitel;
@@ -364,17 +359,8 @@ void TForm6::FormClose(TObject*, TCloseAction&) {
     frm6_tmrStart->Enabled = false;
     frm6_clbOptionen->Visible = false;
     frm6_panPersoenlich->Visible = false;
-    const String ini = Hauptfenster()->zKundeIni;
-    if (FileExists(ini)) FileSetAttr(ini, 0);
-    e_.StartX = Left;
-    e_.StartY = Top;
-    e_.StartB = Width;
-    e_.StartH = Height;
-    e_.Verlauf.clear();
-    for (int i = 0; i < frm6_cbFilter->Items->Count; ++i) e_.Verlauf.push_back(frm6_cbFilter->Items->Strings[i]);
-    e_.Aktuell = Trim(frm6_cbFilter->Text());
     e_.PersoIndex = iPersoIndex;
-    suche::Schreiben(ini, e_, Hauptfenster()->oKoordinaten);
+    EinstellungenSchreiben(Hauptfenster()->zKundeIni, Hauptfenster()->oKoordinaten);
   });
   // The main window comes back also when the settings could not be written.
   Hauptfenster()->Enabled = true;
@@ -410,26 +396,7 @@ void TForm6::frm6_btnListeAktClick(TObject*) {
   });
 }
 
-void TForm6::frm6_cbFilterChange(TObject*) {
-  bool ersetzt = false;
-  const String neu = suche::Wortoperatoren(frm6_cbFilter->Text(), ersetzt);
-  if (ersetzt) {
-    frm6_cbFilter->Text = neu;
-    frm6_cbFilter->SelStart = static_cast<int>(neu.size());
-  }
-}
-
-void TForm6::frm6_cbFilterKeyPress(TObject*, char& Key) {
-  if (Key == '"') {
-    Key = '\'';
-    return;
-  }
-  if (Key != '*') return;
-  // The "*" is typed all the same; the menu, shown once it stands in the text, offers the number
-  // to put behind it.
-  frm6_btnPopup->Tag = frm6_cbFilter->SelStart + 1;
-  Application->Post([this] { Feldmenue(true); });
-}
+void TForm6::frm6_cbFilterChange(TObject*) { Wortoperatoren(); }
 
 void TForm6::Feldmenue(bool Zeigen) {
   RunGuarded("TForm6::frm6_cbFilterKeyPress()", [&] {
@@ -464,10 +431,7 @@ void TForm6::frm6_btnPopupClick(TObject* Sender) {
     auto* m = dynamic_cast<TMenuItem*>(Sender);
     if (!m || m->Tag + 1 >= 999) return;
     if (p == 0) p = 1;
-    const String neu = suche::FeldEinfuegen(frm6_cbFilter->Text(), p, m->Tag + 1);
-    frm6_cbFilter->Text = neu;
-    frm6_cbFilter->SelStart = std::min(static_cast<int>(neu.size()), p + 4);
-    frm6_cbFilter->SelLength = 0;
+    FeldEinsetzen(frm6_cbFilter->Text(), p, m->Tag + 1);
   });
 }
 
@@ -561,7 +525,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     kit::Gitterzelle(c, Rect, teil, art, text, stil);
     // The "Typ" column shows the kind symbol of the row (field 17: the scan row's kind).
     if (!kopf && ACol == 2 && !Trim(text).empty() && Hauptfenster())
-      ArtSymbolZeichnen(c, Rect, Hauptfenster()->frm1_imgIcons,
+      ArtSymbolZeichnen(c, Rect, Hauptfenster()->zListe->frm1_imgIcons,
                         StrToIntDef(DateiPipe(1, 17, g->Cells[0][ARow], ""), -1), g->RowHeights[0] - 3);
     if (kopf && iSortR6 == ACol + 1) kit::Sortmarke(c, Rect, oSortAb, stil);
     if (!kopf && ACol > 0 && State.Contains(gdSelected)) kit::Auswahlrahmen(c, Rect, stil);
@@ -595,35 +559,17 @@ void TForm6::frm6_clbOptionenClickCheck(TObject*) {
     l->Tag = 0;
     if (tag == 1) {
       frm6_grdDaten->ColWidths[0] = 45;
-      l->Header[0] = true;
-      l->Checked[1] = e_.Stil.RahmenS;
-      l->Checked[2] = e_.Stil.RahmenZ;
-      l->Checked[3] = e_.Stil.ZeileOdd;
-      l->Checked[4] = e_.ListAusgeb;
-      l->Checked[5] = Hauptfenster()->oExHTML_Alle;
+      OptionenZeigen(Hauptfenster()->oExHTML_Alle);
     } else if (tag == 0) {
-      const bool vorher = e_.ListAusgeb;
-      e_.Stil.RahmenS = l->Checked[1];
-      e_.Stil.RahmenZ = l->Checked[2];
-      e_.Stil.ZeileOdd = l->Checked[3];
-      e_.ListAusgeb = l->Checked[4];
-      Hauptfenster()->oExHTML_Alle = l->Checked[5];
-      if (oListenmodus && vorher != e_.ListAusgeb) frm6_btnListeAktClick(frm6_btnListeAkt);
+      if (OptionenUebernehmen(Hauptfenster()->oExHTML_Alle) && oListenmodus) frm6_btnListeAktClick(frm6_btnListeAkt);
     }
     frm6_grdDaten->Invalidate();
   });
 }
 
 void TForm6::frm6_imgSchereClick(TObject*) {
-  oSortAb = false;
-  iSortR6 = 1;
-  frm6_grdDaten->RowCount = 2;
-  frm6_grdDaten->Cells[0][1] = "||";
-  frm6_lblTitel5->Caption = "Daten (0):";
-  for (TControl* c : std::initializer_list<TControl*>{frm6_imgPersoenlich, frm6_imgSchere, frm6_imgListeStart,
-                                                       frm6_imgListeMarke, frm6_imgListeEnde, frm6_imgEditor,
-                                                       frm6_imgExport})
-    c->Visible = false;
+  AnzeigeLoeschen(oSortAb, {frm6_imgPersoenlich, frm6_imgSchere, frm6_imgListeStart, frm6_imgListeMarke,
+                            frm6_imgListeEnde, frm6_imgEditor, frm6_imgExport});
 }
 
 void TForm6::Ausgeben(int modus) {
@@ -645,9 +591,6 @@ void TForm6::frm6_imgHTMLClick(TObject*) {
 }
 void TForm6::frm6_imgEditorClick(TObject*) {
   RunGuarded("TForm6::frm6_imgEditorClick()", [&] { Ausgeben(20); });
-}
-void TForm6::frm6_imgHilfeClick(TObject*) {
-  HilfeFunktion(1, 0, oListenmodus ? "Dialog Listen" : "Dialog Suchen", "");
 }
 void TForm6::frm6_imgInformationClick(TObject*) {
   Application->MessageBox(suche::Information(true), "Information", MB_OK | MB_ICONINFORMATION);
@@ -739,35 +682,6 @@ void TForm6::frm6_btn1_AktualisierenClick(TObject*) {
   });
 }
 
-void TForm6::frm6_img1_LadenClick(TObject* Sender) {
-  RunGuarded("TForm6::frm6_img1_LadenClick()", [&] {
-    if (frm6_lb1_Auswahl->ItemIndex < 0) {
-      ShowMessage(
-          "Markieren Sie erst in der Liste einen Eintrag.\r\rSie können eine Auswahl auch mit einem Doppelklick\r"
-          "der linken Maustaste auslösen.");
-      return;
-    }
-    frm6_btn1_ListeAktClick(Sender);
-  });
-}
-
-// A personal list shows its title (field 1 of its line; the whole line in debug mode), every second
-// entry on a tinted ground.
-void TForm6::frm6_lb1_AuswahlDrawItem(TWinControl*, int Index, const TRect& Rect, TOwnerDrawState) {
-  RunGuarded("TForm6::frm6_lb1_AuswahlDrawItem()", [&] {
-    TListBox* lb = frm6_lb1_Auswahl;
-    if (Index < 0 || Index >= lb->Items->Count) return;
-    const String z = lb->Items->Strings[Index];
-    const String text = kit::Debug() ? z : Trim(DateiPipe(1, 1, z, ""));
-    kit::Listeneintrag(lb->Canvas, Rect, Index, lb->Enabled(), text);
-  });
-}
-
-void TForm6::frm6_cbFilterExit(TObject* Sender) {
-  frm6_cbFilterChange(Sender);
-  frm6_btnFilterGo->Default = false;
-}
-
 void TForm6::frm6_lb1_AuswahlClick(TObject*) {
   const int i = frm6_lb1_Auswahl->ItemIndex;
   if (i < 0) return;
@@ -795,11 +709,6 @@ void TForm6::frm6_btn1_ListeAktClick(TObject*) {
   });
 }
 
-void TForm6::frm6_clb1_FelderClickCheck(TObject*) {
-  if (frm6_clb1_Felder->Items->Count > 1 && !frm6_clb1_Felder->Checked[1]) {
-    frm6_clb1_Felder->Checked[1] = true;
-    ShowMessage("Das Feld '" + Trim(DateiPipe(1, 1, Hauptfenster()->zTGeraete, "")) + "' muss immer aktiviert sein.");
-  }
-}
+void TForm6::frm6_clb1_FelderClickCheck(TObject*) { ErstesFeldHalten(Hauptfenster()->zTGeraete); }
 
 }  // namespace scanner

@@ -101,15 +101,15 @@ TEST_F(ScannerTest, TheEntriesSplitterKeepsTheTreeWiderThan250) {
   for (const auto& [breite, erlaubt] : {std::pair{250, false}, {120, false}, {251, true}, {400, true}}) {
     int neu = breite;
     bool ok = true;
-    Form1->frm1_spl2_Splitter->OnCanResize(Form1->frm1_spl2_Splitter, neu, ok);
+    Form1->zEintraege->frm1_spl2_Splitter->OnCanResize(Form1->zEintraege->frm1_spl2_Splitter, neu, ok);
     EXPECT_EQ(ok, erlaubt) << breite;
   }
   // A drag that the splitter takes widens the tree panel, which the settings keep at the close.
-  Form1->frm1_pan2_TreeView->Width = 260;
-  EXPECT_TRUE(Form1->frm1_spl2_Splitter->DragBy(40));
-  EXPECT_EQ(Form1->frm1_pan2_TreeView->Width, 300);
-  EXPECT_FALSE(Form1->frm1_spl2_Splitter->DragBy(-60));
-  EXPECT_EQ(Form1->frm1_pan2_TreeView->Width, 300);
+  Form1->zEintraege->frm1_pan2_TreeView->Width = 260;
+  EXPECT_TRUE(Form1->zEintraege->frm1_spl2_Splitter->DragBy(40));
+  EXPECT_EQ(Form1->zEintraege->frm1_pan2_TreeView->Width, 300);
+  EXPECT_FALSE(Form1->zEintraege->frm1_spl2_Splitter->DragBy(-60));
+  EXPECT_EQ(Form1->zEintraege->frm1_pan2_TreeView->Width, 300);
 }
 
 TEST_F(ScannerTest, TheWindowKeepsItsSmallestSizeAndTheDebugSwitchShowsItsControls) {
@@ -121,14 +121,14 @@ TEST_F(ScannerTest, TheWindowKeepsItsSmallestSizeAndTheDebugSwitchShowsItsContro
   Form1->frm1_menuZusatz_AdminDebugClick(nullptr);
   EXPECT_TRUE(Form1->oDebug);
   EXPECT_TRUE(Form1->frm1_symDebug->Visible);
-  EXPECT_EQ(Form1->frm1_pan1_Info->Width, 47);
-  EXPECT_TRUE(Form1->frm1_pan2_Info->Visible);
+  EXPECT_EQ(Form1->zScanner->frm1_pan1_Info->Width, 47);
+  EXPECT_TRUE(Form1->zEintraege->frm1_pan2_Info->Visible);
   // A debug text in the caption goes with the debug mode: the exit question names the program.
   Form1->zProgTitel = "Zarazuderud";
   Form1->Caption = "Suche nach: pc";
   Form1->frm1_menuZusatz_AdminDebugClick(nullptr);
   EXPECT_FALSE(Form1->frm1_symDebug->Visible);
-  EXPECT_EQ(Form1->frm1_pan1_Info->Width, 247);
+  EXPECT_EQ(Form1->zScanner->frm1_pan1_Info->Width, 247);
   EXPECT_EQ(Form1->Caption(), "Zarazuderud");
   Headless()->Answer(IDNO, "Wollen Sie das Programm >Zarazuderud< wirklich beenden?");
   Form1->frm1_menuDatei_BeendenClick(nullptr);
@@ -207,11 +207,11 @@ TEST_F(ScannerTest, TheJournalPaneIsExportedByItsImageAndByADoubleClick) {
   for (const bool doppelt : {false, true}) {
     SCOPED_TRACE(doppelt ? "double click" : "image");
     std::filesystem::remove(datei);
-    Form1->frm1_rtf5_Logbuch->Clear();
-    Form1->frm1_rtf5_Logbuch->Lines->Add(doppelt ? "Zeile B" : "Zeile A");
+    Form1->zInformationen->frm1_rtf5_Logbuch->Clear();
+    Form1->zInformationen->frm1_rtf5_Logbuch->Lines->Add(doppelt ? "Zeile B" : "Zeile A");
     const size_t vorher = launcher->Calls.size();
-    if (doppelt) Form1->frm1_rtf5_Logbuch->OnDblClick(Form1->frm1_rtf5_Logbuch);
-    else Form1->frm1_img5_ExportL->OnClick(Form1->frm1_img5_ExportL);
+    if (doppelt) Form1->zInformationen->frm1_rtf5_Logbuch->OnDblClick(Form1->zInformationen->frm1_rtf5_Logbuch);
+    else Form1->zInformationen->frm1_img5_ExportL->OnClick(Form1->zInformationen->frm1_img5_ExportL);
     ASSERT_TRUE(std::filesystem::exists(datei));
     std::ifstream in(datei, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

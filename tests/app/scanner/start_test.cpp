@@ -174,7 +174,7 @@ TEST_F(ScannerTest, TheNetworkPasswordIsStoredProtectedAndReadBack) {
   Starten();
   // An earlier file holds it in clear: taken as it is.
   EXPECT_EQ(Form1->zScanPasswort, "alt-klar");
-  EXPECT_EQ(Form1->frm1_ed4_Password->Text(), "alt-klar");
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Password->Text(), "alt-klar");
   Form1->zScanPasswort = "Geheim!42";
   Form1->Close();
   const std::string text = Lesen(Pfad("Kunde/kunde_Zarazuderud.ini"));

@@ -37,7 +37,7 @@ TEST_F(ClientTest, RegisteringWritesTheEightLinesAndShowsTheComputer) {
   // Once more after a login: one file, the newer user and start time. The name is lower case.
   rechner = "PC-Scan";
   f->zAktBenutzer = "|Technik||1|||";
-  f->frm1_rtfInfoKunde->Hint = "16.12.2026, 09:00:00";
+  f->zInformationen->frm1_rtfInfoKunde->Hint = "16.12.2026, 09:00:00";
   EXPECT_EQ(scanner::Clienten(1), Datei("Client_pc-scan.dat"));
   TStringList zeilen;
   zeilen.LoadFromFile(Datei("Client_pc-scan.dat"));
@@ -101,10 +101,10 @@ TEST_F(ClientTest, TheEndDeletesOnlyThisScannersOwnFile) {
 
   // The main program on the same computer wrote its file after the scanner's: it stays.
   scanner::Clienten(1);
-  f->frm1_rtfInfoKunde->Hint = "16.12.2026, 08:30:00";  // the main program's own start
+  f->zInformationen->frm1_rtfInfoKunde->Hint = "16.12.2026, 08:30:00";  // the main program's own start
   f->zUpdatePfad = "/srv/update/";
   ASSERT_EQ(::Clienten(1), Datei("Client_pc-scan.dat"));
-  f->frm1_rtfInfoKunde->Hint = "16.12.2026, 08:00:00";
+  f->zInformationen->frm1_rtfInfoKunde->Hint = "16.12.2026, 08:00:00";
   EXPECT_FALSE(scanner::ClientdateiEntfernen());
   EXPECT_TRUE(FileExists(Datei("Client_pc-scan.dat")));
 

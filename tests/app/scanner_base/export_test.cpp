@@ -21,7 +21,7 @@ class ExportTest : public ScannerFensterTest {
   String Text() const { return String(LoadFileData(Temp("Export.txt"))); }
   // The scan list: titles in cell (0, 0), each row's record in column 0, plain cells beside it.
   TStringGrid* Liste(int spalten = 4) {
-    TStringGrid* g = f->frm1_grd3_Liste;
+    TStringGrid* g = f->zListe->frm1_grd3_Liste;
     g->ColCount = spalten;
     g->RowCount = 4;
     g->Rows[0]->CommaText = "\"x|Name|IP|Typ|\",Name,IP,Typ";

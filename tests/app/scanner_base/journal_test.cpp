@@ -25,13 +25,13 @@ TEST_F(JournalTest, EachKindAppendsToItsMonthlyFileAndThePaneInItsColour) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.art);
-    f->frm1_rtf5_Logbuch->Clear();
+    f->zInformationen->frm1_rtf5_Logbuch->Clear();
     ASSERT_EQ(scanner::BerichtFunktion(3, fall.art, "Programm gestartet (PC: pc-scan)"), 1);
     ASSERT_EQ(scanner::BerichtFunktion(3, fall.art, "Zweite\r\nZeile"), 1);
     EXPECT_EQ(LoadFileData(f->zBerichtePfad + fall.datei),
               "16.12.2026, 09:05:07  User: Kunde   Programm gestartet (PC: pc-scan)\r\n"
               "16.12.2026, 09:05:07  User: Kunde   Zweite\r\nZeile\r\n");
-    const auto& absaetze = f->frm1_rtf5_Logbuch->Document().Paragraphs();
+    const auto& absaetze = f->zInformationen->frm1_rtf5_Logbuch->Document().Paragraphs();
     ASSERT_GE(absaetze.size(), 1u);
     EXPECT_EQ(absaetze[0].PlainText(), " 16.12.2026, 09:05:07  User: Kunde   Programm gestartet (PC: pc-scan)");
     const richtext::CharFormat& format = absaetze[0].Runs.at(0).Format;
@@ -75,7 +75,7 @@ TEST_F(JournalTest, FolderAndFileOpenAndTheFaultsEndInTheBox) {
   EXPECT_EQ(launcher->Calls.back().Argv.back(), f->zBerichtePfad + "2026-12  Bericht_3_Konfiguration.txt");
   EXPECT_EQ(scanner::BerichtFunktion(7, 1, "nichts"), 1);
   EXPECT_EQ(launcher->Calls.size(), 2u);
-  f->frm1_rtf5_Logbuch->Clear();
+  f->zInformationen->frm1_rtf5_Logbuch->Clear();
 
   // A kind without a file, and a journal folder that is missing: the box, 0, nothing in the pane.
   H()->Answer(IDOK, "FunktionenAllgemein::BerichtFunktion()");
@@ -83,7 +83,7 @@ TEST_F(JournalTest, FolderAndFileOpenAndTheFaultsEndInTheBox) {
   f->zBerichtePfad = Pfad("fehlt/");
   H()->Answer(IDOK, "FunktionenAllgemein::BerichtFunktion()");
   EXPECT_EQ(scanner::BerichtFunktion(3, 1, "kein Ordner"), 0);
-  EXPECT_EQ(f->frm1_rtf5_Logbuch->Lines->Count, 0);
+  EXPECT_EQ(f->zInformationen->frm1_rtf5_Logbuch->Lines->Count, 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
 }
 

@@ -54,7 +54,7 @@ class ScannerFensterTest : public KopflosTest<> {
     f->zVersionen = "|2.0.14|";
     f->zAktBenutzer = "|Kunde||" + Rechte(true) + "||16.12.2026, 08:00:00|";
     f->zHTML_Daten = "|Arial|2|Arial;Times New Roman|11|1|";
-    f->frm1_rtfInfoKunde->Hint = "16.12.2026, 08:00:00";
+    f->zInformationen->frm1_rtfInfoKunde->Hint = "16.12.2026, 08:00:00";
   }
   void TearDown() override {
     scannertest::FormulareFreigeben();

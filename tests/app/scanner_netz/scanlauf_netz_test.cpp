@@ -157,7 +157,7 @@ TEST_F(ScanImNetzraum, AServerThatStopsDuringTheRunLogsItsLineAndTheRunGoesOn) {
   // The scan lock is undone.
   EXPECT_TRUE(r->frm1_grp1_Optionen->Enabled);
   EXPECT_TRUE(scanner::Form1->frm1_tab3_Liste->TabVisible);
-  EXPECT_FALSE(scanner::Form1->frm1_pan1_Info->Visible);
+  EXPECT_FALSE(scanner::Form1->zScanner->frm1_pan1_Info->Visible);
 }
 
 }  // namespace

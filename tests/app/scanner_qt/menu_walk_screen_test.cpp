@@ -113,9 +113,9 @@ TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
   Form1->zTabIndGera = "";
   Form1->frm1_menuKX_ListeLaden->Click();
   Settle();
-  Form1->frm1_grd3_Liste->RowCount = 3;
-  Form1->frm1_grd3_Liste->Cells[0][1] = "|TESTWG|Server/PC||SRV1|192.0.2.11|||||||||||7|";
-  Form1->frm1_grd3_Liste->Cells[0][2] = "|TESTWG|Freigabe||SRV1||||daten|||||||||11|";
+  Form1->zListe->frm1_grd3_Liste->RowCount = 3;
+  Form1->zListe->frm1_grd3_Liste->Cells[0][1] = "|TESTWG|Server/PC||SRV1|192.0.2.11|||||||||||7|";
+  Form1->zListe->frm1_grd3_Liste->Cells[0][2] = "|TESTWG|Freigabe||SRV1||||daten|||||||||11|";
   const struct {
     TCustomForm* form;
     std::function<void()> vorbereiten;

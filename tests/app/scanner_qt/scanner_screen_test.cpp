@@ -27,17 +27,23 @@
 
 #include "app/foundation/clienten.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/scanner/anmeldung/anmeldung.h"
 #include "app/scanner/clientdatei.h"
 #include "app/scanner/datenbank.h"
 #include "app/scanner/datensatzdialog/datensatzdialog.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration/konfiguration.h"
+#include "app/scanner/liste/listenreiter.h"
+#include "app/scanner/liste/uebergabe.h"
+#include "app/scanner/netzwerk/netzbefehlsreiter.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
+#include "app/scanner/scanner/scannerreiter.h"
 #include "app/scanner/suchdialog/suchdialog.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
@@ -48,7 +54,16 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/win/process.h"
 #include "programmordner.h"
 #include "support/bildschirm_fixture.h"
@@ -289,7 +304,7 @@ TEST_F(ScannerOnScreen, TheTreeLevelPopupIsDrawnByTheMenuPainter) {
       menu->close();
     }
   });
-  Form1->frm1_popTreeEbene->Popup(200, 200);
+  Form1->zEintraege->frm1_popTreeEbene->Popup(200, 200);
   Settle();
   helfer.start(30);
   ASSERT_FALSE(bild.isNull());
@@ -310,12 +325,12 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
   Form1->Reiter(4);
   Settle();
   Shot(Form1, "scanner_informationen");
-  EXPECT_NE(Form1->frm1_rtfInfoKunde->Lines->Text().find("Aktueller Benutzer\t: Admin"), std::string::npos);
+  EXPECT_NE(Form1->zInformationen->frm1_rtfInfoKunde->Lines->Text().find("Aktueller Benutzer\t: Admin"), std::string::npos);
   {
     // The journal pane's export image hands the pane, saved as rich text, to the viewer.
     RecordingLauncher* l = launcher;
     const size_t vorher = l->Calls.size();
-    QTest::mouseClick(W(Form1->frm1_img5_ExportL), Qt::LeftButton);
+    QTest::mouseClick(W(Form1->zInformationen->frm1_img5_ExportL), Qt::LeftButton);
     Settle();
     ASSERT_EQ(l->Calls.size(), vorher + 1);
     EXPECT_TRUE(std::string(l->Calls.back().Argv.back()).ends_with("Aktuelles_Logbuch.rtf"));
@@ -502,12 +517,12 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   NetzBefehlsReiter* b = Form1->zNetzBefehle.get();
   NetzwerkReiter* n = Form1->zNetzwerk.get();
   launcher->Calls.clear();
-  QTest::keyClicks(W(Form1->frm1_ed4_Benutzer), "admin");
+  QTest::keyClicks(W(Form1->zNetzBefehle->frm1_ed4_Benutzer), "admin");
   Settle();
   EXPECT_EQ(Form1->zScanBenutzer, "admin");
   Klick(b->frm1_chk4_Password);
   EXPECT_TRUE(b->frm1_chk4_Password->Checked);
-  EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '\0');
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Password->PasswordChar, '\0');
   Klick(b->frm1_btn4_Adapter);
   Klick(b->frm1_btn4_CMD);
   // The popup opens at the image and is closed again.
@@ -663,13 +678,13 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   Starten();
   ASSERT_FALSE(Form1->frm1_panInfoTafel->Visible) << "the start sequence did not end";
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
-  EXPECT_EQ(Form1->frm1_lbl3_Titel10->Caption(), "Scanergebnis (5):");
+  EXPECT_EQ(Form1->zListe->frm1_lbl3_Titel10->Caption(), "Scanergebnis (5):");
 
   // The list tab: kind pictures in their colours, the host of a server maroon, the address of an
   // option turned off silver, every second row light grey.
   Form1->Reiter(2);
   Settle();
-  TStringGrid* g = Form1->frm1_grd3_Liste;
+  TStringGrid* g = Form1->zListe->frm1_grd3_Liste;
   QImage bild = Shot(Form1, "scanner_liste");
   const QPoint o = Sichtbar(g).topLeft();
   auto zaehlen = [&](const QImage& b, int spalte, int zeile, const QColor& farbe) {
@@ -691,27 +706,27 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   EXPECT_EQ(hinten(3), QColor(255, 255, 255));
 
   // The search: the next row holding the text selected, every cell holding it yellow.
-  Form1->frm1_ed3_Suchen->Text = "srv1";
-  Klick(Form1->frm1_btn3_Suchen);
+  Form1->zListe->frm1_ed3_Suchen->Text = "srv1";
+  Klick(Form1->zListe->frm1_btn3_Suchen);
   g->TopRow = 1;  // (the search scrolled the found row to the top)
   g->LeftCol = 0;
   Settle();
   bild = Shot(Form1, "scanner_liste_suche");
   EXPECT_EQ(g->Row, 2);
-  EXPECT_EQ(Form1->frm1_btn3_Suchen->Caption(), "Weiter...");
+  EXPECT_EQ(Form1->zListe->frm1_btn3_Suchen->Caption(), "Weiter...");
   EXPECT_GT(zaehlen(bild, 3, 4, QColor(255, 255, 0)), 100);
   EXPECT_EQ(zaehlen(bild, 3, 3, QColor(255, 255, 0)), 0);
 
   // The tab's images and options answer; Escape leaves the window open.
-  Klick(Form1->frm1_img3_OptionenL);
-  EXPECT_TRUE(Form1->frm1_clb3_OptionenL->Visible);
+  Klick(Form1->zListe->frm1_img3_OptionenL);
+  EXPECT_TRUE(Form1->zListe->frm1_clb3_OptionenL->Visible);
   Shot(Form1, "scanner_liste_optionen");
-  Klick(Form1->frm1_img3_OptionenL);
-  Klick(Form1->frm1_img3_OptionenS);
-  Klick(Form1->frm1_img3_OptionenS);
-  for (TImage* b : {Form1->frm1_img3_ListeEnde, Form1->frm1_img3_ListeStart, Form1->frm1_img3_ListeMarke,
-                    Form1->frm1_img3_Datenfeld, Form1->frm1_img3_ExportG, Form1->frm1_img3_HTMLG, Form1->frm1_img3_Hilfe,
-                    Form1->frm1_img3_SaveLoad})
+  Klick(Form1->zListe->frm1_img3_OptionenL);
+  Klick(Form1->zListe->frm1_img3_OptionenS);
+  Klick(Form1->zListe->frm1_img3_OptionenS);
+  for (TImage* b : {Form1->zListe->frm1_img3_ListeEnde, Form1->zListe->frm1_img3_ListeStart, Form1->zListe->frm1_img3_ListeMarke,
+                    Form1->zListe->frm1_img3_Datenfeld, Form1->zListe->frm1_img3_ExportG, Form1->zListe->frm1_img3_HTMLG, Form1->zListe->frm1_img3_Hilfe,
+                    Form1->zListe->frm1_img3_SaveLoad})
     Klick(b);
   // The data field shows the row in the record dialog (closed by the helper); no export program
   // is set here; the help's topics file is missing.
@@ -726,15 +741,15 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   QTest::mouseDClick(W(g), Qt::LeftButton, Qt::NoModifier, QPoint(g->CellRect(0, 3).Left + 5, g->CellRect(0, 3).Top + 5));
   Settle();
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
-  EXPECT_EQ(DateiPipe(1, 4, Form1->frm1_grd2_Eintrag->Cells[1][0], "!!"), "SRV2");
+  EXPECT_EQ(DateiPipe(1, 4, Form1->zEintraege->frm1_grd2_Eintrag->Cells[1][0], "!!"), "SRV2");
 
   // The entries tab: the tree rebuilt, opened by level, a share selected: its server's row with the
   // share in the entry grid.
-  Klick(Form1->frm1_btn2_Aktuell);
-  Form1->frm1_menuPopTreeE_AlleAuf->Tag = 0;
-  Form1->frm1_menuPopTreeE_AlleAufClick(Form1->frm1_menuPopTreeE_AlleAuf);
+  Klick(Form1->zEintraege->frm1_btn2_Aktuell);
+  Form1->zEintraege->frm1_menuPopTreeE_AlleAuf->Tag = 0;
+  Form1->zEintraege->frm1_menuPopTreeE_AlleAufClick();
   Settle();
-  TTreeView* t = Form1->frm1_trv2_Scans;
+  TTreeView* t = Form1->zEintraege->frm1_trv2_Scans;
   TTreeNode* daten = nullptr;
   for (TTreeNode* n = t->Items->GetFirstNode(); n; n = n->GetNext())
     if (n->Text() == "daten") daten = n;
@@ -743,7 +758,7 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   QTest::mouseClick(W(t), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 3, r.Top + 4));
   Elapse(120);  // the tree reports the selection after 50 ms
   EXPECT_EQ(t->Selected, daten);
-  const String zeile = Form1->frm1_grd2_Eintrag->Cells[1][0];
+  const String zeile = Form1->zEintraege->frm1_grd2_Eintrag->Cells[1][0];
   EXPECT_EQ(DateiPipe(1, 4, zeile, "!!"), "SRV1");
   EXPECT_EQ(DateiPipe(1, 7, zeile, "!!"), "daten");
   bild = Shot(Form1, "scanner_eintraege");
@@ -762,8 +777,8 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
     if (n->ImageIndex == 16) {
       EXPECT_GT(zaehlenT(n, Farbe(clTeal)), 5);
     }
-  const TRect titel = Form1->frm1_grd2_Eintrag->CellRect(0, 3);
-  EXPECT_EQ(bild.pixelColor(Sichtbar(Form1->frm1_grd2_Eintrag).topLeft() + QPoint(titel.Right - 10, titel.Top + 3)),
+  const TRect titel = Form1->zEintraege->frm1_grd2_Eintrag->CellRect(0, 3);
+  EXPECT_EQ(bild.pixelColor(Sichtbar(Form1->zEintraege->frm1_grd2_Eintrag).topLeft() + QPoint(titel.Right - 10, titel.Top + 3)),
             Farbe(farbe::kBlassgruen));
 
   // A right click in the middle of a row belongs to that row's node: the node at the point the
@@ -788,21 +803,21 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   t->OnContextPopup = handler;
 
   // The tab's images answer; the search finds a node.
-  for (TImage* b : {Form1->frm1_img2_OptionenT, Form1->frm1_img2_OptionenT, Form1->frm1_img2_OptionenE,
-                    Form1->frm1_img2_OptionenE, Form1->frm1_img2_Ebenen, Form1->frm1_img2_ExportE, Form1->frm1_img2_HTMLE,
-                    Form1->frm1_img2_Hilfe, Form1->frm3_img2_Uebersicht})
+  for (TImage* b : {Form1->zEintraege->frm1_img2_OptionenT, Form1->zEintraege->frm1_img2_OptionenT, Form1->zEintraege->frm1_img2_OptionenE,
+                    Form1->zEintraege->frm1_img2_OptionenE, Form1->zEintraege->frm1_img2_Ebenen, Form1->zEintraege->frm1_img2_ExportE, Form1->zEintraege->frm1_img2_HTMLE,
+                    Form1->zEintraege->frm1_img2_Hilfe, Form1->zEintraege->frm3_img2_Uebersicht})
     Klick(b);
   for (const char* t :
        {"Das angegebene Exportprogramm kann nicht gefunden werden!?", "Diese Themendatei kann nicht gefunden werden!?"})
     EXPECT_TRUE(texte.Lesen(t)) << t << ": " << texte;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Aktuelle_Scandaten_TreeView.rtf"));
-  Form1->frm1_ed2_SuchenT->Text = "laser";
-  Klick(Form1->frm1_btn2_SuchenT);
+  Form1->zEintraege->frm1_ed2_SuchenT->Text = "laser";
+  Klick(Form1->zEintraege->frm1_btn2_SuchenT);
   ASSERT_NE(t->Selected, nullptr);
   EXPECT_EQ(t->Selected->Text(), "laser");
-  Klick(Form1->frm1_img2_OptionenT);
+  Klick(Form1->zEintraege->frm1_img2_OptionenT);
   Shot(Form1, "scanner_eintraege_optionen");
-  Klick(Form1->frm1_img2_OptionenT);
+  Klick(Form1->zEintraege->frm1_img2_OptionenT);
   EXPECT_EQ(texte.find("Exception"), std::string::npos) << texte;
   QTest::keyClick(W(t), Qt::Key_Escape);
   Settle();
@@ -854,7 +869,7 @@ TEST_F(ScannerOnScreen, AScanByClicksFillsTheScannerTab) {
   Klick(r->frm1_btn1_ScanBoth);
   EXPECT_EQ(Form1->frm1_slScanliste->Count, 7);
   EXPECT_TRUE(r->frm1_grp1_Optionen->Enabled);
-  EXPECT_FALSE(Form1->frm1_pan1_Info->Visible);
+  EXPECT_FALSE(Form1->zScanner->frm1_pan1_Info->Visible);
   EXPECT_TRUE(Form1->frm1_tab3_Liste->TabVisible);
   const String log = r->frm1_rtf1_Info->Lines->Text();
   for (const char* zeile : {"Domain/Workgroup: \tTESTWG\tKommentar: VELORINSRV", "Domäne/WG: TESTWG\tVELORINSRV\tKommentar: Testserver",
@@ -920,7 +935,7 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   {
     // "*" opens the menu of the scan list's field titles (closed here by the helper); its field 5
     // goes in behind the "*" as "05=>".
-    Form1->frm1_grd3_Liste->Cells[0][0] = "|Domain/Workgroup|Typ|Provider|Server/PC|IP-Adresse|";
+    Form1->zListe->frm1_grd3_Liste->Cells[0][0] = "|Domain/Workgroup|Typ|Provider|Server/PC|IP-Adresse|";
     const String vorher = Form6->frm6_cbFilter->Text();
     // Back in the field by a click (the search button had the focus), the caret at the end.
     QTest::mouseClick(W(Form6->frm6_cbFilter), Qt::LeftButton);
@@ -1101,7 +1116,7 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   EXPECT_TRUE(Form1->Enabled);
 
   // A scan row of the list tab; the menu, the button and the close box close the dialog.
-  TStringGrid* liste = Form1->frm1_grd3_Liste;
+  TStringGrid* liste = Form1->zListe->frm1_grd3_Liste;
   liste->RowCount = 3;
   liste->Cells[0][1] = ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {4, "SRV1"}, {5, "192.0.2.11"}, {16, "7"}});
   liste->Cells[0][2] = ScanZeile({{1, "TESTWG"}, {2, "Freigabe"}, {4, "SRV1"}, {7, "daten"}, {16, "11"}});
@@ -1154,7 +1169,7 @@ TEST_F(ScannerOnScreen, TheDatabaseLabelEndsLeftOfItsImages) {
 TEST_F(ScannerOnScreen, TheEntriesDescriptionLeavesTheMappingImageFree) {
   Starten();
   Form1->Reiter(1);
-  Form1->frm1_lbl2_Info->Caption =
+  Form1->zEintraege->frm1_lbl2_Info->Caption =
       " " + ZeitStempel(12, "") +
       " Domain/Workgroup: [alle Domains]  Server/PC: [alle Server/PC's]  Laufwerke: [alle Laufwerke/Freigaben]";
   TImage* bild = Form1->zNetzBefehle->frm1_img2_Mapping;
@@ -1162,7 +1177,7 @@ TEST_F(ScannerOnScreen, TheEntriesDescriptionLeavesTheMappingImageFree) {
     SCOPED_TRACE(breite);
     Form1->Width = breite;
     Settle();
-    const QRect text = Sichtbar(Form1->frm1_lbl2_Info), mapping = Sichtbar(bild);
+    const QRect text = Sichtbar(Form1->zEintraege->frm1_lbl2_Info), mapping = Sichtbar(bild);
     EXPECT_FALSE(text.intersects(mapping));
     EXPECT_EQ(mapping.size(), QSize(16, 16));
     EXPECT_TRUE(Sichtbar(Form1->frm1_tab2_Eintraege).contains(mapping));
@@ -1206,12 +1221,12 @@ TEST_F(ScannerOnScreen, TheWaitPanelShowsInFrontOfTheScanControlsDuringAScan) {
   Settle();
   Klick(r->frm1_btn1_ScanDomain);
   ASSERT_FALSE(waehrend.isNull());
-  const QRect panel = Sichtbar(Form1->frm1_pan1_Info);
+  const QRect panel = Sichtbar(Form1->zScanner->frm1_pan1_Info);
   int gelb = 0;
   for (int y = panel.top(); y <= panel.bottom(); ++y)
     for (int x = panel.left(); x <= panel.right(); ++x) gelb += waehrend.pixelColor(x, y) == QColor(255, 255, 0);
   EXPECT_GT(gelb, panel.width() * panel.height() / 2);
-  EXPECT_FALSE(Form1->frm1_pan1_Info->Visible);
+  EXPECT_FALSE(Form1->zScanner->frm1_pan1_Info->Visible);
 }
 
 // The device list's HTML export as a browser shows it (headless chromium, skipped where it is not

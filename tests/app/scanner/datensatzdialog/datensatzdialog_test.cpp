@@ -11,13 +11,21 @@
 #include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration/konfiguration.h"
+#include "app/scanner/liste/listenreiter.h"
+#include "app/scanner/scanner_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/clipbrd.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/graphics/bitmap.h"
-#include "app/scanner/scanner_fixture.h"
 
 using namespace scanner;
 
@@ -50,7 +58,7 @@ class DatensatzDialogTest : public ScannerTest {
     l->Cells[0][3] = ScanZeile({{1, "WG-Sued"}, {4, "PC3"}, {16, "7"}});
   }
   static TStringGrid* Geraete() { return Form1->zGeraete->frm1_grd6_Geraete; }
-  static TStringGrid* Liste() { return Form1->frm1_grd3_Liste; }
+  static TStringGrid* Liste() { return Form1->zListe->frm1_grd3_Liste; }
 
   // Runs the steps in the dialog once the start timer has loaded the record, then closes it with
   // "Beenden" when the steps left it open.
@@ -91,7 +99,7 @@ TEST_F(DatensatzDialogTest, BothGridsShowTheMarkedRowFieldByFieldAndWrapAround) 
     std::vector<String> namen;      // field 1 of rows 1 to 3
     std::vector<int> felder;        // data rows per shown row
   } faelle[] = {
-      {"scan list image", Liste(), [] { Klick(2, Form1->frm1_img3_Datenfeld); }, "Datensatz (Eintrag)",
+      {"scan list image", Liste(), [] { Klick(2, Form1->zListe->frm1_img3_Datenfeld); }, "Datensatz (Eintrag)",
        {"WG-Nord", "WG-Mitte", "WG-Sued"}, {20, 20, 20}},
       {"device image", Geraete(), [] { Klick(5, Form1->zGeraete->frm1_img6_Datenfeld); },
        "Datensatz (Gerät)", {"Alpha-Drucker", "Kurz", "Zeta-Switch"}, {61, 2, 61}},

@@ -8,10 +8,22 @@
 
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/scanliste.h"
-#include "platform/vcl/forms/headless.h"
+#include "app/scanner/scanner/scannerreiter.h"
 #include "app/scanner/scanner_fixture.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/headless.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace {
 
@@ -20,29 +32,29 @@ using scanner::Form1;
 class EintraegeTest : public ScannerTest {
  protected:
   static void Liste(const std::vector<String>& zeilen) {
-    TStringGrid* g = Form1->frm1_grd3_Liste;
+    TStringGrid* g = Form1->zListe->frm1_grd3_Liste;
     g->RowCount = static_cast<int>(zeilen.size()) + 1;
     for (size_t i = 0; i < zeilen.size(); ++i) g->Cells[0][static_cast<int>(i) + 1] = zeilen[i];
   }
   // The tree as indented lines "text [image]".
   static std::vector<String> Baum() {
     std::vector<String> z;
-    for (TTreeNode* n = Form1->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext())
+    for (TTreeNode* n = Form1->zEintraege->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext())
       z.push_back(String(2 * n->Level, ' ') + n->Text() + " [" + std::to_string(n->ImageIndex) + "]");
     return z;
   }
   static TTreeNode* Knoten(const String& text) {
-    for (TTreeNode* n = Form1->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext())
+    for (TTreeNode* n = Form1->zEintraege->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext())
       if (n->Text() == text) return n;
     ADD_FAILURE() << "no node " << text;
     return nullptr;
   }
   static void Waehlen(const String& text) {
-    Form1->frm1_trv2_Scans->Selected = Knoten(text);
+    Form1->zEintraege->frm1_trv2_Scans->Selected = Knoten(text);
     Headless()->AdvanceClock(60);  // the tree reports a selection after 50 ms
   }
-  static String Eintrag() { return Form1->frm1_grd2_Eintrag->Cells[1][0]; }
-  static void Bauen() { Form1->frm1_btn2_Aktuell->Click(); }
+  static String Eintrag() { return Form1->zEintraege->frm1_grd2_Eintrag->Cells[1][0]; }
+  static void Bauen() { Form1->zEintraege->frm1_btn2_Aktuell->Click(); }
 };
 
 const String kSrv1 = ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {3, "Microsoft Windows Network"}, {4, "SRV1"},
@@ -105,7 +117,7 @@ TEST_F(EintraegeTest, TheTreeHoldsDomainsServersSharesAndTheirLinesSortedAndColl
                         "    Comment:  [15]",
                         "    IP-Adr : <Option deaktiviert> [16]",
                     }));
-  for (TTreeNode* n = Form1->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext()) {
+  for (TTreeNode* n = Form1->zEintraege->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext()) {
     EXPECT_FALSE(n->Expanded) << n->Text();
     EXPECT_EQ(n->SelectedIndex, n->ImageIndex);
   }
@@ -145,7 +157,7 @@ TEST_F(EintraegeTest, ParentsAreTheFirstNodeInTreeOrderAndAnEmptyTreeGetsARootUn
   Bauen();
   EXPECT_EQ(Baum(), (std::vector<String>{"B [1]", "  WG [7]", "    d [11]", "WG [1]", "  S1 [7]", "    e [11]", "WG [1]"}));
   // The first of the two "WG" roots is the one made first.
-  EXPECT_EQ(Form1->frm1_trv2_Scans->Items->Item[3]->Count, 1);
+  EXPECT_EQ(Form1->zEintraege->frm1_trv2_Scans->Items->Item[3]->Count, 1);
 }
 
 TEST(EintraegeAdapter, AdapterLinesByTheNumberOfValuesShown) {
@@ -173,7 +185,7 @@ TEST_F(EintraegeTest, SelectingANodeShowsItsServersRowWithTheShareInItsField) {
   Bauen();
   Waehlen("SRV1");
   EXPECT_EQ(Eintrag(), kSrv1);
-  EXPECT_EQ(Form1->frm1_ed2_Angabe->Text(), "SRV1");
+  EXPECT_EQ(Form1->zEintraege->frm1_ed2_Angabe->Text(), "SRV1");
   // A share: the server's row with field 7 the share and field 8 empty; a printer share the other way.
   Waehlen("daten");
   EXPECT_EQ(Eintrag(), DateiPipe(2, 7, kSrv1, "daten"));
@@ -192,34 +204,34 @@ TEST_F(EintraegeTest, SelectingANodeShowsItsServersRowWithTheShareInItsField) {
   // A domain changes nothing.
   Waehlen("TESTWG");
   EXPECT_EQ(Eintrag(), scanner::kKeineDaten);
-  EXPECT_EQ(Form1->frm1_ed2_Angabe->Text(), "ALT");
+  EXPECT_EQ(Form1->zEintraege->frm1_ed2_Angabe->Text(), "ALT");
 }
 
 TEST_F(EintraegeTest, TheLookUpWantsAHostAndTheListSelectionShowsItsRow) {
   Liste({kSrv1, kDaten});
   for (const char* angabe : {"", " <Ihre Angabe bitte> "}) {
-    Form1->frm1_ed2_Angabe->Text = angabe;
-    Form1->frm1_btn2_AktuellE->Tag = 1;
+    Form1->zEintraege->frm1_ed2_Angabe->Text = angabe;
+    Form1->zEintraege->frm1_btn2_AktuellE->Tag = 1;
     H()->Answer(IDOK, "Bitte geben Sie eine gültige Angabe ein.");
-    Form1->frm1_btn2_AktuellE->Click();
-    EXPECT_NE(Form1->frm1_ed2_Angabe->Text(), "");
+    Form1->zEintraege->frm1_btn2_AktuellE->Click();
+    EXPECT_NE(Form1->zEintraege->frm1_ed2_Angabe->Text(), "");
   }
   // A list row selected: its row in the entry grid, its type name as the shown host.
   bool ok = true;
-  Form1->frm1_grd3_ListeSelectCell(Form1->frm1_grd3_Liste, 0, 2, ok);
+  Form1->zListe->frm1_grd3_ListeSelectCell(0, 2, ok);
   EXPECT_EQ(Eintrag(), kDaten);
-  EXPECT_EQ(Form1->frm1_ed2_Angabe->Text(), "Share");
+  EXPECT_EQ(Form1->zEintraege->frm1_ed2_Angabe->Text(), "Share");
   // No such row: the list tab and the message.
   H()->Answer(IDOK, "Markieren Sie erst in der Eintragsliste einen gültigen Eintrag.");
-  Form1->frm1_grd3_ListeSelectCell(Form1->frm1_grd3_Liste, 0, 3, ok);
+  Form1->zListe->frm1_grd3_ListeSelectCell(0, 3, ok);
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePage, Form1->frm1_tab3_Liste);
   // While a scan runs nothing happens.
-  Form1->frm1_pan1_Info->Visible = true;
-  Form1->frm1_grd3_ListeSelectCell(Form1->frm1_grd3_Liste, 0, 1, ok);
+  Form1->zScanner->frm1_pan1_Info->Visible = true;
+  Form1->zListe->frm1_grd3_ListeSelectCell(0, 1, ok);
   EXPECT_EQ(Eintrag(), kDaten);
   // The double click shows the entries tab.
-  Form1->frm1_pan1_Info->Visible = false;
-  Form1->frm1_grd3_ListeDblClick(Form1->frm1_grd3_Liste);
+  Form1->zScanner->frm1_pan1_Info->Visible = false;
+  Form1->zListe->frm1_grd3_ListeDblClick();
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
 }
 
@@ -228,7 +240,7 @@ TEST_F(EintraegeTest, TheLevelMenuExpandsByLevelAndTheRightClickChoosesTheMenu) 
   Bauen();
   auto offen = [] {
     std::vector<String> z;
-    for (TTreeNode* n = Form1->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext())
+    for (TTreeNode* n = Form1->zEintraege->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext())
       if (n->Expanded) z.push_back(n->Text());
     return z;
   };
@@ -247,25 +259,25 @@ TEST_F(EintraegeTest, TheLevelMenuExpandsByLevelAndTheRightClickChoosesTheMenu) 
     ASSERT_NE(m, nullptr) << f.name;
     m->Click();
     EXPECT_EQ(offen(), f.offen) << f.name;
-    EXPECT_EQ(Form1->frm1_menuPopTreeE_AlleAuf->Tag, 0);
+    EXPECT_EQ(Form1->zEintraege->frm1_menuPopTreeE_AlleAuf->Tag, 0);
   }
 
   // The right click: a server gets the server menu, a share line keeps it, a domain gets the
   // commands' menu.
-  TTreeView* t = Form1->frm1_trv2_Scans;
+  TTreeView* t = Form1->zEintraege->frm1_trv2_Scans;
   t->SetBounds(0, 0, 240, 400);
-  Form1->frm1_menuPopTreeE_AlleAuf->Click();
+  Form1->zEintraege->frm1_menuPopTreeE_AlleAuf->Click();
   auto rechts = [t](const String& text) {
     const TRect r = Knoten(text)->DisplayRect(true);
     bool erledigt = false;
     t->OnContextPopup(t, TPoint(r.Left + 2, r.Top + 2), erledigt);
     return t->PopupMenu;
   };
-  EXPECT_EQ(rechts("SRV1"), Form1->frm1_popTreeSP);
-  EXPECT_EQ(rechts("daten"), Form1->frm1_popTreeSP);
-  EXPECT_EQ(rechts("Comment: Daten"), Form1->frm1_popCMD);
-  EXPECT_EQ(rechts("daten"), Form1->frm1_popCMD);
-  EXPECT_EQ(rechts("TESTWG"), Form1->frm1_popCMD);
+  EXPECT_EQ(rechts("SRV1"), Form1->zEintraege->frm1_popTreeSP);
+  EXPECT_EQ(rechts("daten"), Form1->zEintraege->frm1_popTreeSP);
+  EXPECT_EQ(rechts("Comment: Daten"), Form1->zEintraege->frm1_popCMD);
+  EXPECT_EQ(rechts("daten"), Form1->zEintraege->frm1_popCMD);
+  EXPECT_EQ(rechts("TESTWG"), Form1->zEintraege->frm1_popCMD);
 }
 
 // A right click on a node shows its row in the entry grid at once, before the menu opens.
@@ -273,9 +285,9 @@ TEST_F(EintraegeTest, ARightClickShowsTheNodesRowBeforeItsMenu) {
   Liste({ScanZeile({{1, "TESTWG"}, {16, "1"}}), kSrv1, kDaten,
          ScanZeile({{1, "TESTWG"}, {4, "ALT"}, {15, "\\ALT"}, {16, "7"}})});
   Bauen();
-  TTreeView* t = Form1->frm1_trv2_Scans;
+  TTreeView* t = Form1->zEintraege->frm1_trv2_Scans;
   t->SetBounds(0, 0, 240, 400);
-  Form1->frm1_menuPopTreeE_AlleAuf->Click();
+  Form1->zEintraege->frm1_menuPopTreeE_AlleAuf->Click();
   Waehlen("ALT");
   ASSERT_EQ(Eintrag(), scanner::kKeineDaten);
   for (const auto& [knoten, zeile] : {std::pair<String, String>{"SRV1", kSrv1}, {"daten", DateiPipe(2, 7, kSrv1, "daten")}}) {
@@ -284,14 +296,14 @@ TEST_F(EintraegeTest, ARightClickShowsTheNodesRowBeforeItsMenu) {
     t->OnContextPopup(t, TPoint(r.Left + 2, r.Top + 2), erledigt);
     EXPECT_EQ(t->Selected, Knoten(knoten));
     EXPECT_EQ(Eintrag(), zeile) << knoten;
-    EXPECT_EQ(t->PopupMenu, Form1->frm1_popTreeSP);
+    EXPECT_EQ(t->PopupMenu, Form1->zEintraege->frm1_popTreeSP);
   }
   Headless()->AdvanceClock(60);  // the tree's own report later changes nothing
   EXPECT_EQ(Eintrag(), DateiPipe(2, 7, kSrv1, "daten"));
 }
 
 TEST_F(EintraegeTest, TheOptionListsTakeAndShowTheFlags) {
-  TCheckListBox* t = Form1->frm1_clb2_OptionenT;
+  TCheckListBox* t = Form1->zEintraege->frm1_clb2_OptionenT;
   Form1->oAufklappen = true;
   Form1->oHotTrack = false;
   t->Tag = 99;
@@ -299,23 +311,23 @@ TEST_F(EintraegeTest, TheOptionListsTakeAndShowTheFlags) {
   EXPECT_TRUE(t->Header[0]);
   const bool erwartet[] = {true, true, true, true, false, true};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(t->Checked[i + 1], erwartet[i]) << i;
-  EXPECT_FALSE(Form1->frm1_trv2_Scans->HotTrack);
+  EXPECT_FALSE(Form1->zEintraege->frm1_trv2_Scans->HotTrack);
   t->Checked[3] = false;
   t->Checked[5] = true;
   t->Checked[6] = false;
   t->OnClickCheck(t);
   EXPECT_FALSE(Form1->oServerInfo);
   EXPECT_TRUE(Form1->oHotTrack);
-  EXPECT_TRUE(Form1->frm1_trv2_Scans->HotTrack);
-  EXPECT_FALSE(Form1->frm1_trv2_Scans->AutoExpand);
+  EXPECT_TRUE(Form1->zEintraege->frm1_trv2_Scans->HotTrack);
+  EXPECT_FALSE(Form1->zEintraege->frm1_trv2_Scans->AutoExpand);
 
   const struct {
     TCheckListBox* liste;
     std::vector<bool*> flags;
   } listen[] = {
-      {Form1->frm1_clb2_OptionenE, {&Form1->oERahmenZ, &Form1->oERahmenS}},
-      {Form1->frm1_clb3_OptionenL, {&Form1->oLStil.RahmenZ, &Form1->oLStil.RahmenS, &Form1->oLStil.ZeileOdd}},
-      {Form1->frm1_clb3_OptionenS, {&Form1->oEintragGrKl}},
+      {Form1->zEintraege->frm1_clb2_OptionenE, {&Form1->oERahmenZ, &Form1->oERahmenS}},
+      {Form1->zListe->frm1_clb3_OptionenL, {&Form1->oLStil.RahmenZ, &Form1->oLStil.RahmenS, &Form1->oLStil.ZeileOdd}},
+      {Form1->zListe->frm1_clb3_OptionenS, {&Form1->oEintragGrKl}},
   };
   for (const auto& l : listen) {
     SCOPED_TRACE(l.liste->Name());
@@ -336,9 +348,9 @@ TEST_F(EintraegeTest, EachTreeLineIsDrawnInTheColourOfItsImage) {
   Liste({ScanZeile({{1, "TESTWG"}, {16, "1"}}), kSrv1, kDaten, kDrucker,
          ScanZeile({{1, "TESTWG"}, {4, "SRV2"}, {5, "<Option deaktiviert>"}, {6, "<Option deaktiviert>"}, {16, "7"}})});
   Bauen();
-  TTreeView* t = Form1->frm1_trv2_Scans;
+  TTreeView* t = Form1->zEintraege->frm1_trv2_Scans;
   t->SetBounds(0, 0, 260, 600);
-  Form1->frm1_menuPopTreeE_AlleAuf->Click();
+  Form1->zEintraege->frm1_menuPopTreeE_AlleAuf->Click();
   TBitmap* b = H()->PaintControl(t);
   auto anteil = [&](const String& text, TColor farbe) {
     const TRect r = Knoten(text)->DisplayRect(true);

@@ -99,8 +99,8 @@ TEST_F(ScannerOptionen, StoresAsATable) {
   }
   EXPECT_EQ(DateiPipe(1, 2, Form1->zAbteilung, ""), " Vertrieb ");
   EXPECT_EQ(Form1->zBerichtePfad, "/srv/berichte/");
-  EXPECT_EQ(Form1->frm1_ed4_Benutzer->Text(), "dom\\scan");
-  EXPECT_TRUE(Form1->frm1_ed4_Benutzer->ReadOnly);
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Benutzer->Text(), "dom\\scan");
+  EXPECT_TRUE(Form1->zNetzBefehle->frm1_ed4_Benutzer->ReadOnly);
 }
 
 TEST_F(ScannerOptionen, EachInputKindShowsItsControlAndKind3None) {
@@ -155,7 +155,7 @@ TEST_F(ScannerOptionen, UnreadableValuesTakeTheDefaultsOfTheTable) {
 TEST_F(ScannerOptionen, TheNetworkPasswordNeverGoesIntoTheOptionsFile) {
   Eintragen(72, "Geheim!42");
   EXPECT_EQ(Form1->zScanPasswort, "Geheim!42");
-  EXPECT_EQ(Form1->frm1_ed4_Password->Text(), "Geheim!42");
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Password->Text(), "Geheim!42");
   EXPECT_EQ(InDatei(72), "");
   EXPECT_EQ(Lesen(Pfad("Kunde/Konfiguration/Optionen_Zarazuderud.dat")).find("Geheim!42"), std::string::npos);
   // Nor is it shown: the dialog's field stays empty, and storing it empty keeps it.

@@ -4,10 +4,21 @@
 #include "app/scanner/liste/scanliste.h"
 
 #include "app/foundation/farben.h"
+#include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/hauptfenster.h"
-#include "platform/vcl/core/files.h"
-#include "platform/vcl/forms/headless.h"
+#include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/scanner_fixture.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/headless.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace {
 
@@ -24,19 +35,19 @@ class ScanlisteTest : public ScannerTest {
   }
   String Datei() const { return Pfad("Kunde/Konfiguration/Scanliste_Aktuell.txt"); }
   void Laden() {
-    Form1->frm1_btn3_Aktuell->Tag = 0;
-    Form1->frm1_btn3_Aktuell->Click();
+    Form1->zListe->frm1_btn3_Aktuell->Tag = 0;
+    Form1->zListe->frm1_btn3_Aktuell->Click();
   }
   void Sichern() {
-    Form1->frm1_menuPopSL_Sichern->Tag = 1;
-    Form1->frm1_menuPopSL_Sichern->Click();
+    Form1->zListe->frm1_menuPopSL_Sichern->Tag = 1;
+    Form1->zListe->frm1_menuPopSL_Sichern->Click();
   }
   std::vector<String> Zeilen() const {
     std::vector<String> z;
-    for (int r = 1; r < Form1->frm1_grd3_Liste->RowCount; ++r) z.push_back(Form1->frm1_grd3_Liste->Cells[0][r]);
+    for (int r = 1; r < Form1->zListe->frm1_grd3_Liste->RowCount; ++r) z.push_back(Form1->zListe->frm1_grd3_Liste->Cells[0][r]);
     return z;
   }
-  String Titel() const { return Form1->frm1_lbl3_Titel10->Caption; }
+  String Titel() const { return Form1->zListe->frm1_lbl3_Titel10->Caption; }
   String Eintraege() const { return Form1->frm1_stbStatus->Panels->Items[2]->Text(); }
 };
 
@@ -56,10 +67,10 @@ TEST_F(ScanlisteTest, ASavedListLoadsBackAndIsWrittenAgainByteForByte) {
                           "|TESTWG|Server/PC|Microsoft Windows Network|SRV1|192.0.2.11|eth0,00-11-22-33-44-55||||||||| SRV1 |7|||||",
                           "|a|b|", "", "  |Domäne/WG|  x  |", "|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|",
                           "ohne Trenner"}));
-  EXPECT_EQ(Form1->frm1_lbl2_Info->Caption(), "  Scan von [alle Domains]");
+  EXPECT_EQ(Form1->zEintraege->frm1_lbl2_Info->Caption(), "  Scan von [alle Domains]");
   EXPECT_EQ(Titel(), "Scanergebnis (6):");
   EXPECT_EQ(Eintraege(), "Einträge: 6");
-  EXPECT_FALSE(Form1->frm1_pan2_Info->Visible);
+  EXPECT_FALSE(Form1->zEintraege->frm1_pan2_Info->Visible);
   EXPECT_EQ(Form1->iBalkenSchritt, 1);
 
   Sichern();
@@ -88,10 +99,10 @@ TEST_F(ScanlisteTest, EmptyFilesHeaderOnlyAndTheFreshGrid) {
     Schreiben(Datei(), f.inhalt);
     Laden();
     EXPECT_EQ(Zeilen(), f.zeilen);
-    EXPECT_EQ(Form1->frm1_lbl2_Info->Caption(), f.info);
+    EXPECT_EQ(Form1->zEintraege->frm1_lbl2_Info->Caption(), f.info);
     EXPECT_EQ(Titel(), "Scanergebnis (" + std::to_string(f.anzahl) + "):");
     EXPECT_EQ(Eintraege(), "Einträge: " + std::to_string(f.anzahl));
-    EXPECT_EQ(Form1->frm1_pan2_Info->Visible, f.anzahl == 0);
+    EXPECT_EQ(Form1->zEintraege->frm1_pan2_Info->Visible, f.anzahl == 0);
   }
   // A header alone saved gives the header alone.
   Sichern();
@@ -99,7 +110,7 @@ TEST_F(ScanlisteTest, EmptyFilesHeaderOnlyAndTheFreshGrid) {
   // The next list with rows has its title row fixed again.
   Schreiben(Datei(), "|*|t|d||\r\n|x|\r\n|y|\r\n");
   Laden();
-  EXPECT_EQ(Form1->frm1_grd3_Liste->FixedRows, 1);
+  EXPECT_EQ(Form1->zListe->frm1_grd3_Liste->FixedRows, 1);
   EXPECT_EQ(Zeilen(), (std::vector<String>{"|x|", "|y|"}));
 }
 
@@ -132,36 +143,36 @@ TEST_F(ScanlisteTest, TheDialogsLoadAndSaveTheChosenFileOnly) {
   Schreiben(andere, "|*|t|Anderer Scan||\r\n|SRV|\r\n");
   // "Daten laden...": the chosen file; a missing one is named; Cancel does nothing.
   H()->AnswerFile(andere);
-  Form1->frm1_menuPopSL_Laden->Click();
+  Form1->zListe->frm1_menuPopSL_Laden->Click();
   EXPECT_EQ(Zeilen(), (std::vector<String>{"|SRV|"}));
   EXPECT_EQ(H()->Dialogs.back().Title, "Daten einladen");
   EXPECT_EQ(H()->Dialogs.back().FileName, "*.txt");
   EXPECT_EQ(H()->Dialogs.back().InitialDir, Form1->zKonfigPfad);
   H()->AnswerFile(Pfad("fehlt.txt"));
   H()->Answer(IDOK, "Datei nicht gefunden!?\r\r=> " + Pfad("fehlt.txt"));
-  Form1->frm1_menuPopSL_Laden->Click();
+  Form1->zListe->frm1_menuPopSL_Laden->Click();
   H()->CancelDialog();
-  Form1->frm1_menuPopSL_Laden->Click();
+  Form1->zListe->frm1_menuPopSL_Laden->Click();
   EXPECT_EQ(Zeilen(), (std::vector<String>{"|SRV|"}));
 
   // "Daten sichern...": asks with the default file's name and writes where the user says; the
   // default file stays untouched.
   const String ziel = Pfad("kopie.txt");
   H()->AnswerFile(ziel);
-  Form1->frm1_menuPopSL_Sichern->Click();
+  Form1->zListe->frm1_menuPopSL_Sichern->Click();
   EXPECT_EQ(H()->Dialogs.back().Title, "Daten sichern");
   EXPECT_EQ(H()->Dialogs.back().FileName, Datei());
   EXPECT_EQ(Lesen(ziel), "|*|" + std::string(kZeit) + "|Anderer Scan||\r\n|SRV|\r\n");
   EXPECT_FALSE(FileExists(Datei()));
   H()->CancelDialog();
-  Form1->frm1_menuPopSL_Sichern->Click();
+  Form1->zListe->frm1_menuPopSL_Sichern->Click();
   EXPECT_FALSE(FileExists(Datei()));
 }
 
 TEST_F(ScanlisteTest, TheFileIsReplacedWholeThroughATemporaryNameAndAFailedSaveIsReported) {
   Schreiben(Datei(), "|*|t|alt||\r\n|alt|\r\n");
   Laden();
-  Form1->frm1_grd3_Liste->Cells[0][1] = "|neu|";
+  Form1->zListe->frm1_grd3_Liste->Cells[0][1] = "|neu|";
   std::string waehrenddessen;
   String temp;
   SetReplaceObserverForTests([&](const std::string& pfad) {
@@ -244,15 +255,15 @@ TEST(ScanlisteSuche, TermsMatchByTheCaseFlagEachTermOnItsOwn) {
 TEST_F(ScanlisteTest, TheSearchSelectsTheNextRowAndMarksTheCellsHoldingTheText) {
   Schreiben(Datei(), "|*|t|d||\r\n|WG|Server/PC||pc1||\r\n|WG|Server/PC||Server2||\r\n|WG|Share||SERVER3||\r\n");
   Laden();
-  TStringGrid* g = Form1->frm1_grd3_Liste;
+  TStringGrid* g = Form1->zListe->frm1_grd3_Liste;
   g->Row = 1;
-  Form1->frm1_ed3_Suchen->Text = "  server ";
-  Form1->frm1_clb3_OptionenS->Visible = true;
-  Form1->frm1_btn3_Suchen->Click();
+  Form1->zListe->frm1_ed3_Suchen->Text = "  server ";
+  Form1->zListe->frm1_clb3_OptionenS->Visible = true;
+  Form1->zListe->frm1_btn3_Suchen->Click();
   EXPECT_EQ(g->Hint(), "0|server|");
   EXPECT_EQ(g->Row, 2);
-  EXPECT_EQ(Form1->frm1_btn3_Suchen->Caption(), "Weiter...");
-  EXPECT_FALSE(Form1->frm1_clb3_OptionenS->Visible);
+  EXPECT_EQ(Form1->zListe->frm1_btn3_Suchen->Caption(), "Weiter...");
+  EXPECT_FALSE(Form1->zListe->frm1_clb3_OptionenS->Visible);
   // The marks on screen: every host cell holding the term is yellow, the others are not.
   g->Width = 800;
   g->Height = 100;
@@ -264,8 +275,8 @@ TEST_F(ScanlisteTest, TheSearchSelectsTheNextRowAndMarksTheCellsHoldingTheText) 
 
   // With letter case observed only SERVER3 is marked.
   Form1->oEintragGrKl = true;
-  Form1->frm1_ed3_Suchen->Text = "SERVER";
-  Form1->frm1_btn3_Suchen->Click();
+  Form1->zListe->frm1_ed3_Suchen->Text = "SERVER";
+  Form1->zListe->frm1_btn3_Suchen->Click();
   EXPECT_EQ(g->Row, 3);
   // (The search scrolled the found row to the top.)
   g->TopRow = 1;
@@ -280,7 +291,7 @@ TEST_F(ScanlisteTest, TheKindPictureStandsInTheTypeColumnOnlyForANumber) {
   for (const char* art : {"1", "7", "11", "12", "7a"}) text += ScanZeile({{1, "WG"}, {2, "Typ"}, {4, "SRV"}, {16, art}}) + "\r\n";
   Schreiben(Datei(), text);
   Laden();
-  TStringGrid* g = Form1->frm1_grd3_Liste;
+  TStringGrid* g = Form1->zListe->frm1_grd3_Liste;
   g->Width = 800;
   g->Height = 150;
   TBitmap* bild = H()->PaintControl(g);
@@ -320,16 +331,16 @@ TEST_F(ScanlisteTest, LoadSearchMovesAndExportsShowNoBox) {
   H()->FailOnUnexpectedBox = true;
   Laden();
   ASSERT_EQ(Titel(), "Scanergebnis (3):");
-  Form1->frm1_ed3_Suchen->Text = "PC";
-  Form1->frm1_btn3_Suchen->Click();
+  Form1->zListe->frm1_ed3_Suchen->Text = "PC";
+  Form1->zListe->frm1_btn3_Suchen->Click();
   // The window is not shown: the images' handlers run as their clicks would run them.
   auto klick = [](TImage* bild) { bild->OnClick(bild); };
-  for (TImage* bild : {Form1->frm1_img3_ListeStart, Form1->frm1_img3_ListeMarke, Form1->frm1_img3_ListeEnde}) klick(bild);
-  klick(Form1->frm1_img3_ExportG);
+  for (TImage* bild : {Form1->zListe->frm1_img3_ListeStart, Form1->zListe->frm1_img3_ListeMarke, Form1->zListe->frm1_img3_ListeEnde}) klick(bild);
+  klick(Form1->zListe->frm1_img3_ExportG);
   EXPECT_TRUE(FileExists(Pfad("Temp/Export.txt")));
   ASSERT_FALSE(launcher->Calls.empty());
   EXPECT_EQ(launcher->Calls.back().Argv.front(), Form1->zExportPrg);
-  klick(Form1->frm1_img3_HTMLG);
+  klick(Form1->zListe->frm1_img3_HTMLG);
   // The page is written in the scanner's own HTML settings (its default: Arial, size 2, the table
   // in Arial;Times New Roman at 11 px, frame 1).
   ASSERT_EQ(Form1->zHTML_Daten, scanner::kHTMLDatenStandard);

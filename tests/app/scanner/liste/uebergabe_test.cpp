@@ -7,11 +7,18 @@
 
 #include "app/foundation/neu.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/scanner_fixture.h"
 #include "platform/vcl/core/files.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
-#include "app/scanner/scanner_fixture.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 using namespace scanner;
 

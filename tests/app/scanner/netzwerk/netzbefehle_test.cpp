@@ -10,17 +10,26 @@
 
 #include "app/foundation/neu.h"
 #include "app/nettools/netzdaten.h"
-#include "app/scanner/netzwerk/adresswerkzeuge.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/netzwerk/adresswerkzeuge.h"
+#include "app/scanner/netzwerk/netzbefehlsreiter.h"
+#include "app/scanner/netzwerk/netzwerkreiter.h"
 #include "app/scanner/scanner/netscan.h"
+#include "app/scanner/scanner_fixture.h"
 #include "platform/net/drives.h"
 #include "platform/net/resolve.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/clipbrd.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
-#include "app/scanner/scanner_fixture.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 using namespace scanner;
 using netzdaten::Befehlszeile;
@@ -317,8 +326,8 @@ TEST_F(NetzbefehleTest, TheScansAdapterLookUpAsksTheAdapterQueryWithinItsLimit) 
 
 TEST_F(NetzbefehleTest, TheAccountNeverReachesACommandLineOrTheDebugLog) {
   Form1->oDebug = true;
-  Form1->frm1_ed4_Benutzer->Text = "  admin ";
-  Form1->frm1_ed4_Password->Text = "geheim1";
+  Form1->zNetzBefehle->frm1_ed4_Benutzer->Text = "  admin ";
+  Form1->zNetzBefehle->frm1_ed4_Password->Text = "geheim1";
   EXPECT_EQ(Form1->zScanBenutzer, "admin");
   EXPECT_EQ(Form1->zScanPasswort, "geheim1");
   launcher->Answers.push_back({true, false, 0, "\tMAC Address = 00-11-22-33-44-55\n"});
@@ -341,11 +350,11 @@ TEST_F(NetzbefehleTest, TheAccountNeverReachesACommandLineOrTheDebugLog) {
   }
 
   // The check box shows the password's characters.
-  EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '*');
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Password->PasswordChar, '*');
   b->frm1_chk4_Password->Checked = true;
-  EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '\0');
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Password->PasswordChar, '\0');
   b->frm1_chk4_Password->Checked = false;
-  EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '*');
+  EXPECT_EQ(Form1->zNetzBefehle->frm1_ed4_Password->PasswordChar, '*');
 }
 
 TEST_F(NetzbefehleTest, MappingTakesTheFirstFreeLetterAndReportsATakenOne) {

@@ -5,10 +5,19 @@
 
 #include "app/scanner/clientdatei.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/scanner_fixture.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
-#include "app/scanner/scanner_fixture.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace {
 

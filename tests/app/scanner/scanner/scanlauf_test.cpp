@@ -7,13 +7,18 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/scanner_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "app/scanner/scanner_fixture.h"
+#include "platform/vcl/forms/treeview.h"
 #include "support/netz_fake.h"
 
 namespace {
@@ -117,7 +122,7 @@ TEST_F(ScanlaufTest, TheScanLockIsUndoneWhenTheWalkThrows) {
   EXPECT_TRUE(r->frm1_rtf1_Info->Enabled);
   EXPECT_TRUE(f->frm1_ToolBar1->Enabled);
   EXPECT_TRUE(f->frm1_symScannen->Enabled);
-  EXPECT_FALSE(f->frm1_pan1_Info->Visible);
+  EXPECT_FALSE(f->zScanner->frm1_pan1_Info->Visible);
   for (TTabSheet* t : {f->frm1_tab2_Eintraege, f->frm1_tab3_Liste, f->frm1_tab4_Netzwerk, f->frm1_tab5_Info})
     EXPECT_TRUE(t->TabVisible);
   EXPECT_EQ(Screen->Cursor, crDefault);

@@ -36,7 +36,7 @@ class SuchdialogTest : public ScannerTest {
     f->zKundePfad = Pfad("Kunde/");
     f->zKundeIni = Pfad("Kunde/kunde_Zarazuderud.ini");
     std::filesystem::create_directories(dir / "Kunde");
-    liste = f->frm1_grd3_Liste;  // the list tab's scan list grid
+    liste = f->zListe->frm1_grd3_Liste;  // the list tab's scan list grid
     liste->ColCount = 20;
     liste->RowCount = 7;
     String titel = "|";
