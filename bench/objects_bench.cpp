@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/mainwindow/hauptfenster.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/programwindow.h"

@@ -2,7 +2,7 @@
 // TForm23 "Leitungen": the modal line editor for one panel of one rack. Opened by the rack editor
 // for editing (caller mode 14) and by the other views for display. The window, its settings, timers
 // and closing are in leitungseditor.cpp; loading and reorganising the port list in portliste.cpp;
-// the line grid, the input grid and their drawing in leitungsgrid.cpp; the choosers and the apply in
+// the line grid, the input grid and their drawing in leitungsgitter.cpp; the choosers and the apply in
 // ziele.cpp; the target pane, the reverse entries and the hand-back in zielpanel.cpp; import and
 // deletion in import.cpp. The data rules are in leitungsdaten.h and leitungslager.h.
 #include <vector>
@@ -187,7 +187,7 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   void frm23_btn1_ReorgClick(TObject* Sender);   // reorganisation, Tag 0 current / 1 target panel
   void frm23_btn1_AktuellClick(TObject* Sender); // load, Tag 0 / 1
 
-  // ---- Grids (leitungsgrid.cpp) ----
+  // ---- Grids (leitungsgitter.cpp) ----
   void frm23_grd1_LeitungenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm23_grd1_EingabeDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm23_grd1_TitelDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);

@@ -2,7 +2,7 @@
 // type boxes, status colours, found terms, frames, sort arrow), sorting by a click on a title, the
 // table options, the icons and the hand-over of the picked row.
 #include "app/foundation/byname.h"
-#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"

@@ -9,7 +9,7 @@
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"

@@ -3,7 +3,7 @@
 // text, the text file and the two option lists.
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"

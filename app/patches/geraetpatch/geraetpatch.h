@@ -3,7 +3,7 @@
 // patch grid (left half) with the input panel that edits one row (pickers of rack, panel and port,
 // or another device's port), the check against other devices, and the rack view of the selected
 // row (right half). The window, its settings and small handlers are in geraetpatch.cpp; loading,
-// the grid and the hand-back in patchgrid.cpp; the pickers and the check in eingabe.cpp; the rack
+// the grid and the hand-back in patchgitter.cpp; the pickers and the check in eingabe.cpp; the rack
 // view and the port occupancy in schrankansicht.cpp. The entry rules are in patchdaten.h.
 #include <vector>
 
@@ -90,7 +90,7 @@ class TForm13 : public TForm, public PatchZustand {
   void frm13_lblPortDatenClick(TObject* Sender);
   void frm13_imgBeendenClick(TObject* Sender);
 
-  // ---- Loading, grid, row editing, hand-back (patchgrid.cpp) ----
+  // ---- Loading, grid, row editing, hand-back (patchgitter.cpp) ----
   void frm13_tmrStartTimer(TObject* Sender);
   void frm13_btnAktuellClick(TObject* Sender);
   void frm13_grdPatchDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);

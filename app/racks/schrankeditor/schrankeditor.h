@@ -1,7 +1,7 @@
 #pragma once
 // TForm14 "Schrankeditor": the modal rack editor. The rack list and the storing of racks (top panel,
-// schrankliste.cpp), the rack data grid with its input box (tab "Schrankdaten", datengrid.cpp), the
-// layout grid and the panel input (tab "Schrankaufbau", aufbaugrid.cpp, paneleingabe.cpp), the rack
+// schrankliste.cpp), the rack data grid with its input box (tab "Schrankdaten", datengitter.cpp), the
+// layout grid and the panel input (tab "Schrankaufbau", aufbaugitter.cpp, paneleingabe.cpp), the rack
 // lock and the menu commands (menue.cpp), the contents report (tab "Inhalt"). The window, its
 // settings, timers and closing are in schrankeditor.cpp; the data rules in schrankdaten.h,
 // schranksperre.h and schranklager.h.
@@ -144,7 +144,7 @@ class TForm14 : public TForm, public SchrankEditorZustand {
   void frm14_img5_ExportClick(TObject* Sender);
   void frm14_imgStrukturClick(TObject* Sender);
 
-  // ---- Rack data grid (datengrid.cpp) ----
+  // ---- Rack data grid (datengitter.cpp) ----
   void frm14_grd2_SchrankDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm14_grd2_SchrankMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void frm14_grd2_SchrankMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -154,7 +154,7 @@ class TForm14 : public TForm, public SchrankEditorZustand {
   void frm14_img2_EingabeEditClick(TObject* Sender);
   void frm14_cb2_BereicheExit(TObject* Sender);
 
-  // ---- Layout grid (aufbaugrid.cpp) ----
+  // ---- Layout grid (aufbaugitter.cpp) ----
   void frm14_grd6_SchrankDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm14_grd6_SchrankMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void frm14_grd6_SchrankMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/foundation/farben.h"
-#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/neu.h"

@@ -6,7 +6,7 @@
 
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/listendaten.h"

@@ -8,7 +8,7 @@
 #include "app/dbeditor/htmlfunktionen.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/reports/exporttext.h"

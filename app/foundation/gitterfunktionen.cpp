@@ -1,4 +1,4 @@
-#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/gitterfunktionen.h"
 
 #include <algorithm>
 #include <cstdint>

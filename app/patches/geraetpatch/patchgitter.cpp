@@ -27,7 +27,7 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 // clang-format off
-const ByNameTable kByName("patches/geraetpatch/patchgrid.cpp", {
+const ByNameTable kByName("patches/geraetpatch/patchgitter.cpp", {
     Named<TCustomForm>("Form6"),
     Named<TEdit>("Form6", "frm6_edSuchen"),
     Named<TComponent>("Form6", "frm6_chkModusL"),

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "app/foundation/gridfunktionen.h"
+#include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/pipe.h"
 #include "foundation_fixture.h"
 #include "platform/vcl/core/cp1252.h"

@@ -17,7 +17,7 @@ using namespace editor23;
 namespace {
 
 // clang-format off
-const ByNameTable kByName("lines/leitungsgrid.cpp", {
+const ByNameTable kByName("lines/leitungsgitter.cpp", {
 });
 // clang-format on
 
