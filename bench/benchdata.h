@@ -341,7 +341,8 @@ inline Dazu Journalzeilen(MYSQL* m, const std::vector<String>& namen,
                           std::function<std::vector<String>(const String& name)> texte, const String& zeit,
                           const String& computer, const String& benutzer, const String& version) {
   return [=](size_t anfang, size_t ende) {
-    const String vorne = "(" + BareLiteral(m, zeit) + ", " + BareLiteral(m, computer) + ", " + BareLiteral(m, benutzer) + ", ";
+    const String vorne =
+        "(" + BareLiteral(m, zeit) + ", " + BareLiteral(m, computer) + ", " + BareLiteral(m, benutzer) + ", ";
     const String hinten = ", " + BareLiteral(m, version) + ")";
     String sql =
         "INSERT INTO berichte (`01_Datum_Zeit`, `02_Computer`, `03_Benutzer`, `04_Text`, `05_Version`) VALUES ";
@@ -410,7 +411,8 @@ std::vector<String> Protokoll(MYSQL* m, const String& muster, F f) {
   std::vector<std::string> zeilen;
   ReadBare(m,
            "SELECT 0, CONVERT(argument USING latin1) FROM mysql.general_log WHERE command_type IN ('Query', 'Execute') "
-           "AND argument LIKE " + BareLiteral(m, muster) + " ORDER BY event_time",
+           "AND argument LIKE " +
+               BareLiteral(m, muster) + " ORDER BY event_time",
            zeilen);
   BareExec(m, "TRUNCATE TABLE mysql.general_log");
   std::vector<String> s;

@@ -43,7 +43,8 @@ std::vector<String> Geraet(int n) {
   const bool ohne = n % 20 == 7;
   return {n % 100 == 1 ? "PC-" + IntToStr(n - 1) : "PC-" + IntToStr(n),
           "INV-" + IntToStr(n % 100 == 2 ? n - 1 : n),
-          ohne ? String() : "S" + IntToStr(n / 24) + ":P" + IntToStr(n % 24) + (n % 100 == 3 ? String() : ":x" + IntToStr(n)),
+          ohne ? String()
+               : "S" + IntToStr(n / 24) + ":P" + IntToStr(n % 24) + (n % 100 == 3 ? String() : ":x" + IntToStr(n)),
           ohne ? String() : "D-" + IntToStr(n),
           Format("%2.2X-%2.2X-%2.2X", (n % 100 == 4 ? n - 1 : n) & 255, ((n % 100 == 4 ? n - 1 : n) >> 8) & 255,
                  (n % 100 == 4 ? n - 1 : n) >> 16),
@@ -77,7 +78,7 @@ class Haeufigkeit {
   };
   Platz& Finden(std::string_view t) {
     const size_t maske = platz_.size() - 1;
-    for (size_t i = std::hash<std::string_view>{}(t) & maske;; i = (i + 1) & maske) {
+    for (size_t i = std::hash<std::string_view>{}(t)&maske;; i = (i + 1) & maske) {
       Platz& p = platz_[i];
       if (p.n == 0) {
         p.t = t;
@@ -116,7 +117,11 @@ int main(int argc, char** argv) {
     bench::Exec(&root, geraete + ") ENGINE=MyISAM CHARACTER SET latin1 COLLATE latin1_general_ci");
     String racks = "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
     for (int i = 1; i <= 41; ++i)
-      racks += ", " + QuoteIdentifier(i == 1 ? String("01_Schrankname") : i == 2 ? String("02_HE") : i == 40 ? String("40_Panels") : Format("%2.2d_F", i)) +
+      racks += ", " +
+               QuoteIdentifier(i == 1    ? String("01_Schrankname")
+                               : i == 2  ? String("02_HE")
+                               : i == 40 ? String("40_Panels")
+                                         : Format("%2.2d_F", i)) +
                " TEXT NOT NULL DEFAULT ''";
     bench::Exec(&root, racks + ") ENGINE=MyISAM CHARACTER SET latin1 COLLATE latin1_general_ci");
 
@@ -137,7 +142,10 @@ int main(int argc, char** argv) {
                       bench::BareLiteral(bare, g[2]) + "," + bench::BareLiteral(bare, g[3]) + "," +
                       bench::BareLiteral(bare, g[4]) + "," + bench::BareLiteral(bare, g[5]) + ")");
     }
-    Einfuegen(root, "INSERT INTO geraete (`01_Name`, `03_InventarNr`, `08_Patches`, `09_Dose`, `10_MAC_Adresse`, `12_TCP_IP`) VALUES ", werte);
+    Einfuegen(root,
+              "INSERT INTO geraete (`01_Name`, `03_InventarNr`, `08_Patches`, `09_Dose`, `10_MAC_Adresse`, "
+              "`12_TCP_IP`) VALUES ",
+              werte);
 
     // Racks of 42 panels of 24 ports, every port aimed at a panel of the next rack.
     werte.clear();
@@ -147,10 +155,13 @@ int main(int argc, char** argv) {
       for (int he = 1; he <= 42; ++he) {
         String ports;
         for (int p = 1; p <= 24; ++p)
-          ports += IntToStr(p) + ",a,b,c,R" + IntToStr(r % schraenke + 1) + ",P" + IntToStr(he) + "," + IntToStr(p) + "*";
-        layout += String(he > 1 ? "~~~" : "") + "°1°" + IntToStr(he) + "°x°Patch_24°P" + IntToStr(he) + "°y°" + ports + "°°";
+          ports +=
+              IntToStr(p) + ",a,b,c,R" + IntToStr(r % schraenke + 1) + ",P" + IntToStr(he) + "," + IntToStr(p) + "*";
+        layout +=
+            String(he > 1 ? "~~~" : "") + "°1°" + IntToStr(he) + "°x°Patch_24°P" + IntToStr(he) + "°y°" + ports + "°°";
       }
-      werte.push_back("(" + bench::BareLiteral(bare, "R" + IntToStr(r)) + ",'42'," + bench::BareLiteral(bare, layout) + ")");
+      werte.push_back("(" + bench::BareLiteral(bare, "R" + IntToStr(r)) + ",'42'," + bench::BareLiteral(bare, layout) +
+                      ")");
       String satz = "|R" + IntToStr(r) + "|42|";
       for (int i = 3; i <= 39; ++i) satz += "|";
       netzLauf.Zeilen.push_back({satz + layout + "||", false});
@@ -202,10 +213,12 @@ int main(int argc, char** argv) {
           ++bodenZeilen;
           // Columns: 1 name, 3 inventory number, 8 patches, 9 socket, 10 MAC, 12 IP.
           Zeile r{{trim(row[1], l[1]), trim(row[3], l[3]), trim(row[12], l[12]), trim(row[10], l[10])},
-                  trim(row[9], l[9]), trim(row[8], l[8])};
+                  trim(row[9], l[9]),
+                  trim(row[8], l[8])};
           for (size_t k = 0; k < 4; ++k)
             if (!r.Wert[k].empty()) zahl[k].Zaehlen(r.Wert[k]);
-          for (const std::string_view v : {r.Dose, r.Patches}) teile(v, [&](std::string_view t) { teilZahl.Zaehlen(t); });
+          for (const std::string_view v : {r.Dose, r.Patches})
+            teile(v, [&](std::string_view t) { teilZahl.Zaehlen(t); });
           z.push_back(r);
         }
         bodenBefunde = 0;
@@ -227,28 +240,32 @@ int main(int argc, char** argv) {
         pruefung::Geraete(lauf, pruefung::Zustand{}, b);
       }));
       if (i == 0)
-        std::printf("device floor: %zu rows, %zu bytes read once, the rules over them: %zu devices with a finding; "
-                    "the program: the list of %d rows, then the check (%d entries)\n",
-                    bodenZeilen, gelesen, bodenBefunde, liste->RowCount - 1, b.Anzahl);
+        std::printf(
+            "device floor: %zu rows, %zu bytes read once, the rules over them: %zu devices with a finding; "
+            "the program: the list of %d rows, then the check (%d entries)\n",
+            bodenZeilen, gelesen, bodenBefunde, liste->RowCount - 1, b.Anzahl);
       size_t teile = 0;
       bn.push_back(BareLesen(bare, "SELECT FELD_ID, `01_Schrankname`, `02_HE`, `40_Panels` FROM schraenke",
                              [&](MYSQL_ROW row, unsigned long* l) {
                                std::string_view s(row[3], l[3]);
-                               for (size_t p = 0; (p = s.find_first_of("~*,", p)) != std::string_view::npos; ++p) ++teile;
+                               for (size_t p = 0; (p = s.find_first_of("~*,", p)) != std::string_view::npos; ++p)
+                                 ++teile;
                              }));
       pruefung::Baum n;
       pn.push_back(bench::Zeit([&] { pruefung::Netze(netzLauf, pruefung::Zustand{}, n); }));
-      std::printf("run %d: devices bare %.3f s, check %.3f s (%d entries); lines bare %.3f s, check %.3f s (%d findings)\n",
-                  i + 1, bg.back(), pg.back(), b.Anzahl, bn.back(), pn.back(), n.Anzahl);
+      std::printf(
+          "run %d: devices bare %.3f s, check %.3f s (%d entries); lines bare %.3f s, check %.3f s (%d findings)\n",
+          i + 1, bg.back(), pg.back(), b.Anzahl, bn.back(), pn.back(), n.Anzahl);
       (void)teile;
     }
     mysql_close(bare);
     // The device check against a floor that applies its rules: the program also fills the list grid
     // it reads from and builds the findings tree with its texts and links (target 2). The line check's
     // floor reads and splits the layouts only (target 5).
-    std::printf("median of %d (%d devices, %d racks): device check ratio %.2f (target <= 2.00), line check ratio %.2f "
-                "(target <= 5.00)\n",
-                repeats, zeilen, schraenke, bench::Median(pg) / bench::Median(bg), bench::Median(pn) / bench::Median(bn));
+    std::printf(
+        "median of %d (%d devices, %d racks): device check ratio %.2f (target <= 2.00), line check ratio %.2f "
+        "(target <= 5.00)\n",
+        repeats, zeilen, schraenke, bench::Median(pg) / bench::Median(bg), bench::Median(pn) / bench::Median(bn));
     delete Form99;
     Form99 = nullptr;
     delete Form1;

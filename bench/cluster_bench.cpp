@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/lines/leitungslager.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetesperre.h"
@@ -139,8 +139,10 @@ Zaehler Zaehlen(TSQLConnection* c) {
   for (; !q.Eof; q.Next()) {
     const String n = q.Fields[0]->AsString;
     const long long v = StrToInt64Def(String(q.Fields[1]->AsString), 0);
-    if (n == "wsrep_replicated") z.schreibsaetze = v;
-    else z.fahrten += v;
+    if (n == "wsrep_replicated")
+      z.schreibsaetze = v;
+    else
+      z.fahrten += v;
   }
   return z;
 }
@@ -288,8 +290,8 @@ Ergebnis Messen(const String& name, const String& rootHost, const String& host, 
     });
     if (g->RowCount != kGeraete + 1) throw EDatabaseError("list holds " + IntToStr(g->RowCount - 1) + " rows");
     e.liste.push_back(tl * 1e3);
-    std::printf("%s run %d: device save with lock %.2f ms, pair store %.2f ms, list of %d %.1f ms\n", name.c_str(), r + 1,
-                ts * 1e3 / kSchreiben, tp * 1e3 / kSchreiben, kGeraete, tl * 1e3);
+    std::printf("%s run %d: device save with lock %.2f ms, pair store %.2f ms, list of %d %.1f ms\n", name.c_str(),
+                r + 1, ts * 1e3 / kSchreiben, tp * 1e3 / kSchreiben, kGeraete, tl * 1e3);
   }
   delete Form99;
   Form99 = nullptr;
@@ -355,8 +357,8 @@ int main(int argc, char** argv) {
     const auto zeile = [](const char* was, const std::vector<double>& a, const std::vector<double>& b, double ziel) {
       const double ba = *std::min_element(a.begin(), a.end()), bb = *std::min_element(b.begin(), b.end());
       const double ma = bench::Median(a), mb = bench::Median(b);
-      std::printf("%-20s %7.2f %7.2f ms  %7.2f %7.2f ms  %5.2f %5.2f (<= %.1f)\n", was, ba, ma, bb, mb, bb / ba, mb / ma,
-                  ziel);
+      std::printf("%-20s %7.2f %7.2f ms  %7.2f %7.2f ms  %5.2f %5.2f (<= %.1f)\n", was, ba, ma, bb, mb, bb / ba,
+                  mb / ma, ziel);
     };
     std::printf("%d runs             single best/median  cluster best/median  ratio best/median\n", repeats);
     zeile("device save w/ lock", s.speichern, k.speichern, 3);

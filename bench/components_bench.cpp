@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include "app/components/akeditor.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/core/sysutils.h"
@@ -38,7 +38,8 @@ String Eintrag(int y, int x, int art, const String& id) {
 String Komponente(const String& name, const String& he, int slots, int elemente) {
   std::vector<String> es;
   const int reihen = akomp::Reihen(he);
-  for (int i = 0; i < elemente; ++i) es.push_back(Eintrag(i % reihen + 1, (i / reihen) % slots + 1, i % 3 ? 11 : 3, IntToStr(i)));
+  for (int i = 0; i < elemente; ++i)
+    es.push_back(Eintrag(i % reihen + 1, (i / reihen) % slots + 1, i % 3 ? 11 : 3, IntToStr(i)));
   String s = akomp::kNeuerSatz;
   s = DateiPipe(2, 1, s, name);
   s = DateiPipe(2, 2, s, he);
@@ -116,7 +117,8 @@ int main(int argc, char** argv) {
     }
 
     // ---- Catalogue load ----
-    String create = "CREATE TABLE ak_komponenten (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Bezeichnung` TEXT, `02_HE` TEXT";
+    String create =
+        "CREATE TABLE ak_komponenten (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Bezeichnung` TEXT, `02_HE` TEXT";
     for (int c = 3; c <= 20; ++c) create += Format(", `%2.2d_F` TEXT", c);
     bench::Exec(&root, create + ")");
     for (int r0 = 0; r0 < anzahl; r0 += 100) {
@@ -140,7 +142,8 @@ int main(int argc, char** argv) {
       f->frm33_btn1_AktuellDBClick(nullptr);
     });
     const String programm = log.empty() ? String() : log.front();
-    const String boden = programm.empty() ? String("SELECT * FROM `ak_komponenten` ORDER BY `01_Bezeichnung` ASC") : programm;
+    const String boden =
+        programm.empty() ? String("SELECT * FROM `ak_komponenten` ORDER BY `01_Bezeichnung` ASC") : programm;
     std::printf("catalogue load statement: %s\nbare client statement:    %s\n",
                 programm.empty() ? "(not in the log)" : programm.c_str(), boden.c_str());
     std::vector<double> tl, tc;
@@ -156,7 +159,8 @@ int main(int argc, char** argv) {
       tl.push_back(Seconds(Clock::now() - t0));
       if (f->frm33_lbAkKompo->Items->Count != anzahl) throw Exception("wrong catalogue size");
       bytesProgramm = 0;
-      for (int r = 1; r < f->frm33_grd1_Auswahl->RowCount; ++r) bytesProgramm += f->frm33_grd1_Auswahl->CellView(0, r).size();
+      for (int r = 1; r < f->frm33_grd1_Auswahl->RowCount; ++r)
+        bytesProgramm += f->frm33_grd1_Auswahl->CellView(0, r).size();
       std::printf("run %d: bare client %.1f ms, catalogue load %.1f ms\n", i + 1, tc.back() * 1e3, tl.back() * 1e3);
     }
     mysql_close(bare);

@@ -15,8 +15,8 @@
 #include <fstream>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/konfiguration.h"
 #include "bench/benchdata.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"

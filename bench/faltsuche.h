@@ -62,7 +62,9 @@ class Faltterm {
         if (!p) break;
         const size_t an = static_cast<size_t>(static_cast<const char*>(p) - rec.data()) - selten_;
         size_t k = 0;
-        while (k < term_.size() && klein[static_cast<unsigned char>(rec[an + k])] == static_cast<unsigned char>(term_[k])) ++k;
+        while (k < term_.size() &&
+               klein[static_cast<unsigned char>(rec[an + k])] == static_cast<unsigned char>(term_[k]))
+          ++k;
         if (k == term_.size()) return true;
         ab = an + selten_ + 1;
       }

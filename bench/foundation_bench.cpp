@@ -51,7 +51,6 @@ using bench::kColumns;
 using bench::Median;
 using bench::Seconds;
 
-
 size_t GridBytes(TStringGrid* g) {
   size_t bytes = 0;
   for (int r = 1; r < g->RowCount; ++r) bytes += g->Cells[0][r].get().size();

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
       bareRows.clear();
       bareRows.shrink_to_fit();
       t0 = Clock::now();
-      Form1->Geraete->frm1_grd1_GListeMouseUp(liste, mbLeft, TShiftState(), liste->ColWidths[0] + 50, 5);  // column 1: c2
+      Form1->Geraete->frm1_grd1_GListeMouseUp(liste, mbLeft, TShiftState(), liste->ColWidths[0] + 50,
+                                              5);  // column 1: c2
       Headless()->PaintControl(liste);
       ts.push_back(bench::Seconds(Clock::now() - t0));
 
@@ -82,9 +83,10 @@ int main(int argc, char** argv) {
       t0 = Clock::now();
       Form1->Geraete->frm1_btn1_FilterGoClick(nullptr);
       tf.push_back(bench::Seconds(Clock::now() - t0));
-      std::printf("run %d: bare %.3f s, reload %.3f s; bare sort %.3f s, title sort %.3f s; filter %.1f ms (%d shown)\n",
-                  i + 1, tb.back(), ta.back(), tbs.back(), ts.back(), tf.back() * 1e3,
-                  static_cast<int>(Form1->Geraete->frm1_lblTab1_1->Tag));
+      std::printf(
+          "run %d: bare %.3f s, reload %.3f s; bare sort %.3f s, title sort %.3f s; filter %.1f ms (%d shown)\n", i + 1,
+          tb.back(), ta.back(), tbs.back(), ts.back(), tf.back() * 1e3,
+          static_cast<int>(Form1->Geraete->frm1_lblTab1_1->Tag));
       Form1->frm1_cb1_Filter->Text = "";
     }
     mysql_close(bare);

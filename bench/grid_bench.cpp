@@ -32,9 +32,7 @@ constexpr int kSortCol = 3;
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double, std::milli>(b - a).count();
-}
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 long RssKb() {
   std::ifstream f("/proc/self/status");
@@ -154,9 +152,8 @@ int main(int argc, char** argv) {
   column.Assign(grid->Cols[kSortCol]);
   std::vector<int> order(rows);
   std::iota(order.begin(), order.end(), 1);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return AnsiCompareText(column.Strings[a].get(), column.Strings[b].get()) < 0;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return AnsiCompareText(column.Strings[a].get(), column.Strings[b].get()) < 0; });
   auto tSorted = Clock::now();
   std::vector<String> saved(rows + 1);
   for (int r = 1; r <= rows; ++r) saved[r] = grid->Rows[r]->CommaText;
@@ -169,13 +166,14 @@ int main(int argc, char** argv) {
   bool sorted = true;
   for (int r = 2; r <= rows && sorted; ++r)
     sorted = AnsiCompareText(grid->CellView(kSortCol, r - 1), grid->CellView(kSortCol, r)) <= 0;
-  std::printf("sort by a field         %9.1f ms  (column + index sort %.1f ms, rows saved as CommaText %.1f ms,\n"
-              "                                     rows written back through Rows[r]->CommaText %.1f ms)%s\n",
-              Ms(t0, t1), Ms(t0, tSorted), Ms(tSorted, tSaved), Ms(tSaved, t1), sorted ? "" : "  NOT SORTED");
-  std::printf("after the sort           RSS %.0f B/row, cell store %.0f B/row,\n"
-              "                         %zu B per row view (one per row written through Rows[r])\n",
-              double(RssKb() - rss0) * 1024.0 / rows, double(grid->DataBytes()) / rows,
-              sizeof(TStringGridStrings));
+  std::printf(
+      "sort by a field         %9.1f ms  (column + index sort %.1f ms, rows saved as CommaText %.1f ms,\n"
+      "                                     rows written back through Rows[r]->CommaText %.1f ms)%s\n",
+      Ms(t0, t1), Ms(t0, tSorted), Ms(tSorted, tSaved), Ms(tSaved, t1), sorted ? "" : "  NOT SORTED");
+  std::printf(
+      "after the sort           RSS %.0f B/row, cell store %.0f B/row,\n"
+      "                         %zu B per row view (one per row written through Rows[r])\n",
+      double(RssKb() - rss0) * 1024.0 / rows, double(grid->DataBytes()) / rows, sizeof(TStringGridStrings));
 
   // Scroll through by keyboard: PageDown from the top to the end (each move runs OnSelectCell).
   int selects = 0;

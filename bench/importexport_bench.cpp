@@ -1,9 +1,9 @@
 // The database editor's single-file import and export page against the server's command-line
 // client, in the same run: 100,000 rows of 10 TEXT columns (about 20 MB). The single-file import of
 // a ";"-separated file (read, checked, written, put in place) against `LOAD DATA LOCAL INFILE` by
-// the `mariadb` client into a table created by the import's own statement (InnoDB, same keys); the export page's read and "Exportieren" against
-// `mariadb --batch` into a file. Targets: at most 3 times the client's time each. The server's own
-// `LOAD DATA INFILE` and `SELECT ... INTO OUTFILE` are printed beside.
+// the `mariadb` client into a table created by the import's own statement (InnoDB, same keys); the export page's read
+// and "Exportieren" against `mariadb --batch` into a file. Targets: at most 3 times the client's time each. The
+// server's own `LOAD DATA INFILE` and `SELECT ... INTO OUTFILE` are printed beside.
 //
 // Needs the private test server running first:
 //   tools/testdb start build/testdb
@@ -15,10 +15,10 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dbeditor/import/einzelimport.h"
-#include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/import/einzelimport.h"
 #include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/seiten/exportseite.h"
 #include "app/foundation/fortschritt.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"
@@ -37,7 +37,6 @@ namespace {
 constexpr int kSpalten = 10;
 
 String Wert(int r, int c) { return bench::Value(r, c) + " " + bench::Value(r + 7, c + 3); }
-
 
 }  // namespace
 
@@ -90,15 +89,15 @@ int main(int argc, char** argv) {
     for (int c = 1; c <= kSpalten; ++c) namen.push_back("Feld_" + std::to_string(c));
     const String tabelle = dbeditor::einzelimport::SqlTabelle("geladen", namen, "latin1_general_ci");
     std::printf("floor table: %s\n", tabelle.substr(0, 60).c_str());
-    const String felder = "FIELDS TERMINATED BY ';' OPTIONALLY ENCLOSED BY '\"' LINES TERMINATED BY '\\r\\n' (" +
-                          [] {
-                            String s;
-                            for (int c = 1; c <= kSpalten; ++c) s += (c > 1 ? ",`Feld_" : "`Feld_") + std::to_string(c) + "`";
-                            return s;
-                          }() + ")";
+    const String felder = "FIELDS TERMINATED BY ';' OPTIONALLY ENCLOSED BY '\"' LINES TERMINATED BY '\\r\\n' (" + [] {
+      String s;
+      for (int c = 1; c <= kSpalten; ++c) s += (c > 1 ? ",`Feld_" : "`Feld_") + std::to_string(c) + "`";
+      return s;
+    }() + ")";
     const auto laden = [&](bool lokal) {
       client("--local-infile=1", "DROP TABLE IF EXISTS geladen; " + tabelle + "; LOAD DATA " +
-                                     String(lokal ? "LOCAL " : "") + "INFILE '" + datei + "' INTO TABLE geladen " + felder);
+                                     String(lokal ? "LOCAL " : "") + "INFILE '" + datei + "' INTO TABLE geladen " +
+                                     felder);
     };
     const auto einzel = [&] {
       imp->frm1_ed4_1_Datei->Text = datei;
@@ -116,8 +115,8 @@ int main(int argc, char** argv) {
     };
     int outfile = 0;
     const auto serverAusgabe = [&] {
-      client("", "SELECT * FROM importiert INTO OUTFILE '" + mandant.Programm() + "outfile" + std::to_string(++outfile) +
-                     ".txt'");
+      client("", "SELECT * FROM importiert INTO OUTFILE '" + mandant.Programm() + "outfile" +
+                     std::to_string(++outfile) + ".txt'");
     };
     const auto seite = [&] {
       exp->frm1_ed5_Maske->Text = "SELECT * FROM importiert";
@@ -144,9 +143,10 @@ int main(int argc, char** argv) {
       bb = std::min(bb, b);
       be = std::min(be, x);
       if (o >= 0) bo = std::min(bo, o);
-      std::printf("run %d: LOAD DATA LOCAL %.3f s, single-file import %.3f s, LOAD DATA %.3f s; mariadb --batch %.3f "
-                  "s, export page %.3f s, INTO OUTFILE %.3f s\n",
-                  i + 1, l, e, s, b, x, o);
+      std::printf(
+          "run %d: LOAD DATA LOCAL %.3f s, single-file import %.3f s, LOAD DATA %.3f s; mariadb --batch %.3f "
+          "s, export page %.3f s, INTO OUTFILE %.3f s\n",
+          i + 1, l, e, s, b, x, o);
     }
     TSQLQuery q;
     q.SQLConnection = &mandant.Root();
@@ -164,12 +164,14 @@ int main(int argc, char** argv) {
     std::printf("files: mariadb %ju bytes, Export.txt %ju bytes\n",
                 static_cast<uintmax_t>(std::filesystem::file_size(ausgabe)),
                 static_cast<uintmax_t>(std::filesystem::file_size(Form1->zTempPfad + "Export.txt")));
-    std::printf("best of %d: single-file import %.3f s vs LOAD DATA LOCAL INFILE %.3f s, ratio %.2f (target <= 3.00); "
-                "LOAD DATA INFILE %.3f s\n",
-                aufruf.Repeats, bi, bl, bi / bl, bs);
-    std::printf("best of %d: export page read + Exportieren %.3f s vs mariadb --batch %.3f s, ratio %.2f (target <= "
-                "3.00); SELECT ... INTO OUTFILE %.3f s\n",
-                aufruf.Repeats, be, bb, be / bb, bo);
+    std::printf(
+        "best of %d: single-file import %.3f s vs LOAD DATA LOCAL INFILE %.3f s, ratio %.2f (target <= 3.00); "
+        "LOAD DATA INFILE %.3f s\n",
+        aufruf.Repeats, bi, bl, bi / bl, bs);
+    std::printf(
+        "best of %d: export page read + Exportieren %.3f s vs mariadb --batch %.3f s, ratio %.2f (target <= "
+        "3.00); SELECT ... INTO OUTFILE %.3f s\n",
+        aufruf.Repeats, be, bb, be / bb, bo);
     std::printf("load %s\n", benchzeit::Last().c_str());
     delete Form99;
     Form99 = nullptr;

@@ -43,7 +43,8 @@ void Geraetetabelle(MYSQL* m) {
     ziel += String(c > 1 ? ", `" : "`") + (c == 1 ? "01_Name" : c == 12 ? "12_TCP_IP" : name) + "`";
   }
   bench::BareExec(m, "INSERT INTO geraete (" + ziel + ") SELECT " + auswahl + " FROM wide");
-  bench::BareExec(m, "UPDATE geraete SET `12_TCP_IP` = CONCAT('10.', (FELD_ID DIV 256) MOD 256, '.', FELD_ID MOD 256, '.1')");
+  bench::BareExec(
+      m, "UPDATE geraete SET `12_TCP_IP` = CONCAT('10.', (FELD_ID DIV 256) MOD 256, '.', FELD_ID MOD 256, '.1')");
 }
 
 }  // namespace
@@ -100,14 +101,17 @@ int main(int argc, char** argv) {
     if (befehle.empty()) befehle = {statement(gepolstert), statement(eingabe)};
     // The two sides alternate which runs first, so that neither always meets the other's warm caches.
     for (int i = 0; i < repeats; ++i) {
-      if (i % 2 == 0) boden(), suche();
-      else suche(), boden();
+      if (i % 2 == 0)
+        boden(), suche();
+      else
+        suche(), boden();
     }
     mysql_close(bare);
     const double b = bench::Median(tb), a = bench::Median(ta);
-    std::printf("IP search over %d devices (median of %d, alternating): bare client %.1f ms (%zu statements), search %.1f "
-                "ms, ratio %.2f (limit 1.20)\n",
-                rows, repeats, b * 1000, befehle.size(), a * 1000, a / b);
+    std::printf(
+        "IP search over %d devices (median of %d, alternating): bare client %.1f ms (%zu statements), search %.1f "
+        "ms, ratio %.2f (limit 1.20)\n",
+        rows, repeats, b * 1000, befehle.size(), a * 1000, a / b);
     return a <= 1.2 * b ? 0 : 1;
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());

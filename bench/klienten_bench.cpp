@@ -11,15 +11,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/foundation/fortschritt.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/network/clients/klienten.h"
-#include "app/network/netzoeffner.h"
 #include "app/network/clients/quarvo.h"
+#include "app/network/netzoeffner.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -34,7 +34,8 @@ fs::path g_dir;
 String g_ordner;
 int g_gelistet = 0;  // the files the floor's one listing found
 
-const std::string kNachricht = "Von: pc7\r\nBetreff: Drucker\r\nDatum: heute\r\nIntern: x\r\nText: Bitte melden\r\nAn: pc2\r\n";
+const std::string kNachricht =
+    "Von: pc7\r\nBetreff: Drucker\r\nDatum: heute\r\nIntern: x\r\nText: Bitte melden\r\nAn: pc2\r\n";
 
 void Vorbereiten() {
   fs::remove_all(g_dir / "m");
@@ -71,7 +72,8 @@ void Direkt() {
   int n = 0;
   for (const String& name : namen) {
     const std::string daten = LoadFileData(g_ordner + name);
-    const String ziel = g_ordner + "2013-03-01 10-15-30-250 pc1 zu pc2  ID" + std::to_string(++n) + "  Client_Message_Eingang.dat";
+    const String ziel =
+        g_ordner + "2013-03-01 10-15-30-250 pc1 zu pc2  ID" + std::to_string(++n) + "  Client_Message_Eingang.dat";
     WriteFileData(ziel + ".neu", daten);
     RenameFile(ziel + ".neu", ziel);
     DeleteFile(g_ordner + name);
@@ -93,9 +95,10 @@ int main() {
 
   const double zyklus = benchzeit::MedianMs(Zyklus, Vorbereiten);
   const double direkt = benchzeit::MedianMs(Direkt, Vorbereiten);
-  std::printf("client cycle, 500 client files, 200 messages: %.1f ms; floor (one listing of %d files, 200 read, "
-              "written, renamed, deleted): %.1f ms; ratio %.2f (limit 2)\n",
-              zyklus, g_gelistet, direkt, zyklus / direkt);
+  std::printf(
+      "client cycle, 500 client files, 200 messages: %.1f ms; floor (one listing of %d files, 200 read, "
+      "written, renamed, deleted): %.1f ms; ratio %.2f (limit 2)\n",
+      zyklus, g_gelistet, direkt, zyklus / direkt);
 
   // 50,000 orders of the help-desk program.
   Form1->zQZizoVezu = (g_dir / "hd" / "quarvo").string();
@@ -132,9 +135,10 @@ int main() {
     }
     felderGesamt = felder.size();
   });
-  std::printf("order list, 50,000 orders loaded and listed: %.1f ms (%d rows); floor (read whole, split into %zu "
-              "fields): %.1f ms; ratio %.2f (limit 2)\n",
-              laden, Form31->frm31_grdListe->RowCount - 1, felderGesamt, liste, laden / liste);
+  std::printf(
+      "order list, 50,000 orders loaded and listed: %.1f ms (%d rows); floor (read whole, split into %zu "
+      "fields): %.1f ms; ratio %.2f (limit 2)\n",
+      laden, Form31->frm31_grdListe->RowCount - 1, felderGesamt, liste, laden / liste);
 
   delete Form31;
   delete Form99;

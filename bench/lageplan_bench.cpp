@@ -1,11 +1,10 @@
 // The site plan of the topology dialog with 300 racks (96 ports each, lines to about five other
-// racks, bench/netzschrank.h): one refresh ("A&ktualisieren" on the tab "Gelände": the ticks, the plan loaded and drawn,
-// the racks placed with "Überlappungen im Plan vermeiden", side columns, names and connection
-// lines) against the floor: the plan as the program holds it after its first read (in memory, not
-// read from the file again) drawn whole onto a surface of its size, with a circle and a name drawn
-// for each rack the refresh drew and a line for each of their links.
-// Racks stand in groups of three close points, so most of them are moved off another circle.
-// No database: the racks stand in the main window's rack list, as the dialog reads them.
+// racks, bench/netzschrank.h): one refresh ("A&ktualisieren" on the tab "Gelände": the ticks, the plan loaded and
+// drawn, the racks placed with "Überlappungen im Plan vermeiden", side columns, names and connection lines) against the
+// floor: the plan as the program holds it after its first read (in memory, not read from the file again) drawn whole
+// onto a surface of its size, with a circle and a name drawn for each rack the refresh drew and a line for each of
+// their links. Racks stand in groups of three close points, so most of them are moved off another circle. No database:
+// the racks stand in the main window's rack list, as the dialog reads them.
 //
 //   build/bench/bench_lageplan
 #include <unistd.h>
@@ -13,8 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/topologie/topologie.h"
@@ -48,7 +47,8 @@ String Rack(int i) {
 }  // namespace
 
 int main() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lageplan_bench_" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("lageplan_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "Temp");
   std::filesystem::create_directories(dir / "Grafiken");
   Headless()->FailOnUnexpectedBox = false;
@@ -114,9 +114,10 @@ int main() {
   });
   // For comparison: the picture routine showing the plan without racks (its file read is cached).
   const double ohne = benchzeit::BestMs([] { Grafiken(0, 100, 0, 0, g_plan, Form24->frm24_img4_Plan, 244); });
-  std::printf("site plan refresh (Vermeiden):   %8.2f ms\nfloor (cached plan, %d circles, names, %d lines): %8.2f ms\n"
-              "ratio:                           %5.2f\n(plan shown without racks, file cached: %.2f ms)\n",
-              refresh, gezeichnet, 5 * gezeichnet, plain, refresh / plain, ohne);
+  std::printf(
+      "site plan refresh (Vermeiden):   %8.2f ms\nfloor (cached plan, %d circles, names, %d lines): %8.2f ms\n"
+      "ratio:                           %5.2f\n(plan shown without racks, file cached: %.2f ms)\n",
+      refresh, gezeichnet, 5 * gezeichnet, plain, refresh / plain, ohne);
   delete Form24;
   Form24 = nullptr;
   delete Form99;

@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
     if (l->frm23_grd1_Leitungen->RowCount != 49) throw Exception("PF01 not loaded");
     // Every port of PF01 joined to the same port of Schrank_B's PF01.
     l->frm23_grd1_Leitungen->Selection = TGridRect(0, 1, 16, 48);
-    l->EingabeSetzen(leitung::Setzen(leitung::Setzen(leitung::Setzen(l->Eingabe(), 5, "Schrank_B"), 6, "PF01"), 7, "1"));
+    l->EingabeSetzen(
+        leitung::Setzen(leitung::Setzen(leitung::Setzen(l->Eingabe(), 5, "Schrank_B"), 6, "PF01"), 7, "1"));
     Headless()->Answer(IDYES);
     l->frm23_btn1_EintragenClick(nullptr);
 
@@ -155,9 +156,10 @@ int main(int argc, char** argv) {
                       paar);
       sb.push_back(Seconds(Clock::now() - t0));
     }
-    std::printf("median of %d: reverse entries and pair store: bare client %.1f ms, editor %.1f ms, ratio %.2f "
-                "(target <= 3)\n",
-                repeats, Median(sb) * 1e3, Median(sp) * 1e3, Median(sp) / Median(sb));
+    std::printf(
+        "median of %d: reverse entries and pair store: bare client %.1f ms, editor %.1f ms, ratio %.2f "
+        "(target <= 3)\n",
+        repeats, Median(sb) * 1e3, Median(sp) * 1e3, Median(sp) / Median(sb));
     bench::Zeigen("pair store floor (per store)", paar, 1);
     std::printf("pair store: editor %.1f statements per store\n", static_cast<double>(fragen) / repeats);
 
@@ -179,7 +181,8 @@ int main(int argc, char** argv) {
       l->frm23_btn1_Reorg->Tag = 0;
       l->frm23_btn1_ReorgClick(nullptr);
       op.push_back(Seconds(Clock::now() - t0));
-      if (g->RowCount != 1000 || leitung::F(g->Cells[0][999], 5) != "Schrank_B") throw Exception("999 ports not loaded");
+      if (g->RowCount != 1000 || leitung::F(g->Cells[0][999], 5) != "Schrank_B")
+        throw Exception("999 ports not loaded");
       g->RowCount = 2;
       // The floor: the panel's list taken from its entry (field 7), split at "*", each entry trimmed
       // and written into its row in its working form ("," as "|", between two "|").
@@ -210,9 +213,10 @@ int main(int argc, char** argv) {
       for (size_t r = 0; r < formen.size(); ++r)
         if (g->CellView(0, static_cast<int>(r) + 1) != formen[r]) throw Exception("the floor's rows differ");
     }
-    std::printf("median of %d: 999-port panel: the list parsed into the grid %.2f ms, reorganise and load %.2f ms, "
-                "ratio %.2f (target <= 3)\n",
-                repeats, Median(ob) * 1e3, Median(op) * 1e3, Median(op) / Median(ob));
+    std::printf(
+        "median of %d: 999-port panel: the list parsed into the grid %.2f ms, reorganise and load %.2f ms, "
+        "ratio %.2f (target <= 3)\n",
+        repeats, Median(ob) * 1e3, Median(op) * 1e3, Median(op) / Median(ob));
     size_t zellen = 0;
     for (const String& f : formen) zellen += f.size();
     std::printf("999-port panel floor: %zu rows of %zu bytes set; the panel's list %zu bytes\n", formen.size(), zellen,

@@ -9,10 +9,10 @@
 // and around each batch the hand-over file as the move must write it (the batch's lines in the
 // side file flushed to the disk before, appended to the hand-over file after the commit): that is
 // the move's floor; the plain batches' ratio is printed beside. The insertion's floor runs a
-// second time with its journal rows (one per device) and that ratio is printed beside the first. Each part gives the statements per device the program and the floor sent (the
-// server's question count), the floors' work, and the processor time of this process (the
-// program's own work, helper threads included, against the bare client's) and of the server (what
-// each side made it do).
+// second time with its journal rows (one per device) and that ratio is printed beside the first. Each part gives the
+// statements per device the program and the floor sent (the server's question count), the floors' work, and the
+// processor time of this process (the program's own work, helper threads included, against the bare client's) and of
+// the server (what each side made it do).
 //
 //   tools/testdb start build/benchdb
 //   VELORIN_TESTDB_DIR=$PWD/build/benchdb build/bench/bench_mandantenreiter [devices] [repeats] [move|insertion]
@@ -32,8 +32,8 @@
 #include <fstream>
 #include <functional>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
@@ -249,7 +249,8 @@ int main(int argc, char** argv) {
       const bench::Stapelschritt anhaengen = [&](size_t anfang, size_t ende) {
         const String t = zeilenText(anfang, ende);
         const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, t.data(), t.size()) != static_cast<ssize_t>(t.size())) throw EFCreateError("hand-over");
+        if (fd < 0 || ::write(fd, t.data(), t.size()) != static_cast<ssize_t>(t.size()))
+          throw EFCreateError("hand-over");
         ::close(fd);
       };
       std::vector<double> vb, vj, vp, cj, cp, sb, sj, sp;
@@ -297,7 +298,8 @@ int main(int argc, char** argv) {
         if (n != 0 || mandanten::UebergabeLesen(datei).size() != zeilen.size())
           throw EDatabaseError("move left " + std::to_string(n) + " devices");
         std::printf(
-            "run %d: batched bare client %.2f s, with journal rows and hand-over file %.2f s, move %.2f s (%d devices): "
+            "run %d: batched bare client %.2f s, with journal rows and hand-over file %.2f s, move %.2f s (%d "
+            "devices): "
             "%.2f, %.2f\n",
             i + 1, vb.back(), vj.back(), vp.back(), geraete, vp.back() / vj.back(), vp.back() / vb.back());
       }
@@ -307,8 +309,8 @@ int main(int argc, char** argv) {
           repeats, bench::Median(vj), bench::Median(vp), bench::Median(vp) / bench::Median(vj), bench::Median(vb),
           bench::Median(vp) / bench::Median(vb));
       std::printf("statements per device: batched bare client %.3f, move %.3f\n", fb, fp);
-      std::printf("processor time of this process (median): move %.3f s, floor %.3f s\n",
-                  bench::Median(cp), bench::Median(cj));
+      std::printf("processor time of this process (median): move %.3f s, floor %.3f s\n", bench::Median(cp),
+                  bench::Median(cj));
       std::printf("processor time of the server (median): move %.3f s, plain floor %.3f s, floor %.3f s\n",
                   bench::Median(sp), bench::Median(sb), bench::Median(sj));
       bench::Zeigen("move floor", boden, geraete);

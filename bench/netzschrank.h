@@ -19,11 +19,13 @@ inline String Schrank(int i, int n) {
     for (int q = 1; q <= 24; ++q) {
       const String ziel = q <= 5 ? Name((i + q) % n) : String();
       const String typ = p == 1 ? "LWL" : q == 3 ? "Sonstige" : "Port";
-      linien += IntToStr(q) + "," + IntToStr(q) + "," + typ + ",-," + ziel + ",P" + IntToStr(p) + "," + IntToStr(q) + "," + typ +
-                ",<===>," + (q == 2 ? "Backbone" : " ") + ",In Betrieb," + (q == 4 ? "Ja" : "Nein") + ",,,RJ45,Cat7,Nein,*";
+      linien += IntToStr(q) + "," + IntToStr(q) + "," + typ + ",-," + ziel + ",P" + IntToStr(p) + "," + IntToStr(q) +
+                "," + typ + ",<===>," + (q == 2 ? "Backbone" : " ") + ",In Betrieb," + (q == 4 ? "Ja" : "Nein") +
+                ",,,RJ45,Cat7,Nein,*";
     }
-    s = schrank::EintragSetzen(s, 1 + 2 * p, "|00" + IntToStr(1 + 2 * p) + "|" + IntToStr(42 - 2 * p) + "|0|" + typen[p] + "|P" +
-                                                 IntToStr(p) + "||" + linien + "|||255|");
+    s = schrank::EintragSetzen(s, 1 + 2 * p,
+                               "|00" + IntToStr(1 + 2 * p) + "|" + IntToStr(42 - 2 * p) + "|0|" + typen[p] + "|P" +
+                                   IntToStr(p) + "||" + linien + "|||255|");
   }
   return s;
 }

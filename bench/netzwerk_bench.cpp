@@ -29,8 +29,9 @@ String Geraet(int i) {
   rec = DateiPipe(2, 1, rec, (i % 3 ? " PC-" : "\"Drucker-") + std::to_string(i) + (i % 3 ? "" : "\""));
   rec = DateiPipe(2, 2, rec, i % 3 ? "PC (PC)" : "Drucker (PR)");
   rec = DateiPipe(2, 4, rec, "Raum " + std::to_string(i % 40) + " Gebäude Nord");
-  rec = DateiPipe(2, 12, rec, "10." + std::to_string(i / 65536) + "." + std::to_string(i / 256 % 256) + "." +
-                                  std::to_string(i % 256));
+  rec = DateiPipe(
+      2, 12, rec,
+      "10." + std::to_string(i / 65536) + "." + std::to_string(i / 256 % 256) + "." + std::to_string(i % 256));
   rec = DateiPipe(2, 30, rec, "Bemerkung zum Gerät mit etwas längerem Text");
   return rec;
 }
@@ -79,9 +80,12 @@ int main(int argc, char** argv) {
   std::vector<std::pair<String, String>> rechner;
   for (int k = 0; k < m; ++k) {
     const int i = static_cast<int>((static_cast<long long>(k) * 7919) % n);
-    if (k % 3 == 0) rechner.emplace_back((i % 3 ? "pc-" : "drucker-") + std::to_string(i), "");
-    else if (k % 3 == 1) rechner.emplace_back("WS-" + std::to_string(k), kit::FT(12, saetze[i]));
-    else rechner.emplace_back("UNBEKANNT-" + std::to_string(k), "192.0.2." + std::to_string(k % 250));
+    if (k % 3 == 0)
+      rechner.emplace_back((i % 3 ? "pc-" : "drucker-") + std::to_string(i), "");
+    else if (k % 3 == 1)
+      rechner.emplace_back("WS-" + std::to_string(k), kit::FT(12, saetze[i]));
+    else
+      rechner.emplace_back("UNBEKANNT-" + std::to_string(k), "192.0.2." + std::to_string(k % 250));
   }
   int trefferA = 0, trefferB = 0;
   const double a = BestMs([&] {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/fortschritt.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/objects/datensaetze.h"
 #include "bench/benchdata.h"
@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
     mysql_close(bare);
     std::printf("median of %d: bare client %.3f s, Aktualisieren %.3f s, ratio %.2f (target <= 1.50, <= 1 s)\n",
                 repeats, Median(tb), Median(ta), Median(ta) / Median(tb));
-    std::printf("median of %d: index sort %.3f s, list sort %.3f s, ratio %.2f (target <= 2.00)\n", repeats,
-                Median(ti), Median(ts), Median(ts) / Median(ti));
+    std::printf("median of %d: index sort %.3f s, list sort %.3f s, ratio %.2f (target <= 2.00)\n", repeats, Median(ti),
+                Median(ts), Median(ts) / Median(ti));
     std::printf("median of %d, CPU time: index sort %.3f s, list sort %.3f s, ratio %.2f\n", repeats, Median(ci),
                 Median(cs), Median(cs) / Median(ci));
     std::printf("memory of the loaded list: %.1f MB (target <= 200 MB)\n", double(listeBytes) / 1e6);

@@ -13,8 +13,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/objects/portdaten.h"
 #include "app/patches/patchdaten.h"
@@ -40,8 +40,10 @@ String Eintraege(int r, int rows, String& dose) {
   for (int k = 0; k < n; ++k) {
     const int x = r * 31 + k * 17;
     const String e = "R" + Nr(1 + x % 300) + ":P" + Nr(1 + (x / 300) % 8) + ":" + Nr(1 + (x / 7) % 24);
-    if (k == 0) dose = e;
-    else liste += (liste.empty() ? "" : ",") + e;
+    if (k == 0)
+      dose = e;
+    else
+      liste += (liste.empty() ? "" : ",") + e;
   }
   if (r == rows - 1) liste += (liste.empty() ? "" : ",") + String("R299:P8:77");
   return liste;
@@ -53,11 +55,16 @@ String Satz(int r, int rows) {
   String s = "|";
   for (int f = 1; f <= 61; ++f) {
     String v;
-    if (f == 1) v = "G" + Nr(r);
-    else if (f == 2) v = r % 3 ? "PC (PC)" : "Drucker (PR)";
-    else if (f == 8) v = patches;
-    else if (f == 9) v = dose;
-    else if (f < 56) v = "Wert " + Nr(f) + " von Gerät " + Nr(r);
+    if (f == 1)
+      v = "G" + Nr(r);
+    else if (f == 2)
+      v = r % 3 ? "PC (PC)" : "Drucker (PR)";
+    else if (f == 8)
+      v = patches;
+    else if (f == 9)
+      v = dose;
+    else if (f < 56)
+      v = "Wert " + Nr(f) + " von Gerät " + Nr(r);
     s += v + "|";
   }
   return s;
@@ -75,7 +82,12 @@ int main(int argc, char** argv) {
     TSQLConnection* root = &mandant.Root();
     String create = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
     for (int f = 1; f <= 60; ++f)
-      create += ", `" + (f < 10 ? "0" + Nr(f) : Nr(f)) + (f == 1 ? "_Name" : f == 8 ? "_PATCHES" : f == 9 ? "_Dose" : "_F") + "` TEXT";
+      create += ", `" + (f < 10 ? "0" + Nr(f) : Nr(f)) +
+                (f == 1   ? "_Name"
+                 : f == 8 ? "_PATCHES"
+                 : f == 9 ? "_Dose"
+                          : "_F") +
+                "` TEXT";
     bench::Exec(root, create + ", `SCHUTZ` TEXT)");
     std::vector<String> saetze;
     for (int r0 = 0; r0 < rows; r0 += 500) {
@@ -138,10 +150,11 @@ int main(int argc, char** argv) {
       t0 = Clock::now();
       belegt = PortDatenSammeln("R7", liste).size();
       tBelegt.push_back(bench::Seconds(Clock::now() - t0));
-      std::printf("run %d: bare count free %.1f ms, check free %.1f ms; bare count last %.1f ms, check last %.1f ms; "
-                  "scan %.1f ms, occupancy %.1f ms\n",
-                  i + 1, bFrei.back() * 1e3, tFrei.back() * 1e3, bLetzt.back() * 1e3, tLetzt.back() * 1e3,
-                  tScan.back() * 1e3, tBelegt.back() * 1e3);
+      std::printf(
+          "run %d: bare count free %.1f ms, check free %.1f ms; bare count last %.1f ms, check last %.1f ms; "
+          "scan %.1f ms, occupancy %.1f ms\n",
+          i + 1, bFrei.back() * 1e3, tFrei.back() * 1e3, bLetzt.back() * 1e3, tLetzt.back() * 1e3, tScan.back() * 1e3,
+          tBelegt.back() * 1e3);
     }
     mysql_close(bare);
     using bench::Median;
@@ -149,9 +162,10 @@ int main(int argc, char** argv) {
                 repeats, rows, Median(bFrei) * 1e3, Median(tFrei) * 1e3, Median(tFrei) / Median(bFrei));
     std::printf("median of %d: entry in a last patch: bare %.1f ms, check %.1f ms, ratio %.2f (target <= 3.00)\n",
                 repeats, Median(bLetzt) * 1e3, Median(tLetzt) * 1e3, Median(tLetzt) / Median(bLetzt));
-    std::printf("median of %d: occupancy of R7 %.1f ms (%zu bytes) beside a plain scan %.1f ms (%zu records), "
-                "ratio %.2f (target <= 2.00)\n",
-                repeats, Median(tBelegt) * 1e3, belegt, Median(tScan) * 1e3, treffer, Median(tBelegt) / Median(tScan));
+    std::printf(
+        "median of %d: occupancy of R7 %.1f ms (%zu bytes) beside a plain scan %.1f ms (%zu records), "
+        "ratio %.2f (target <= 2.00)\n",
+        repeats, Median(tBelegt) * 1e3, belegt, Median(tScan) * 1e3, treffer, Median(tBelegt) / Median(tScan));
     delete Form99;
     Form99 = nullptr;
     delete Form1;

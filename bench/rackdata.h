@@ -27,7 +27,7 @@ inline String VerbundenerSchrank(const String& name, const String& ziel) {
                ",RJ45,<===>,Backbone,aktiv,,,Leitung " + IntToStr(p * 100 + n) + ",RJ45,Cat7,Nein*";
     const int slot = 2 * p - 1;
     liste[static_cast<size_t>(slot)] = "|" + Format("%3.3d", slot) + "|" + IntToStr(43 - p) + "|0|Ports_48|" +
-                                        PanelName(p) + "||" + ports + "|||14737632|";
+                                       PanelName(p) + "||" + ports + "|||14737632|";
   }
   return DateiPipe(2, schrank::kFeldLayout, satz, schrank::LayoutText(liste));
 }

@@ -203,7 +203,8 @@ int main(int argc, char** argv) {
       const long f0 = bench::Fragen(&mandant.Root());
       auto t0 = Clock::now();
       if (!e->PanelEintragen(true)) throw Exception("panel apply refused");
-      if (!e->frm14_grd6_Schrank->Visible() || e->frm14_grd6_Schrank->RowCount() != 47) throw Exception("no rack shown");
+      if (!e->frm14_grd6_Schrank->Visible() || e->frm14_grd6_Schrank->RowCount() != 47)
+        throw Exception("no rack shown");
       Headless()->PaintControl(e->frm14_grd6_Schrank);
       ap.push_back(Seconds(Clock::now() - t0));
       fragen += bench::Fragen(&mandant.Root()) - f0 - 1;
@@ -220,8 +221,9 @@ int main(int argc, char** argv) {
                       "UPDATE `schraenke` SET `SCHUTZ` = " + sperre +
                           " WHERE `01_Schrankname` = 'Schrank_B' AND `SCHUTZ` = '<kein Schutz vorhanden>' LIMIT 1",
                       anwenden);
-      String satz = schrank::EintragSetzen(satzB, 1, "|001|42|0|Ports_48|PF01x||" +
-                                                  DateiPipe(1, 7, schrank::LayoutListe(satzB)[1], "") + "|||14737632|");
+      String satz = schrank::EintragSetzen(
+          satzB, 1,
+          "|001|42|0|Ports_48|PF01x||" + DateiPipe(1, 7, schrank::LayoutListe(satzB)[1], "") + "|||14737632|");
       SchrankZeichnen(1, satz, g);  // the apply fills; the grid is painted after the reload
       String update = "UPDATE `schraenke` SET ";
       const String gespeichert = schrank::Speicherform(satz);
@@ -246,8 +248,9 @@ int main(int argc, char** argv) {
         ++gespeichert;
       if (gespeichert != repeats) throw Exception("the editor stored " + IntToStr(gespeichert) + " times");
     }
-    std::printf("median of %d: panel apply with store bare+engine %.1f ms, editor %.1f ms, ratio %.2f (target <= 1.50)\n",
-                repeats, Median(ab) * 1e3, Median(ap) * 1e3, Median(ap) / Median(ab));
+    std::printf(
+        "median of %d: panel apply with store bare+engine %.1f ms, editor %.1f ms, ratio %.2f (target <= 1.50)\n",
+        repeats, Median(ab) * 1e3, Median(ap) * 1e3, Median(ap) / Median(ab));
     bench::Zeigen("panel apply floor (per apply)", anwenden, 1);
     std::printf("panel apply: editor %.1f statements per apply\n", static_cast<double>(fragen) / repeats);
 

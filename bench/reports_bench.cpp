@@ -27,8 +27,8 @@
 #include <memory>
 
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/reports/exporttext.h"
@@ -146,8 +146,9 @@ int main(int argc, char** argv) {
     Exec(&root, create + ", SCHUTZ TEXT NOT NULL DEFAULT '', KEY (`01_Name`(64))) CHARACTER SET latin1");
     // The journal table of a tenant, as the setup creates it: the import journals a batch's new
     // devices in one statement (without it, it would try each line on its own).
-    Exec(&root, "CREATE TABLE berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Computer` TEXT, "
-                "`03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT) CHARACTER SET latin1");
+    Exec(&root,
+         "CREATE TABLE berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Computer` TEXT, "
+         "`03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT) CHARACTER SET latin1");
     Form1->zFeldGeraet = spalten;
     Form1->iXML_CData = 1;
     const double tx = Zeit([&] { Exportieren(1, 51, 0, "Geräte", "", g); });
@@ -158,14 +159,16 @@ int main(int argc, char** argv) {
     // INSERT and, for the new devices, the journal's rows (one multi-row INSERT into `berichte` in
     // the transaction) and, once committed, its lines appended to the journal file.
     std::vector<String> spaltenListe;
-    for (size_t p = 1, q; (q = spalten.find('|', p)) != String::npos; p = q + 1) spaltenListe.push_back(spalten.substr(p, q - p));
+    for (size_t p = 1, q; (q = spalten.find('|', p)) != String::npos; p = q + 1)
+      spaltenListe.push_back(spalten.substr(p, q - p));
     auto werteLesen = [&] {
       std::vector<std::string> zeilen;
       bench::ReadBare(bare, "SELECT * FROM geraete ORDER BY FELD_ID", zeilen);
       std::vector<std::vector<String>> werte;
       for (size_t r = 1; r < zeilen.size(); ++r) {
         std::vector<String> v;
-        for (size_t p = 1, q; (q = zeilen[r].find('|', p)) != String::npos; p = q + 1) v.push_back(zeilen[r].substr(p, q - p));
+        for (size_t p = 1, q; (q = zeilen[r].find('|', p)) != String::npos; p = q + 1)
+          v.push_back(zeilen[r].substr(p, q - p));
         werte.push_back(std::move(v));
       }
       return werte;
@@ -233,10 +236,11 @@ int main(int argc, char** argv) {
       q.Open();
       return String(q.Fields[0]->AsString);
     };
-    std::printf("XML: export of %d devices %.3f s (%ju bytes); median of %d: import %.3f s, batched bare client %.3f s, "
-                "ratio %.2f (target <= 1.50; %s devices in the table)\n",
-                xmlGeraete, tx, static_cast<uintmax_t>(std::filesystem::file_size(prog / "Temp" / "Export.xml")),
-                aufruf.Repeats, Median(ti), Median(tb), Median(ti) / Median(tb), zaehlen().c_str());
+    std::printf(
+        "XML: export of %d devices %.3f s (%ju bytes); median of %d: import %.3f s, batched bare client %.3f s, "
+        "ratio %.2f (target <= 1.50; %s devices in the table)\n",
+        xmlGeraete, tx, static_cast<uintmax_t>(std::filesystem::file_size(prog / "Temp" / "Export.xml")),
+        aufruf.Repeats, Median(ti), Median(tb), Median(ti) / Median(tb), zaehlen().c_str());
     std::printf("XML: import %.3f statements per device\n", fi);
     std::printf(
         "XML: processor time (median): this process: import %.3f s, floor %.3f s; the server: import %.3f s, "
@@ -255,7 +259,8 @@ int main(int argc, char** argv) {
       for (size_t k = 0; k < spaltenListe.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spaltenListe[k]);
       Exec(&root, "INSERT INTO geraete (" + liste + ") SELECT " + auswahl + " FROM seq_1_to_" + std::to_string(andere));
     }
-    const String alt = "UPDATE geraete SET " + QuoteIdentifier(spaltenListe.at(1)) + " = 'alt' WHERE `01_Name` LIKE 'Gerät %'";
+    const String alt =
+        "UPDATE geraete SET " + QuoteIdentifier(spaltenListe.at(1)) + " = 'alt' WHERE `01_Name` LIKE 'Gerät %'";
     Form10->frm10_chk2_Vorhanden->Checked = true;
     std::vector<double> ri, rb;
     double fr = 0;
@@ -274,9 +279,10 @@ int main(int argc, char** argv) {
           cbr, sbr));
       std::printf("XML re-import run %d: import %.3f s, batched bare client %.3f s\n", i + 1, ri.back(), rb.back());
     }
-    std::printf("XML re-import of %d devices into %s: median of %d: import %.3f s, batched bare client %.3f s, ratio %.2f "
-                "(target <= 1.50)\n",
-                xmlGeraete, zaehlen().c_str(), aufruf.Repeats, Median(ri), Median(rb), Median(ri) / Median(rb));
+    std::printf(
+        "XML re-import of %d devices into %s: median of %d: import %.3f s, batched bare client %.3f s, ratio %.2f "
+        "(target <= 1.50)\n",
+        xmlGeraete, zaehlen().c_str(), aufruf.Repeats, Median(ri), Median(rb), Median(ri) / Median(rb));
     std::printf("XML re-import: import %.3f statements per device\n", fr);
     std::printf(
         "XML re-import: processor time (median): this process: import %.3f s, floor %.3f s; the server: "

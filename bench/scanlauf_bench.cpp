@@ -166,11 +166,12 @@ void Zeigen(const char* was, const Funde& f) {
 
 int main() {
   if (!ImRig()) {
-    std::fprintf(stderr,
-                 "bench_scanlauf: not in the network rig's client namespace (its sweep would reach the host's own network "
-                 "or wait for time-outs). Run it there:\n"
-                 "  tests/support/netzraum.sh up build/netzraum\n"
-                 "  tests/support/netzraum.sh exec build/netzraum build/bench/bench_scanlauf\n");
+    std::fprintf(
+        stderr,
+        "bench_scanlauf: not in the network rig's client namespace (its sweep would reach the host's own network "
+        "or wait for time-outs). Run it there:\n"
+        "  tests/support/netzraum.sh up build/netzraum\n"
+        "  tests/support/netzraum.sh exec build/netzraum build/bench/bench_scanlauf\n");
     return 2;
   }
   Funde scan, werkzeuge;
@@ -180,9 +181,10 @@ int main() {
   Zeigen("scan", scan);
   Zeigen("tools", werkzeuge);
   const bool gleich = scan.Server == werkzeuge.Server && scan.Freigaben == werkzeuge.Freigaben;
-  std::printf("server scan %.0f ms; tools (fping sweep, nmblookup -A x%zu live hosts, smbclient -L x%zu) %.0f ms "
-              "(ratio %.2f, target <= 1.5), same servers and shares: %s; fping sweep alone %.0f ms (ratio %.2f); load %s\n",
-              msScan, g_lebend, werkzeuge.Server.size(), msWerkzeuge, msScan / msWerkzeuge, gleich ? "yes" : "NO",
-              msFping, msScan / msFping, benchzeit::Last().c_str());
+  std::printf(
+      "server scan %.0f ms; tools (fping sweep, nmblookup -A x%zu live hosts, smbclient -L x%zu) %.0f ms "
+      "(ratio %.2f, target <= 1.5), same servers and shares: %s; fping sweep alone %.0f ms (ratio %.2f); load %s\n",
+      msScan, g_lebend, werkzeuge.Server.size(), msWerkzeuge, msScan / msWerkzeuge, gleich ? "yes" : "NO", msFping,
+      msScan / msFping, benchzeit::Last().c_str());
   return gleich && msScan <= 1.5 * msWerkzeuge ? 0 : 1;
 }

@@ -2,12 +2,11 @@
 // address and two adapters, four shares and a printer share per server) loaded into the list grid
 // by the list tab's load and the entries tree built from it (information lines on, four adapter
 // values), against the floor: the same file read, its lines split into their fields and the same
-// tree made as plain nodes (reading the file into a TStringList alone is printed beside). Both sides run eleven times, taking
-// turns, each run timed by the thread's CPU time and by the wall clock; the ratios of the medians
-// are printed for both. The limit of 2.5 is judged on the CPU-time ratio: the benchmark runs pinned
-// to two cores the machine's other work shares, and wall time there measures the neighbours as
-// much as the program (a run that is descheduled halfway counts its wait). The parts are the best
-// of five runs.
+// tree made as plain nodes (reading the file into a TStringList alone is printed beside). Both sides run eleven times,
+// taking turns, each run timed by the thread's CPU time and by the wall clock; the ratios of the medians are printed
+// for both. The limit of 2.5 is judged on the CPU-time ratio: the benchmark runs pinned to two cores the machine's
+// other work shares, and wall time there measures the neighbours as much as the program (a run that is descheduled
+// halfway counts its wait). The parts are the best of five runs.
 //
 //   build/bench/bench_scanliste
 #include <unistd.h>
@@ -53,7 +52,8 @@ std::string Zeile(const std::string& wg, const std::string& typ, const std::stri
 
 // 40 workgroups, then per server its row and six share rows, up to 20,000 rows in all.
 std::string Liste() {
-  std::string text = "|*|16.12.2026, 09:05:07  (Mi)  | 16.12.2026, 09:05:07  (Mi)  Scan von [alle Domains/Workgroups]||\r\n";
+  std::string text =
+      "|*|16.12.2026, 09:05:07  (Mi)  | 16.12.2026, 09:05:07  (Mi)  Scan von [alle Domains/Workgroups]||\r\n";
   int zeilen = 0;
   for (int w = 0; w < 40; ++w, ++zeilen) {
     const std::string wg = "WG" + std::to_string(w);
@@ -63,8 +63,8 @@ std::string Liste() {
     const std::string wg = "WG" + std::to_string(s % 40), host = "PC" + std::to_string(s);
     const std::string ip = "10.1." + std::to_string(s / 250) + "." + std::to_string(s % 250);
     text += Zeile(wg, "Server/PC", host, ip,
-                  "eth0,00-11-22-33-" + std::to_string(s % 100) + "," + ip + ",255.255.0.0,10.1.0.1;wlan0,00-AA-BB-CC," +
-                      ip + ",255.255.255.0",
+                  "eth0,00-11-22-33-" + std::to_string(s % 100) + "," + ip +
+                      ",255.255.0.0,10.1.0.1;wlan0,00-AA-BB-CC," + ip + ",255.255.255.0",
                   "", "", "Arbeitsplatz " + std::to_string(s), host, 7);
     ++zeilen;
     for (int f = 0; f < 6 && zeilen < 20000; ++f, ++zeilen) {
@@ -208,7 +208,10 @@ int main() {
       },
       leeren);
   const double nurBau = benchzeit::BestMs(
-      [&] { scanner::BaumAufbauen(f->zEintraege->frm1_trv2_Scans, f->zListe->frm1_grd3_Liste, {true, 4}); }, leeren);
+      [&] {
+        scanner::BaumAufbauen(f->zEintraege->frm1_trv2_Scans, f->zListe->frm1_grd3_Liste, {true, 4});
+      },
+      leeren);
   // The platform's floor: as many nodes of short texts made through the tree's own insert.
   const double knotenAllein = benchzeit::BestMs(
       [&] {
@@ -262,9 +265,10 @@ int main() {
   const double ratio = beidesCpu / bodenCpu;
   std::printf("scan list of %d rows, %lld bytes; tree of %d nodes\n", f->zListe->frm1_grd3_Liste->RowCount - 1,
               static_cast<long long>(fs::file_size(datei.c_str())), knoten);
-  std::printf("floor: the file read, its lines split into their fields and the tree made as plain nodes: %zu nodes "
-              "(the program's tree %d); beside it TStringList::LoadFromFile of those bytes into %d lines\n",
-              bodenKnoten, knoten, gelesen);
+  std::printf(
+      "floor: the file read, its lines split into their fields and the tree made as plain nodes: %zu nodes "
+      "(the program's tree %d); beside it TStringList::LoadFromFile of those bytes into %d lines\n",
+      bodenKnoten, knoten, gelesen);
   std::printf("load into the list grid            %8.2f ms\n", laden);
   std::printf("entries tree build                 %8.2f ms\n", baum);
   std::printf("  of it: the tree build alone       %7.2f ms\n", nurBau);

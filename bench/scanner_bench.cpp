@@ -82,8 +82,10 @@ int main(int argc, char** argv) {
         const bool bareSeite = (seite == 0) == (i % 2 == 0);
         std::vector<std::string> zeilen;
         const double t = bench::Zeit([&] {
-          if (bareSeite) bytesB = bench::ReadBare(bare, sql, zeilen);
-          else scanner::Aktualisieren(0, 0, 0, "01_Name", grid);
+          if (bareSeite)
+            bytesB = bench::ReadBare(bare, sql, zeilen);
+          else
+            scanner::Aktualisieren(0, 0, 0, "01_Name", grid);
         });
         (bareSeite ? tb : ta).push_back(t);
         if (!bareSeite) bytesA = GridBytes(grid);
@@ -104,10 +106,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the two reads differ: %d rows, %zu vs %zu bytes\n", geladen, bytesA, bytesB);
       return 1;
     }
-    std::printf("median of %d: bare client %.3f s, Aktualisieren %.3f s, ratio %.2f (target <= 1.50)\n",
-                aufruf.Repeats, bench::Median(tb), bench::Median(ta), bench::Median(ta) / bench::Median(tb));
+    std::printf("median of %d: bare client %.3f s, Aktualisieren %.3f s, ratio %.2f (target <= 1.50)\n", aufruf.Repeats,
+                bench::Median(tb), bench::Median(ta), bench::Median(ta) / bench::Median(tb));
     const double ba = *std::min_element(ta.begin(), ta.end()), bb = *std::min_element(tb.begin(), tb.end());
-    std::printf("best of %d:   bare client %.3f s, Aktualisieren %.3f s, ratio %.2f\n", aufruf.Repeats, bb, ba, ba / bb);
+    std::printf("best of %d:   bare client %.3f s, Aktualisieren %.3f s, ratio %.2f\n", aufruf.Repeats, bb, ba,
+                ba / bb);
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
     return 1;

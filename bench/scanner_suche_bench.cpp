@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
           d->frm6_cbFilter->Text = text;
           d->frm6_btnFilterGoClick(nullptr);
           trefferA = 0;
-          for (int r = 1; r < d->frm6_grdDaten->RowCount; ++r) trefferA += d->frm6_grdDaten->Cells[0][r].get().empty() ? 0 : 1;
+          for (int r = 1; r < d->frm6_grdDaten->RowCount; ++r)
+            trefferA += d->frm6_grdDaten->Cells[0][r].get().empty() ? 0 : 1;
           return;
         }
         trefferB = 0;
@@ -96,8 +97,8 @@ int main(int argc, char** argv) {
       });
       (schleife ? tb : ta).push_back(t);
     }
-    std::printf("run %d: floor %.4f s, search dialog %.4f s (%d / %d hits)\n", i + 1, tb.back(), ta.back(),
-                trefferB, trefferA);
+    std::printf("run %d: floor %.4f s, search dialog %.4f s (%d / %d hits)\n", i + 1, tb.back(), ta.back(), trefferB,
+                trefferA);
   }
   delete scanner::Form6;
   delete Form99;

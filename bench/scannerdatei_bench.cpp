@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/kit/kit.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/templates/vorlage.h"
@@ -88,10 +88,12 @@ int main(int argc, char** argv) {
       std::vector<std::vector<String>> werte;
       for (size_t r = 1; r < gelesen.size(); ++r) {
         std::vector<String> v;
-        for (size_t p = 1, q; (q = gelesen[r].find('|', p)) != String::npos; p = q + 1) v.push_back(gelesen[r].substr(p, q - p));
+        for (size_t p = 1, q; (q = gelesen[r].find('|', p)) != String::npos; p = q + 1)
+          v.push_back(gelesen[r].substr(p, q - p));
         werte.push_back(std::move(v));
       }
-      if (static_cast<int>(werte.size()) != zeilen) throw EDatabaseError("imported " + std::to_string(werte.size()) + " devices");
+      if (static_cast<int>(werte.size()) != zeilen)
+        throw EDatabaseError("imported " + std::to_string(werte.size()) + " devices");
       bench::Exec(&mandant.Root(), "TRUNCATE TABLE geraete");
       // Once a batch is committed its journal lines (two per new device) go to the journal file, as
       // the import writes them.
@@ -111,10 +113,11 @@ int main(int argc, char** argv) {
       std::printf("run %d: import %.3f s, batched bare client %.3f s\n", i + 1, tp.back(), tb.back());
     }
     mysql_close(bare);
-    std::printf("median of %d (%d rows): import %.3f s (%.2f ms per row), batched bare client %.3f s, ratio %.2f "
-                "(target <= 1.50)\n",
-                repeats, zeilen, bench::Median(tp), 1000 * bench::Median(tp) / zeilen, bench::Median(tb),
-                bench::Median(tp) / bench::Median(tb));
+    std::printf(
+        "median of %d (%d rows): import %.3f s (%.2f ms per row), batched bare client %.3f s, ratio %.2f "
+        "(target <= 1.50)\n",
+        repeats, zeilen, bench::Median(tp), 1000 * bench::Median(tp) / zeilen, bench::Median(tb),
+        bench::Median(tp) / bench::Median(tb));
     std::printf("import: %.3f statements per device\n", proGeraet);
     bench::Zeigen("floor", boden, zeilen);
     std::printf("load average %s\n", benchzeit::Last().c_str());

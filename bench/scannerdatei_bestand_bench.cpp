@@ -5,8 +5,8 @@
 // smaller's). The statements per device are counted as well.
 //
 //   tools/testdb start build/testdb
-//   VELORIN_TESTDB_DIR=$PWD/build/testdb taskset -c 2,3 build/bench/bench_scannerdatei_bestand [rows] [repeats] [small] [large]
-//   tools/testdb stop build/testdb
+//   VELORIN_TESTDB_DIR=$PWD/build/testdb taskset -c 2,3 build/bench/bench_scannerdatei_bestand [rows] [repeats] [small]
+//   [large] tools/testdb stop build/testdb
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,11 +33,13 @@ namespace {
 // The device table as the tenant schema makes it (a unique key over the whole name) holding
 // `bestand` devices "alt-<n>".
 void TabelleNeu(TSQLConnection* c, int bestand) {
-  bench::GeraeteTabelleNeu(c, "TEXT NOT NULL DEFAULT ''", ", UNIQUE KEY `name` (`01_Name`)) ENGINE=InnoDB CHARACTER SET latin1");
+  bench::GeraeteTabelleNeu(c, "TEXT NOT NULL DEFAULT ''",
+                           ", UNIQUE KEY `name` (`01_Name`)) ENGINE=InnoDB CHARACTER SET latin1");
   if (bestand > 0)
-    bench::Exec(c, "INSERT INTO geraete (`01_Name`, `02_F2`, `12_F12`) SELECT CONCAT('alt-', seq), 'scan', "
-                   "CONCAT('10.9.', seq DIV 256 MOD 256, '.', seq MOD 256) FROM seq_1_to_" +
-                       std::to_string(bestand));
+    bench::Exec(c,
+                "INSERT INTO geraete (`01_Name`, `02_F2`, `12_F12`) SELECT CONCAT('alt-', seq), 'scan', "
+                "CONCAT('10.9.', seq DIV 256 MOD 256, '.', seq MOD 256) FROM seq_1_to_" +
+                    std::to_string(bestand));
 }
 
 }  // namespace
@@ -99,9 +101,10 @@ int main(int argc, char** argv) {
     }
     const double a = 1000 * bench::Median(messungen[0].zeiten) / zeilen;
     const double b = 1000 * bench::Median(messungen[1].zeiten) / zeilen;
-    std::printf("median of %d (%d rows): table of %d %.3f ms per row, table of %d %.3f ms per row, ratio %.2f "
-                "(target <= 1.50)\n",
-                repeats, zeilen, klein, a, gross, b, b / a);
+    std::printf(
+        "median of %d (%d rows): table of %d %.3f ms per row, table of %d %.3f ms per row, ratio %.2f "
+        "(target <= 1.50)\n",
+        repeats, zeilen, klein, a, gross, b, b / a);
     std::printf("statements per device: %.3f (table of %d), %.3f (table of %d)\n", messungen[0].fragen, klein,
                 messungen[1].fragen, gross);
     std::printf("load average %s\n", benchzeit::Last().c_str());

@@ -1,25 +1,25 @@
 // The rack group window's group view: 26 racks of 42 height units over a device list of 100,000
-// devices, and the device skyline over 25 of those racks. The build (port lists, drawing fills, patch marker) and the first paint of the 26 views
-// against one DateiPipe pass over the list's fields 1, 2, 8 and 9 plus the same racks' drawing fills
-// and first paint; then a pointer move over a cell of 999 hot spots against a plain walk over the
-// 999 rectangles. The skyline of a device whose socket and patches pass 25 racks: its build (path,
-// port lists, drawing fills, markers, panel grids) and the first paint of its rack grids against the
-// same field pass plus the 25 racks' fills and first paint. No database.
+// devices, and the device skyline over 25 of those racks. The build (port lists, drawing fills, patch marker) and the
+// first paint of the 26 views against one DateiPipe pass over the list's fields 1, 2, 8 and 9 plus the same racks'
+// drawing fills and first paint; then a pointer move over a cell of 999 hot spots against a plain walk over the 999
+// rectangles. The skyline of a device whose socket and patches pass 25 racks: its build (path, port lists, drawing
+// fills, markers, panel grids) and the first paint of its rack grids against the same field pass plus the 25 racks'
+// fills and first paint. No database.
 //
 //   build/bench/bench_schrankgruppe [devices]
 #include <cstdio>
 #include <map>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/objects/schrankprogramm.h"
+#include "app/objects/typfarben.h"
 #include "app/racks/schrankdaten.h"
 #include "app/racks/schrankgruppe/schrankgruppe.h"
 #include "app/racks/schrankstreifen.h"
 #include "app/racks/skyline/skyline.h"
-#include "app/objects/typfarben.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/headless.h"
 
@@ -36,8 +36,8 @@ String Rack(int k) {
   String s = schrank::NeuerSchrank("R" + Nr(k), 42);
   s = DateiPipe(2, 5, s, "Gruppe");
   for (int p = 0; p < 14; ++p)
-    s = schrank::EintragSetzen(s, 1 + p * 3,
-                               "|" + Nr(1 + p * 3) + "|" + Nr(42 - p * 3) + "|0|Ports_24|P" + Nr(p + 1) + "|||||16777215|");
+    s = schrank::EintragSetzen(
+        s, 1 + p * 3, "|" + Nr(1 + p * 3) + "|" + Nr(42 - p * 3) + "|0|Ports_24|P" + Nr(p + 1) + "|||||16777215|");
   return s;
 }
 
@@ -49,8 +49,9 @@ String Geraet(int i) {
   rec = DateiPipe(2, 2, rec, i % 3 ? "PC (PC)" : "Drucker (PR)");
   const bool gruppe = i % 12 == 0;
   auto rack = [&](int x) { return "R" + Nr(gruppe ? 1 + x % 26 : 100 + x % 200); };
-  rec = DateiPipe(2, 8, rec, rack(i) + ":P" + Nr(1 + i % 14) + ":" + Nr(1 + i % 24) + "," + rack(i + 1) + ":P" +
-                                 Nr(1 + (i / 7) % 14) + ":" + Nr(1 + (i / 3) % 24));
+  rec = DateiPipe(2, 8, rec,
+                  rack(i) + ":P" + Nr(1 + i % 14) + ":" + Nr(1 + i % 24) + "," + rack(i + 1) + ":P" +
+                      Nr(1 + (i / 7) % 14) + ":" + Nr(1 + (i / 3) % 24));
   rec = DateiPipe(2, 9, rec, rack(i + 2) + ":P1:" + Nr(1 + i % 24));
   return rec;
 }
@@ -147,7 +148,8 @@ int main(int argc, char** argv) {
   TStringGrid* g = w->frm27_grdAnsicht[0];
   String koord = "|";
   for (int i = 0; i < 999; ++i)
-    koord += Nr(i % 40 * 6) + ";" + Nr(i / 40 * 4) + ";" + Nr(i % 40 * 6 + 5) + ";" + Nr(i / 40 * 4 + 3) + ";PC-" + Nr(i) + "|";
+    koord += Nr(i % 40 * 6) + ";" + Nr(i / 40 * 4) + ";" + Nr(i % 40 * 6 + 5) + ";" + Nr(i / 40 * 4 + 3) + ";PC-" +
+             Nr(i) + "|";
   Form1->oMausInfo = true;
   g->Cells[14][4] = koord;
   const TRect z = g->CellRect(7, 4);

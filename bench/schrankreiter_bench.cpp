@@ -19,9 +19,9 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/geraetereiter/schrankseite.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/typfarben.h"
 #include "app/objects/bilder.h"
 #include "app/objects/portdaten.h"
+#include "app/objects/typfarben.h"
 #include "bench/testbild.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/grids.h"
@@ -45,8 +45,9 @@ String Geraet(int i) {
   rec = DateiPipe(2, 2, rec, i % 3 ? "PC (PC)" : "Drucker (PR)");
   rec = DateiPipe(2, 4, rec, "Raum " + std::to_string(i % 40));
   const String rack = i % 100 == 0 ? "R7" : i % 100 == 1 ? "XR7" : "R" + std::to_string(10 + i % 50);
-  rec = DateiPipe(2, 8, rec, rack + ":P" + std::to_string(i % 12) + ":" + std::to_string(i % 24) + ",R3:P1:" +
-                               std::to_string(i % 24));
+  rec = DateiPipe(
+      2, 8, rec,
+      rack + ":P" + std::to_string(i % 12) + ":" + std::to_string(i % 24) + ",R3:P1:" + std::to_string(i % 24));
   rec = DateiPipe(2, 9, rec, rack + ":P1:" + std::to_string(i % 48));
   rec = DateiPipe(2, 12, rec, "10.0." + std::to_string(i % 256) + "." + std::to_string(i / 256 % 256));
   return rec;

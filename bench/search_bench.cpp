@@ -1,8 +1,8 @@
 // The search of the search and list dialog over the main window's device list of 100,000 records
 // of 61 fields, against the floor of the same work in the same run: a scan of the same row records
 // for the term that ignores case as the dialog does (the system's German case folding; the term's
-// byte that is rarest in these records looked for in both cases with memchr) or respects it, and copies every hit into storage
-// reserved beforehand, as the dialog's hit list holds it. The search runs as the user starts it
+// byte that is rarest in these records looked for in both cases with memchr) or respects it, and copies every hit into
+// storage reserved beforehand, as the dialog's hit list holds it. The search runs as the user starts it
 // ("Suchen"), once ignoring case (the default) and once respecting it; a third run adds an AND and
 // a NOT term and a field term (against a floor that looks for the same terms and copies the same
 // rows). Target: at most 2x the floor.
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/search/suchdialog.h"
 #include "bench/faltsuche.h"
@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
     treffer = 0;
     kopiert = 0;
     const bench::Faltterm falt(begriff, &zaehler);
-    auto gefunden = [&](std::string_view rec) { return gross ? rec.find(begriff) != std::string_view::npos : falt.In(rec); };
+    auto gefunden = [&](std::string_view rec) {
+      return gross ? rec.find(begriff) != std::string_view::npos : falt.In(rec);
+    };
     for (int r = 1; r <= n; ++r) {
       const std::string_view rec = liste->CellView(0, r);
       if (gefunden(rec)) kopieren(rec);
@@ -158,8 +160,8 @@ int main(int argc, char** argv) {
 
   std::printf("Load average before the runs: %s\n", Last().c_str());
   std::printf("%d devices of %zu bytes\n", n, static_cast<size_t>(n) * liste->CellView(0, 1).size());
-  std::printf("  floor ignoring case: scan and copy        %8.2f ms  (%zu hits, %zu bytes copied)\n", scanOhne, trefferOhne,
-              bytesOhne);
+  std::printf("  floor ignoring case: scan and copy        %8.2f ms  (%zu hits, %zu bytes copied)\n", scanOhne,
+              trefferOhne, bytesOhne);
   std::printf("  floor respecting case: scan and copy      %8.2f ms  (%zu hits, %zu bytes copied)\n", scanMit,
               trefferMit, bytesMit);
   std::printf("  floor with AND, NOT, field term            %8.2f ms  (%zu hits, %zu bytes copied)\n", scanMehrere,

@@ -62,7 +62,8 @@ Kills KillLoop(const std::string& dir, bool batch, int kills) {
   // The kills fall anywhere within the time one save takes.
   const auto t0 = std::chrono::steady_clock::now();
   Save(path, batch, 1);
-  const auto saveUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() + 1;
+  const auto saveUs =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() + 1;
   Kills r;
   std::mt19937 random(4711);
   for (int k = 0; k < kills; ++k) {
@@ -147,7 +148,8 @@ int main(int argc, char** argv) {
     pids[w] = ::fork();
     if (pids[w] == 0) {
       TIniFile ini(path);
-      for (int i = 0; i < kKeys; ++i) ini.WriteInteger("Gemeinsam", "w" + std::to_string(w) + "_" + std::to_string(i), i);
+      for (int i = 0; i < kKeys; ++i)
+        ini.WriteInteger("Gemeinsam", "w" + std::to_string(w) + "_" + std::to_string(i), i);
       ::_exit(0);
     }
   }
@@ -155,8 +157,10 @@ int main(int argc, char** argv) {
   TIniFile ini(path);
   int kept = 0;
   for (int w = 0; w < 2; ++w)
-    for (int i = 0; i < kKeys; ++i) kept += ini.ValueExists("Gemeinsam", "w" + std::to_string(w) + "_" + std::to_string(i));
-  std::printf("two processes writing %d distinct keys each into one file: %d of %d keys kept\n", kKeys, kept, 2 * kKeys);
+    for (int i = 0; i < kKeys; ++i)
+      kept += ini.ValueExists("Gemeinsam", "w" + std::to_string(w) + "_" + std::to_string(i));
+  std::printf("two processes writing %d distinct keys each into one file: %d of %d keys kept\n", kKeys, kept,
+              2 * kKeys);
   fs::remove_all(dir);
   return 0;
 }

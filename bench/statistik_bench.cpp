@@ -6,9 +6,9 @@
 //   build/bench/bench_statistik
 #include <xlsxwriter.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/racks/statistik/statistikdaten.h"
 #include "bench/timing.h"
@@ -94,7 +94,8 @@ void Direkt(const std::vector<Wert>& werte, long long summe, const std::string& 
 }  // namespace
 
 int main() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench_statistik_" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("bench_statistik_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::vector<Wert> werte = Werte();
   long long summe = 0;
@@ -116,16 +117,19 @@ int main() {
   for (int i = 0; i < 25; ++i) {
     if (i == 10) aufrufe = roh = fuellen = 1e30;
     roh = std::min(roh, 1e3 * bench::Zeit([&] { Direkt(werte, summe, direkt); }));
-    aufrufe = std::min(aufrufe, 1e3 * bench::Zeit([&] {
-      SpreadsheetApp mappe;
-      fuellen = std::min(fuellen, 1e3 * bench::Zeit([&] { statistik::MappeFuellen(mappe, &liste, kAuswahl, summe, 2); }));
-      String fehler;
-      if (!mappe.SaveAs(export_, fehler)) std::fprintf(stderr, "%s\n", fehler.c_str());
-    }));
+    aufrufe = std::min(
+        aufrufe, 1e3 * bench::Zeit([&] {
+                   SpreadsheetApp mappe;
+                   fuellen = std::min(
+                       fuellen, 1e3 * bench::Zeit([&] { statistik::MappeFuellen(mappe, &liste, kAuswahl, summe, 2); }));
+                   String fehler;
+                   if (!mappe.SaveAs(export_, fehler)) std::fprintf(stderr, "%s\n", fehler.c_str());
+                 }));
   }
-  std::printf("export of %d values: spreadsheet calls %.1f ms (of which the calls %.2f ms), libxlsxwriter directly "
-              "%.1f ms, ratio %.2f (target <= 2)\n",
-              kWerte, aufrufe, fuellen, roh, aufrufe / roh);
+  std::printf(
+      "export of %d values: spreadsheet calls %.1f ms (of which the calls %.2f ms), libxlsxwriter directly "
+      "%.1f ms, ratio %.2f (target <= 2)\n",
+      kWerte, aufrufe, fuellen, roh, aufrufe / roh);
   std::filesystem::remove_all(dir);
   return aufrufe <= 2 * roh ? 0 : 1;
 }

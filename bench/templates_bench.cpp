@@ -17,13 +17,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/templates/vorlage.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"
-#include "tests/support/spitzenspeicher.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -32,6 +31,7 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
+#include "tests/support/spitzenspeicher.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -62,7 +62,8 @@ double Bare(MYSQL* m, const std::vector<std::vector<String>>& werte, bool update
   String sql;
   if (update) {
     sql = "UPDATE geraete SET ";
-    for (int f = 0; f < kFelder; ++f) sql += (f ? ", " : "") + QuoteIdentifier(spalten[static_cast<size_t>(f)]) + " = ?";
+    for (int f = 0; f < kFelder; ++f)
+      sql += (f ? ", " : "") + QuoteIdentifier(spalten[static_cast<size_t>(f)]) + " = ?";
     sql += " WHERE FELD_ID = ?";
   } else {
     String liste, fragen;
@@ -189,15 +190,17 @@ int main(int argc, char** argv) {
       q.Open("SELECT COUNT(*), SUM(`02_F2` <> '') FROM geraete", {});
       if (q.Fields[0]->AsInteger != zeilen || q.Fields[1]->AsInteger != zeilen)
         throw EDatabaseError("imported " + String(q.Fields[0]->AsString) + " devices");
-      std::printf("run %d: (a) bare %.2f s, import %.2f s; (b) bare %.2f s, import %.2f s; file into grid %.3f s, "
-                  "line load %.3f s\n",
-                  i + 1, ba.back(), pa.back(), bb.back(), pb.back(), lesen.back(), laden.back());
+      std::printf(
+          "run %d: (a) bare %.2f s, import %.2f s; (b) bare %.2f s, import %.2f s; file into grid %.3f s, "
+          "line load %.3f s\n",
+          i + 1, ba.back(), pa.back(), bb.back(), pb.back(), lesen.back(), laden.back());
     }
     mysql_close(bare);
-    std::printf("median of %d (%d rows): (a) ratio %.2f, (b) ratio %.2f (target <= 3.00); file into grid ratio %.2f "
-                "(target <= 2.00)\n",
-                repeats, zeilen, bench::Median(pa) / bench::Median(ba), bench::Median(pb) / bench::Median(bb),
-                bench::Median(lesen) / bench::Median(laden));
+    std::printf(
+        "median of %d (%d rows): (a) ratio %.2f, (b) ratio %.2f (target <= 3.00); file into grid ratio %.2f "
+        "(target <= 2.00)\n",
+        repeats, zeilen, bench::Median(pa) / bench::Median(ba), bench::Median(pb) / bench::Median(bb),
+        bench::Median(lesen) / bench::Median(laden));
     size_t werteBytes = 0;
     for (const auto& z : werte)
       for (const String& v : z) werteBytes += v.size();
@@ -208,10 +211,11 @@ int main(int argc, char** argv) {
     const double dateiMb = static_cast<double>(std::filesystem::file_size(ToSystemPath(datei))) / 1e6;
     std::printf("line load: %ju bytes, %d lines\n",
                 static_cast<uintmax_t>(std::filesystem::file_size(ToSystemPath(datei))), zeilen + 1);
-    std::printf("peak memory above the process's before the first run: the file in the grid %.0f MB, the imports %.0f "
-                "MB, for a file of %.0f MB: %.1fx (target <= %.0fx)\n",
-                (spitzeGrid - vorher) / 1e3, (spitzeImport - vorher) / 1e3, dateiMb,
-                (spitzeImport - vorher) / 1e3 / dateiMb, kSpeicherGrenze);
+    std::printf(
+        "peak memory above the process's before the first run: the file in the grid %.0f MB, the imports %.0f "
+        "MB, for a file of %.0f MB: %.1fx (target <= %.0fx)\n",
+        (spitzeGrid - vorher) / 1e3, (spitzeImport - vorher) / 1e3, dateiMb, (spitzeImport - vorher) / 1e3 / dateiMb,
+        kSpeicherGrenze);
     Form5->Close();
     delete Form5;
     Form5 = nullptr;

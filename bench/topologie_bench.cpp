@@ -5,19 +5,19 @@
 // No database: the racks stand in the main window's rack list, as the dialog reads them.
 //
 //   build/bench/bench_topologie
-#include <cstdio>
-#include <map>
-#include <filesystem>
 #include <malloc.h>
 #include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/topologie/topologie.h"
-#include "app/racks/schrankdaten.h"
 #include "app/objects/bilder.h"
+#include "app/racks/schrankdaten.h"
 #include "bench/netzschrank.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/sysutils.h"
@@ -63,7 +63,8 @@ size_t g_linien = 0;  // the lines the last plain pass drew
         std::vector<String> felder;
         const String eintrag = liste.substr(s, e - s);
         size_t c = 0;
-        for (size_t d = eintrag.find(','); d != String::npos; c = d + 1, d = eintrag.find(',', c)) felder.push_back(eintrag.substr(c, d - c));
+        for (size_t d = eintrag.find(','); d != String::npos; c = d + 1, d = eintrag.find(',', c))
+          felder.push_back(eintrag.substr(c, d - c));
         if (felder.size() > 4 && !felder[4].empty())
           if (auto it = index.find(felder[4]); it != index.end()) linien.emplace_back(static_cast<int>(i), it->second);
       }
@@ -91,7 +92,8 @@ int main() {
   // library's moving threshold would otherwise hand some passes fresh pages on every run).
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("topologie_bench_" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("topologie_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "Temp");
   Headless()->FailOnUnexpectedBox = false;
   Form1 = new TForm1(nullptr);
@@ -132,50 +134,55 @@ int main() {
     g_datei = (dir / "x.bmp").string();
     g_bild = &b;
     const double datei = benchzeit::BestMs([] { g_bild->SaveToFile(g_datei); });
-    const double zeigen = benchzeit::BestMs(
-        [] { Grafiken(0, 100, 0, 0, g_datei, Form24->frm24_img2_Grafik, 24); }, [] { g_bild->SaveToFile(g_datei); });
-    std::printf("steps: collection %.2f ms, picture %.2f ms, BMP file %.2f ms, display %.2f ms\n", sammeln, zeichnen, datei,
-                zeigen);
+    const double zeigen = benchzeit::BestMs([] { Grafiken(0, 100, 0, 0, g_datei, Form24->frm24_img2_Grafik, 24); },
+                                            [] { g_bild->SaveToFile(g_datei); });
+    std::printf("steps: collection %.2f ms, picture %.2f ms, BMP file %.2f ms, display %.2f ms\n", sammeln, zeichnen,
+                datei, zeigen);
   }
   const double erstellen = benchzeit::BestMs([] { Form24->frm24_btnAnzeigeClick(nullptr); });
   const double plain = benchzeit::BestMs([&] { Plain(racks, (dir / "plain.bmp").string()); });
   std::printf("lines of the plain pass: %zu\n", g_linien);
   std::printf("links of rack 0: %s\n", DateiPipe(1, 11, Form24->frm24_slVerbindungen->Strings[0], "").c_str());
-  std::printf("Topologie erstellen:  %8.2f ms\nplain pass + BMP:     %8.2f ms\nratio:                %5.2f\n", erstellen,
-              plain, erstellen / plain);
+  std::printf("Topologie erstellen:  %8.2f ms\nplain pass + BMP:     %8.2f ms\nratio:                %5.2f\n",
+              erstellen, plain, erstellen / plain);
 
   // One mouse move over empty space (the worst case: every rectangle is tested).
   constexpr int kZuege = 500;
   TImage* img = Form24->frm24_img2_Grafik;
   const double zug = benchzeit::BestMs([&] {
-                       for (int k = 0; k < kZuege; ++k) Form24->frm24_img2_GrafikMouseMove(img, TShiftState(), 375, 375 + (k & 1));
+                       for (int k = 0; k < kZuege; ++k)
+                         Form24->frm24_img2_GrafikMouseMove(img, TShiftState(), 375, 375 + (k & 1));
                      }) /
                      kZuege;
   TStringList* knoten = Form24->frm24_slTopologie;
   volatile int treffer = 0;
-  const double walk = benchzeit::BestMs([&] {
-                        for (int k = 0; k < kZuege; ++k) {
-                          const int y = 375 + (k & 1);
-                          for (int i = 0; i < knoten->Count; ++i) {
-                            const String e = knoten->Strings[i];
-                            const PipeFelder f(e);
-                            const int l = StrToIntDef(String(f.Feld(6, true)), 0), t = StrToIntDef(String(f.Feld(7, true)), 0),
-                                      r = StrToIntDef(String(f.Feld(8, true)), 0), b = StrToIntDef(String(f.Feld(9, true)), 0);
-                            if (l <= 375 && 375 <= r && t <= y && y <= b) {
-                              treffer = i;
-                              break;
-                            }
-                          }
-                        }
-                      }) /
-                      kZuege;
+  const double walk =
+      benchzeit::BestMs([&] {
+        for (int k = 0; k < kZuege; ++k) {
+          const int y = 375 + (k & 1);
+          for (int i = 0; i < knoten->Count; ++i) {
+            const String e = knoten->Strings[i];
+            const PipeFelder f(e);
+            const int l = StrToIntDef(String(f.Feld(6, true)), 0), t = StrToIntDef(String(f.Feld(7, true)), 0),
+                      r = StrToIntDef(String(f.Feld(8, true)), 0), b = StrToIntDef(String(f.Feld(9, true)), 0);
+            if (l <= 375 && 375 <= r && t <= y && y <= b) {
+              treffer = i;
+              break;
+            }
+          }
+        }
+      }) /
+      kZuege;
   const std::vector<TRect>& rechtecke = Form24->Rechtecke;
   const double nackt = benchzeit::BestMs([&] {
-                         for (int k = 0; k < kZuege * 100; ++k) treffer = topologie::Treffer(rechtecke, TPoint(375, 375 + (k & 1)));
+                         for (int k = 0; k < kZuege * 100; ++k)
+                           treffer = topologie::Treffer(rechtecke, TPoint(375, 375 + (k & 1)));
                        }) /
                        (kZuege * 100);
-  std::printf("mouse move:           %8.5f ms\nstored list walk:     %8.5f ms (ratio %.3f)\nbare rectangle walk:  %8.5f ms (ratio %.2f)\n",
-              zug, walk, zug / walk, nackt, zug / nackt);
+  std::printf(
+      "mouse move:           %8.5f ms\nstored list walk:     %8.5f ms (ratio %.3f)\nbare rectangle walk:  %8.5f ms "
+      "(ratio %.2f)\n",
+      zug, walk, zug / walk, nackt, zug / nackt);
   Form24->Close();
   delete Form24;
   Form24 = nullptr;

@@ -57,8 +57,8 @@ void BareLesen(MYSQL* bare, TForm23* l) {
   for (int r = 1; r < g->RowCount; ++r) schraenke.insert(leitung::F(g->Cells[0][r], 5));
   std::vector<std::string> rows;
   for (const String& s : schraenke) {
-    bench::ReadBare(bare, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = " + bench::BareLiteral(bare, s) + " LIMIT 1",
-                    rows);
+    bench::ReadBare(
+        bare, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = " + bench::BareLiteral(bare, s) + " LIMIT 1", rows);
     if (rows.size() != 2 || rows[1].size() < 1000) throw Exception("rack not read: " + s);
   }
 }

@@ -16,7 +16,6 @@ inline constexpr const char* kCRLF = "%0D%0A";
 // "Ihre Nachricht an uns:" and the lines of `danach`, each line ended by `zeilenende` but the last.
 // The address (its "@" kept), the subject and each line are percent-encoded as UTF-8, so a blank,
 // an umlaut, "&", "?", "#", "%" or a line break in them neither ends nor changes a part of the link.
-String Anfrage(const String& adresse, const String& kopf, std::initializer_list<String> danach,
-               const char* zeilenende);
+String Anfrage(const String& adresse, const String& kopf, std::initializer_list<String> danach, const char* zeilenende);
 
 }  // namespace maillink

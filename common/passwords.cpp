@@ -42,7 +42,8 @@ CheckResult Check(const String& storedField, const String& entered) {
   CheckResult r;
   if (IsHash(storedField)) {
     r.Accepted = crypto_pwhash_argon2id_str_verify(storedField.c_str(), entered.data(), entered.size()) == 0;
-    r.NeedsRewrite = r.Accepted && crypto_pwhash_argon2id_str_needs_rehash(storedField.c_str(), kOpsLimit, kMemLimit) != 0;
+    r.NeedsRewrite =
+        r.Accepted && crypto_pwhash_argon2id_str_needs_rehash(storedField.c_str(), kOpsLimit, kMemLimit) != 0;
     return r;
   }
   // An older record: the field is the password itself. An empty field never matches.

@@ -173,8 +173,8 @@ bool Lesen(const String& ordner, const String& name, const String& ort, const Sc
   const bool ordnerGut = ::fstat(ordnerFd, &ordnerSt) == 0;
   // Without a key the file has to be one of its own: a link is not followed. Non-blocking, so that
   // a FIFO in its place does not stop the program.
-  const int fd = ::openat(ordnerFd, eintrag.c_str(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (signiert ? 0 : O_NOFOLLOW));
+  const int fd =
+      ::openat(ordnerFd, eintrag.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (signiert ? 0 : O_NOFOLLOW));
   const int fehler = errno;
   ::close(ordnerFd);
   if (fd < 0 || !ordnerGut) {

@@ -146,8 +146,10 @@ Fd Gehen(int basis, String bisher, const std::vector<String>& teile, bool anlege
     Fd naechstes(Komponente(aktuell.get(), name));
     if (!naechstes) {
       const int nummer = errno;
-      if (IstLink(aktuell.get(), name)) Setzen(f, Fehler::Art::Link, 0, bisher);
-      else Setzen(f, Fehler::Art::System, nummer);
+      if (IstLink(aktuell.get(), name))
+        Setzen(f, Fehler::Art::Link, 0, bisher);
+      else
+        Setzen(f, Fehler::Art::System, nummer);
       return Fd();
     }
     bisher += "/";
@@ -221,9 +223,7 @@ Fd& Fd::operator=(Fd&& o) noexcept {
   return *this;
 }
 
-String Gehalten::Pfad(const String& name) const {
-  return "/proc/self/fd/" + std::to_string(fd_.get()) + "/" + name;
-}
+String Gehalten::Pfad(const String& name) const { return "/proc/self/fd/" + std::to_string(fd_.get()) + "/" + name; }
 
 bool Openat2Aktiv() { return !openat2Aus && openat2Stand >= 0; }
 void SetOpenat2ForTests(bool an) { openat2Aus = !an; }

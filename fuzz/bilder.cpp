@@ -28,9 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Groesse(bild);
         break;
       }
-      case 1:
-        Groesse(vcl_image::DecodeJpeg(p, n, data[0] & 4, data[0] & 8));
-        break;
+      case 1: Groesse(vcl_image::DecodeJpeg(p, n, data[0] & 4, data[0] & 8)); break;
       default: {
         const vcl_image::GifPicture gif = vcl_image::DecodeGif(p, n);
         Groesse(gif.Image);

@@ -12,7 +12,9 @@ void Pruefen(std::string_view inhalt) {
   TIniFile ini(pfad);
   TStringList sektionen;
   ini.ReadSections(&sektionen);
-  struct Wert { String sektion, schluessel, wert; };
+  struct Wert {
+    String sektion, schluessel, wert;
+  };
   std::vector<Wert> vorher;
   for (int i = 0; i < sektionen.Count && i < 50; ++i) {
     const String sek = sektionen.Strings[i];
@@ -36,7 +38,8 @@ void Pruefen(std::string_view inhalt) {
   if (ini.ReadString(erster.sektion, erster.schluessel, "") != "Fuzzwert")
     fuzz::Verstoss("geschriebener Wert fehlt", erster.sektion, erster.schluessel);
   for (const Wert& w : vorher)
-    if (!ini.ValueExists(w.sektion, w.schluessel)) fuzz::Verstoss("Schlüssel nach dem Schreiben weg", w.sektion, w.schluessel);
+    if (!ini.ValueExists(w.sektion, w.schluessel))
+      fuzz::Verstoss("Schlüssel nach dem Schreiben weg", w.sektion, w.schluessel);
   ini.DeleteKey(erster.sektion, erster.schluessel);
   ini.EraseSection(vorher.back().sektion);
   unlink(pfad.c_str());

@@ -155,7 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz::Verstoss(pruefung ? "Prüfung lässt durch, was die Zerlegung verbietet"
                               : "Prüfung verbietet, was die Zerlegung durchlässt",
                      sql,
-                     std::string(l.Klammern ? "MSSQL" : l.AnsiQuotes ? "ANSI_QUOTES" : "Standard") +
+                     std::string(l.Klammern     ? "MSSQL"
+                                 : l.AnsiQuotes ? "ANSI_QUOTES"
+                                                : "Standard") +
                          (l.Backslash ? "" : ",NO_BACKSLASH_ESCAPES"));
     alle = alle && referenz;
   }

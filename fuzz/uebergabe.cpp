@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const String satz = mandanten::UebergabeSatz(zeile, auftraege, zubehoer, bemerkung, zustaendig, historie);
     // An emptied field stays empty unless a restored line break moved the fields.
     if (satz.find_first_of("\r\n") == String::npos) {
-      const std::pair<int, bool> leer[] = {{56, auftraege}, {57, zubehoer}, {58, bemerkung}, {59, zustaendig}, {60, historie}};
+      const std::pair<int, bool> leer[] = {
+          {56, auftraege}, {57, zubehoer}, {58, bemerkung}, {59, zustaendig}, {60, historie}};
       for (const auto& [feld, an] : leer)
         if (an && !DateiPipe(1, feld, satz, "").empty()) fuzz::Verstoss("geleertes Feld nicht leer", satz);
     }

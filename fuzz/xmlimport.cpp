@@ -14,7 +14,8 @@ void Saetze(const std::vector<String>& alle, const XMLKopf& kopf) {
   if (!ok && !saetze.empty()) fuzz::Verstoss("abgelehnte Datei mit Datensätzen", fehler);
   if (!ok && fehler.empty()) fuzz::Verstoss("Ablehnung ohne Grund");
   for (const XMLSatz& s : saetze)
-    if (s.Zeile < 1 || static_cast<size_t>(s.Zeile) > alle.size()) fuzz::Verstoss("Datensatz außerhalb der Datei", s.Text);
+    if (s.Zeile < 1 || static_cast<size_t>(s.Zeile) > alle.size())
+      fuzz::Verstoss("Datensatz außerhalb der Datei", s.Text);
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < zeilen.Count; ++i) alle.push_back(zeilen.Get(i));
   // The dialog's own split of the file read whole gives the string list's lines.
   const std::vector<std::string_view> ansichten = XMLZeilen(text);
-  if (std::vector<String>(ansichten.begin(), ansichten.end()) != alle) fuzz::Verstoss("Zeilen anders als in der Stringliste");
+  if (std::vector<String>(ansichten.begin(), ansichten.end()) != alle)
+    fuzz::Verstoss("Zeilen anders als in der Stringliste");
   const XMLKopf kopf = XMLKopfLesen(alle);
   Saetze(alle, kopf);
   // The records of the two importable modules, also when the header names neither or with the

@@ -8,5 +8,6 @@
 int main(int argc, char** argv) {
   // The database password lives in this process: no core file and no peeking by other processes.
   ProtectProcessMemory();
-  return vcl::qt::RunOnScreenIfDisplay(argc, argv, [] { return ProgrammStart(velorin5::kTitel, velorin5::SymbolpanelsAnlegen); });
+  return vcl::qt::RunOnScreenIfDisplay(argc, argv,
+                                       [] { return ProgrammStart(velorin5::kTitel, velorin5::SymbolpanelsAnlegen); });
 }

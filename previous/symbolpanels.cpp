@@ -299,17 +299,20 @@ TPanel* TSymbolpanels::Sichtbar() const {
 TControl* TSymbolpanels::Bild(const char* name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
 
 void TSymbolpanels::frm1_symGeraetMouseMove(TObject*, TShiftState, int, int) {
-  RunGuarded("TForm1::frm1_symGeraetMouseMove()", [&] {
-    if (!oSymbolpanel) return;
-    const int code = Code();
-    CodeSetzen(0);
-    if (code != kKeins && !Panel(code)) return;  // 2 and every other value change nothing
-    for (int c : {0, 1, 3, 4, 5, 6, 7}) {
-      TPanel* p = Panel(c);
-      const bool soll = c == code;
-      if (p->Visible != soll) p->Visible = soll;
-    }
-  }, MB_OK | MB_ICONERROR);
+  RunGuarded(
+      "TForm1::frm1_symGeraetMouseMove()",
+      [&] {
+        if (!oSymbolpanel) return;
+        const int code = Code();
+        CodeSetzen(0);
+        if (code != kKeins && !Panel(code)) return;  // 2 and every other value change nothing
+        for (int c : {0, 1, 3, 4, 5, 6, 7}) {
+          TPanel* p = Panel(c);
+          const bool soll = c == code;
+          if (p->Visible != soll) p->Visible = soll;
+        }
+      },
+      MB_OK | MB_ICONERROR);
 }
 
 void TSymbolpanels::Waehlen(int code, TObject*, TShiftState Shift, int X, int Y) {
@@ -317,8 +320,12 @@ void TSymbolpanels::Waehlen(int code, TObject*, TShiftState Shift, int X, int Y)
   frm1_symGeraetMouseMove(Knopf("frm1_symGeraet"), Shift, X, Y);
 }
 
-void TSymbolpanels::frm1_symMandantMouseMove(TObject* s, TShiftState sh, int x, int y) { Waehlen(kMandanten, s, sh, x, y); }
-void TSymbolpanels::frm1_symSchrankMouseMove(TObject* s, TShiftState sh, int x, int y) { Waehlen(kSchraenke, s, sh, x, y); }
+void TSymbolpanels::frm1_symMandantMouseMove(TObject* s, TShiftState sh, int x, int y) {
+  Waehlen(kMandanten, s, sh, x, y);
+}
+void TSymbolpanels::frm1_symSchrankMouseMove(TObject* s, TShiftState sh, int x, int y) {
+  Waehlen(kSchraenke, s, sh, x, y);
+}
 void TSymbolpanels::frm1_symNetzMouseMove(TObject* s, TShiftState sh, int x, int y) { Waehlen(kNetze, s, sh, x, y); }
 void TSymbolpanels::frm1_symSchlossMouseMove(TObject* s, TShiftState sh, int x, int y) { Waehlen(kTools, s, sh, x, y); }
 void TSymbolpanels::frm1_symHilfeMouseMove(TObject* s, TShiftState sh, int x, int y) { Waehlen(kHilfe, s, sh, x, y); }
@@ -326,13 +333,16 @@ void TSymbolpanels::frm1_symKonfigMouseMove(TObject* s, TShiftState sh, int x, i
 void TSymbolpanels::frm1_symExportMouseMove(TObject* s, TShiftState sh, int x, int y) { Waehlen(kKeins, s, sh, x, y); }
 
 void TSymbolpanels::frm1_tabAuswahlChange(TObject*) {
-  RunGuarded("TForm1::frm1_tabAuswahlChange()", [&] {
-    static const int kSeiten[] = {kHilfe, kMandanten, kGeraete, kSchraenke};
-    const int seite = f_.frm1_tabAuswahl->ActivePageIndex;
-    if (seite < 0 || seite > 3) return;
-    CodeSetzen(kSeiten[seite]);
-    frm1_symGeraetMouseMove(Knopf("frm1_symGeraet"), TShiftState(), 0, 0);
-  }, MB_OK | MB_ICONERROR);
+  RunGuarded(
+      "TForm1::frm1_tabAuswahlChange()",
+      [&] {
+        static const int kSeiten[] = {kHilfe, kMandanten, kGeraete, kSchraenke};
+        const int seite = f_.frm1_tabAuswahl->ActivePageIndex;
+        if (seite < 0 || seite > 3) return;
+        CodeSetzen(kSeiten[seite]);
+        frm1_symGeraetMouseMove(Knopf("frm1_symGeraet"), TShiftState(), 0, 0);
+      },
+      MB_OK | MB_ICONERROR);
 }
 
 void TSymbolpanels::Platzieren(bool links) {
@@ -348,14 +358,14 @@ void TSymbolpanels::Platzieren(bool links) {
     // The left ones start 13 pixels right of their button, the right ones end where theirs ends
     // (shifted by the same 13 pixels).
     const std::pair<TPanel*, const char*> linksbuendig[] = {{frm1_panSymboleM, "frm1_symMandant"},
-                                                           {frm1_panSymboleG, "frm1_symGeraet"},
-                                                           {frm1_panSymboleS, "frm1_symSchrank"},
-                                                           {frm1_panSymboleN, "frm1_symNetz"}};
+                                                            {frm1_panSymboleG, "frm1_symGeraet"},
+                                                            {frm1_panSymboleS, "frm1_symSchrank"},
+                                                            {frm1_panSymboleN, "frm1_symNetz"}};
     for (const auto& [p, k] : linksbuendig)
       if (TToolButton* b = Knopf(k)) p->Left = b->Left + 13;
     const std::pair<TPanel*, const char*> rechtsbuendig[] = {{frm1_panSymboleK, "frm1_symKonfig"},
-                                                            {frm1_panSymboleT, "frm1_symSchloss"},
-                                                            {frm1_panSymboleH, "frm1_symHilfe"}};
+                                                             {frm1_panSymboleT, "frm1_symSchloss"},
+                                                             {frm1_panSymboleH, "frm1_symHilfe"}};
     for (const auto& [p, k] : rechtsbuendig)
       if (TToolButton* b = Knopf(k)) p->Left = b->Left + 13 + b->Width - p->Width;
   }
@@ -390,11 +400,11 @@ void SymbolpanelsAnlegen() {
   auto* hauptfenster = dynamic_cast<velorin6::TForm1*>(Application->MainForm());
   if (!hauptfenster) return;
   new TSymbolpanels(hauptfenster);
-  OptionenDesProgramms(kOptionenDatei, {{kSymbolpanelOption,
-                                         [] { return String(!gPanels || gPanels->oSymbolpanel ? "-1" : "0"); },
-                                         [](const String& w) {
-                                           if (gPanels) gPanels->SymbolpanelSetzen(w);
-                                         }}});
+  OptionenDesProgramms(kOptionenDatei,
+                       {{kSymbolpanelOption, [] { return String(!gPanels || gPanels->oSymbolpanel ? "-1" : "0"); },
+                         [](const String& w) {
+                           if (gPanels) gPanels->SymbolpanelSetzen(w);
+                         }}});
 }
 
 }  // namespace velorin5

@@ -21,8 +21,16 @@ inline constexpr const char* kOptionenDatei = "Optionen_KX5.dat";
 inline constexpr int kSymbolpanelOption = 28;
 
 // Panel codes (the Tag of the tool button frm1_symGeraet): -1 hides every panel.
-enum Panelcode { kKeins = -1, kGeraete = 0, kMandanten = 1, kSchraenke = 3, kNetze = 4, kTools = 5, kHilfe = 6,
-                 kKonfig = 7 };
+enum Panelcode {
+  kKeins = -1,
+  kGeraete = 0,
+  kMandanten = 1,
+  kSchraenke = 3,
+  kNetze = 4,
+  kTools = 5,
+  kHilfe = 6,
+  kKonfig = 7
+};
 
 // One picture of a panel: its name, hint, the main window command its click runs and the number of
 // the symbol it shows (the program's symbol list): the symbol the main window shows for that

@@ -14,10 +14,10 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/datensatzdialog.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
-#include "app/reports/exporttext.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/reports/exportformate.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/programmzugriff.h"
 #include "app/search/bauteile.h"
 #include "app/search/host.h"
@@ -204,25 +204,57 @@ void TForm7::Bauen() {
     std::vector<const char*> punkte;
     int x, y;
   } gruppen[] = {
-      {&frm7_grp1_Geraet, &frm7_clb1_OptGeraete, &frm7_img1_FelderAlleG, &frm7_img1_FelderLoeG, "frm7_grp1_Geraet",
-       "Geräte", "frm7_clb1_OptGeraete", "frm7_img1_FelderAlleG", "frm7_img1_FelderLoeG",
+      {&frm7_grp1_Geraet,
+       &frm7_clb1_OptGeraete,
+       &frm7_img1_FelderAlleG,
+       &frm7_img1_FelderLoeG,
+       "frm7_grp1_Geraet",
+       "Geräte",
+       "frm7_clb1_OptGeraete",
+       "frm7_img1_FelderAlleG",
+       "frm7_img1_FelderLoeG",
        {"doppelte Geräte", "doppelte Inventarnummern", "doppelte IP Adressen", "doppelte MAC Adressen",
         "doppelte Patches", "fehlende Dosenangaben", "fehlende Patches"},
-       12, 10},
-      {&frm7_grp1_Schrank, &frm7_clb1_OptSchraenke, &frm7_img1_FelderAlleS, &frm7_img1_FelderLoeS,
-       "frm7_grp1_Schrank", "Schränke", "frm7_clb1_OptSchraenke", "frm7_img1_FelderAlleS", "frm7_img1_FelderLoeS",
+       12,
+       10},
+      {&frm7_grp1_Schrank,
+       &frm7_clb1_OptSchraenke,
+       &frm7_img1_FelderAlleS,
+       &frm7_img1_FelderLoeS,
+       "frm7_grp1_Schrank",
+       "Schränke",
+       "frm7_clb1_OptSchraenke",
+       "frm7_img1_FelderAlleS",
+       "frm7_img1_FelderLoeS",
        {"doppelte Schränke", "doppelte Inventarnummern", "fehlende Standortpläne", "fehlende Etagenpläne",
         "fehlende Schrankfotos", "fehlende AK-Komponenten"},
-       220, 10},
-      {&frm7_grp1_Kompos, &frm7_clb1_OptKompos, &frm7_img1_FelderAlleA, &frm7_img1_FelderLoeA, "frm7_grp1_Kompos",
-       "Aktive Komponenten", "frm7_clb1_OptKompos", "frm7_img1_FelderAlleA", "frm7_img1_FelderLoeA",
+       220,
+       10},
+      {&frm7_grp1_Kompos,
+       &frm7_clb1_OptKompos,
+       &frm7_img1_FelderAlleA,
+       &frm7_img1_FelderLoeA,
+       "frm7_grp1_Kompos",
+       "Aktive Komponenten",
+       "frm7_clb1_OptKompos",
+       "frm7_img1_FelderAlleA",
+       "frm7_img1_FelderLoeA",
        {"doppelte Komponenten", "doppelte Inventarnummern", "leere Komponenten"},
-       428, 10},
-      {&frm7_grp1_Netz, &frm7_clb1_OptNetze, &frm7_img1_FelderAlleN, &frm7_img1_FelderLoeN, "frm7_grp1_Netz",
-       "Netz / Leitungen", "frm7_clb1_OptNetze", "frm7_img1_FelderAlleN", "frm7_img1_FelderLoeN",
+       428,
+       10},
+      {&frm7_grp1_Netz,
+       &frm7_clb1_OptNetze,
+       &frm7_img1_FelderAlleN,
+       &frm7_img1_FelderLoeN,
+       "frm7_grp1_Netz",
+       "Netz / Leitungen",
+       "frm7_clb1_OptNetze",
+       "frm7_img1_FelderAlleN",
+       "frm7_img1_FelderLoeN",
        {"fehlende Leitungsangaben", "fehlende Schrankangabe", "fehlende Panelangabe", "fehlende Portangabe",
         "fehlerhafte Schrankangabe", "fehlerhafte Panelangabe"},
-       12, 200},
+       12,
+       200},
   };
   // The three groups of the first row stay left of the help picture at the window's least width.
   for (const auto& g : gruppen) {
@@ -240,9 +272,9 @@ void TForm7::Bauen() {
   frm7_chk1_Optionen = bau::Neu<TCheckListBox>(this, p, "frm7_chk1_Optionen", 296, 210, 330, 80);
   frm7_chk1_Optionen->Color = farbe::kSandgrau;
   frm7_chk1_Optionen->Visible = false;
-  for (const char* t : {"     Optionen:", "Bei Prüfung auf Reiter 'Status' wechseln",
-                        "Keine ausgeblendeten Geräte/Artikel prüfen", "Nach Prüfung 1. Ebene aufklappen",
-                        "Statuszeile je Gerät/Artikel/Schrank aktualisieren"})
+  for (const char* t :
+       {"     Optionen:", "Bei Prüfung auf Reiter 'Status' wechseln", "Keine ausgeblendeten Geräte/Artikel prüfen",
+        "Nach Prüfung 1. Ebene aufklappen", "Statuszeile je Gerät/Artikel/Schrank aktualisieren"})
     frm7_chk1_Optionen->Items->Add(t);
   frm7_btn1_Starten = Knopf(this, p, "frm7_btn1_Starten", "Prüfung starten...", 272, 350, 200);
   frm7_btn1_Starten->Default = true;
@@ -476,9 +508,9 @@ void TForm7::FormShow(TObject*) {
     for (int g = 1; g <= 4; ++g) Liste(g)->Header[0] = true;
     frm7_cbAuswahl->ItemIndex = frm7_btn1_Starten->Tag - 1;
     frm7_grd2_Pseudo->ColWidths[0] = 1000;
-    for (TControl* c : std::initializer_list<TControl*>{frm7_btn1_PruefenGeraet, frm7_btn1_PruefenSchrank,
-                                                         frm7_btn1_PruefenKompos, frm7_btn1_PruefenNetz,
-                                                         frm7_grd2_Pseudo})
+    for (TControl* c :
+         std::initializer_list<TControl*>{frm7_btn1_PruefenGeraet, frm7_btn1_PruefenSchrank, frm7_btn1_PruefenKompos,
+                                          frm7_btn1_PruefenNetz, frm7_grd2_Pseudo})
       c->Visible = p.Debug;
     frm7_tabAuswahl->ActivePageIndex = 0;
     frm7_tmrStart->Enabled = true;
@@ -526,12 +558,14 @@ void TForm7::FormResize(TObject*) {
     frm7_grd2_Pseudo->Width = frm7_trv2_Ergebnis->Width;
     // The notice stands below the groups across the page; on a page too low for it, it stands beside
     // the lines group under the start button, which moves up below the options list.
-    const int seiteHoehe = frm7_tabPruefung->ClientHeight > 0 ? frm7_tabPruefung->ClientHeight : frm7_tabAuswahl->Height - 34;
+    const int seiteHoehe =
+        frm7_tabPruefung->ClientHeight > 0 ? frm7_tabPruefung->ClientHeight : frm7_tabAuswahl->Height - 34;
     // There the long notice takes three lines, its lines closer together.
     const bool daneben = seiteHoehe < 395 + 76 + 4;
     frm7_btn1_Starten->Top = daneben ? 294 : 350;
     const int infoLinks = daneben ? frm7_grp1_Netz->Left + frm7_grp1_Netz->Width + 8 : 12;
-    frm7_pan1_Info->SetBounds(infoLinks, daneben ? 322 : 395, frm7_tabAuswahl->Width - 28 - infoLinks, daneben ? 84 : 76);
+    frm7_pan1_Info->SetBounds(infoLinks, daneben ? 322 : 395, frm7_tabAuswahl->Width - 28 - infoLinks,
+                              daneben ? 84 : 76);
     for (int i = 0; i < frm7_pan1_Info->ControlCount; ++i) {
       TControl* c = frm7_pan1_Info->Controls[i];
       c->Width = frm7_pan1_Info->Width - 20;
@@ -657,7 +691,7 @@ void TForm7::frm7_btn1_StartenClick(TObject*) {
     // With the status page wanted, the database layer writes each statement of the run there.
     const KeineTexteZurueck texte(z.oTabStatus);
     for (TControl* c : std::initializer_list<TControl*>{frm7_btn1_Starten, frm7_img2_Uebersicht,
-                                                         frm7_img2_BerichtSichern, frm7_img2_BerichtLaden})
+                                                        frm7_img2_BerichtSichern, frm7_img2_BerichtLaden})
       c->Enabled = false;
     frm7_pan2_Info->Visible = true;
     frm7_pan3_Info->Visible = true;
@@ -669,7 +703,7 @@ void TForm7::frm7_btn1_StartenClick(TObject*) {
     frm7_stbStatus->SimpleText = " " + ZeitStempel(12, "") + "  Systemprüfung gestartet...";
     auto ende = [&] {
       for (TControl* c : std::initializer_list<TControl*>{frm7_btn1_Starten, frm7_img2_Uebersicht,
-                                                           frm7_img2_BerichtSichern, frm7_img2_BerichtLaden})
+                                                          frm7_img2_BerichtSichern, frm7_img2_BerichtLaden})
         c->Enabled = true;
       frm7_pan2_Info->Visible = false;
       frm7_pan3_Info->Visible = false;
@@ -849,7 +883,8 @@ void TForm7::frm7_img2_BerichtLadenClick(TObject*) {
     frm7_trv2_Ergebnis->Items->Clear();
     KnotenSetzen(k);
     if (fehler)
-      throw Exception("Zeile " + IntToStr(fehler) + " des Berichts liegt mehr als eine Ebene tiefer als die Zeile davor.");
+      throw Exception("Zeile " + IntToStr(fehler) +
+                      " des Berichts liegt mehr als eine Ebene tiefer als die Zeile davor.");
   });
 }
 

@@ -138,7 +138,9 @@ struct Spaltenwahl {
 class Vorgabe {
  public:
   Vorgabe(Klassen& k, int spalte)
-      : Fehler(spalte >= 0 && k.Fehler(static_cast<size_t>(spalte))), k_(k), spalte_(spalte),
+      : Fehler(spalte >= 0 && k.Fehler(static_cast<size_t>(spalte))),
+        k_(k),
+        spalte_(spalte),
         client_(spalte < 0 || k.Client(static_cast<size_t>(spalte))) {}
   // The column failed (or its statement for the collected values).
   bool Fehler;
@@ -250,7 +252,8 @@ std::vector<bool Zustand::*> Flaggen(int Liste) {
               &Zustand::oSchrank4, &Zustand::oSchrank5, &Zustand::oSchrank6};
     case 3: return {&Zustand::oKomponenten1, &Zustand::oKomponenten2, &Zustand::oKomponenten3};
     case 4:
-      return {&Zustand::oNetz1, &Zustand::oNetz2, &Zustand::oNetz3, &Zustand::oNetz4, &Zustand::oNetz5, &Zustand::oNetz6};
+      return {&Zustand::oNetz1, &Zustand::oNetz2, &Zustand::oNetz3,
+              &Zustand::oNetz4, &Zustand::oNetz5, &Zustand::oNetz6};
     case 0: return {&Zustand::oTabStatus, &Zustand::oAusgeblGera, &Zustand::oEbeneAufkl, &Zustand::oStatusAkt};
     default: return {};
   }
@@ -438,9 +441,11 @@ void Geraete(const Lauf& l, const Zustand& z, Baum& b) {
           for (int g : gleich) eintrag.Verweis(FeldIdVerweis(k, g));
         }
       }
-      if (!Doppelt(k, inv, z.oGeraet2 && !r.F.Inv.empty(), r.Inv, r.F.Inv, r.Name, eintrag, "Inventarnummer doppelt: ", 1))
+      if (!Doppelt(k, inv, z.oGeraet2 && !r.F.Inv.empty(), r.Inv, r.F.Inv, r.Name, eintrag,
+                   "Inventarnummer doppelt: ", 1))
         continue;
-      if (!Doppelt(k, ip, z.oGeraet3 && !r.F.Ip.empty(), r.Ip, r.F.Ip, r.Name, eintrag, "IP-Adresse doppelt: ", 2)) continue;
+      if (!Doppelt(k, ip, z.oGeraet3 && !r.F.Ip.empty(), r.Ip, r.F.Ip, r.Name, eintrag, "IP-Adresse doppelt: ", 2))
+        continue;
       if (!Doppelt(k, mac, z.oGeraet4 && !r.F.Mac.empty(), r.Mac, r.F.Mac, r.Name, eintrag, "MAC-Adresse doppelt: ", 3))
         continue;
       if (r.Bis > r.Von) {
@@ -511,7 +516,8 @@ void Schraenke(const Lauf& l, const Zustand& z, Baum& b) {
     akHoehe.Zeile(ak, akHoehen[i]);
   }
   if (l.Zeilen.empty()) return;
-  const std::unique_ptr<Klassen> schraenke = NameUndNummer(l, "schraenke", "01_Schrankname", "25_InventarNr", namen, inv);
+  const std::unique_ptr<Klassen> schraenke =
+      NameUndNummer(l, "schraenke", "01_Schrankname", "25_InventarNr", namen, inv);
   const Klassen& k = *schraenke;
   std::unique_ptr<Klassen> ak;
   if (akName.Noetig()) {
@@ -584,8 +590,7 @@ void Komponenten(const Lauf& l, const Zustand& z, Baum& b) {
       }
     }
     if (!Doppelt(k, inv, i, nameKlasse, e, "Inventarnummer doppelt: ", Feld(s, 9), 1)) continue;
-    if (z.oKomponenten3 && Feld(s, 20).size() < 5)
-      e.Befund(String("Keine Ports/Blenden angegeben: ") + kKeine, 20);
+    if (z.oKomponenten3 && Feld(s, 20).size() < 5) e.Befund(String("Keine Ports/Blenden angegeben: ") + kKeine, 20);
   }
 }
 
@@ -684,10 +689,10 @@ struct Ziele {
   Klassen& Namen;  // column 0: the rack names
   TRichEdit* Log;
   bool Fehler = false, LayoutFehler = false;
-  std::unordered_map<std::string_view, int> Schrank;      // target rack -> class of its name
+  std::unordered_map<std::string_view, int> Schrank;                      // target rack -> class of its name
   std::unordered_map<std::string_view, std::pair<int, int>> Panelklasse;  // panel -> class, length
-  std::vector<std::tuple<int, int, int>> Felder;           // (rack row, class, length) of layout fields
-  std::unordered_map<std::string, int> Panel;              // rack + "\x01" + panel -> answer
+  std::vector<std::tuple<int, int, int>> Felder;                          // (rack row, class, length) of layout fields
+  std::unordered_map<std::string, int> Panel;                             // rack + "\x01" + panel -> answer
 
   static bool Eigen(std::string_view p) { return p.find_first_of("%_\\\xB0") != std::string_view::npos; }
 
@@ -717,7 +722,8 @@ struct Ziele {
     std::vector<Feld> feldwerte;
     String text;
     const bool gelesen = DB_ZeilenLesen(
-        "SELECT `FELD_ID`, `40_Panels` FROM `schraenke`", TParamValues{}, Log, [&](std::span<const std::string_view> c) {
+        "SELECT `FELD_ID`, `40_Panels` FROM `schraenke`", TParamValues{}, Log,
+        [&](std::span<const std::string_view> c) {
           int id = 0;
           if (c.size() < 2 || !TryStrToInt(c[0], id)) return;
           const std::string_view layout = c[1];
@@ -746,7 +752,8 @@ struct Ziele {
     for (size_t i = 0; i < namen.size(); ++i) Panelklasse[namen[i]] = {klasse[i], laenge[i]};
     for (size_t i = 0; i < feldwerte.size(); ++i) {
       const size_t j = namen.size() + i;
-      if (const int zeile = Namen.ZeileVon(feldwerte[i].Id); zeile >= 0) Felder.emplace_back(zeile, klasse[j], laenge[j]);
+      if (const int zeile = Namen.ZeileVon(feldwerte[i].Id); zeile >= 0)
+        Felder.emplace_back(zeile, klasse[j], laenge[j]);
     }
     std::sort(Felder.begin(), Felder.end());
   }
@@ -776,7 +783,8 @@ struct Ziele {
     if (it != Panel.end()) return it->second;
     int a = 0;
     if (Eigen(p)) {
-      a = Antwort(DB_TabelleLesen(5, 0, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = ? AND `40_Panels` LIKE ? LIMIT 1",
+      a = Antwort(DB_TabelleLesen(5, 0,
+                                  "SELECT * FROM `schraenke` WHERE `01_Schrankname` = ? AND `40_Panels` LIKE ? LIMIT 1",
                                   TParamValues{String(s), "%\xB0" + String(p) + "\xB0%"}, "|", Log));
     } else if (Fehler || LayoutFehler) {
       a = -1;
@@ -785,7 +793,8 @@ struct Ziele {
       const auto z = Schrank.find(s);
       if (k != Panelklasse.end() && z != Schrank.end())
         for (int zeile : Namen.Gleiche(0, z->second))
-          if (std::binary_search(Felder.begin(), Felder.end(), std::make_tuple(zeile, k->second.first, k->second.second)))
+          if (std::binary_search(Felder.begin(), Felder.end(),
+                                 std::make_tuple(zeile, k->second.first, k->second.second)))
             a = 1;
     }
     return Panel.emplace(std::move(schluessel), a).first->second;
@@ -853,20 +862,24 @@ void Netze(const Lauf& l, const Zustand& z, Baum& b) {
         return;
       }
       if (z.oStatusAkt && l.Status)
-        Melden(l, "Prüfe Schrank (HE)    Panel / Typ: " + String(name) + " (HE: " + String(he) + ")    " + String(pname) +
-                      " / " + String(ptyp));
+        Melden(l, "Prüfe Schrank (HE)    Panel / Typ: " + String(name) + " (HE: " + String(he) + ")    " +
+                      String(pname) + " / " + String(ptyp));
       if (!portsPruefen) return;
       bool panelDa = false;
       Ports(f7, [&](const Port& port) {
         const std::string_view zs = port.Schrank, zp = port.Panel, zport = port.Ziel;
         String text;
-        if (z.oNetz2 && zs.empty()) text = "Schrankangabe fehlt!";
-        else if (z.oNetz3 && zp.empty()) text = "Panelangabe fehlt!";
-        else if (z.oNetz4 && zport.empty()) text = "Portangabe fehlt!";
+        if (z.oNetz2 && zs.empty())
+          text = "Schrankangabe fehlt!";
+        else if (z.oNetz3 && zp.empty())
+          text = "Panelangabe fehlt!";
+        else if (z.oNetz4 && zport.empty())
+          text = "Portangabe fehlt!";
         else if (!zs.empty() && (z.oNetz5 || z.oNetz6)) {
           // A failed read passes over the port.
           const int schrank = z.oNetz5 ? ziele.SchrankDa(zs) : 1;
-          if (schrank == 0) text = "Zielschrank existiert nicht: " + String(zs);
+          if (schrank == 0)
+            text = "Zielschrank existiert nicht: " + String(zs);
           else if (schrank == 1 && z.oNetz6 && ziele.PanelDa(zs, zp) == 0)
             text = "Zielpanel im Schrank >" + String(zs) + "< existiert nicht: " + String(zp);
         }
@@ -876,7 +889,8 @@ void Netze(const Lauf& l, const Zustand& z, Baum& b) {
           e.Sicher();
         }
         if (!panelDa) {
-          b.Liste.push_back({1, "Panel: " + String(pname) + "    Typ: " + String(ptyp) + "    HE: " + String(p.Feld(2)), 20});
+          b.Liste.push_back(
+              {1, "Panel: " + String(pname) + "    Typ: " + String(ptyp) + "    HE: " + String(p.Feld(2)), 20});
           panelDa = true;
         }
         String befund = IntToStr(port.Nr) + " .Angabe:  " + text + "       Ziel => Schrank:Panel:Port = " + String(zs) +
@@ -888,7 +902,6 @@ void Netze(const Lauf& l, const Zustand& z, Baum& b) {
     });
   }
 }
-
 
 // ---- Look-up key and report -----------------------------------------------------------------------
 

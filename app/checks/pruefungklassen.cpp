@@ -94,7 +94,8 @@ class Gewichte {
                                  ++gelesen;
                                });
       Fehler = Fehler || gelesen != 256;
-      einfach_ = std::all_of(std::begin(gewicht_), std::end(gewicht_), [](const std::string& g) { return g.size() == 1; });
+      einfach_ =
+          std::all_of(std::begin(gewicht_), std::end(gewicht_), [](const std::string& g) { return g.size() == 1; });
       for (int n = 0; n < 256 && einfach_; ++n) eins_[n] = gewicht_[n][0];
       if (pad) blank_ = gewicht_[' '];
     } else if (pad) {
@@ -284,8 +285,8 @@ void Klassen::Lesen(const String& Tabelle) {
     for (Spalte& s : spalten_)
       if (!s.Fehler) s.Tafel->Abarbeiten(true, s.Klasse);
   };
-  const bool gelesen =
-      DB_ZeilenLesen(sql + " FROM " + QuoteIdentifier(Tabelle), TParamValues{}, log_, [&](std::span<const std::string_view> c) {
+  const bool gelesen = DB_ZeilenLesen(
+      sql + " FROM " + QuoteIdentifier(Tabelle), TParamValues{}, log_, [&](std::span<const std::string_view> c) {
         if (c.size() < n) return;
         if (ids_.size() % kStapel == 0) abarbeiten();
         ids_.push_back(Zahl(c[0]));
@@ -375,7 +376,8 @@ void Klassen::Finden(size_t Spalte, std::span<const std::string_view> Werte, std
   s.Tafel->Abarbeiten(false, Klasse);
 }
 
-bool Klassen::Werte(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse, std::vector<int>& Laenge) {
+bool Klassen::Werte(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse,
+                    std::vector<int>& Laenge) {
   Klasse.assign(Werte.size(), 0);
   Laenge.assign(Werte.size(), 0);
   const auto& s = spalten_[Spalte];

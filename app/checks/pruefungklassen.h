@@ -59,7 +59,8 @@ class Klassen {
   std::span<const int> Gleiche(size_t Spalte, int Klasse) const;
   // The classes and lengths of outside values in the column's collation (equal values, also among
   // themselves, of one class); false on a failed read.
-  bool Werte(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse, std::vector<int>& Laenge);
+  bool Werte(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse,
+             std::vector<int>& Laenge);
   // The classes of the table's values equal to outside values of a column compared on the client
   // (see Client); 0 for a value the table has none of.
   void Finden(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse);

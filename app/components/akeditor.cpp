@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "app/components/akintern.h"
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/objects/schrankprogramm.h"
@@ -465,11 +465,11 @@ void TForm33::InfoBauen() {
     TImage* bild;
     const char* thema;
   };
-  for (const H& h : {H{frm33_img1_Hilfe, "Dialog AK-Editor - Auswahl"},
-                     H{frm33_img2_Hilfe, "Dialog AK-Editor - Komponentendaten"},
-                     H{frm33_img21_Hilfe, "Dialog AK-Editor - Editor"}, H{frm33_img3_Hilfe, "Dialog AK-Editor - Editor"},
-                     H{frm33_img3_HilfeID, "Dialog AK-Editor - Blende / Port / Element in Komponente bearbeiten"},
-                     H{frm33_img4_Hilfe, "Dialog AK-Editor - Information"}}) {
+  for (const H& h :
+       {H{frm33_img1_Hilfe, "Dialog AK-Editor - Auswahl"}, H{frm33_img2_Hilfe, "Dialog AK-Editor - Komponentendaten"},
+        H{frm33_img21_Hilfe, "Dialog AK-Editor - Editor"}, H{frm33_img3_Hilfe, "Dialog AK-Editor - Editor"},
+        H{frm33_img3_HilfeID, "Dialog AK-Editor - Blende / Port / Element in Komponente bearbeiten"},
+        H{frm33_img4_Hilfe, "Dialog AK-Editor - Information"}}) {
     const String thema = h.thema;
     h.bild->OnClick = [thema](TObject*) { HilfeFunktion(1, 0, thema, ""); };
   }

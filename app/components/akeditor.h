@@ -48,8 +48,8 @@ class TForm33 : public TForm, public AKEditorZustand {
   TComboBox* frm33_cb1_HE;
   TEdit* frm33_ed1_Suche;
   TButton *frm33_btn1_Suchen, *frm33_btn1_AktuellDB, *frm33_btn1_AktPanel;
-  TImage *frm33_img1_OptionenA, *frm33_img1_OptionenS, *frm33_img1_OptionenP, *frm33_img1_Export,
-      *frm33_img1_HTML, *frm33_img1_Hilfe;
+  TImage *frm33_img1_OptionenA, *frm33_img1_OptionenS, *frm33_img1_OptionenP, *frm33_img1_Export, *frm33_img1_HTML,
+      *frm33_img1_Hilfe;
   TCheckListBox *frm33_chk1_ListeOpts, *frm33_chk1_SucheOpts, *frm33_chk1_PanelOpts;
   TStringGrid* frm33_grd1_Panel;
   TTrackBar* frm33_trb1_Hoehe;

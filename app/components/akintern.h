@@ -1,13 +1,13 @@
 #pragma once
 // Inside the component editor: what its source files share.
 #include "app/components/akeditor.h"
-#include "app/foundation/kit/bauen.h"
 #include "app/components/host.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/lists.h"
 
 namespace akintern {
 

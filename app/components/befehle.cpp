@@ -66,8 +66,9 @@ void AKBefehleVerbinden() {
       {"frm1_MenuSchrank_AKAnsicht", [](TObject*) { AKEditorZeigen(1, 2, ""); }},
       {"frm1_MenuSchrank_AKNeuLaden",
        [](TObject*) {
-         AKKatalogNeuLaden("Komponenten wurden neu geladen.\r\rAnzeige und Bearbeitung im Dialog AK_Editor (Menü "
-                           "Schränke).");
+         AKKatalogNeuLaden(
+             "Komponenten wurden neu geladen.\r\rAnzeige und Bearbeitung im Dialog AK_Editor (Menü "
+             "Schränke).");
        }},
       {"frm1_lbl_S17", [](TObject*) { AKKatalogNeuLaden("AK-Komponenten aus Datenbank neu geladen."); }},
       {"frm1_MenuZusatzA_DBKomp", [](TObject*) { AKKatalogNeuLaden(""); }},

@@ -365,7 +365,9 @@ void TForm33::frm33_btn2_LoeschenClick(TObject*) {
       ShowMessage("Bitte markieren Sie erst eine gültige Komponente in der Auswahlliste.");
       return;
     }
-    if (!kit::Frage("Wollen Sie wirklich die Komponente >" + name + "< komplett löschen!?", kFrageTitel, MB_ICONERROR, true)) return;
+    if (!kit::Frage("Wollen Sie wirklich die Komponente >" + name + "< komplett löschen!?", kFrageTitel, MB_ICONERROR,
+                    true))
+      return;
     Screen->Cursor = crHourGlass;
     const int ok = DB_RecordFunktion(5, 0, "ak_komponenten", "01_Bezeichnung", Arbeitssatz(), Program()->StatusLog());
     Screen->Cursor = crDefault;
@@ -381,7 +383,9 @@ void TForm33::frm33_btn2_LoeschenClick(TObject*) {
 }
 
 void TForm33::frm33_btn3_VerwerfenClick(TObject*) {
-  if (!kit::Frage("Wollen Sie alle Änderungen an der aktuellen Komponente verwerfen?", kFrageTitel, MB_ICONQUESTION, false)) return;
+  if (!kit::Frage("Wollen Sie alle Änderungen an der aktuellen Komponente verwerfen?", kFrageTitel, MB_ICONQUESTION,
+                  false))
+    return;
   frm33_tab1_Auswahl->Enabled = true;
   frm33_grd1_Auswahl->Enabled = true;
   frm33_cb1_HE->Enabled = true;
@@ -439,7 +443,9 @@ void TForm33::DatenBauen() {
   frm33_grd2_Daten->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm33_grd2_DatenDrawCell(s, c, r, rc, st);
   };
-  frm33_grd2_Daten->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm33_grd2_DatenSelectCell(s, c, r, ok); };
+  frm33_grd2_Daten->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm33_grd2_DatenSelectCell(s, c, r, ok);
+  };
 
   frm33_pan2_Eingabe = Neu<TPanel>(this, d, "frm33_pan2_Eingabe", 160, 60, 420, 30);
   frm33_pan2_Eingabe->Visible = false;

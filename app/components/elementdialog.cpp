@@ -156,10 +156,15 @@ void TForm33::frm33_grd3_SymboleSelectCell(TObject*, int, int ARow, bool& CanSel
     if (name.find("Multi") == String::npos || !zLetztesElement.empty()) return;
     CanSelect = false;
     const String t = name.find("LWL") != String::npos ? "LWL" : "CU";
-    ShowMessage("Wenn Sie mehrere Ports setzen wollen, dann müssen Sie die Portdaten für\r"
-                "den ersten Port über das Element 'Port " + t + " einzeln' angeben und anschließend\r"
-                "über das Element 'Port " + t + " Multi' dann weitere Ports nacheinander plazieren.\r\r"
-                "Bitte beachten Sie dazu unbedingt auch die Online Hilfe!");
+    ShowMessage(
+        "Wenn Sie mehrere Ports setzen wollen, dann müssen Sie die Portdaten für\r"
+        "den ersten Port über das Element 'Port " +
+        t +
+        " einzeln' angeben und anschließend\r"
+        "über das Element 'Port " +
+        t +
+        " Multi' dann weitere Ports nacheinander plazieren.\r\r"
+        "Bitte beachten Sie dazu unbedingt auch die Online Hilfe!");
     frm33_grd3_Symbole->Row = ARow - 1;
   });
 }
@@ -230,8 +235,9 @@ void TForm33::frm33_btn31_OKClick(TObject*) {
     const String wort = Trim(String(g->Cells[1][3]));
     String name = Trim(String(g->Cells[1][5]));
     if (name.empty()) name = Trim(StringReplace(wort + "_" + pos, "/", "-", rfReplaceAll));
-    if (loeschen && !kit::Frage("Wollen Sie wirklich das aktuelle Element löschen!?\r\r" + name + "  (Position " + pos + ")",
-                                kFrageTitel, MB_ICONQUESTION, false)) {
+    if (loeschen &&
+        !kit::Frage("Wollen Sie wirklich das aktuelle Element löschen!?\r\r" + name + "  (Position " + pos + ")",
+                    kFrageTitel, MB_ICONQUESTION, false)) {
       frm33_btn31_AbbrechenClick(nullptr);
       return;
     }
@@ -303,7 +309,7 @@ void TForm33::frm33_grd31_ElementDrawCell(TObject*, int ACol, int ARow, TRect& R
       case 5: hg = clYellow; fett = true; break;
       case 6: if (akomp::IstPort(art)) hg = clLime; else { farbe = clGray; hg = farbe::kSilbergrau; } break;
       default: break;
-      // clang-format on
+        // clang-format on
     }
     if (ARow == 7) {
       c->Brush->Color = clWhite;
@@ -313,7 +319,8 @@ void TForm33::frm33_grd31_ElementDrawCell(TObject*, int ACol, int ARow, TRect& R
       c->Rectangle(Rect.Left + 2, Rect.Top + 1, Rect.Left + 22, Rect.Bottom - 1);
       c->Font->Name = "Arial";
       c->Font->Size = 8;
-      Schreiben(c, wert, TRect(Rect.Left + 24, Rect.Top, Rect.Right, Rect.Bottom), DT_VCENTER | DT_LEFT, clBlack, clNone);
+      Schreiben(c, wert, TRect(Rect.Left + 24, Rect.Top, Rect.Right, Rect.Bottom), DT_VCENTER | DT_LEFT, clBlack,
+                clNone);
       return;
     }
     c->Brush->Color = hg;
@@ -342,7 +349,9 @@ void TForm33::frm33_grd31_ElementSelectCell(TObject*, int ACol, int ARow, bool& 
     }
     std::vector<String> auswahl;
     switch (ARow) {
-      case 0: case 1: case 3:
+      case 0:
+      case 1:
+      case 3:
         ShowMessage("Dieses Feld kann nicht direkt editiert werden.");
         CanSelect = false;
         return;
@@ -355,8 +364,9 @@ void TForm33::frm33_grd31_ElementSelectCell(TObject*, int ACol, int ARow, bool& 
       }
       case 4: {
         if (art == 3 || art > 6) {
-          ShowMessage("Dieses Feld kann nicht editiert bzw. ausgewählt werden.\r\rDies ist nur z.B. bei "
-                      "Blenden/Laufwerken usw. möglich.");
+          ShowMessage(
+              "Dieses Feld kann nicht editiert bzw. ausgewählt werden.\r\rDies ist nur z.B. bei "
+              "Blenden/Laufwerken usw. möglich.");
           CanSelect = false;
           return;
         }
@@ -373,8 +383,9 @@ void TForm33::frm33_grd31_ElementSelectCell(TObject*, int ACol, int ARow, bool& 
       }
       case 6:
         if (!akomp::IstPort(art))
-          ShowMessage("Dieses Element hat keine direkt Port-ID.\r\rSie können trotzdem eine ID angeben, z.B. für "
-                      "Steckdosen mit IP-Funktion.");
+          ShowMessage(
+              "Dieses Element hat keine direkt Port-ID.\r\rSie können trotzdem eine ID angeben, z.B. für "
+              "Steckdosen mit IP-Funktion.");
         return;
       case 7: {
         iAuswahlZeile = 7;
@@ -399,8 +410,7 @@ void TForm33::frm33_grd31_ElementSelectCell(TObject*, int ACol, int ARow, bool& 
         for (int i = 0; i < liste.Count; ++i) auswahl.push_back(liste.Strings[i]);
         break;
       }
-      default:
-        return;
+      default: return;
     }
     iAuswahlZeile = ARow;
     TComboBox* cb = frm33_cb31_Bereiche;
@@ -463,21 +473,23 @@ void TForm33::frm33_chk31_MultiIDClick(TObject*) {
 void TForm33::frm33_cb31_MultiIDChange(TObject*) { iMultiIDArt = std::max(0, frm33_cb31_MultiID->ItemIndex()); }
 
 void TForm33::frm33_img3_InfoClick(TObject*) {
-  Application->MessageBox("Linke Maustaste (einfach)      : Element editieren\r"
-                          "Rechte Maustaste (einfach)  : Element entfernen",
-                          "Information AK_Editor", MB_OK | MB_ICONINFORMATION);
+  Application->MessageBox(
+      "Linke Maustaste (einfach)      : Element editieren\r"
+      "Rechte Maustaste (einfach)  : Element entfernen",
+      "Information AK_Editor", MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm33::frm33_img31_InfoMultiClick(TObject*) {
-  ShowMessage("Mit dem Multimodus können Sie mehrere Ports nacheinander setzen.\r\r"
-              "Setzen Sie dazu zuerst einen Singleport (Cu/LWL) und vergeben\r"
-              "diesem eine Port-ID (Start-ID) und wählen Sie den Modus aus.\r\r"
-              "Markieren Sie anschließend in der linken Elementeliste den ge-\r"
-              "wünschten MultiPort und setzen Sie nun in der Editorfläche\r"
-              "in der gewünschten Reihenfolge nacheinander die Ports.\r\r"
-              "Modus 1,2,3,4,...\t = z.B. 1,2,3,4,5...\r"
-              "Modus x.1,x.2,...\t = z.B. A.1,A.2,A.3 oder  1.1,1.2,1.3  oder  1-1,1-2,1-3 usw.\r"
-              "Modus 1.x,2.x,...\t = z.B. 1.A,2.A,3.A oder  1.1,2.1,3.1  oder  1-1,2-1,3-1 usw.");
+  ShowMessage(
+      "Mit dem Multimodus können Sie mehrere Ports nacheinander setzen.\r\r"
+      "Setzen Sie dazu zuerst einen Singleport (Cu/LWL) und vergeben\r"
+      "diesem eine Port-ID (Start-ID) und wählen Sie den Modus aus.\r\r"
+      "Markieren Sie anschließend in der linken Elementeliste den ge-\r"
+      "wünschten MultiPort und setzen Sie nun in der Editorfläche\r"
+      "in der gewünschten Reihenfolge nacheinander die Ports.\r\r"
+      "Modus 1,2,3,4,...\t = z.B. 1,2,3,4,5...\r"
+      "Modus x.1,x.2,...\t = z.B. A.1,A.2,A.3 oder  1.1,1.2,1.3  oder  1-1,1-2,1-3 usw.\r"
+      "Modus 1.x,2.x,...\t = z.B. 1.A,2.A,3.A oder  1.1,2.1,3.1  oder  1-1,2-1,3-1 usw.");
 }
 
 // The element dialog of the tab "Editor".
@@ -506,9 +518,8 @@ void TForm33::ElementdialogBauen() {
   frm33_grd31_Element->DefaultRowHeight = 19;
   frm33_grd31_Element->DefaultDrawing = false;
   frm33_grd31_Element->Options = frm33_grd31_Element->Options << goEditing;
-  const char* titel[] = {"Position Y/X",  "Elementetyp",   "Panelzuordnung", "Komponente",
-                         "Anzahl Slots",  "Bezeichnung",   "Port-ID",        "Farbe Element",
-                         "Anschlusstyp",  "IP-Adresse",    "Kommentar"};
+  const char* titel[] = {"Position Y/X", "Elementetyp",   "Panelzuordnung", "Komponente", "Anzahl Slots", "Bezeichnung",
+                         "Port-ID",      "Farbe Element", "Anschlusstyp",   "IP-Adresse", "Kommentar"};
   for (int r = 0; r < 11; ++r) frm33_grd31_Element->Cells[0][r] = titel[r];
   frm33_grd31_Element->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm33_grd31_ElementDrawCell(s, c, r, rc, st);
@@ -538,8 +549,8 @@ void TForm33::ElementdialogBauen() {
   frm33_cb31_Bereiche->Visible = false;
   frm33_cb31_Bereiche->OnExit = [this](TObject* s) { frm33_cb31_BereicheExit(s); };
   frm33_col31_Farbe = Neu<TColorBox>(this, pe, "frm33_col31_Farbe", 127, 100, 230, 21);
-  frm33_col31_Farbe->Style = TColorBoxStyle{cbStandardColors, cbExtendedColors, cbSystemColors, cbIncludeNone,
-                                            cbCustomColor};
+  frm33_col31_Farbe->Style =
+      TColorBoxStyle{cbStandardColors, cbExtendedColors, cbSystemColors, cbIncludeNone, cbCustomColor};
   frm33_col31_Farbe->Visible = false;
   frm33_col31_Farbe->OnChange = [this](TObject* s) { frm33_col31_FarbeExit(s); };
   frm33_col31_Farbe->OnExit = [this](TObject* s) { frm33_col31_FarbeExit(s); };

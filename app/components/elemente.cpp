@@ -38,8 +38,7 @@ int Zahl(const String& s, int def) { return StrToIntDef(Trim(s), def); }
 const std::vector<ElementTyp>& ElementTypen() {
   static const std::vector<ElementTyp> typen = [] {
     std::vector<ElementTyp> v;
-    for (const char* t : kTypen)
-      v.push_back({Zahl(F(1, t), 0), Trim(F(2, t)), Trim(F(3, t)), Zahl(F(4, t), 0)});
+    for (const char* t : kTypen) v.push_back({Zahl(F(1, t), 0), Trim(F(2, t)), Trim(F(3, t)), Zahl(F(4, t), 0)});
     return v;
   }();
   return typen;
@@ -215,8 +214,10 @@ bool PortIDWeiter(int schema, const String& p, String& weiter) {
 std::vector<String> Spannen(Gitter& g, int art, int y, int x, const String& pos) {
   std::vector<String> out;
   int n = 1;
-  if (NachRechts(art)) n = g.Spalten - x + 1;
-  else if (art == 2 || art == 5) n = g.Reihen - y + 1;
+  if (NachRechts(art))
+    n = g.Spalten - x + 1;
+  else if (art == 2 || art == 5)
+    n = g.Reihen - y + 1;
   const int ebene = Ebene(art);
   const String eigen = "°" + pos + "°";
   for (int i = 1; i <= n; ++i) {

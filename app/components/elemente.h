@@ -13,10 +13,10 @@ namespace akomp {
 // ---- Element types ---------------------------------------------------------------------------
 
 struct ElementTyp {
-  int Nr = 0;        // palette row + 1, symbol picture Nr - 1
-  String Name;       // shown in the palette
-  String Kurz;       // component word (element field 4)
-  int Art = 0;       // kind code (element field 2)
+  int Nr = 0;   // palette row + 1, symbol picture Nr - 1
+  String Name;  // shown in the palette
+  String Kurz;  // component word (element field 4)
+  int Art = 0;  // kind code (element field 2)
 };
 // The seventeen types in palette order.
 const std::vector<ElementTyp>& ElementTypen();
@@ -64,9 +64,9 @@ String Rueckgabe(const String& he, const String& name);
 // ---- Cell records ------------------------------------------------------------------------------
 
 struct Zelle {
-  String Text1, Text2;    // layer-1 and layer-2 element, "|" written as "°"
+  String Text1, Text2;  // layer-1 and layer-2 element, "|" written as "°"
   int Index1 = 0, Index2 = 0, Spanne1 = 0, Spanne2 = 0;
-  int Klasse = 0;         // 2: last element written covers the whole HE, else 1; 0 none
+  int Klasse = 0;  // 2: last element written covers the whole HE, else 1; 0 none
   int Spalte = 0, Reihe = 0;
   const String& Text(int ebene) const { return ebene == 1 ? Text1 : Text2; }
 };

@@ -31,8 +31,8 @@ String SortSpalte() {
   KomponentenHost* host = Komponentenhost();
   String s = host ? DateiPipe(1, 1, host->AKSpaltenliste(), "!!") : String();
   if (s.empty() || s == "01_Bezeichnung") return "01_Bezeichnung";
-  const String spalten = DB_TabelleLesen(42, 1, "SELECT * FROM " + QuoteIdentifier("ak_komponenten") + " LIMIT 0",
-                                         "|", Program()->StatusLog());
+  const String spalten = DB_TabelleLesen(42, 1, "SELECT * FROM " + QuoteIdentifier("ak_komponenten") + " LIMIT 0", "|",
+                                         Program()->StatusLog());
   return spalten.find("|" + s + "|") != String::npos ? s : String("01_Bezeichnung");
 }
 
@@ -60,8 +60,8 @@ void TForm33::frm33_btn1_AktuellDBClick(TObject*) {
     TStringGrid* g = frm33_grd1_Auswahl;
     bool daten = false;
     if (Verbunden()) {
-      const String sql = "SELECT * FROM " + QuoteIdentifier("ak_komponenten") + " ORDER BY " +
-                         QuoteIdentifier(SortSpalte()) + " ASC";
+      const String sql =
+          "SELECT * FROM " + QuoteIdentifier("ak_komponenten") + " ORDER BY " + QuoteIdentifier(SortSpalte()) + " ASC";
       const String r = DB_TabelleLesen(22, 1, sql, "|", g);
       g->ColCount = 20;
       daten = r != "sql_error" && r != "db_fehler" && r != "sql_befehl?" && g->RowCount >= 2 &&
@@ -69,8 +69,9 @@ void TForm33::frm33_btn1_AktuellDBClick(TObject*) {
     }
     if (!daten) {
       if (!leise)
-        ShowMessage("Aktive Komponenten laden - keine Datenbankverbindung!?\r\rEs werden daher Beispieldaten "
-                    "eingesetzt.\r\rEine Bearbeitung der Komponenten ist ohne DB Anbindung nicht möglich!");
+        ShowMessage(
+            "Aktive Komponenten laden - keine Datenbankverbindung!?\r\rEs werden daher Beispieldaten "
+            "eingesetzt.\r\rEine Bearbeitung der Komponenten ist ohne DB Anbindung nicht möglich!");
       g->RowCount = 5;
       for (int r = 1; r < 5; ++r) g->Cells[0][r] = "";
       const String datei = (Program() ? Program()->zProgPfad : String()) + kBeispieldatei;
@@ -191,7 +192,7 @@ void TForm33::frm33_grd1_AuswahlKeyDown(TObject*, WORD& Key, TShiftState) {
     case VK_UP: schritt = -1; break;
     case VK_DOWN: schritt = 1; break;
     default: return;
-    // clang-format on
+      // clang-format on
   }
   Key = 0;
   const int letzte = g->RowCount - 1;
@@ -256,8 +257,10 @@ void TForm33::frm33_tmrAuswahlTimer(TObject*) {
 
 void TForm33::frm33_grd1_AuswahlDblClick(TObject*) {
   const int modus = frm33_btnAuswahl->Tag;
-  if (modus == 0) frm33_tabReiter->ActivePage = frm33_tab3_Editor;
-  else if (modus == 1) frm33_btnAuswahlClick(nullptr);
+  if (modus == 0)
+    frm33_tabReiter->ActivePage = frm33_tab3_Editor;
+  else if (modus == 1)
+    frm33_btnAuswahlClick(nullptr);
 }
 
 void TForm33::frm33_chk1_ListeOptsClickCheck(TObject*) {
@@ -297,8 +300,7 @@ void TForm33::AuswahlBauen() {
   frm33_cb1_HE->Style = csOwnerDrawFixed;
   frm33_cb1_HE->DropDownCount = 25;
   frm33_cb1_HE->Items->Add("[alle]");
-  for (int i = 1; i <= 61; ++i)
-    frm33_cb1_HE->Items->Add(i % 2 ? IntToStr(i / 2) + ".5 HE" : IntToStr(i / 2) + "   HE");
+  for (int i = 1; i <= 61; ++i) frm33_cb1_HE->Items->Add(i % 2 ? IntToStr(i / 2) + ".5 HE" : IntToStr(i / 2) + "   HE");
   frm33_cb1_HE->ItemIndex = 0;
   frm33_cb1_HE->OnChange = [this](TObject* s) { frm33_cb1_HEChange(s); };
   frm33_cb1_HE->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
@@ -350,19 +352,22 @@ void TForm33::AuswahlBauen() {
   frm33_lbl1_AktHE->Visible = false;
   frm33_lbl1_VorgabeTxt = Label(this, o, "frm33_lbl1_VorgabeTxt", "", 8, 170, 600);
   frm33_lbl1_VorgabeTxt->Visible = false;
-  frm33_chk1_ListeOpts = NeuOptionen(this, o, "frm33_chk1_ListeOpts",
-                                     {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
-                                      "Jede 2. Zeile hellgrau"},
-                                     520, 26, 240);
+  frm33_chk1_ListeOpts = NeuOptionen(
+      this, o, "frm33_chk1_ListeOpts",
+      {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau"}, 520, 26, 240);
   frm33_chk1_ListeOpts->OnClickCheck = [this](TObject* s) { frm33_chk1_ListeOptsClickCheck(s); };
-  frm33_chk1_SucheOpts = NeuOptionen(this, o, "frm33_chk1_SucheOpts",
-                                     {"Groß-/Kleinschreibung berücksichtigen",
-                                      "Felder mit enthaltenem Suchbegriff einfärben",
-                                      "Auch in ausgeblendeten Komponenten suchen"},
-                                     240, 26, 280);
+  frm33_chk1_SucheOpts =
+      NeuOptionen(this, o, "frm33_chk1_SucheOpts",
+                  {"Groß-/Kleinschreibung berücksichtigen", "Felder mit enthaltenem Suchbegriff einfärben",
+                   "Auch in ausgeblendeten Komponenten suchen"},
+                  240, 26, 280);
   frm33_chk1_SucheOpts->OnClickCheck = [this](TObject* s) { frm33_chk1_SucheOptsClickCheck(s); };
-  frm33_img1_OptionenA->OnClick = [this](TObject*) { frm33_chk1_ListeOpts->Visible = !frm33_chk1_ListeOpts->Visible(); };
-  frm33_img1_OptionenS->OnClick = [this](TObject*) { frm33_chk1_SucheOpts->Visible = !frm33_chk1_SucheOpts->Visible(); };
+  frm33_img1_OptionenA->OnClick = [this](TObject*) {
+    frm33_chk1_ListeOpts->Visible = !frm33_chk1_ListeOpts->Visible();
+  };
+  frm33_img1_OptionenS->OnClick = [this](TObject*) {
+    frm33_chk1_SucheOpts->Visible = !frm33_chk1_SucheOpts->Visible();
+  };
 
   TPanel* u = frm33_pan1_Unten;
   frm33_btn1_AktPanel = Knopf(this, u, "frm33_btn1_AktPanel", "Panelanzeige akt&ualisieren", 8, 2, 170);
@@ -371,9 +376,10 @@ void TForm33::AuswahlBauen() {
   frm33_img1_OptionenP = kit::NeuesSymbol(this, u, "frm33_img1_OptionenP", 350, 6, 91, "Optionen einstellen");
   frm33_chk1_PanelOpts = NeuOptionen(this, u, "frm33_chk1_PanelOpts", {"Ports nummerieren"}, 370, 2, 180);
   frm33_chk1_PanelOpts->OnClickCheck = [this](TObject* s) { frm33_chk1_PanelOptsClickCheck(s); };
-  frm33_img1_OptionenP->OnClick = [this](TObject*) { frm33_chk1_PanelOpts->Visible = !frm33_chk1_PanelOpts->Visible(); };
+  frm33_img1_OptionenP->OnClick = [this](TObject*) {
+    frm33_chk1_PanelOpts->Visible = !frm33_chk1_PanelOpts->Visible();
+  };
   frm33_grd1_Panel = NeuGrid(this, u, "frm33_grd1_Panel", 15, 5, 8, 30, 745, 200);
-
 
   frm33_img1_Export->OnClick = [this](TObject*) { Exportieren(1, 1, 0, "AK-Auswahlliste", "", frm33_grd1_Auswahl); };
   frm33_img1_HTML->OnClick = [this](TObject*) { Exportieren(1, 30, 0, "AK-Auswahlliste", "", frm33_grd1_Auswahl); };

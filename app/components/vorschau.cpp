@@ -129,7 +129,6 @@ void TForm33::VorschauBauen() {
   frm33_chk5_Vorschau->OnClick = [this](TObject* s) { frm33_chk5_VorschauClick(s); };
   frm33_grd5_Vorschau = NeuGrid(this, v, "frm33_grd5_Vorschau", 15, 5, 8, 40, 765, 440);
 
-
   // The previews are rack grids drawn by the rack drawing engine.
   for (TStringGrid* g : {frm33_grd1_Panel, frm33_grd5_Vorschau}) {
     g->FixedRows = 1;

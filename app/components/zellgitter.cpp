@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/components/akintern.h"
-#include "app/foundation/kit/kit.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/kit/kit.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -111,7 +111,9 @@ void TForm33::frm33_btn3_AktuellClick(TObject*) {
         img->Parent = frm33_scr3_Editor;
         img->Stretch = true;
         img->Tag = static_cast<int>(i);
-        img->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ImageMouseDown(s, b, sh, x, y); };
+        img->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+          ImageMouseDown(s, b, sh, x, y);
+        };
         img->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { ImageMouseMove(s, sh, x, y); };
         Zellen.push_back(img);
       }
@@ -128,7 +130,8 @@ void TForm33::frm33_btn3_AktuellClick(TObject*) {
     frm33_scr3_Editor->Tag = static_cast<int>(Zellen.size());
 
     std::vector<String> eintraege;
-    for (int i = 0; i < frm33_lb1_Komponenten->Items->Count; ++i) eintraege.push_back(frm33_lb1_Komponenten->Items->Strings[i]);
+    for (int i = 0; i < frm33_lb1_Komponenten->Items->Count; ++i)
+      eintraege.push_back(frm33_lb1_Komponenten->Items->Strings[i]);
     BalkenAnzeige(0, static_cast<int>(eintraege.size()), 5, "AK-Komponente generieren");
     akomp::ElementeEintragen(neu, eintraege);
     BalkenAnzeige(2, 0, 0, "");
@@ -193,10 +196,11 @@ void TForm33::ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState, 
           if (multi) {
             String weiter;
             if (!akomp::PortIDWeiter(schema, F(7, letztes), weiter)) {
-              ShowMessage("Die vorgegebene Port-ID kann so nicht hochgezählt werden.\r\r"
-                          "Bitte ändern Sie den MultiPort-Modus im Porteingabedialog\rlinks unten.\r\r"
-                          "Aktueller Port-ID\t: " + F(7, letztes) + "\rAkt. MultiModus  \t: " +
-                          akomp::kSchemaText[schema]);
+              ShowMessage(
+                  "Die vorgegebene Port-ID kann so nicht hochgezählt werden.\r\r"
+                  "Bitte ändern Sie den MultiPort-Modus im Porteingabedialog\rlinks unten.\r\r"
+                  "Aktueller Port-ID\t: " +
+                  F(7, letztes) + "\rAkt. MultiModus  \t: " + akomp::kSchemaText[schema]);
               zLetztesElement = "";
               frm33_grd3_Symbole->Invalidate();
               return;
@@ -232,9 +236,12 @@ void TForm33::ImageMouseMove(TObject* Sender, TShiftState, int, int) {
     const akomp::Zelle& z = Raster.Zellen[nr];
     const int filter = std::max(0, frm33_cb3_Ebene->ItemIndex());
     String text;
-    if (filter == 1) text = z.Text2;
-    else if (filter == 2) text = z.Text1;
-    else text = z.Text2.empty() ? z.Text1 : z.Text2;
+    if (filter == 1)
+      text = z.Text2;
+    else if (filter == 2)
+      text = z.Text1;
+    else
+      text = z.Text2.empty() ? z.Text1 : z.Text2;
     text = StringReplace(text, "°", "|", rfReplaceAll);
     frm33_lbl3_Range1->Caption = "Aktuell Zelle  X: " + IntToStr(z.Spalte);
     frm33_lbl3_Range2->Caption = "Aktuell Zelle  Y: " + IntToStr(z.Reihe);
@@ -329,11 +336,11 @@ void TForm33::EditorBauen() {
   frm33_img3_Info = kit::NeuesSymbol(this, e, "frm33_img3_Info", 758, 6, 81, "Informationen");
   frm33_img3_Info->OnClick = [this](TObject* s) { frm33_img3_InfoClick(s); };
   frm33_img3_Hilfe = kit::NeuesSymbol(this, e, "frm33_img3_Hilfe", 776, 6, 58, "Aktuelle Hilfe");
-  frm33_chk3_PanelOpts = NeuOptionen(this, e, "frm33_chk3_PanelOpts",
-                                     {"Ports nummerieren", "-", "Portinformationen (Text)",
-                                      "Leere Zellen mit Koordinaten", "HE unterschiedlich färben",
-                                      "Horizontale Trennlinien", "Vertikale Trennlinien"},
-                                     560, 26, 220);
+  frm33_chk3_PanelOpts =
+      NeuOptionen(this, e, "frm33_chk3_PanelOpts",
+                  {"Ports nummerieren", "-", "Portinformationen (Text)", "Leere Zellen mit Koordinaten",
+                   "HE unterschiedlich färben", "Horizontale Trennlinien", "Vertikale Trennlinien"},
+                  560, 26, 220);
   frm33_chk3_PanelOpts->OnClickCheck = [this](TObject* s) { frm33_chk3_PanelOptsClickCheck(s); };
   frm33_img3_Optionen->OnClick = [this](TObject*) { frm33_chk3_PanelOpts->Visible = !frm33_chk3_PanelOpts->Visible(); };
 

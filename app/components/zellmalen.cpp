@@ -43,7 +43,8 @@ void TForm33::ZelleMalen(TImage* bild, const akomp::Zelle& z) {
   const int W = R - L, H = B - T;
   const int filter = std::max(0, frm33_cb3_Ebene->ItemIndex());
   const int he = (z.Reihe + 1) / 2;
-  TColor hg = oEditFarbe ? (he % 2 ? static_cast<TColor>(0xDEEFEF) : static_cast<TColor>(0xFEEEEE)) : farbe::kSilbergrau;
+  TColor hg =
+      oEditFarbe ? (he % 2 ? static_cast<TColor>(0xDEEFEF) : static_cast<TColor>(0xFEEEEE)) : farbe::kSilbergrau;
   GrundFormenImage(5, hg, L, T, R, B, bild);
   if (oEditPText) {
     ZellText(c, akomp::ZellSatz(z), TRect(L + 2, T, R, B), DT_VCENTER | DT_LEFT, clBlack, hg);
@@ -127,7 +128,7 @@ void TForm33::ZelleMalen(TImage* bild, const akomp::Zelle& z) {
           TColor kasten, zeichen;
           int rand;
         };
-        static const Symbol symbole[] = {{clCream, clNone, 1},  {clNone, clGray, 3},    {clSilver, clNone, 1},
+        static const Symbol symbole[] = {{clCream, clNone, 1}, {clNone, clGray, 3},  {clSilver, clNone, 1},
                                          {clNone, clWhite, 1}, {clNone, clBlack, 1}, {farbe::kSilbergrau, clNone, 1}};
         const Symbol& sy = symbole[art - 14];
         const int n = sy.rand;
@@ -140,8 +141,7 @@ void TForm33::ZelleMalen(TImage* bild, const akomp::Zelle& z) {
         textRect = TRect(l + 2, t + 2, r - 2, b - 2);
         ZellText(c, F(11, e), textRect, DT_CENTER | DT_VCENTER, clBlack, clWhite);
         break;
-      default:
-        break;
+      default: break;
     }
     const String id = F(7, e);
     if (PortnummernZeigen() && !id.empty()) {

@@ -15,7 +15,6 @@ String Verschluesselt(const String& Zeile) {
   return !Zeile.empty() && Zeile[0] == '|' ? Codierer(2, kCodiererBenutzer, Zeile) : Zeile;
 }
 
-
 const char* const kAdminPasswort = "2847";
 const char* const kKundePasswort = "5183";
 
@@ -92,8 +91,7 @@ void BenutzerDateiSchreiben(const String& Benutzer, const String& Feld2) {
     int gefunden = -1;
     for (int i = 0; i < zeilen.Count && gefunden < 0; ++i)
       if (kit::FT(1, BenutzerDatensatz(zeilen.Strings[i])) == Benutzer) gefunden = i;
-    if (gefunden < 0)
-      throw Exception("Der Benutzer >" + Benutzer + "< ist in der Benutzerdatei nicht mehr vorhanden.");
+    if (gefunden < 0) throw Exception("Der Benutzer >" + Benutzer + "< ist in der Benutzerdatei nicht mehr vorhanden.");
     zeilen.Strings[gefunden] = DateiPipe(2, 2, BenutzerDatensatz(zeilen.Strings[gefunden]), Feld2);
   } else {
     zeilen.Assign(Program()->frm1_slBenutzer);
@@ -107,8 +105,10 @@ bool BenutzerDateiAendern(const std::function<bool(TStringList&)>& Aenderung, TS
   // Held from the fresh read to the replacement, as the password change does.
   TFileLock sperre(pfad);
   TStringList zeilen;
-  if (FileExists(pfad)) zeilen.LoadFromFile(pfad);
-  else zeilen.Assign(Program()->frm1_slBenutzer);
+  if (FileExists(pfad))
+    zeilen.LoadFromFile(pfad);
+  else
+    zeilen.Assign(Program()->frm1_slBenutzer);
   for (int i = 0; i < zeilen.Count; ++i) zeilen.Strings[i] = BenutzerDatensatz(zeilen.Strings[i]);
   if (!Aenderung(zeilen)) return false;
   zeilen.CaseSensitive = false;

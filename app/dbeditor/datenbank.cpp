@@ -63,8 +63,7 @@ String DB_DBank_Lesen(int Modus, int Anzeigen, const String& Text, TRichEdit* Lo
       q->Open();
       const int datensaetze = q->RecordCount, felder = q->FieldCount;
       q->Close();
-      Spur(0, clNavy, Log,
-           "\t\tRecord Anzahl: " + IntToStr(datensaetze) + " / Field Anzahl: " + IntToStr(felder));
+      Spur(0, clNavy, Log, "\t\tRecord Anzahl: " + IntToStr(datensaetze) + " / Field Anzahl: " + IntToStr(felder));
     }
     return String();
   } catch (const vcl::EHeadlessScript&) {

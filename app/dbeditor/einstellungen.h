@@ -33,8 +33,8 @@ struct EditorZustand {
   // [DB_Export]
   bool oExAnzgLoesch = true, oExNurDaten = false, oExImmerTab = true, oExWordWrap = true;
   // [DB_Import]
-  bool oImTabLoeschen = true, oImTabLeeren = false, oImKeinDoppelt = true, oImErrorIgnore = true,
-       oImWordWrap = true, oImAbfrageAuto = false, oImNoTexte = true;
+  bool oImTabLoeschen = true, oImTabLeeren = false, oImKeinDoppelt = true, oImErrorIgnore = true, oImWordWrap = true,
+       oImAbfrageAuto = false, oImNoTexte = true;
   String zQuellOrdner;
   // [DB_Import] QuellWurzeln, read only: the folders that stand for the drive letters of a source's
   // program folder candidates (a pipe record, "$HOME" the home folder; empty: the home folder and /opt).

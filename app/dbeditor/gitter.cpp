@@ -108,7 +108,7 @@ void GitterEinrichten(TStringGrid* g) {
 
 namespace {
 constexpr const char* kAnzeigeOptionen[] = {"Rahmen in Spalten anzeigen", "Rahmen in Zeilen anzeigen",
-                                     "Zeilen unterschiedlich einfärben"};
+                                            "Zeilen unterschiedlich einfärben"};
 }
 
 void AnzeigeOptionenFuellen(TCheckListBox* Liste) {

@@ -112,8 +112,9 @@ namespace dbeditor {
 // its window place only while [Anzeige] Koordinaten is on, the other keys always; `mehr` writes
 // further keys before the file is saved.
 template <class F>
-void DialogSchreiben(F& Dialog, const String& Datei, bool Koordinaten, const std::vector<einstellung::Zeile<F>>& Fenster,
-                     const std::vector<einstellung::Zeile<F>>& Rest, const std::function<void(TIniFile&)>& mehr = {}) {
+void DialogSchreiben(F& Dialog, const String& Datei, bool Koordinaten,
+                     const std::vector<einstellung::Zeile<F>>& Fenster, const std::vector<einstellung::Zeile<F>>& Rest,
+                     const std::function<void(TIniFile&)>& mehr = {}) {
   if (FileExists(Datei)) FileSetAttr(Datei, 0);
   TIniFile ini(Datei);
   if (Koordinaten) {

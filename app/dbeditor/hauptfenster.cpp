@@ -4,11 +4,11 @@
 
 #include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/felder/felderseite.h"
+#include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/seiten/benutzerseite.h"
 #include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/seiten/exportseite.h"
-#include "app/dbeditor/import/importseite.h"
-#include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/seiten/statusseite.h"
 #include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/dbeditor/seiten/verbindungsseite.h"
@@ -129,6 +129,5 @@ void TForm1::DatenbankEinstellungenLesen() {
   // every typed character pass.
   if (!ini.ValueExists("SQL", "SonderAscii")) zSonderAscii = kSonderAsciiStandard;
 }
-
 
 }  // namespace dbeditor

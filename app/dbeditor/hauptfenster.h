@@ -51,11 +51,7 @@ class ExportSeite;
 class ImportSeite;
 class BenutzerSeite;
 
-class TForm1 : public TForm,
-               public ProgramWindow,
-               public BerichtHost,
-               public GeneralOptions,
-               public EditorZustand {
+class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public GeneralOptions, public EditorZustand {
  public:
   explicit TForm1(TComponent* Owner);
   ~TForm1() override;
@@ -94,7 +90,8 @@ class TForm1 : public TForm,
 
   String zDBEditorIni, zProfilPfad;
   String zStartZeit;
-  int iSymbolBasis = 46;  // the connected picture of the status bar; the next one: not connected  // the start time (ZeitStempel format 12), the current user's "online since"
+  int iSymbolBasis = 46;  // the connected picture of the status bar; the next one: not connected  // the start time
+                          // (ZeitStempel format 12), the current user's "online since"
 
   // Builds the window's frame: the pages, the user labels, the status bar and the start timer, and
   // puts the controls of the foundation on their pages.
@@ -198,7 +195,8 @@ class TForm1 : public TForm,
 
   // --- Menus, tool bar and outside programs (menues.cpp) ---
   TMenuItem *frm1_MenuBearbeiten_InZW{}, *frm1_MenuBearbeiten_Record{}, *frm1_MenuBearbeiten_SQLSuche{},
-      *frm1_MenuDB_Tabellen{}, *frm1_MenuDB_Fields{}, *frm1_MenuDB_Records{}, *frm1_MenuDB_DBReset{}, *frm1_MenuZusatz_Debug{};
+      *frm1_MenuDB_Tabellen{}, *frm1_MenuDB_Fields{}, *frm1_MenuDB_Records{}, *frm1_MenuDB_DBReset{},
+      *frm1_MenuZusatz_Debug{};
   TPopupMenu *frm1_popAuswahlDate{}, *frm1_popAuswahlTime{};
   TToolBar* frm1_tlbSymbole{};
   TToolButton *frm1_symDBConnect{}, *frm1_symTables{}, *frm1_symFields{}, *frm1_symRecords{}, *frm1_symDebug{};
@@ -242,7 +240,6 @@ class TForm1 : public TForm,
   // Set once the status log said that the account holds the FILE privilege (DateiRechtMelden).
   bool oDateiRechtGemeldet = false;
   void frm1_ed5_MaskeChange(TObject* Sender);
-
 };
 
 extern TForm1* Form1;

@@ -4,17 +4,17 @@
 
 #include "app/config/benutzerdatei.h"
 #include "app/dbeditor/felder/felderseite.h"
-#include "app/dbeditor/seiten/benutzerseite.h"
-#include "app/dbeditor/seiten/datensaetzeseite.h"
-#include "app/dbeditor/seiten/statusseite.h"
-#include "app/dbeditor/seiten/tabellenseite.h"
-#include "app/dbeditor/seiten/verbindungsseite.h"
-#include "app/dbeditor/start/anmeldung.h"
-#include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/import/importseite.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"
+#include "app/dbeditor/seiten/benutzerseite.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
+#include "app/dbeditor/seiten/exportseite.h"
+#include "app/dbeditor/seiten/statusseite.h"
+#include "app/dbeditor/seiten/tabellenseite.h"
+#include "app/dbeditor/seiten/verbindungsseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
+#include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/start/startparameter.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/datenbank/datenbank.h"
@@ -79,7 +79,7 @@ TColor ReiterFarbe(int Index) {
 void TForm1::RahmenBauen() {
   frm1_tabReiter = Neu<TPageControl>(this, this, "frm1_tabReiter", 5, 46, 845, 470);
   frm1_tabReiter->OwnerDraw = true;
-  TTabSheet** blaetter[] = {&frm1_tabKonfig, &frm1_tabStatus,   &frm1_tabTabellen, &frm1_tabFields,
+  TTabSheet** blaetter[] = {&frm1_tabKonfig,  &frm1_tabStatus, &frm1_tabTabellen, &frm1_tabFields,
                             &frm1_tabRecords, &frm1_tabExport, &frm1_tabImport,   &frm1_tabBenutzer};
   for (int i = 0; i < 8; ++i) {
     TTabSheet* s = new TTabSheet(this);
@@ -279,7 +279,8 @@ void TForm1::EinstellungenSchreiben() {
   ini.WriteString("Datenbank", "Passwort", CodiertAlsIniWert(Codierer(2, kCodiererDBPasswort, zDBPasswort)));
   einstellung::Schreiben(ini, *this, VerbindungEinstellungenNachPasswort<TForm1>());
   for (int n = 1; n <= kDatenbankHistorie; ++n) {
-    const String name = n <= frm1_cb2_Database->Items->Count ? Trim(String(frm1_cb2_Database->Items->Strings[n - 1])) : String();
+    const String name =
+        n <= frm1_cb2_Database->Items->Count ? Trim(String(frm1_cb2_Database->Items->Strings[n - 1])) : String();
     ini.WriteString("Datenbank", ("zBase_CB_" + IntToStr(n)).c_str(), name);
   }
   einstellung::Schreiben(ini, *this, SeitenEinstellungen<TForm1>());

@@ -48,7 +48,8 @@ class ByNameTable {
   }
   // For names that come from a data table of the caller: `fill` adds them (Add).
   template <class Fill>
-  ByNameTable(const char* caller, std::initializer_list<ByNameEntry> entries, Fill fill) : ByNameTable(caller, entries) {
+  ByNameTable(const char* caller, std::initializer_list<ByNameEntry> entries, Fill fill)
+      : ByNameTable(caller, entries) {
     fill(*this);
   }
   template <class T>

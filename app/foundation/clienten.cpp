@@ -101,17 +101,13 @@ String Clienten(int mode, TStrings* list) {
   try {
     if (mode >= 1 && mode <= 3 && !Program()) throw Exception("Clienten: kein Hauptfenster");
     switch (mode) {
-      case 0:
-        return LocalComputerName();
-      case 1:
-        return WriteClientFile();
-      case 2:
-        return CountClients(2, nullptr);
+      case 0: return LocalComputerName();
+      case 1: return WriteClientFile();
+      case 2: return CountClients(2, nullptr);
       case 3:
         if (!list) throw Exception("Clienten: keine Liste übergeben");
         return CountClients(3, list);
-      default:
-        return String();
+      default: return String();
     }
   } catch (const vcl::EHeadlessScript&) {
     throw;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
@@ -58,8 +58,7 @@ String ChooseFile(const String& start, const String& filterArg, const String& ca
 
 }  // namespace
 
-String AuswahlOrdnerFile(int iModus, int iFlag, const String& zStart, const String& zFilter,
-                         const String& zCaption) {
+String AuswahlOrdnerFile(int iModus, int iFlag, const String& zStart, const String& zFilter, const String& zCaption) {
   String result = "ERROR";
   RunGuarded("FunktionAllgemein: AuswahlOrdnerFile()", [&] {
     if (iModus == 1)
@@ -225,9 +224,10 @@ bool DesktopTextZeigen(const String& Datei) {
 
 namespace {
 void OrdnerNichtGezeigt(const String& Ordner) {
-  ShowMessage("Der Ordner kann nicht angezeigt werden: kein Dateimanager gefunden.\r\r"
-              "Installieren Sie einen Dateimanager (z.B. pcmanfm) oder öffnen Sie den Ordner selbst.\r\r=> " +
-              Ordner);
+  ShowMessage(
+      "Der Ordner kann nicht angezeigt werden: kein Dateimanager gefunden.\r\r"
+      "Installieren Sie einen Dateimanager (z.B. pcmanfm) oder öffnen Sie den Ordner selbst.\r\r=> " +
+      Ordner);
 }
 }  // namespace
 

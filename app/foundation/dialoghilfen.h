@@ -30,8 +30,7 @@ void FensterPlatzieren(TControl* Fenster, int& X, int& Y, int& B, int& H, int Mi
 // ("exe  Programme|*.exe|Alle Dateien|*.*"; "" = no required extension, all files).
 // Returns the chosen path (a folder ends with the separator), "ABBRUCH" when cancelled or refused,
 // "" for other modes, "ERROR" on failure.
-String AuswahlOrdnerFile(int iModus, int iFlag, const String& zStart, const String& zFilter,
-                         const String& zCaption);
+String AuswahlOrdnerFile(int iModus, int iFlag, const String& zStart, const String& zFilter, const String& zCaption);
 
 // iModus 0: a shade iStep (0 = 128) lighter for a dark colour, darker for a light one, each
 // component held within 0..255; other modes: the colour resolved to red, green and blue.

@@ -24,7 +24,7 @@ struct Zeile {
   String O::*z = nullptr;
   int iStandard = 0;
   const char* zStandard = "";
-  bool schreiben = true;  // false: only read (written by others or never)
+  bool schreiben = true;        // false: only read (written by others or never)
   bool& (*teil)(O&) = nullptr;  // a yes/no key held in a field of a member struct (BT)
 
   // The yes/no field of a Bool row in o.
@@ -70,15 +70,9 @@ void Lesen(const TIniFile& ini, O& ziel, const std::vector<Zeile<O>>& zeilen) {
   for (const Zeile<O>& e : zeilen) {
     switch (e.art) {
       case Art::Bool: e.Ja(ziel) = ini.ReadBool(e.sektion, e.schluessel, e.iStandard != 0); break;
-      case Art::Int:
-        ziel.*e.i = ini.ReadInteger(e.sektion, e.schluessel, e.iStandard);
-        break;
-      case Art::BoolAlsInt:
-        ziel.*e.i = ini.ReadBool(e.sektion, e.schluessel, e.iStandard != 0) ? 1 : 0;
-        break;
-      case Art::Text:
-        ziel.*e.z = ini.ReadString(e.sektion, e.schluessel, e.zStandard);
-        break;
+      case Art::Int: ziel.*e.i = ini.ReadInteger(e.sektion, e.schluessel, e.iStandard); break;
+      case Art::BoolAlsInt: ziel.*e.i = ini.ReadBool(e.sektion, e.schluessel, e.iStandard != 0) ? 1 : 0; break;
+      case Art::Text: ziel.*e.z = ini.ReadString(e.sektion, e.schluessel, e.zStandard); break;
     }
   }
 }
@@ -90,15 +84,9 @@ void Schreiben(TIniFile& ini, const O& quelle, const std::vector<Zeile<O>>& zeil
     if (!e.schreiben) continue;
     switch (e.art) {
       case Art::Bool: ini.WriteBool(e.sektion, e.schluessel, e.Ja(quelle)); break;
-      case Art::Int:
-        ini.WriteInteger(e.sektion, e.schluessel, quelle.*e.i);
-        break;
-      case Art::BoolAlsInt:
-        ini.WriteBool(e.sektion, e.schluessel, quelle.*e.i != 0);
-        break;
-      case Art::Text:
-        ini.WriteString(e.sektion, e.schluessel, quelle.*e.z);
-        break;
+      case Art::Int: ini.WriteInteger(e.sektion, e.schluessel, quelle.*e.i); break;
+      case Art::BoolAlsInt: ini.WriteBool(e.sektion, e.schluessel, quelle.*e.i != 0); break;
+      case Art::Text: ini.WriteString(e.sektion, e.schluessel, quelle.*e.z); break;
     }
   }
 }

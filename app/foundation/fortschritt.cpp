@@ -98,9 +98,7 @@ int BalkenAnzeige(int Modus, int Wert, int Prozent, const String& Text) {
         f->frm99_proBalken->Position = Wert;
         if (Text == "!") Application->ProcessMessages();
         break;
-      case 2:
-        f->Close();
-        break;
+      case 2: f->Close(); break;
     }
     return 1;
   } catch (const vcl::EHeadlessScript&) {

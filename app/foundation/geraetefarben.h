@@ -2,8 +2,8 @@
 // The colours of a device record's field in the lists that show device records: by the field's
 // number, a text colour, and for the system entry and a field 19 that begins with "!" also the
 // background.
-#include "platform/vcl/core/types.h"
 #include "app/foundation/farben.h"
+#include "platform/vcl/core/types.h"
 
 namespace farbe {
 

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -30,8 +30,7 @@ String GridSortKey(const String& key, bool datesAndPercentages) {
   if (!datesAndPercentages) return key;
   if (key.size() >= 6 && key[2] == '.' && key[5] == '.') {
     // dd.mm.yyyy hh:mm:ss -> yyyymmddhhmmss; missing parts add nothing.
-    return Copy(key, 7, 4) + Copy(key, 4, 2) + Copy(key, 1, 2) + Copy(key, 13, 2) + Copy(key, 16, 2) +
-           Copy(key, 19, 2);
+    return Copy(key, 7, 4) + Copy(key, 4, 2) + Copy(key, 1, 2) + Copy(key, 13, 2) + Copy(key, 16, 2) + Copy(key, 19, 2);
   }
   if (key.find('%') != String::npos) {
     String number;
@@ -216,7 +215,8 @@ void SortRecords(int field, bool descending, TStringGrid* grid, ProgressStep& pr
     const String head = AnsiPrimaryKey(records[i].substr(0, 32));
     const std::string_view h(head);
     auto part = [&](size_t k) { return Head8(h.size() > 8 * k ? h.substr(8 * k) : std::string_view()); };
-    order[i] = {Head8(primaries[i]), {part(0), part(1), part(2), part(3)}, static_cast<uint32_t>(primaries[i].size()), 0, i};
+    order[i] = {
+        Head8(primaries[i]), {part(0), part(1), part(2), part(3)}, static_cast<uint32_t>(primaries[i].size()), 0, i};
   }
   progress.CountRange(1, n);
   for (int i = 0; i < n; ++i)

@@ -154,12 +154,8 @@ int HilfeFunktion(int Modus, int Seite, const String& Text, const String& Dokume
         page = IntToStr(n);
         break;
       }
-      case 2:
-        page = IntToStr(Seite == 0 ? 1 : Seite);
-        break;
-      case 3:
-        dest = Text.empty() ? String("Inhaltsverzeichnis") : Text;
-        break;
+      case 2: page = IntToStr(Seite == 0 ? 1 : Seite); break;
+      case 3: dest = Text.empty() ? String("Inhaltsverzeichnis") : Text; break;
       case 99: {
         if (f->oDebug) ShowMessage(ShownCommand({"xdg-open", topicsPath}));
         GetLauncher().OpenDocument(topicsPath);
@@ -173,8 +169,8 @@ int HilfeFunktion(int Modus, int Seite, const String& Text, const String& Dokume
                                               : ViewerArgs(viewer, ArgumentPath(docPath), page, dest);
     if (f->oDebug)
       ShowMessage("PDF Programm: " + (viewer.empty() ? String("xdg-open") : viewer) + "\r\rPDF Dokument: " + docPath +
-                  "\r\rKeysuche: " + Text + "\rPages iNum: " + (dest.empty() ? page : dest) +
-                  "\r\rAufruf z1:\r=> " + ShownCommand(argv));
+                  "\r\rKeysuche: " + Text + "\rPages iNum: " + (dest.empty() ? page : dest) + "\r\rAufruf z1:\r=> " +
+                  ShownCommand(argv));
 
     // 8. Start without waiting; a missing document starts nothing.
     if (docExists) {

@@ -11,4 +11,3 @@
 // the program folder, "" for the manual "Handbuch_<program>.pdf". Returns 1, 0 after a failure
 // box or for another mode.
 int HilfeFunktion(int Modus, int Seite, const String& Text, const String& Dokument);
-

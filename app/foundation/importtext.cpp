@@ -16,10 +16,14 @@ size_t Utf8Folge(const std::string& s, size_t i, char32_t& cp) {
   const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char c = b(i);
   size_t n;
-  if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
-  else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
-  else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
-  else return 0;
+  if (c >= 0xC2 && c <= 0xDF)
+    n = 2, cp = c & 0x1F;
+  else if (c >= 0xE0 && c <= 0xEF)
+    n = 3, cp = c & 0x0F;
+  else if (c >= 0xF0 && c <= 0xF4)
+    n = 4, cp = c & 0x07;
+  else
+    return 0;
   if (i + n > s.size()) return 0;
   for (size_t k = 1; k < n; ++k) {
     if ((b(i + k) & 0xC0) != 0x80) return 0;
@@ -57,7 +61,8 @@ ImportText ImportTextLesen(const std::string& daten) {
     const int byte = n == 0 ? -1 : UnicodeToCp1252(cp);
     if (byte < 0) {
       // No character is replaced: a "?" would be stored as a rack or panel name of its own.
-      t.fehlerZeile = static_cast<int>(std::count(daten.begin(), daten.begin() + static_cast<std::ptrdiff_t>(i), '\n')) + 1;
+      t.fehlerZeile =
+          static_cast<int>(std::count(daten.begin(), daten.begin() + static_cast<std::ptrdiff_t>(i), '\n')) + 1;
       t.zeichen = n == 0 ? String() : Format("U+%4.4X", static_cast<int>(cp));
       t.text.clear();
       return t;

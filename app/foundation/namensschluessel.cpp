@@ -41,7 +41,8 @@ bool DarfAendern(TSQLConnection* c, const String& datenbank, const String& tabel
       "SELECT COUNT(DISTINCT p.PRIVILEGE_TYPE) FROM ("
       "SELECT PRIVILEGE_TYPE FROM information_schema.USER_PRIVILEGES "
       "UNION ALL SELECT PRIVILEGE_TYPE FROM information_schema.SCHEMA_PRIVILEGES WHERE " +
-      EscapeLiteral(c, datenbank) + " LIKE TABLE_SCHEMA "
+      EscapeLiteral(c, datenbank) +
+      " LIKE TABLE_SCHEMA "
       "UNION ALL SELECT PRIVILEGE_TYPE FROM information_schema.TABLE_PRIVILEGES WHERE TABLE_SCHEMA = " +
       EscapeLiteral(c, datenbank) + " AND TABLE_NAME = " + EscapeLiteral(c, tabelle) +
       ") p WHERE p.PRIVILEGE_TYPE IN ('ALTER', 'CREATE', 'INSERT')";
@@ -103,7 +104,9 @@ std::vector<String> Fehlende(TSQLConnection* c, const String& datenbank) {
       "SELECT t.TABLE_NAME, GROUP_CONCAT(s.COLUMN_NAME ORDER BY s.SEQ_IN_INDEX SEPARATOR '|') "
       "FROM information_schema.TABLES t LEFT JOIN information_schema.STATISTICS s "
       "ON s.TABLE_SCHEMA = t.TABLE_SCHEMA AND s.TABLE_NAME = t.TABLE_NAME AND s.NON_UNIQUE = 0 "
-      "WHERE t.TABLE_SCHEMA = " + EscapeLiteral(c, datenbank) + " AND t.TABLE_NAME IN (" + namen + ") "
+      "WHERE t.TABLE_SCHEMA = " +
+      EscapeLiteral(c, datenbank) + " AND t.TABLE_NAME IN (" + namen +
+      ") "
       "GROUP BY t.TABLE_NAME, s.INDEX_NAME";
   q.Open();
   std::set<String> da, mitSchluessel;

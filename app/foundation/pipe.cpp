@@ -85,17 +85,14 @@ String DateiPipe(int Modus, int Nr, const String& Datensatz, const String& Optio
   try {
     if (Nr < 0) Nr = 0;
     switch (Modus) {
-      case 1:
-        return ReadField(Nr, Datensatz, Option == "!!");
+      case 1: return ReadField(Nr, Datensatz, Option == "!!");
       case 3: {
         String v = ReadField(Nr, Datensatz, Option == "!!");
         if (v.empty()) return String(1, '0');
         return v;
       }
-      case 2:
-        return ReplaceField(Nr, Datensatz, Option);
-      default:
-        return String();
+      case 2: return ReplaceField(Nr, Datensatz, Option);
+      default: return String();
     }
   } catch (const vcl::EHeadlessScript&) {
     throw;

@@ -4,10 +4,10 @@
 // commands come through the functions below. Each program's main window implements it and
 // registers itself for its lifetime; the foundation reaches it through Program() and never names a
 // window class, so every program of the system links the same foundation.
-#include "app/foundation/zustand/verbindung.h"
-#include "app/foundation/zustand/ordner.h"
-#include "app/foundation/zustand/objekttyp.h"
 #include "app/foundation/zustand/benutzer.h"
+#include "app/foundation/zustand/objekttyp.h"
+#include "app/foundation/zustand/ordner.h"
+#include "app/foundation/zustand/verbindung.h"
 #include "platform/vcl/core/types.h"
 
 class TButton;
@@ -26,16 +26,16 @@ class TStatusBar;
 // The controls that show the state of the main connection; a program without one of them leaves it
 // nullptr.
 struct ConnectControls {
-  TLabel* Info = nullptr;             // "DB Verbindung aktiv - ..." in green, red otherwise
-  TButton* Buttons[2] = {};           // the connect buttons: caption and Enabled follow the state
-  TImage* Symbol = nullptr;           // the connection symbol of the symbol list
-  TMenuItem* MenuConnect = nullptr;   // its ImageIndex is the connection symbol
-  TMenuItem* MenuReset = nullptr;     // enabled while connected
-  TImage* Reset = nullptr;            // visible while connected
-  TListBox* Tables = nullptr;         // the tables of the tenant database
-  TLabel* TablesTitle = nullptr;      // "Tabellen (n):"
-  TEdit* DatabaseName = nullptr;      // the database name after a connect
-  TPanel* ServerInfo = nullptr;       // state of the second connection (server users)
+  TLabel* Info = nullptr;            // "DB Verbindung aktiv - ..." in green, red otherwise
+  TButton* Buttons[2] = {};          // the connect buttons: caption and Enabled follow the state
+  TImage* Symbol = nullptr;          // the connection symbol of the symbol list
+  TMenuItem* MenuConnect = nullptr;  // its ImageIndex is the connection symbol
+  TMenuItem* MenuReset = nullptr;    // enabled while connected
+  TImage* Reset = nullptr;           // visible while connected
+  TListBox* Tables = nullptr;        // the tables of the tenant database
+  TLabel* TablesTitle = nullptr;     // "Tabellen (n):"
+  TEdit* DatabaseName = nullptr;     // the database name after a connect
+  TPanel* ServerInfo = nullptr;      // state of the second connection (server users)
 };
 
 // A box the data code reports (a failure, a debug line): its text and either a message box's

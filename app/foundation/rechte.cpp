@@ -25,7 +25,8 @@ String Codierer(int mode, int key, const String& text) {
     for (size_t i = 0; i < text.size(); ++i) {
       const unsigned char shift = static_cast<unsigned char>(k + kOffsets[i % 3]);
       const unsigned char c = static_cast<unsigned char>(text[i]);
-      out[i] = static_cast<char>(mode == 2 ? static_cast<unsigned char>(c + shift) : static_cast<unsigned char>(c - shift));
+      out[i] =
+          static_cast<char>(mode == 2 ? static_cast<unsigned char>(c + shift) : static_cast<unsigned char>(c - shift));
     }
     return out;
   } catch (const vcl::EHeadlessScript&) {
@@ -143,7 +144,9 @@ String BenutzerRecht(int recht) {
 
 bool Sicherheit(int mode, int recht, const String& rechte) {
   try {
-    const String r = !rechte.empty() ? rechte : Program() ? Trim(DateiPipe(1, 3, Program()->zAktBenutzer, "")) : String();
+    const String r = !rechte.empty() ? rechte
+                     : Program()     ? Trim(DateiPipe(1, 3, Program()->zAktBenutzer, ""))
+                                     : String();
     // The first character read as a number: 1 makes the user an administrator.
     if (!r.empty() && r[0] == '1') return true;
     ProgramWindow* programm = Program();

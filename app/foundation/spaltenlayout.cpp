@@ -5,8 +5,8 @@
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
+#include "app/foundation/statusprotokoll.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -51,8 +51,8 @@ String LayoutRecord(const String& table, const String& name) {
   ProgramWindow* f = Program();
   String rec;
   if (DB_ConnectPruefen(0)) {
-    const String sql = "SELECT * FROM " + QuoteIdentifier(table) + " WHERE " + QuoteIdentifier("Bezeichnung") +
-                       " = " + EscapeLiteral(f->frm1_sqlConnect1, name) + " LIMIT 1";
+    const String sql = "SELECT * FROM " + QuoteIdentifier(table) + " WHERE " + QuoteIdentifier("Bezeichnung") + " = " +
+                       EscapeLiteral(f->frm1_sqlConnect1, name) + " LIMIT 1";
     const String row = DB_TabelleLesen(5, 0, sql, "|", f->StatusLog());
     // A row starts with its separator; the failure texts ("db_fehler", "sql_error", ...) never do.
     if (!row.empty() && row[0] == '|') {
@@ -77,8 +77,7 @@ void SetWidths(TStringGrid* grid, const String& widths, int def) {
 
 }  // namespace
 
-String FeldDaten(int mode, int number, const String& table, const String& name, const String& def,
-                 TStringGrid* grid) {
+String FeldDaten(int mode, int number, const String& table, const String& name, const String& def, TStringGrid* grid) {
   try {
     if (!grid) throw Exception("FeldDaten: keine Tabelle (StringGrid) übergeben");
     if (mode < 0) return String();
@@ -90,25 +89,15 @@ String FeldDaten(int mode, int number, const String& table, const String& name, 
       if (!Program()) throw Exception("FeldDaten: kein Hauptfenster");
       const String rec = LayoutRecord(table.empty() ? String("felder") : table, name);
       switch (mode) {
-        case 0:
-          return def.empty() ? rec : def;
-        case 1:
-          grid->Cells[0][number] = rec;
-          return rec;
-        case 2:
-          SetWidths(grid, rec, number);
-          return rec;
-        default:
-          return rec;
+        case 0: return def.empty() ? rec : def;
+        case 1: grid->Cells[0][number] = rec; return rec;
+        case 2: SetWidths(grid, rec, number); return rec;
+        default: return rec;
       }
     }
     switch (mode) {
-      case 10:
-        grid->Cells[0][number] = table;
-        return "ok";
-      case 11:
-        SetWidths(grid, name, number);
-        return "ok";
+      case 10: grid->Cells[0][number] = table; return "ok";
+      case 11: SetWidths(grid, name, number); return "ok";
       case 12:
         grid->Cells[0][number] = table;
         SetWidths(grid, name, number);
@@ -118,8 +107,7 @@ String FeldDaten(int mode, int number, const String& table, const String& name, 
         for (int i = 0; i < grid->ColCount; ++i) widths += IntToStr(grid->ColWidths[i]) + "|";
         return widths;
       }
-      default:
-        return "ok";
+      default: return "ok";
     }
   } catch (const vcl::EHeadlessScript&) {
     throw;

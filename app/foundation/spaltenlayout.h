@@ -17,5 +17,4 @@ class TStringGrid;
 //   without a width gets `number`. 12: both. Result "ok".
 //   21: the current widths of the grid as "|w0|w1|...|". Other modes from 13 on: "ok".
 // A failure shows a message box and gives "".
-String FeldDaten(int mode, int number, const String& table, const String& name, const String& def,
-                 TStringGrid* grid);
+String FeldDaten(int mode, int number, const String& table, const String& name, const String& def, TStringGrid* grid);

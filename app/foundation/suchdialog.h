@@ -39,8 +39,8 @@ class SuchDialog : public TForm {
           *frm6_btn1_Aktualisieren = nullptr;
   TCheckBox *frm6_chkGrossKlein = nullptr, *frm6_chkAusgeblendet = nullptr, *frm6_chkModusL = nullptr;
   TImage *frm6_imgInformation = nullptr, *frm6_imgHilfe = nullptr, *frm6_imgOptionen = nullptr,
-         *frm6_imgSchere = nullptr, *frm6_imgListeEnde = nullptr, *frm6_imgEditor = nullptr,
-         *frm6_imgExport = nullptr, *frm6_imgPersoenlich = nullptr;
+         *frm6_imgSchere = nullptr, *frm6_imgListeEnde = nullptr, *frm6_imgEditor = nullptr, *frm6_imgExport = nullptr,
+         *frm6_imgPersoenlich = nullptr;
   TImage *frm6_img1_FelderAlle = nullptr, *frm6_img1_FelderAufheben = nullptr, *frm6_img1_Sichern = nullptr,
          *frm6_img1_Laden = nullptr, *frm6_img1_Loeschen = nullptr, *frm6_img1_Beenden = nullptr;
   TStringGrid* frm6_grdDaten = nullptr;

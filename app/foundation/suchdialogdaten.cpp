@@ -233,9 +233,9 @@ bool Hervorgehoben(const String& Hervorhebung, const String& Text) {
 }
 
 String Uebersicht(const Begriffe& b, const String& Text) {
-  return "AND Filter: " + IntToStr(b.Und.size()) + "\r" + Liste(b.Und) + "\r\rNOT Filter: " +
-         IntToStr(b.Nicht.size()) + "\r" + Liste(b.Nicht) + "\r\rOR  Filter: " + IntToStr(b.Oder.size()) + "\r" +
-         Liste(b.Oder) + "\r\rFilter zFilter\r" + Text;
+  return "AND Filter: " + IntToStr(b.Und.size()) + "\r" + Liste(b.Und) + "\r\rNOT Filter: " + IntToStr(b.Nicht.size()) +
+         "\r" + Liste(b.Nicht) + "\r\rOR  Filter: " + IntToStr(b.Oder.size()) + "\r" + Liste(b.Oder) +
+         "\r\rFilter zFilter\r" + Text;
 }
 
 String Wortoperatoren(const String& Text, bool& Ersetzt) {
@@ -286,17 +286,19 @@ String FeldEinfuegen(const String& Text, int Pos, int Feld) {
 }
 
 String Information(bool Bereich) {
-  return String("Sie können Sie bis zu 10 Filter (Begriffe) angeben.\r\r"
-         "Folgende Regeln gelten standardmässig:\r"
-         "- Mit Leerzeichen wird getrennt z.B. 'Drucker EDV'\r"
-         "- Leerzeichen im Suchbegriff werden so angegeben: 'Drucker%EDV'\r"
-         "- Gross-/Kleinschreibung wird nicht berücksichtigt\r"
-         "- Die Begriffe sind ODER - Verknüpft\r\r"
-         "Folgende Regeln können zusätzlich angegeben werden:\r"
-         "- Ein - vor dem Begriff bedeutet NOT (nicht) z.B. -EDV\r"
-         "- Ein + vor dem Begriff bedeutet UND - Verknüpft z.B. EDV +Drucker\r"
-         "- Ein ' vor dem Begriff ignoriert Befehlszeichen z.B. '+PC'\r") +
-         (Bereich ? "- Ein * vor dem Begriff sucht im Bereich x z.B. *3=123456  (3 = Bereich Inventarnummer)\r\r" : "") +
+  return String(
+             "Sie können Sie bis zu 10 Filter (Begriffe) angeben.\r\r"
+             "Folgende Regeln gelten standardmässig:\r"
+             "- Mit Leerzeichen wird getrennt z.B. 'Drucker EDV'\r"
+             "- Leerzeichen im Suchbegriff werden so angegeben: 'Drucker%EDV'\r"
+             "- Gross-/Kleinschreibung wird nicht berücksichtigt\r"
+             "- Die Begriffe sind ODER - Verknüpft\r\r"
+             "Folgende Regeln können zusätzlich angegeben werden:\r"
+             "- Ein - vor dem Begriff bedeutet NOT (nicht) z.B. -EDV\r"
+             "- Ein + vor dem Begriff bedeutet UND - Verknüpft z.B. EDV +Drucker\r"
+             "- Ein ' vor dem Begriff ignoriert Befehlszeichen z.B. '+PC'\r") +
+         (Bereich ? "- Ein * vor dem Begriff sucht im Bereich x z.B. *3=123456  (3 = Bereich Inventarnummer)\r\r"
+                  : "") +
          "Alternativ kann auch z.B. 'PC or Drucker' bzw. 'PC and Drucker'\r"
          "bzw. 'PC not Drucker' angegeben werden (wird dann automatisch ersetzt).";
 }
@@ -323,8 +325,7 @@ Listenmodus Modus(int Modus, const String& PersoTitel, const String& PersoMaske)
     case 6: return {"Gerätestatus", Q::Geraeteliste, Maske(65, {{1, 3}, {14, 14}}), gruen};
     case 7:
       return {"Änderungsliste", Q::Geraeteliste, Maske(65, {{1, 2}, {4, 4}, {14, 14}, {20, 20}, {22, 22}}), gruen};
-    case 10:
-      return {"Schutzzustand aller Geräte", Q::Geraeteliste, Maske(65, {{1, 4}, {19, 20}, {61, 61}}), gruen};
+    case 10: return {"Schutzzustand aller Geräte", Q::Geraeteliste, Maske(65, {{1, 4}, {19, 20}, {61, 61}}), gruen};
     case 11: return {"Schutzzustand aller Schränke", Q::Schrankliste, Maske(65, {{1, 4}, {41, 41}}), farbe::kHellblau};
     case 99: return {"Persönliche Liste - " + PersoTitel, Q::Geraeteliste, PersoMaske, gruen, true};
     case 100: return {"Schrankgeräteliste", Q::SchrankGeraete, Maske(65, {{1, 4}}), gruen};

@@ -59,10 +59,10 @@ class Filter {
 
  private:
   struct Term {
-    String text;        // the term as given
-    int feld = -1;      // the field of a field term, -1 for the whole record
-    size_t von = 0;     // where the text to find starts in `text`
-    size_t anker = 0;   // the byte of the text to find that is looked for first (the rarest)
+    String text;                      // the term as given
+    int feld = -1;                    // the field of a field term, -1 for the whole record
+    size_t von = 0;                   // where the text to find starts in `text`
+    size_t anker = 0;                 // the byte of the text to find that is looked for first (the rarest)
     unsigned char varianten[4] = {};  // the bytes whose lower case is that byte
     int anzahl = 0;
   };
@@ -113,8 +113,8 @@ enum class Quelle { Geraeteliste, Schrankliste, SchrankGeraete, Zubehoerlinks, P
 struct Listenmodus {
   String Titel;
   Quelle Gitter = Quelle::Geraeteliste;
-  String Maske;  // "1" shows field k (column k - 1)
-  TColor Farbe;  // the result grid's fixed colour
+  String Maske;              // "1" shows field k (column k - 1)
+  TColor Farbe;              // the result grid's fixed colour
   bool Persoenlich = false;  // shows the personal-list panel
 };
 

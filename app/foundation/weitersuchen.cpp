@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/gitterfunktionen.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -107,8 +107,8 @@ bool GridPass(Search& s, TStringGrid* grid, int n, const std::vector<int>& exclu
     s.progress.Count(r);
     if (n == 1) {
       if (Debug() && r < 3)
-        ShowMessage("oSAug=" + String(Program()->oSAug ? "-1" : "0") + "  oAAug=0\r\rZeilenhöhe " + IntToStr(r) +
-                    ": " + IntToStr(grid->RowHeights[r]));
+        ShowMessage("oSAug=" + String(Program()->oSAug ? "-1" : "0") + "  oAAug=0\r\rZeilenhöhe " + IntToStr(r) + ": " +
+                    IntToStr(grid->RowHeights[r]));
       if (grid->RowHeights[r] <= 0) continue;
     }
     String record = grid->Cells[0][r];
@@ -286,8 +286,7 @@ String SuchenControl(int iModus, int iNum, const String& zSuche, const String& z
       ShowMessage("Bitte geben Sie erst einen Suchbegriff an.");
       return;
     }
-    if (iModus != 1 && iModus != 2 && iModus != 3 && iModus != 4 && iModus != 5 && iModus != 10 && iModus != 11)
-      return;
+    if (iModus != 1 && iModus != 2 && iModus != 3 && iModus != 4 && iModus != 5 && iModus != 10 && iModus != 11) return;
     Search s;
     s.matchCase = oCase;
     s.term = s.Prepare(zSuche);

@@ -25,40 +25,35 @@ String Format(int mode, TDateTime now) {
     case 0:
     case 1:
     case 12:
-      n = std::snprintf(buf, sizeof buf, "%02u.%02u.%04u, %02u:%02u:%02u", t.day, t.month, t.year,
-                        t.hour, t.min, t.sec);
+      n = std::snprintf(buf, sizeof buf, "%02u.%02u.%04u, %02u:%02u:%02u", t.day, t.month, t.year, t.hour, t.min,
+                        t.sec);
       break;
     case 2: n = std::snprintf(buf, sizeof buf, "%02u.%02u.%04u", t.day, t.month, t.year); break;
     case 3: n = std::snprintf(buf, sizeof buf, "%02u:%02u:%02u", t.hour, t.min, t.sec); break;
     case 4:
-      n = std::snprintf(buf, sizeof buf, "%02u.%02u.%04u, %02u:%02u", t.day, t.month, t.year, t.hour,
-                        t.min);
+      n = std::snprintf(buf, sizeof buf, "%02u.%02u.%04u, %02u:%02u", t.day, t.month, t.year, t.hour, t.min);
       break;
     case 5: n = std::snprintf(buf, sizeof buf, "%04u-%02u-%02u", t.year, t.month, t.day); break;
     case 6:
-      n = std::snprintf(buf, sizeof buf, "%02u.%02u.%04u %02u:%02u:%02u", t.day, t.month, t.year,
-                        t.hour, t.min, t.sec);
+      n = std::snprintf(buf, sizeof buf, "%02u.%02u.%04u %02u:%02u:%02u", t.day, t.month, t.year, t.hour, t.min, t.sec);
       break;
     case 7:
-      n = std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u-%02u-%02u", t.year, t.month, t.day,
-                        t.hour, t.min, t.sec);
+      n = std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u-%02u-%02u", t.year, t.month, t.day, t.hour, t.min, t.sec);
       break;
     case 8: n = std::snprintf(buf, sizeof buf, "%04u-%02u", t.year, t.month); break;
     case 9:
-      n = std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u-%02u-%02u-%03u", t.year, t.month,
-                        t.day, t.hour, t.min, t.sec, t.msec);
+      n = std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u-%02u-%02u-%03u", t.year, t.month, t.day, t.hour, t.min,
+                        t.sec, t.msec);
       break;
     // The time of day backwards: seconds, minutes, hours.
     case 10:
-      n = std::snprintf(buf, sizeof buf, "%02d%02u%02u%02u%02u%02u", yy, t.month, t.day, t.sec,
-                        t.min, t.hour);
+      n = std::snprintf(buf, sizeof buf, "%02d%02u%02u%02u%02u%02u", yy, t.month, t.day, t.sec, t.min, t.hour);
       break;
     case 11:
-      n = std::snprintf(buf, sizeof buf, "%02d%02u%02u%02u%02u%02u%03u", yy, t.month, t.day, t.sec,
-                        t.min, t.hour, t.msec);
+      n = std::snprintf(buf, sizeof buf, "%02d%02u%02u%02u%02u%02u%03u", yy, t.month, t.day, t.sec, t.min, t.hour,
+                        t.msec);
       break;
-    default:
-      return String();
+    default: return String();
   }
   String s(buf, n > 0 ? static_cast<size_t>(n) : 0);
   if (mode == 12) {

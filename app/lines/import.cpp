@@ -11,11 +11,12 @@ using namespace editor23;
 
 void TForm23::frm23_img1_ImportClick(TObject*) {
   RunGuarded("TForm23::frm23_img1_ImportClick()", [&] {
-    Application->MessageBox("Achtung!\r\rDer Aufbau der Importdatei muss exakt dem Aufbau der Tabelle "
-                            "entsprechen!\r\rEs werden nur soviele Zeilen importiert, wie Port_ID's vorhanden "
-                            "sind.\r\rAls Trennzeichen muss Semikolon (CSV) oder Tabulator (TAB) vorgegeben "
-                            "sein.\r\rEine Titelzeile (Kopfzeile) wird automatisch erkannt und ausgefiltert.",
-                            "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+    Application->MessageBox(
+        "Achtung!\r\rDer Aufbau der Importdatei muss exakt dem Aufbau der Tabelle "
+        "entsprechen!\r\rEs werden nur soviele Zeilen importiert, wie Port_ID's vorhanden "
+        "sind.\r\rAls Trennzeichen muss Semikolon (CSV) oder Tabulator (TAB) vorgegeben "
+        "sein.\r\rEine Titelzeile (Kopfzeile) wird automatisch erkannt und ausgefiltert.",
+        "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
     TOpenDialog* d = frm23_dlgEinladen;
     d->InitialDir = Program()->zProgPfad;
     d->FileName = "";
@@ -37,20 +38,20 @@ void TForm23::frm23_img1_ImportClick(TObject*) {
     }
     const ImportText text = ImportTextLesen(daten);
     if (text.fehlerZeile > 0) {
-      Application->MessageBox("Die Importdatei wird nicht übernommen: Zeile " + IntToStr(text.fehlerZeile) +
-                                  (text.zeichen.empty()
-                                       ? String(" ist keine gültige UTF-8-Folge.")
-                                       : " enthält ein Zeichen (" + text.zeichen +
-                                             "), das in den Leitungsdaten nicht gespeichert werden kann."),
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      Application->MessageBox(
+          "Die Importdatei wird nicht übernommen: Zeile " + IntToStr(text.fehlerZeile) +
+              (text.zeichen.empty() ? String(" ist keine gültige UTF-8-Folge.")
+                                    : " enthält ein Zeichen (" + text.zeichen +
+                                          "), das in den Leitungsdaten nicht gespeichert werden kann."),
+          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       return;
     }
     const std::vector<String> zeilen = leitung::ImportZeilen(text.text);
     std::vector<String> vorher;
     for (int r = 1; r <= n; ++r) vorher.push_back(g->Cells[0][r]);
     auto zuWenig = [&](size_t anzahl) {
-      ShowMessage("Anzahl Importdatensätze zu wenig!?\r\rAnzahl Daten => " + IntToStr(anzahl) +
-                  "\r\rAnzahl Ports => " + IntToStr(n));
+      ShowMessage("Anzahl Importdatensätze zu wenig!?\r\rAnzahl Daten => " + IntToStr(anzahl) + "\r\rAnzahl Ports => " +
+                  IntToStr(n));
     };
     int importiert = 0;
     if (static_cast<int>(zeilen.size()) < n) {
@@ -75,8 +76,9 @@ void TForm23::frm23_img1_ImportClick(TObject*) {
       }
     }
     g->Invalidate();
-    if (!Frage("Sie haben die Leitungsdaten (" + IntToStr(importiert) + ") importiert.\r\rBitte prüfen Sie diese "
-               "sehr sorgfältig auf korrekten Inhalt!\r\rWollen Sie diese Leitungsdaten nun endgültig übernehmen!?",
+    if (!Frage("Sie haben die Leitungsdaten (" + IntToStr(importiert) +
+                   ") importiert.\r\rBitte prüfen Sie diese "
+                   "sehr sorgfältig auf korrekten Inhalt!\r\rWollen Sie diese Leitungsdaten nun endgültig übernehmen!?",
                "Sicherheitsabfrage", MB_ICONERROR)) {
       // "Nein" keeps the lines as they were before the import.
       for (int r = 1; r <= n; ++r) g->Cells[0][r] = vorher[static_cast<size_t>(r - 1)];
@@ -102,8 +104,8 @@ void TForm23::frm23_img1_LtgLoeschClick(TObject*) {
     if (tag == 1) {
       von = 1;
       bis = unten - oben;
-    } else if (!Frage("Wollen Sie die Leitungen der markierten Ports löschen!?\r\rPort Nr. von - bis: " + IntToStr(oben) +
-                          " - " + IntToStr(unten),
+    } else if (!Frage("Wollen Sie die Leitungen der markierten Ports löschen!?\r\rPort Nr. von - bis: " +
+                          IntToStr(oben) + " - " + IntToStr(unten),
                       "Sicherheitsabfrage", MB_ICONWARNING, false)) {
       return;
     }
@@ -116,11 +118,12 @@ void TForm23::frm23_img1_LtgLoeschClick(TObject*) {
 void TForm23::frm23_menuNetze_LtgInitClick(TObject*) {
   RunGuarded("TForm23::frm23_menuNetze_LtgInitClick()", [&] {
     if (!oKonfigModus) {
-      Application->MessageBox("Diese Funktion ist nur beim Aufruf über den Schrankeditor möglich.", "Sicherheitshinweis",
-                              MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox("Diese Funktion ist nur beim Aufruf über den Schrankeditor möglich.",
+                              "Sicherheitshinweis", MB_OK | MB_ICONINFORMATION);
       return;
     }
-    if (!Frage("Wollen Sie wirklich die Leitungsangaben komplett löschen!?\r\rPanel:   " + String(frm23_lblInfo->Caption()) +
+    if (!Frage("Wollen Sie wirklich die Leitungsangaben komplett löschen!?\r\rPanel:   " +
+                   String(frm23_lblInfo->Caption()) +
                    "\r\rBenutzen Sie anschließend den grünen Button 'Eintragen', um\rdie Leitungsangaben endgültig zu "
                    "löschen (initialisieren).",
                "Sicherheitshinweis", MB_ICONWARNING))

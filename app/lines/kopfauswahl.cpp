@@ -104,7 +104,8 @@ void TForm23::frm23_btnAuswahlSClick(TObject*) {
     if (Verbunden()) {
       const int t = Leitungshost() ? Leitungshost()->LeitungSchranklisteSortfeld() : 1;
       // The column name comes from the settings: it enters the statement only as a quoted identifier.
-      const String spalte = QuoteIdentifier(kopfauswahl::SortSpalte(Leitungshost() ? Leitungshost()->SchrankSpaltenliste() : String(), t));
+      const String spalte = QuoteIdentifier(
+          kopfauswahl::SortSpalte(Leitungshost() ? Leitungshost()->SchrankSpaltenliste() : String(), t));
       const String q = Program()->zHochkomma;
       DB_TabelleLesen(66, 0, "SELECT * FROM " + q + "schraenke" + q + " ORDER BY " + spalte + " ASC", "|", &saetze);
     } else if (TStringGrid* l = Leitungshost() ? Leitungshost()->LeitungSchrankliste() : nullptr) {

@@ -757,7 +757,9 @@ Import ImportLesen(const std::vector<String>& zeilen) {
 }
 
 String ImportZeile(const String& form, const std::vector<String>& werte) {
-  auto wert = [&](int k) { return k <= static_cast<int>(werte.size()) ? Trim(werte[static_cast<size_t>(k - 1)]) : String(); };
+  auto wert = [&](int k) {
+    return k <= static_cast<int>(werte.size()) ? Trim(werte[static_cast<size_t>(k - 1)]) : String();
+  };
   String s = form;
   s = Setzen(s, 3, wert(3));
   s = Setzen(s, 4, "-");

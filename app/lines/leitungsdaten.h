@@ -54,8 +54,8 @@ String Geloescht(const String& form);
 enum class Reorg { Ok, KomponenteFehlt };
 struct Reorganisation {
   Reorg status = Reorg::Ok;
-  String liste;     // the new list (the old one when the component is missing)
-  int anzahl = 0;   // ports of the panel
+  String liste;    // the new list (the old one when the component is missing)
+  int anzahl = 0;  // ports of the panel
 };
 // `eintrag`: the panel entry in pipe form (fields 4 type, 7 list, 8 component). `komponente`
 // answers the port definitions of an active component ("count|Port/id|LWL/id|...", "" when the

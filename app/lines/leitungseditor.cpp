@@ -9,8 +9,8 @@
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/oeffner.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/lines/leitungseditorintern.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
@@ -42,7 +42,6 @@ const ByNameTable kByName("lines/leitungseditor.cpp", {
     Named<TStringGrid>("Form27", "frm27_grd2_Schrank"),
 });
 // clang-format on
-
 
 TCheckListBox* Optionsliste(TForm23* f, TWinControl* p, const char* name, std::initializer_list<const char*> items,
                             int l, int t, int w) {
@@ -102,18 +101,12 @@ TCustomForm* AufruferForm(int modus) {
   switch (modus) {
     case 0:
     case 1:
-    case 101:
-      return Program() ? Program()->Window() : nullptr;
-    case 13:
-      return Oeffner().PatchdialogFenster ? Oeffner().PatchdialogFenster() : nullptr;
-    case 14:
-      return Form14;
-    case 24:
-      return Formular("Form24");
-    case 27:
-      return Formular("Form27");
-    default:
-      return nullptr;
+    case 101: return Program() ? Program()->Window() : nullptr;
+    case 13: return Oeffner().PatchdialogFenster ? Oeffner().PatchdialogFenster() : nullptr;
+    case 14: return Form14;
+    case 24: return Formular("Form24");
+    case 27: return Formular("Form27");
+    default: return nullptr;
   }
 }
 
@@ -250,9 +243,13 @@ void TForm23::KopfBauen() {
   frm23_imgSchrInfo = kit::NeuesSymbol(this, k, "frm23_imgSchrInfo", 490, 24, 81, "Schrankinformationen");
   frm23_imgSchrInfo->Tag = -1;
   frm23_cbSchrank = Auswahlliste(this, k, "frm23_cbSchrank", 200, 1, 250, csOwnerDrawFixed);
-  frm23_cbSchrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbSchrankDrawItem(c, i, r, s); };
+  frm23_cbSchrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
+    frm23_cbSchrankDrawItem(c, i, r, s);
+  };
   frm23_cbPanels = Auswahlliste(this, k, "frm23_cbPanels", 60, 22, 340, csOwnerDrawFixed);
-  frm23_cbPanels->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbPanelsDrawItem(c, i, r, s); };
+  frm23_cbPanels->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
+    frm23_cbPanelsDrawItem(c, i, r, s);
+  };
   frm23_panInfo = Neu<TPanel>(this, k, "frm23_panInfo", 615, 2, 130, 20);
   frm23_panInfo->OnClick = Klick(&TForm23::frm23_panInfoClick);
   frm23_btnBeenden = Knopf(this, k, "frm23_btnBeenden", "&Beenden", 755, 2, 85);
@@ -272,9 +269,9 @@ void TForm23::KopfBauen() {
   frm23_lblPanelInfo = Label(this, this, "frm23_lblPanelInfo", "", 0, 535, 800);
   frm23_lblZ_PanelInfo = Label(this, this, "frm23_lblZ_PanelInfo", "", 0, 520, 800);
   frm23_lblZ_Port = Label(this, this, "frm23_lblZ_Port", "", 0, 505, 80);
-  for (TControl* c : std::initializer_list<TControl*>{frm23_btnAktuell, frm23_btnAuswahlS, frm23_btnAuswahlP,
-                                                       frm23_lblDaten, frm23_lblPanelInfo, frm23_lblZ_PanelInfo,
-                                                       frm23_lblZ_Port})
+  for (TControl* c :
+       std::initializer_list<TControl*>{frm23_btnAktuell, frm23_btnAuswahlS, frm23_btnAuswahlP, frm23_lblDaten,
+                                        frm23_lblPanelInfo, frm23_lblZ_PanelInfo, frm23_lblZ_Port})
     c->Visible = false;
   // The carrier labels hold a rack record or a port line list (a 999-port list is about 100 KB), not
   // a caption: they keep the width the form gives them instead of measuring their text.
@@ -331,7 +328,9 @@ void TForm23::UebersichtBauen() {
   e->ColWidths[0] = 100;
   e->ColWidths[1] = 145;
   e->Options = TGridOptions{goRowSelect, goThumbTracking};
-  e->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { frm23_grd1_EingabeDrawCell(s, c, r, rc, st); };
+  e->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm23_grd1_EingabeDrawCell(s, c, r, rc, st);
+  };
   e->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm23_grd1_EingabeSelectCell(s, c, r, ok); };
 
   frm23_grd1_Titel = Gitter(this, u, "frm23_grd1_Titel", 5, 1, 260, 24, 500, 42);
@@ -343,7 +342,9 @@ void TForm23::UebersichtBauen() {
   frm23_grd1_Titel->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm23_grd1_TitelDrawCell(s, c, r, rc, st);
   };
-  frm23_grd1_Titel->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm23_grd1_TitelSelectCell(s, c, r, ok); };
+  frm23_grd1_Titel->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm23_grd1_TitelSelectCell(s, c, r, ok);
+  };
   frm23_grd1_Titel->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm23_grd1_TitelMouseUp(s, b, sh, x, y);
   };
@@ -381,9 +382,9 @@ void TForm23::UebersichtBauen() {
       "'Leitungen je Port...' des markierten Panels.";
   frm23_mem1_Info->Color = clWhite;
   frm23_mem1_Info->Font->Color = clRed;
-  frm23_chk1_Opts = Optionsliste(this, u, "frm23_chk1_Opts",
-                                 {"Nur Panels mit Ports", "Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen"},
-                                 250, 20, 230);
+  frm23_chk1_Opts = Optionsliste(
+      this, u, "frm23_chk1_Opts",
+      {"Nur Panels mit Ports", "Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen"}, 250, 20, 230);
   frm23_chk1_Opts->OnClickCheck = Klick(&TForm23::frm23_chk1_OptsClickCheck);
 }
 
@@ -504,12 +505,15 @@ void TForm23::ZielbereichBauen() {
   frm23_grdZ_Titel->OnDrawCell = [this](TObject* sd, int c, int r, TRect& rc, TGridDrawState st) {
     frm23_grd1_TitelDrawCell(sd, c, r, rc, st);
   };
-  frm23_grdZ_Titel->OnSelectCell = [this](TObject* sd, int c, int r, bool& ok) { frm23_grdZ_TitelSelectCell(sd, c, r, ok); };
+  frm23_grdZ_Titel->OnSelectCell = [this](TObject* sd, int c, int r, bool& ok) {
+    frm23_grdZ_TitelSelectCell(sd, c, r, ok);
+  };
   frm23_grdZ_Leitungen = Leitungsgitter(z, "frm23_grdZ_Leitungen", 6, 116, 550, 145);
   frm23_btnZ_Aktuell = Knopf(this, z, "frm23_btnZ_Aktuell", "Leitungsdaten vorbereiten", 6, 296, 160);
   frm23_btnZ_Aktuell->Visible = false;
   frm23_btnZ_Aktuell->OnClick = Klick(&TForm23::frm23_btnZ_AktuellClick);
-  frm23_btnZ_AutoZiel = Knopf(this, z, "frm23_btnZ_AutoZiel", "Leitungsdaten im Zielschrank autom. eintragen", 170, 296, 260);
+  frm23_btnZ_AutoZiel =
+      Knopf(this, z, "frm23_btnZ_AutoZiel", "Leitungsdaten im Zielschrank autom. eintragen", 170, 296, 260);
   frm23_btnZ_AutoZiel->OnClick = Klick(&TForm23::frm23_btnZ_AutoZielClick);
   frm23_btnZ_Eintragen = Knopf(this, z, "frm23_btnZ_Eintragen", "Eintragen", 435, 296, 90);
   frm23_btnZ_Eintragen->Font->Color = clGreen;
@@ -554,9 +558,10 @@ void TForm23::SchrankseiteBauen() {
   frm23_lbl6_SchrData = Label(this, r, "frm23_lbl6_SchrData", "", 230, 4, 10);
   frm23_lbl6_SchrData->Visible = false;
   frm23_grd6_Schrank = Gitter(this, r, "frm23_grd6_Schrank", 15, 5, 6, 30, 700, 300);
-  frm23_chk6_SchrankOpts = Optionsliste(
-      this, r, "frm23_chk6_SchrankOpts",
-      {"Ports nummerieren", "3D Modus (Panels)", "AK-Komponenten zeichnen", "Quickinfo für Panels zeigen"}, 250, 24, 200);
+  frm23_chk6_SchrankOpts =
+      Optionsliste(this, r, "frm23_chk6_SchrankOpts",
+                   {"Ports nummerieren", "3D Modus (Panels)", "AK-Komponenten zeichnen", "Quickinfo für Panels zeigen"},
+                   250, 24, 200);
   frm23_chk6_SchrankOpts->OnClickCheck = Klick(&TForm23::frm23_chk6_SchrankOptsClickCheck);
   frm23_panS6_SchrInfo = Neu<TPanel>(this, r, "frm23_panS6_SchrInfo", 100, 50, 300, 150);
   frm23_panS6_SchrInfo->Visible = false;
@@ -595,13 +600,13 @@ void TForm23::PanelseitenBauen() {
   frm23_trb5_Hover = Neu<TTrackBar>(this, pn, "frm23_trb5_Hover", 6, 2, 120, 24);
   frm23_trb5_Hover->Min = 0;
   frm23_trb5_Hover->Max = 5000;
-  frm23_chk5_Opts = Optionsliste(this, pn, "frm23_chk5_Opts", {"Ports nummerieren", "Leitungsdaten mit ermitteln"},
-                                 140, 24, 200);
+  frm23_chk5_Opts =
+      Optionsliste(this, pn, "frm23_chk5_Opts", {"Ports nummerieren", "Leitungsdaten mit ermitteln"}, 140, 24, 200);
   frm23_chk5_Opts->OnClickCheck = Klick(&TForm23::frm23_chk5_OptsClickCheck);
   frm23_lb2_Ports = Neu<TListBox>(this, frm23_tab2_Panelinfo, "frm23_lb2_Ports", 6, 30, 300, 250);
   frm23_lb2_Ports->Visible = false;
-  frm23_chk2_TabOpts = Optionsliste(this, frm23_tab2_Panelinfo, "frm23_chk2_TabOpts", {"Ports mit Schrankdaten auflisten"},
-                                    6, 24, 230);
+  frm23_chk2_TabOpts =
+      Optionsliste(this, frm23_tab2_Panelinfo, "frm23_chk2_TabOpts", {"Ports mit Schrankdaten auflisten"}, 6, 24, 230);
   frm23_chk2_TabOpts->OnClickCheck = Klick(&TForm23::frm23_chk2_TabOptsClickCheck);
 }
 
@@ -618,7 +623,6 @@ void TForm23::ZeitgeberBauen() {
   frm23_dlgEinladen->Title = "Importdatei CSV einladen";
   frm23_dlgEinladen->Filter = "CSV Dateien (*.csv)|*.csv|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
 }
-
 
 String TForm23::Eingabe() const { return frm23_grd1_Eingabe->Cells[1][0]; }
 void TForm23::EingabeSetzen(const String& satz) {
@@ -679,24 +683,13 @@ void TForm23::FormShow(TObject*) {
     TStringGrid* grid = nullptr;
     switch (modus) {
       case 0:
-      case 1:
-        grid = Leitungshost() ? Leitungshost()->GeraeteSchrankgitter() : nullptr;
-        break;
+      case 1: grid = Leitungshost() ? Leitungshost()->GeraeteSchrankgitter() : nullptr; break;
       case 101: grid = Leitungshost() ? Leitungshost()->LeitungSchrankansicht() : nullptr; break;
-      case 13:
-        grid = Oeffner().PatchSchrankgitter ? Oeffner().PatchSchrankgitter() : nullptr;
-        break;
-      case 14:
-        grid = Form14 ? Form14->frm14_grd6_Schrank : nullptr;
-        break;
-      case 24:
-        grid = Element<TStringGrid>(Formular("Form24"), "frm24_grd5_Schrank");
-        break;
-      case 27:
-        grid = Element<TStringGrid>(Formular("Form27"), "frm27_grd2_Schrank");
-        break;
-      default:
-        break;
+      case 13: grid = Oeffner().PatchSchrankgitter ? Oeffner().PatchSchrankgitter() : nullptr; break;
+      case 14: grid = Form14 ? Form14->frm14_grd6_Schrank : nullptr; break;
+      case 24: grid = Element<TStringGrid>(Formular("Form24"), "frm24_grd5_Schrank"); break;
+      case 27: grid = Element<TStringGrid>(Formular("Form27"), "frm27_grd2_Schrank"); break;
+      default: break;
     }
     if (grid) frm23_grdAufrufer = grid;
     if (TCustomForm* aufrufer = AufruferForm(modus)) aufrufer->Enabled = false;
@@ -911,7 +904,8 @@ void TForm23::FormClose(TObject*, TCloseAction&) {
     if (marke != 0) Zurueckgeben(marke);
     frm23_btnZ_Eintragen->Visible = false;
     iBreite = frm23_grd3_Schrank->ColCount > 7 ? static_cast<int>(frm23_grd3_Schrank->ColWidths[7]) : iBreite;
-    iSchrankBreite = frm23_grd6_Schrank->ColCount > 7 ? static_cast<int>(frm23_grd6_Schrank->ColWidths[7]) : iSchrankBreite;
+    iSchrankBreite =
+        frm23_grd6_Schrank->ColCount > 7 ? static_cast<int>(frm23_grd6_Schrank->ColWidths[7]) : iSchrankBreite;
     TIniFile ini(Program()->zKundeIni);
     ini.BeginUpdate();
     const char* s = kSektion;
@@ -974,7 +968,8 @@ void GitterEinrichten(const String& leitungTitel, const String& schrankTitel, co
   FeldDaten(12, 0, leitungTitel, "|100|300||", "", f->frm23_grd1_Eingabe);
   for (TStringGrid* g : {f->frm23_grd1_Titel, f->frm23_grdZ_Titel})
     FeldDaten(12, 0, "|Aktueller Schrank| |Zielschrank| |Portdaten akt. Schrank|", "|210|20|375|20|930|", "", g);
-  for (TStringGrid* g : {f->frm23_grd3_Schrank, f->frm23_grd6_Schrank}) FeldDaten(12, 0, schrankTitel, schrankBreiten, "", g);
+  for (TStringGrid* g : {f->frm23_grd3_Schrank, f->frm23_grd6_Schrank})
+    FeldDaten(12, 0, schrankTitel, schrankBreiten, "", g);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
 
   // ---- Head and frame ----
   TPanel *frm23_panKopf, *frm23_panInfo, *frm23_pan1_BeModus;
-  TLabel *frm23_lblSchrank, *frm23_lblInfo, *frm23_lblDaten, *frm23_lblPanelInfo, *frm23_lblZ_PanelInfo,
-      *frm23_lblKopf, *frm23_lblPanel, *frm23_lblPort, *frm23_lblZ_Port;
+  TLabel *frm23_lblSchrank, *frm23_lblInfo, *frm23_lblDaten, *frm23_lblPanelInfo, *frm23_lblZ_PanelInfo, *frm23_lblKopf,
+      *frm23_lblPanel, *frm23_lblPort, *frm23_lblZ_Port;
   TImage* frm23_imgSchrInfo;  // Tag: the panel's row in the caller's grid
   TComboBox *frm23_cbSchrank, *frm23_cbPanels;
   TButton *frm23_btnAktuell, *frm23_btnAuswahlS, *frm23_btnAuswahlP, *frm23_btnBeenden;
@@ -65,8 +65,8 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   TCheckListBox* frm23_chk1_Opts;
   TButton *frm23_btn1_Eintragen, *frm23_btn1_Aktuell, *frm23_btn1_Reorg, *frm23_btn1_Porttyp;
   TProgressBar* frm23_pro1_Balken;
-  TImage *frm23_img1_Optionen, *frm23_img1_Markieren, *frm23_img1_Aufheben, *frm23_img1_Import,
-      *frm23_img1_LtgLoesch, *frm23_img1_Zielpanel;
+  TImage *frm23_img1_Optionen, *frm23_img1_Markieren, *frm23_img1_Aufheben, *frm23_img1_Import, *frm23_img1_LtgLoesch,
+      *frm23_img1_Zielpanel;
   // value chooser
   TPanel* frm23_pan1_Eingabe;
   TComboBox* frm23_cb1_Bereiche;
@@ -107,9 +107,8 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   TLabel *frm23_lbl_Tab6, *frm23_lbl_Tab5, *frm23_lbl5_InfoS, *frm23_lbl5_InfoP;
   TImage *frm23_img6_Optionen, *frm23_img3_ZoomK, *frm23_img3_ZoomB, *frm23_img3_ZoomH, *frm23_img3_ZoomP,
       *frm23_img3_ZoomM, *frm23_img3_ExtPrg, *frm23_img3_Funktionen, *frm23_img3_Schrank, *frm23_img4_Plan,
-      *frm23_img4_ZoomK, *frm23_img4_ZoomB, *frm23_img4_ZoomH, *frm23_img4_ZoomP, *frm23_img4_ZoomM,
-      *frm23_img4_ExtPrg, *frm23_img4_Funktionen, *frm23_img1_SchrankMenu, *frm23_img1_SchrInfo,
-      *frm23_imgZ_SchrInfo, *frm23_imgStruktur;
+      *frm23_img4_ZoomK, *frm23_img4_ZoomB, *frm23_img4_ZoomH, *frm23_img4_ZoomP, *frm23_img4_ZoomM, *frm23_img4_ExtPrg,
+      *frm23_img4_Funktionen, *frm23_img1_SchrankMenu, *frm23_img1_SchrInfo, *frm23_imgZ_SchrInfo, *frm23_imgStruktur;
   TStringGrid* frm23_grd5_Panel;
   TListView* frm23_lv5_Tabelle;
   TPopupMenu* frm23_popSchrFunk;
@@ -183,9 +182,9 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   void frm23_btn1_PorttypClick(TObject* Sender);
 
   // ---- Port list (portliste.cpp) ----
-  void frm23_btnAktuellClick(TObject* Sender);   // panel start
-  void frm23_btn1_ReorgClick(TObject* Sender);   // reorganisation, Tag 0 current / 1 target panel
-  void frm23_btn1_AktuellClick(TObject* Sender); // load, Tag 0 / 1
+  void frm23_btnAktuellClick(TObject* Sender);    // panel start
+  void frm23_btn1_ReorgClick(TObject* Sender);    // reorganisation, Tag 0 current / 1 target panel
+  void frm23_btn1_AktuellClick(TObject* Sender);  // load, Tag 0 / 1
 
   // ---- Grids (leitungsgitter.cpp) ----
   void frm23_grd1_LeitungenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
@@ -238,10 +237,9 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
 
   // ---- Tab "Verbindungen": connection tree and overview (verbindungsbaum.cpp) ----
   TTreeView* frm23_tv3_Verbindung;
-  TImageList* frm23_ImageList;   // 46 x 18 pictures of the tree's nodes and states
+  TImageList* frm23_ImageList;  // 46 x 18 pictures of the tree's nodes and states
   TButton* frm23_btn3_Aktuell;
-  TImage *frm23_img3_Aufklappen, *frm23_img3_Zuklappen, *frm23_img3_OptsTree, *frm23_img3_Uebersicht,
-      *frm23_img3_Hilfe;
+  TImage *frm23_img3_Aufklappen, *frm23_img3_Zuklappen, *frm23_img3_OptsTree, *frm23_img3_Uebersicht, *frm23_img3_Hilfe;
   TProgressBar* frm23_pro3_Balken;
   TRichEdit* frm23_rtf3_Anzeige;  // the overview's text, shown in debug mode only
   TLabel *frm23_lbl_Tab3, *frm23_lbl3_Schrank;
@@ -281,13 +279,13 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   void frm23_imgZ_SchutzClick(TObject* Sender);
 
   // ---- Shared inside the editor ----
-  String Eingabe() const;                  // the input record, cell (1,0) of the input grid
+  String Eingabe() const;  // the input record, cell (1,0) of the input grid
   void EingabeSetzen(const String& satz);
-  String AktSchrank() const;               // the current rack: frm23_lblSchrank before " ("
-  String AktPanel() const;                 // the current panel: frm23_lblInfo before " - "
+  String AktSchrank() const;  // the current rack: frm23_lblSchrank before " ("
+  String AktPanel() const;    // the current panel: frm23_lblInfo before " - "
   // The working forms of a line grid's rows (row 1 on; empty records left out).
   std::vector<String> Zeilen(const TStringGrid* g) const;
-  void Optionen(TCheckListBox* liste);     // runs an option list's handler with Tag 99
+  void Optionen(TCheckListBox* liste);  // runs an option list's handler with Tag 99
 
  private:
   // The constructor's builders, one per area of the window (leitungseditor.cpp).

@@ -1,7 +1,7 @@
 #pragma once
 // Inside the line editor: what its source files share.
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/lines/host.h"

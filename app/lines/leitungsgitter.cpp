@@ -1,9 +1,9 @@
 // The tab "Übersicht": drawing the line grid, the target grid, the input grid and the title grids,
 // selecting ports, the marking counters, the clicks on the input grid and the edit timer that opens
 // the choosers.
-#include "app/lines/leitungseditorintern.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/kit/kit.h"
+#include "app/lines/leitungseditorintern.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -46,28 +46,19 @@ TColor TypMarke(const String& w) {
 // The colours of a field (1-based) in a data row, and the marker colour of a type field.
 Farbe FeldFarbe(int feld, const String& w) {
   switch (feld) {
-    case 1:
-      return {farbe::kHellblau, clGray};
+    case 1: return {farbe::kHellblau, clGray};
     case 2:
-    case 3:
-      return {farbe::kHellblau, clNavy};
+    case 3: return {farbe::kHellblau, clNavy};
     case 5:
     case 6:
     case 7:
-    case 8:
-      return {farbe::kStahlblau, clBlue};
-    case 11:
-      return Status(w);
-    case 12:
-      return Pos("Ja", w) > 0 ? Farbe{clLime, clBlack} : Farbe{};
-    case 13:
-      return !w.empty() ? Farbe{clLime, clBlack} : Farbe{};
-    case 15:
-      return {clWhite, clMaroon};
-    case 16:
-      return {clWhite, clGreen};
-    default:
-      return {};
+    case 8: return {farbe::kStahlblau, clBlue};
+    case 11: return Status(w);
+    case 12: return Pos("Ja", w) > 0 ? Farbe{clLime, clBlack} : Farbe{};
+    case 13: return !w.empty() ? Farbe{clLime, clBlack} : Farbe{};
+    case 15: return {clWhite, clMaroon};
+    case 16: return {clWhite, clGreen};
+    default: return {};
   }
 }
 
@@ -158,16 +149,12 @@ void TForm23::frm23_grd1_LeitungenDrawCell(TObject* Sender, int ACol, int ARow, 
           marke = TypMarke(text);
           text = "      " + text;
           break;
-        case 4:
-          RackName(text, text, zusatz);
-          [[fallthrough]];
+        case 4: RackName(text, text, zusatz); [[fallthrough]];
         case 5:
         case 6:
           if (Trim(text) == "unbekannt") text.clear();
           break;
-        case 8:
-          text.clear();
-          break;
+        case 8: text.clear(); break;
         case 9:
           if (Pos("Backbone", text) > 0) {
             c->Brush->Color = clWhite;
@@ -178,8 +165,7 @@ void TForm23::frm23_grd1_LeitungenDrawCell(TObject* Sender, int ACol, int ARow, 
             text.clear();
           }
           break;
-        default:
-          break;
+        default: break;
       }
     }
     if (ACol == 3) {
@@ -278,19 +264,13 @@ void TForm23::frm23_grd1_TitelDrawCell(TObject* Sender, int ACol, int, TRect& Re
         c->FillRect(r);
         Symbol(c, 120, r.Left + 1, r.Top + 9);
         break;
-      case 2:
-        Zelle(c, r, text, {farbe::kStahlblau, clBlue}, clMaroon, true, true, true, "", clWhite, false);
-        break;
-      case 3:
-        Zelle(c, r, text, {clWhite, clWhite}, clMaroon, true, true, true, "", clWhite, false);
-        break;
+      case 2: Zelle(c, r, text, {farbe::kStahlblau, clBlue}, clMaroon, true, true, true, "", clWhite, false); break;
+      case 3: Zelle(c, r, text, {clWhite, clWhite}, clMaroon, true, true, true, "", clWhite, false); break;
       case 4:
         r.Right = std::max(r.Right, g->ClientWidth());
         zweiZeilen(text, "", {farbe::kRosa, clMaroon});
         break;
-      default:
-        Zelle(c, r, text, {g->FixedColor, clBlack}, clMaroon, true, true, true, "", clWhite, false);
-        break;
+      default: Zelle(c, r, text, {g->FixedColor, clBlack}, clMaroon, true, true, true, "", clWhite, false); break;
     }
     c->Pen->Color = clMaroon;
     c->MoveTo(r.Left, r.Bottom - 1);
@@ -397,7 +377,8 @@ void TForm23::frm23_grd1_EingabeSelectCell(TObject*, int, int ARow, bool& CanSel
     TStringGrid* e = frm23_grd1_Eingabe;
     const int top = e->Top + e->CellRect(1, ARow).Top - 2;
     frm23_pan1_Eingabe->Top = top;
-    frm23_pan1_EingabeS->Top = std::min(top, std::max(frm23_tab1_Uebersicht->ClientHeight() - frm23_pan1_EingabeS->Height, 0));
+    frm23_pan1_EingabeS->Top =
+        std::min(top, std::max(frm23_tab1_Uebersicht->ClientHeight() - frm23_pan1_EingabeS->Height, 0));
     frm23_pan1_EingabeS->Tag = ARow + 1;
     frm23_lbl1_EingRow->Caption = IntToStr(ARow);
     frm23_lbl1_FeldTxt->Caption = F(ARow + 1, Eingabe());
@@ -431,14 +412,9 @@ void TForm23::frm23_tmrSelectTimer(TObject*) {
         frm23_grd1_EingabeSelectCell(frm23_grd1_Eingabe, 1, 4, ok);
         return;
       }
-      case 7:
-        frm23_img1_ZielpanelClick(frm23_img1_Zielpanel);
-        return;
-      case 1:
-        frm23_cbPanelsSelect(frm23_cbPanels);
-        return;
-      default:
-        break;
+      case 7: frm23_img1_ZielpanelClick(frm23_img1_Zielpanel); return;
+      case 1: frm23_cbPanelsSelect(frm23_cbPanels); return;
+      default: break;
     }
     int r = 0;
     if (!TryStrToInt(Trim(String(frm23_lbl1_EingRow->Caption())), r)) return;
@@ -457,9 +433,7 @@ void TForm23::frm23_tmrSelectTimer(TObject*) {
       case 0:
       case 1:
       case 3:
-      case 8:
-        ShowMessage("Dieses Feld kann nicht editiert werden.");
-        return;
+      case 8: ShowMessage("Dieses Feld kann nicht editiert werden."); return;
       case 2: {
         const String info = frm23_lblInfo->Caption();
         String typ;
@@ -507,15 +481,9 @@ void TForm23::frm23_tmrSelectTimer(TObject*) {
         if (frm23_cb1_Schrank->CanFocus()) frm23_cb1_Schrank->SetFocus();
         return;
       }
-      case 9:
-        einzeln({" ", "Backbone"});
-        break;
-      case 10:
-        einzeln({"Ausser Betrieb", "In Betrieb", "Störung", "Sonstige"});
-        break;
-      case 11:
-        einzeln({"Ja", "Nein"});
-        break;
+      case 9: einzeln({" ", "Backbone"}); break;
+      case 10: einzeln({"Ausser Betrieb", "In Betrieb", "Störung", "Sonstige"}); break;
+      case 11: einzeln({"Ja", "Nein"}); break;
       case 14:
       case 15: {
         const String datei = Program()->zKonfigPfad + (r == 14 ? "Steckertyp.dat" : "Leitungsart.dat");
@@ -530,9 +498,7 @@ void TForm23::frm23_tmrSelectTimer(TObject*) {
         liste = false;
         break;
       }
-      default:
-        liste = false;
-        break;
+      default: liste = false; break;
     }
     Screen->Cursor = crDefault;
     Application->ProcessMessages();

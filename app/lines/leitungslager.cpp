@@ -20,7 +20,8 @@ namespace leitungslager {
 namespace {
 
 void Protokoll(const String& text, TColor farbe) {
-  if (TRichEdit* log = Program() ? Program()->StatusLog() : nullptr) TextRTF(100, farbe, 0, "Arial", -1, log, "\t" + text);
+  if (TRichEdit* log = Program() ? Program()->StatusLog() : nullptr)
+    TextRTF(100, farbe, 0, "Arial", -1, log, "\t" + text);
 }
 
 // The stored form of a value in `40_Panels`: "\" as character 166.
@@ -170,7 +171,8 @@ Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benut
       String fall;
       for (int i = n - 1; i >= 0; --i)
         fall += " WHEN `01_Schrankname` = " + EscapeLiteral(c, schraenke[i]) + " THEN " + EscapeLiteral(c, layouts[i]);
-      q->SQL->Text = "UPDATE `schraenke` SET `40_Panels` = CASE" + fall + " END WHERE `01_Schrankname` IN (" + namen + ")";
+      q->SQL->Text =
+          "UPDATE `schraenke` SET `40_Panels` = CASE" + fall + " END WHERE `01_Schrankname` IN (" + namen + ")";
       q->ExecSQL(true);
       for (int i = 0; i < n; ++i)
         if (Haltepunkt) Haltepunkt(Schritt::Geschrieben);

@@ -14,17 +14,17 @@ namespace leitungslager {
 enum class Paar { Erledigt, Gesperrt, QuellPanelFehlt, ZielPanelFehlt, Fehler };
 
 struct Ende {
-  String schrank;   // rack name (`01_Schrankname`)
-  String panel;     // panel name (field 5 of its entry)
-  int slot = 0;     // slot (field 1) of the source panel; 0: the first entry named `panel`
-  String liste;     // the new port line list
+  String schrank;  // rack name (`01_Schrankname`)
+  String panel;    // panel name (field 5 of its entry)
+  int slot = 0;    // slot (field 1) of the source panel; 0: the first entry named `panel`
+  String liste;    // the new port line list
 };
 
 struct Ergebnis {
   Paar status = Paar::Fehler;
-  String schrank;   // the rack locked elsewhere, or the rack whose panel is missing
-  String sperre;    // the lock text found
-  String fehler;    // the database's message
+  String schrank;  // the rack locked elsewhere, or the rack whose panel is missing
+  String sperre;   // the lock text found
+  String fehler;   // the database's message
 };
 
 // The layout string with field 7 of the entry replaced: the entry of `slot` when it is named

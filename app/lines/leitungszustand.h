@@ -5,12 +5,12 @@
 class TStringGrid;
 
 struct LeitungsEditorZustand {
-  bool oKonfigModus = false;            // edit mode: opened by the rack editor (caller mode 14)
+  bool oKonfigModus = false;                 // edit mode: opened by the rack editor (caller mode 14)
   TStringGrid* frm23_grdAufrufer = nullptr;  // the caller's rack grid
-  bool oTPort = false;                  // TabPorts
-  bool oNurPorts = true;                // NurPorts: only panels with ports are offered
-  bool oRahmenZ = true;                 // RahmenZ: a frame line under each cell
-  bool oRahmenS = false;                // RahmenS: a frame line at each cell's right edge
+  bool oTPort = false;                       // TabPorts
+  bool oNurPorts = true;                     // NurPorts: only panels with ports are offered
+  bool oRahmenZ = true;                      // RahmenZ: a frame line under each cell
+  bool oRahmenS = false;                     // RahmenS: a frame line at each cell's right edge
   bool oTViewAuto = true, oTViewAuf = false, oErwInfos = true, oAllePorts = true, oTVorschau = true;
   bool oPlanAuto = true, oQuickinfo = true;
   bool oLtgErmitteln = false;

@@ -63,7 +63,8 @@ void TForm23::PanelinfoAnlegen() {
     frm23_chk2_TabOpts->BringToFront();
   };
   frm23_img2_Export = bild(p, "frm23_img2_Export", 109, "Exportieren", 172, 6, &TForm23::frm23_img2_ExportClick);
-  frm23_img2_HTML = bild(p, "frm23_img2_HTML", 117, "HTML Dokument mit Links erstellen", 192, 6, &TForm23::frm23_img2_HTMLClick);
+  frm23_img2_HTML =
+      bild(p, "frm23_img2_HTML", 117, "HTML Dokument mit Links erstellen", 192, 6, &TForm23::frm23_img2_HTMLClick);
   frm23_img2_Hilfe = bild(p, "frm23_img2_Hilfe", 58, "Aktuelle Hilfe", 212, 6);
   frm23_rtf2_Info = Neu<TRichEdit>(this, p, "frm23_rtf2_Info", 6, 30, 780, 330);
   frm23_rtf2_Info->Anchors = TAnchors{akLeft, akTop, akRight, akBottom};
@@ -75,36 +76,41 @@ void TForm23::PanelinfoAnlegen() {
   // ---- Exports and help of the other areas ----
   TTabSheet* u = frm23_tab1_Uebersicht;
   frm23_img1_Export = bild(u, "frm23_img1_Export", 109, "Exportieren", 690, 2, &TForm23::frm23_img1_ExportClick);
-  frm23_img1_HTML = bild(u, "frm23_img1_HTML", 117, "HTML Dokument mit Links erstellen", 710, 2, &TForm23::frm23_img1_HTMLClick);
+  frm23_img1_HTML =
+      bild(u, "frm23_img1_HTML", 117, "HTML Dokument mit Links erstellen", 710, 2, &TForm23::frm23_img1_HTMLClick);
   frm23_img1_Hilfe = bild(u, "frm23_img1_Hilfe", 58, "Aktuelle Hilfe", 730, 2);
   frm23_menuNetze_Export->OnClick = Klick(&TForm23::frm23_img1_ExportClick);
   frm23_menuNetze_ExportXML->OnClick = Klick(&TForm23::frm23_menuNetze_ExportXMLClick);
   TPanel* s = frm23_pan1_EingabeS;
-  frm23_img1_Panelzoom = bild(s, "frm23_img1_Panelzoom", 66, "Panelzoom", 210, 220, &TForm23::frm23_img1_PanelzoomClick);
+  frm23_img1_Panelzoom =
+      bild(s, "frm23_img1_Panelzoom", 66, "Panelzoom", 210, 220, &TForm23::frm23_img1_PanelzoomClick);
   frm23_img1_HilfeE = bild(s, "frm23_img1_HilfeE", 58, "Aktuelle Hilfe", 230, 220);
   TPanel* z = frm23_panZiel;
   frm23_imgZ_Hilfe = bild(z, "frm23_imgZ_Hilfe", 58, "Aktuelle Hilfe", 473, 4);
   frm23_imgZ_Export = bild(z, "frm23_imgZ_Export", 109, "Exportieren", 493, 4, &TForm23::frm23_imgZ_ExportClick);
-  frm23_imgZ_HTML = bild(z, "frm23_imgZ_HTML", 117, "HTML Dokument mit Links erstellen", 513, 4, &TForm23::frm23_imgZ_HTMLClick);
-  frm23_imgZ_PanelZoom = bild(z, "frm23_imgZ_PanelZoom", 66, "Schrankinformationen", 533, 4, &TForm23::frm23_imgZ_PanelZoomClick);
+  frm23_imgZ_HTML =
+      bild(z, "frm23_imgZ_HTML", 117, "HTML Dokument mit Links erstellen", 513, 4, &TForm23::frm23_imgZ_HTMLClick);
+  frm23_imgZ_PanelZoom =
+      bild(z, "frm23_imgZ_PanelZoom", 66, "Schrankinformationen", 533, 4, &TForm23::frm23_imgZ_PanelZoomClick);
   frm23_imgZ_Schutz = bild(z, "frm23_imgZ_Schutz", 75, "Schrankschutzliste", 553, 4, &TForm23::frm23_imgZ_SchutzClick);
   for (TControl* c : std::initializer_list<TControl*>{frm23_imgZ_Hilfe, frm23_imgZ_Export, frm23_imgZ_HTML,
-                                                       frm23_imgZ_PanelZoom, frm23_imgZ_Schutz})
+                                                      frm23_imgZ_PanelZoom, frm23_imgZ_Schutz})
     c->Anchors = TAnchors{akRight, akTop};
   for (TLabel* l : {frm23_lblZ_Panel, frm23_lblZ_11}) {
     l->Cursor = crHandPoint;
     l->OnClick = Klick(&TForm23::frm23_imgZ_PanelZoomClick);
   }
-  for (TLabel* l : {frm23_lblZ_Schutz, frm23_lblZ_15, frm23_lbl1_Panel1, frm23_lbl1_Panel2, frm23_lbl1_Panel3,
-                    frm23_lbl1_Panel4}) {
+  for (TLabel* l :
+       {frm23_lblZ_Schutz, frm23_lblZ_15, frm23_lbl1_Panel1, frm23_lbl1_Panel2, frm23_lbl1_Panel3, frm23_lbl1_Panel4}) {
     l->Cursor = crHandPoint;
     l->OnClick = Klick(&TForm23::frm23_imgZ_SchutzClick);
   }
   frm23_imgSchrEditor = bild(frm23_panKopf, "frm23_imgSchrEditor", 13, "Schrankeditor...", 510, 24,
                              &TForm23::frm23_menuNetze_EditorClick);
   frm23_imgHilfe = bild(frm23_panKopf, "frm23_imgHilfe", 58, "Aktuelle Hilfe", 595, 24);
-  frm23_img1_SchrEdit = bild(frm23_pan1_Info, "frm23_img1_SchrEdit", 13, "Diesen Dialog beenden und Schrankeditor starten",
-                             230, 84, &TForm23::frm23_menuNetze_EditorClick);
+  frm23_img1_SchrEdit =
+      bild(frm23_pan1_Info, "frm23_img1_SchrEdit", 13, "Diesen Dialog beenden und Schrankeditor starten", 230, 84,
+           &TForm23::frm23_menuNetze_EditorClick);
   frm23_img4_Hilfe = bild(frm23_tab4_Standort, "frm23_img4_Hilfe", 58, "Aktuelle Hilfe", 700, 4);
   frm23_img5_Hilfe = bild(frm23_tab5_Panel, "frm23_img5_Hilfe", 58, "Online Hilfe", 350, 4);
   frm23_img6_Hilfe = bild(frm23_tab6_Schrank, "frm23_img6_Hilfe", 58, "Aktuelle Hilfe", 700, 4);
@@ -184,7 +190,8 @@ void TForm23::frm23_img1_ExportClick(TObject*) {
   RunGuarded(
       "TForm23::frm23_img1_ExportClick()",
       [&] {
-        g->Cells[0][0] = panelinfo::ExportTitel(titel.alt, frm23_grd1_Titel->Cells[1][0], frm23_grd1_Titel->Cells[3][0]);
+        g->Cells[0][0] =
+            panelinfo::ExportTitel(titel.alt, frm23_grd1_Titel->Cells[1][0], frm23_grd1_Titel->Cells[3][0]);
         if (!Debug()) g->Repaint();
         Exportieren(1, 1, 0, "", "", g);
       },

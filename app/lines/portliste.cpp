@@ -36,8 +36,8 @@ String PanelKopf(const TStringGrid* g, int r) {
     ort = b > 0 ? Copy(rest, 1, b - 1) : rest;
   }
   return "|Schrank|" + String(g->Cells[7][3]) + "|Anzahl HE|" + String(g->Cells[7][1]) + "|Standort|" + ort +
-         "| ||HE / Nr.|" + IntToStr(he) + " / " + IntToStr(nr) + "|Panelname|" + String(g->Cells[5][r]) +
-         "|Paneltyp|" + String(g->Cells[4][r]) + "|";
+         "| ||HE / Nr.|" + IntToStr(he) + " / " + IntToStr(nr) + "|Panelname|" + String(g->Cells[5][r]) + "|Paneltyp|" +
+         String(g->Cells[4][r]) + "|";
 }
 
 }  // namespace editor23
@@ -88,8 +88,7 @@ void TForm23::frm23_btn1_ReorgClick(TObject*) {
       frm23_grdZ_Leitungen->Visible = false;
       eintrag = frm23_lblZ_PanelInfo->Caption();
     }
-    if (Debug())
-      ShowMessage("Form23::Leitung reorganisieren\r\rPanel: " + eintrag);
+    if (Debug()) ShowMessage("Form23::Leitung reorganisieren\r\rPanel: " + eintrag);
     Screen->Cursor = crHourGlass;
     leitung::Reorganisation neu =
         leitung::Reorganisieren(eintrag, [](const String& komp) { return AK_Komponenten(3, 1, komp, ""); });

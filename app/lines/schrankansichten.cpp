@@ -7,14 +7,14 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
-#include "app/lines/leitungseditorintern.h"
 #include "app/lines/kopfauswahl.h"
+#include "app/lines/leitungseditorintern.h"
 #include "app/objects/bilder.h"
 #include "app/objects/quickinfo.h"
-#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankbild.h"
-#include "app/objects/schrankprogramm.h"
 #include "app/objects/schrankinhalt.h"
+#include "app/objects/schrankprogramm.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/forms/listview.h"
 #include "platform/vcl/forms/richedit.h"
@@ -81,16 +81,16 @@ namespace schrankansicht {
 String SchrankSatz(const String& name, int modus, TObject* log) {
   if (Verbunden()) {
     const String q = Program()->zHochkomma;
-    const String sql =
-        "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q + " = ? LIMIT 1";
+    const String sql = "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q + " = ? LIMIT 1";
     String satz = DB_TabelleLesen(modus, 0, sql, {name}, "|", log);
     if (Fehlertext(satz)) return "";
     if (modus == 5 && !satz.empty()) satz.erase(0, 1);
     return satz;
   }
   const String satz = ListenSatz(name);
-  ShowMessage("Schrank anzeigen - keine aktive Datenbankverbindung!?\r\rEs wird auf den aktuellen Bestand der "
-              "Schrankliste im Reiter 'Schränke' / 'Schrankliste' zugegriffen!");
+  ShowMessage(
+      "Schrank anzeigen - keine aktive Datenbankverbindung!?\r\rEs wird auf den aktuellen Bestand der "
+      "Schrankliste im Reiter 'Schränke' / 'Schrankliste' zugegriffen!");
   return satz;
 }
 
@@ -307,8 +307,12 @@ void TForm23::AnsichtenBauen() {
   frm23_lv5_Tabelle = Neu<TListView>(this, p, "frm23_lv5_Tabelle", 6, 145, 740, 180);
   frm23_lv5_Tabelle->ViewStyle = vsReport;
   frm23_lv5_Tabelle->HotTrack = true;
-  for (const auto& [titel, breite] : std::initializer_list<std::pair<const char*, int>>{
-           {"Nr.", 40}, {"Panel:Port", 110}, {"Gerätename", 150}, {"Gerätetyp", 120}, {"Standort", 150}, {"Leitung", 150}}) {
+  for (const auto& [titel, breite] : std::initializer_list<std::pair<const char*, int>>{{"Nr.", 40},
+                                                                                        {"Panel:Port", 110},
+                                                                                        {"Gerätename", 150},
+                                                                                        {"Gerätetyp", 120},
+                                                                                        {"Standort", 150},
+                                                                                        {"Leitung", 150}}) {
     TListColumn* c = frm23_lv5_Tabelle->Columns->Add();
     c->Caption = titel;
     c->Width = breite;
@@ -448,16 +452,19 @@ void TForm23::frm23_grd3_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Re
 void TForm23::frm23_img3_ExtPrgClick(TObject*) { SchrankZoom(1, frm23_lbl3_Schrank->Caption(), frm23_grd3_Schrank); }
 
 void TForm23::frm23_img3_FunktionenClick(TObject* Sender) {
-  RunGuarded("TForm23::frm23_img3_FunktionenClick()", [&] {
-    if (dynamic_cast<TImage*>(Sender)) {
-      PMenuFunktionen(1, 0, kFunktionen, Sender);
-      return;
-    }
-    TImage* const ziele[] = {nullptr, frm23_img3_ZoomK, frm23_img3_ZoomB, frm23_img3_ZoomH, frm23_img3_ZoomP,
-                             frm23_img3_ZoomM, nullptr, frm23_img3_ExtPrg};
-    const int i = PopupPosition(Sender);
-    if (i >= 1 && i <= 7 && ziele[i] && ziele[i]->OnClick) ziele[i]->OnClick(ziele[i]);
-  }, MB_OK | MB_ICONERROR);
+  RunGuarded(
+      "TForm23::frm23_img3_FunktionenClick()",
+      [&] {
+        if (dynamic_cast<TImage*>(Sender)) {
+          PMenuFunktionen(1, 0, kFunktionen, Sender);
+          return;
+        }
+        TImage* const ziele[] = {nullptr,          frm23_img3_ZoomK, frm23_img3_ZoomB, frm23_img3_ZoomH,
+                                 frm23_img3_ZoomP, frm23_img3_ZoomM, nullptr,          frm23_img3_ExtPrg};
+        const int i = PopupPosition(Sender);
+        if (i >= 1 && i <= 7 && ziele[i] && ziele[i]->OnClick) ziele[i]->OnClick(ziele[i]);
+      },
+      MB_OK | MB_ICONERROR);
 }
 
 // ---- Site plan (tab "Standort") ------------------------------------------------------------------
@@ -472,8 +479,7 @@ void TForm23::frm23_btn4_AktuellClick(TObject*) {
     const String datei = FT(7, satz);
     const int x = StrToIntDef(FT(9, satz), 0), y = StrToIntDef(FT(10, satz), 0);
     frm23_lbl_Tab4->Visible = !datei.empty();
-    frm23_lblTab4_5->Caption =
-        datei.empty() ? String() : datei + "  (" + IntToStr(x) + "/" + IntToStr(y) + ")";
+    frm23_lblTab4_5->Caption = datei.empty() ? String() : datei + "  (" + IntToStr(x) + "/" + IntToStr(y) + ")";
     Grafiken(0, Faktor(frm23_cb4_Faktor), 0, 0, "", frm23_img4_Plan, 23);
   });
 }
@@ -516,16 +522,19 @@ void TForm23::frm23_img4_ExtPrgClick(TObject*) {
 }
 
 void TForm23::frm23_img4_FunktionenClick(TObject* Sender) {
-  RunGuarded("TForm23::frm23_img4_FunktionenClick()", [&] {
-    if (dynamic_cast<TImage*>(Sender)) {
-      PMenuFunktionen(1, 0, kFunktionen, Sender);
-      return;
-    }
-    TImage* const ziele[] = {nullptr, frm23_img4_ZoomK, frm23_img4_ZoomB, frm23_img4_ZoomH, frm23_img4_ZoomP,
-                             frm23_img4_ZoomM, nullptr, frm23_img4_ExtPrg};
-    const int i = PopupPosition(Sender);
-    if (i >= 1 && i <= 7 && ziele[i] && ziele[i]->OnClick) ziele[i]->OnClick(ziele[i]);
-  }, MB_OK | MB_ICONERROR);
+  RunGuarded(
+      "TForm23::frm23_img4_FunktionenClick()",
+      [&] {
+        if (dynamic_cast<TImage*>(Sender)) {
+          PMenuFunktionen(1, 0, kFunktionen, Sender);
+          return;
+        }
+        TImage* const ziele[] = {nullptr,          frm23_img4_ZoomK, frm23_img4_ZoomB, frm23_img4_ZoomH,
+                                 frm23_img4_ZoomP, frm23_img4_ZoomM, nullptr,          frm23_img4_ExtPrg};
+        const int i = PopupPosition(Sender);
+        if (i >= 1 && i <= 7 && ziele[i] && ziele[i]->OnClick) ziele[i]->OnClick(ziele[i]);
+      },
+      MB_OK | MB_ICONERROR);
 }
 
 // ---- Panel view (tab "Panel") ------------------------------------------------------------------
@@ -610,8 +619,9 @@ void SchrankMenueOeffnen(TForm23& f, int quelle) {
   switch (quelle) {
     case 1:
       if (FT(5, f.Eingabe()).empty())
-        meldung = "Bitte geben Sie erst unten eine Schrankbezeichnung im Feld 'Schrank' an\roder markieren Sie "
-                  "einen Port mit Schrankangabe.";
+        meldung =
+            "Bitte geben Sie erst unten eine Schrankbezeichnung im Feld 'Schrank' an\roder markieren Sie "
+            "einen Port mit Schrankangabe.";
       break;
     case 2:
       if (Vor(f.frm23_lblZ_Schrank->Caption(), " (").empty())
@@ -620,8 +630,7 @@ void SchrankMenueOeffnen(TForm23& f, int quelle) {
     case 4:
       if (Vor(f.frm23_cb1_Schrank->Text(), " (").empty()) meldung = "Bitte wählen Sie erst einen Schrank aus.";
       break;
-    default:
-      break;
+    default: break;
   }
   if (!meldung.empty()) {
     f.frm23_img1_SchrankMenu->Tag = 0;
@@ -643,31 +652,34 @@ void TForm23::frm23_img1_SchrInfoClick(TObject*) { SchrankMenueOeffnen(*this, 4)
 void TForm23::frm23_MenuSchrank_popKurzformClick(TObject*) {
   const int quelle = frm23_img1_SchrankMenu->Tag;
   frm23_img1_SchrankMenu->Tag = 0;
-  RunGuarded("TForm23::frm23_MenuSchrank_popKurzformClick()", [&] {
-    String schrank;
-    switch (quelle) {
-      case 1: schrank = FT(5, Eingabe()); break;
-      case 2: schrank = frm23_lblZ_Schrank->Caption(); break;
-      case 3: schrank = frm23_lbl3_Schrank->Caption(); break;
-      case 4: schrank = frm23_cb1_Schrank->Text(); break;
-      default: schrank = frm23_lblSchrank->Caption(); break;
-    }
-    schrank = Vor(schrank, " (");
-    if (schrank.empty() || schrank[0] == '[') {
-      frm23_popSchrFunk->Tag = 0;
-      ShowMessage("Bitte markieren Sie erst einen Schrank.");
-      return;
-    }
-    const int modus = frm23_popSchrFunk->Tag > 1 ? frm23_popSchrFunk->Tag : 1;
-    frm23_popSchrFunk->Tag = 0;
-    Schrankinhalt(modus, 0, schrank, "", Leitungshost() ? Leitungshost()->LeitungSchrankdokument() : nullptr);
-  }, MB_OK | MB_ICONERROR);
+  RunGuarded(
+      "TForm23::frm23_MenuSchrank_popKurzformClick()",
+      [&] {
+        String schrank;
+        switch (quelle) {
+          case 1: schrank = FT(5, Eingabe()); break;
+          case 2: schrank = frm23_lblZ_Schrank->Caption(); break;
+          case 3: schrank = frm23_lbl3_Schrank->Caption(); break;
+          case 4: schrank = frm23_cb1_Schrank->Text(); break;
+          default: schrank = frm23_lblSchrank->Caption(); break;
+        }
+        schrank = Vor(schrank, " (");
+        if (schrank.empty() || schrank[0] == '[') {
+          frm23_popSchrFunk->Tag = 0;
+          ShowMessage("Bitte markieren Sie erst einen Schrank.");
+          return;
+        }
+        const int modus = frm23_popSchrFunk->Tag > 1 ? frm23_popSchrFunk->Tag : 1;
+        frm23_popSchrFunk->Tag = 0;
+        Schrankinhalt(modus, 0, schrank, "", Leitungshost() ? Leitungshost()->LeitungSchrankdokument() : nullptr);
+      },
+      MB_OK | MB_ICONERROR);
 }
 
-#define BERICHT(Handler, Modus)                        \
-  void TForm23::Handler(TObject* Sender) {             \
-    frm23_popSchrFunk->Tag = Modus;                    \
-    frm23_MenuSchrank_popKurzformClick(Sender);        \
+#define BERICHT(Handler, Modus)                 \
+  void TForm23::Handler(TObject* Sender) {      \
+    frm23_popSchrFunk->Tag = Modus;             \
+    frm23_MenuSchrank_popKurzformClick(Sender); \
   }
 BERICHT(frm23_MenuSchrank_popLangformClick, 2)
 BERICHT(frm23_MenuSchrank_popSchrankleitungenClick, 5)

@@ -77,8 +77,7 @@ TImageList* Knotenbilder() {
         c->LineTo(21, 14);
         c->LineTo(31, 3);
         break;
-      default:
-        break;
+      default: break;
     }
     liste->AddMasked(&bmp, clWhite);
   }
@@ -135,7 +134,8 @@ String ListenSatz(const String& name) {
 
 TLabel* Reitermarke(TForm23* f, const char* name, int seite) {
   const TRect r = f->frm23_tabReiter->TabRect(seite);
-  auto* l = Neu<TLabel>(f, f, name, f->frm23_tabReiter->Left() + r.Left + 2, f->frm23_tabReiter->Top() + r.Bottom - 4, 98, 3);
+  auto* l =
+      Neu<TLabel>(f, f, name, f->frm23_tabReiter->Left() + r.Left + 2, f->frm23_tabReiter->Top() + r.Bottom - 4, 98, 3);
   l->AutoSize = false;
   l->Caption = "";
   l->Transparent = false;
@@ -181,7 +181,7 @@ void TForm23::VerbindungenAnlegen() {
   frm23_img3_Uebersicht->OnClick = Klick(&TForm23::frm23_img3_UebersichtClick);
   frm23_img3_Hilfe = kit::NeuesSymbol(this, v, "frm23_img3_Hilfe", 192, 338, 58, "Aktuelle Hilfe");
   for (TControl* c : std::initializer_list<TControl*>{frm23_btn3_Aktuell, frm23_img3_Aufklappen, frm23_img3_Zuklappen,
-                                                       frm23_img3_OptsTree, frm23_img3_Uebersicht, frm23_img3_Hilfe})
+                                                      frm23_img3_OptsTree, frm23_img3_Uebersicht, frm23_img3_Hilfe})
     c->Anchors = TAnchors{akLeft, akBottom};
   frm23_pro3_Balken = Neu<TProgressBar>(this, v, "frm23_pro3_Balken", 216, 340, 208, 14);
   frm23_pro3_Balken->Anchors = TAnchors{akLeft, akBottom};
@@ -307,7 +307,8 @@ void TForm23::frm23_tv3_VerbindungAdvancedCustomDrawItem(TCustomTreeView* Sender
     };
     if (Node->Level == 0) {
       const String satz = "|" + StringReplace(text, ":", "|", TReplaceFlags() << rfReplaceAll) + "|";
-      const String teil = DateiPipe(1, 1, satz, ""), panel = DateiPipe(1, 2, satz, ""), port = DateiPipe(1, 3, satz, "");
+      const String teil = DateiPipe(1, 1, satz, ""), panel = DateiPipe(1, 2, satz, ""),
+                   port = DateiPipe(1, 3, satz, "");
       const int k = Pos(" (", teil);
       const String name = Trim(k > 0 ? Copy(teil, 1, k - 1) : teil);
       const String ort = k > 0 ? Trim(Copy(teil, k, static_cast<int>(teil.size()))) : String();

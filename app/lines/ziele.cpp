@@ -99,7 +99,8 @@ void TForm23::frm23_btn1_FuellenClick(TObject*) {
           if (!komp.empty()) {
             const String antwort = AK_Komponenten(2, 1, komp, "");
             frm23_cb1_Ports->Sorted = true;
-            const String ids = antwort.empty() ? String() : Copy(antwort, Pos("|", antwort), static_cast<int>(antwort.size()));
+            const String ids =
+                antwort.empty() ? String() : Copy(antwort, Pos("|", antwort), static_cast<int>(antwort.size()));
             for (int i = 1; i <= leitung::kMaxEintraege; ++i) {
               const String id = DateiPipe(1, i, ids, "!!");
               if (id.empty()) break;
@@ -234,9 +235,11 @@ void TForm23::frm23_btn1_EintragenClick(TObject*) {
     if (n == 0 && !ak) n = a;
     const String bereich = "Port-ID \t: " + IntToStr(a) + " bis " + IntToStr(b);
     if (TR == S && TP == P && n == a) {
-      Application->MessageBox("Ihre Zielangaben sind identisch mit den aktuellen\rSchrank- und Paneldaten.\r\rBitte geben "
-                              "Sie daher andere Zieldaten an.\r\rSchrank \t: " + S + "\rPanel   \t: " + P + "\r" + bereich,
-                              "Sicherheitshinweis", MB_OK | MB_ICONERROR);
+      Application->MessageBox(
+          "Ihre Zielangaben sind identisch mit den aktuellen\rSchrank- und Paneldaten.\r\rBitte geben "
+          "Sie daher andere Zieldaten an.\r\rSchrank \t: " +
+              S + "\rPanel   \t: " + P + "\r" + bereich,
+          "Sicherheitshinweis", MB_OK | MB_ICONERROR);
       return;
     }
     const String ziel = "Ziel Schrank\t: " + TR + "\rZiel Panel  \t: " + TP + "\rZiel Port-ID\t: " + IntToStr(n) +
@@ -250,9 +253,11 @@ void TForm23::frm23_btn1_EintragenClick(TObject*) {
       ja = Frage("Wollen Sie jetzt die folgenden Angaben eintragen?\r\r" + ziel, "Sicherheitsabfrage", MB_ICONQUESTION,
                  false);
     else
-      ja = Frage("Ihre Leitungsangaben sind unvollständig!\r\rWollen Sie jetzt wirklich diese Leitungsangaben "
-                 "eintragen!?\r\r" + ziel,
-                 "Sicherheitsabfrage", MB_ICONERROR);
+      ja = Frage(
+          "Ihre Leitungsangaben sind unvollständig!\r\rWollen Sie jetzt wirklich diese Leitungsangaben "
+          "eintragen!?\r\r" +
+              ziel,
+          "Sicherheitsabfrage", MB_ICONERROR);
     if (!ja) return;
     frm23_btn1_Eintragen->Visible = false;
     std::vector<String> zeilen;
@@ -283,7 +288,7 @@ void TForm23::frm23_cb1_BereicheDrawItem(TWinControl* Control, int Index, TRect 
     const struct {
       const char* teil;
       TColor hg, schrift;
-    } regeln[] = {{"Port", clLime, clBlack},     {"LWL", clAqua, clBlack},     {"Sonstige", clYellow, clBlack},
+    } regeln[] = {{"Port", clLime, clBlack},      {"LWL", clAqua, clBlack},      {"Sonstige", clYellow, clBlack},
                   {"Backbone", clWhite, clBlack}, {"unbeka", clWhite, clSilver}, {"In Bet", clLime, clBlack},
                   {"Störun", clRed, clWhite},     {"Ausser", clMaroon, clWhite}, {"Ja", clLime, clBlack}};
     for (const auto& r : regeln)

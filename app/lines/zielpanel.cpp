@@ -22,7 +22,6 @@ using namespace editor23;
 
 namespace {
 
-
 // The rack editor's source panel entry (column 11 of the caller's row), "" without one.
 String QuellEintrag(const TForm23& f) {
   const TStringGrid* g = f.frm23_grdAufrufer;
@@ -123,16 +122,19 @@ void TForm23::frm23_btnZ_AutoZielClick(TObject*) {
     const String TR = Vor(frm23_lblZ_Schrank->Caption(), " ("), TP = Vor(frm23_lblZ_Panel->Caption(), " -");
     const String SR = AktSchrank(), SP = Vor(frm23_lblInfo->Caption(), " -");
     if (TR.empty() || SR.empty()) {
-      Application->MessageBox("Diese Funktion ist nur möglich, wenn Sie im Leitungseditor\rmind. einem Port eine "
-                              "Zielangabe zugeordnet haben.",
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      Application->MessageBox(
+          "Diese Funktion ist nur möglich, wenn Sie im Leitungseditor\rmind. einem Port eine "
+          "Zielangabe zugeordnet haben.",
+          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       return;
     }
     const String L = frm23_lblZ_Schutz->Caption();
     if (Pos("<kein Schutz", L) == 0 && Pos(" > " + Benutzer() + "  (PC: " + Computer() + ")", L) == 0) {
-      Application->MessageBox("Der aktuelle Schrank ist zur Zeit geschützt.\r\rDie Funktion ist daher jetzt nicht "
-                              "möglich.\r\rSchutz: " + L,
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      Application->MessageBox(
+          "Der aktuelle Schrank ist zur Zeit geschützt.\r\rDie Funktion ist daher jetzt nicht "
+          "möglich.\r\rSchutz: " +
+              L,
+          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       return;
     }
     if (!Frage("Wollen Sie jetzt die hier aufgelisteten Ports rückwärts\reintragen?\r\rVom Schrank\t: " + TR +
@@ -154,9 +156,11 @@ void TForm23::frm23_btnZ_AutoZielClick(TObject*) {
     frm23_lblZ_zData->Caption = v;
     frm23_btnZ_Eintragen->Visible = true;
     frm23_btnZ_AutoZiel->Enabled = false;
-    Application->MessageBox("Prüfen Sie die Leitungsdaten und benutzen Sie dann\rden Button 'Eintragen' zur Sicherung "
-                            "in die Datenbank.\r\rRückwärts eingetragene Ports: " + IntToStr(n),
-                            "Sicherheitshinweis", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(
+        "Prüfen Sie die Leitungsdaten und benutzen Sie dann\rden Button 'Eintragen' zur Sicherung "
+        "in die Datenbank.\r\rRückwärts eingetragene Ports: " +
+            IntToStr(n),
+        "Sicherheitshinweis", MB_OK | MB_ICONINFORMATION);
   });
 }
 
@@ -184,12 +188,13 @@ void TForm23::frm23_btnZ_EintragenClick(TObject*) {
     const leitungslager::Ergebnis e = leitungslager::PaarSpeichern(z, q, Benutzer(), Computer());
     Screen->Cursor = crDefault;
     switch (e.status) {
-      case leitungslager::Paar::Erledigt:
-        break;
+      case leitungslager::Paar::Erledigt: break;
       case leitungslager::Paar::Gesperrt:
-        Application->MessageBox("Der aktuelle Schrank ist zur Zeit geschützt.\r\rDie Funktion ist daher jetzt nicht "
-                                "möglich.\r\rSchutz: " + e.sperre,
-                                "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+        Application->MessageBox(
+            "Der aktuelle Schrank ist zur Zeit geschützt.\r\rDie Funktion ist daher jetzt nicht "
+            "möglich.\r\rSchutz: " +
+                e.sperre,
+            "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
         return;
       case leitungslager::Paar::QuellPanelFehlt:
         Application->MessageBox("Das Panel >" + q.panel + "< ist im Schrank >" + q.schrank +
@@ -199,9 +204,11 @@ void TForm23::frm23_btnZ_EintragenClick(TObject*) {
         return;
       case leitungslager::Paar::ZielPanelFehlt:
       case leitungslager::Paar::Fehler:
-        Application->MessageBox("Die Leitungsdaten konnten nicht eingetragen werden.\r\rBeide Schränke bleiben "
-                                "unverändert.\r\r" + (e.fehler.empty() ? "Panel >" + TP + "< nicht gefunden" : e.fehler),
-                                "Sicherheitshinweis", MB_OK | MB_ICONERROR);
+        Application->MessageBox(
+            "Die Leitungsdaten konnten nicht eingetragen werden.\r\rBeide Schränke bleiben "
+            "unverändert.\r\r" +
+                (e.fehler.empty() ? "Panel >" + TP + "< nicht gefunden" : e.fehler),
+            "Sicherheitshinweis", MB_OK | MB_ICONERROR);
         return;
     }
     frm23_btnZ_Eintragen->Visible = false;
@@ -252,7 +259,8 @@ void TForm23::frm23_panZielResize(TObject*) {
   RunGuarded("TForm23::frm23_panZielResize()", [&] {
     const int cw = frm23_panZiel->ClientWidth, ch = frm23_panZiel->ClientHeight;
     frm23_grdZ_Titel->Width = cw - 50;
-    frm23_grdZ_Leitungen->SetBounds(frm23_grdZ_Leitungen->Left, frm23_grdZ_Leitungen->Top, cw - 50, std::max(ch - 185, 40));
+    frm23_grdZ_Leitungen->SetBounds(frm23_grdZ_Leitungen->Left, frm23_grdZ_Leitungen->Top, cw - 50,
+                                    std::max(ch - 185, 40));
     frm23_imgZ_Beenden->Left = cw - 27;
     for (TLabel* l : {frm23_lblZ_Schrank, frm23_lblZ_Panel, frm23_lblZ_Schutz}) l->Width = cw - 120;
     frm23_btnZ_AutoZiel->Top = ch - 34;
@@ -268,8 +276,9 @@ void TForm23::Zurueckgeben(int marke) {
   const String liste = marke == 2 ? String() : leitung::ListeSchreiben(Zeilen(frm23_grd1_Leitungen));
   if (r >= 4 && r < Form14->frm14_grd6_Schrank->RowCount) Form14->frm14_grd6_Schrank->Cells[9][r] = liste;
   Form14->frm14_lbl6_Leitung->Caption = liste;
-  BerichtFunktion(3, 6, "Leitungseditor => " + String(frm23_lblSchrank->Caption()) + "   " +
-                            String(frm23_lblInfo->Caption()) + "    Aktuell: " + Copy(liste, 1, 100) + "...");
+  BerichtFunktion(3, 6,
+                  "Leitungseditor => " + String(frm23_lblSchrank->Caption()) + "   " +
+                      String(frm23_lblInfo->Caption()) + "    Aktuell: " + Copy(liste, 1, 100) + "...");
   Application->ProcessMessages();
   const bool abfrage = Form14->oEditorAbfrage;
   Form14->oEditorAbfrage = false;

@@ -23,5 +23,4 @@ void TForm4::AnmeldungAbgebrochen() {
   Form1->Close();
 }
 
-
 void TForm4::DebugUmschalten() { Form1->frm1_MenuZusatz_DebugClick(nullptr); }

@@ -2,18 +2,18 @@
 // controls, the splitters of the device and rack tabs, the start page tiles, and the resize handler
 // that places everything by fixed pixel offsets from the client size. The tab buttons are drawn in
 // the colour of their area.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
-#include <algorithm>
 #include <utility>
 
+#include <type_traits>
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
+#include "app/foundation/neu.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/foundation/neu.h"
-#include <type_traits>
 
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -326,12 +326,11 @@ void TForm1::LayoutInfoTafeln() {
   frm1_rtfInfoPfade = nullptr;
   frm1_rtfInfoLog = nullptr;
   TRichEdit* kunde = frm1_rtfInfoKunde;
-  for (const InfoPanel& p : {InfoPanel{&frm1_panInfoKunde, "frm1_panInfoKunde", &kunde, nullptr,
-                                       "Programminformationen", 20},
-                             InfoPanel{&frm1_panInfoPfade, "frm1_panInfoPfade", &frm1_rtfInfoPfade,
-                                       "frm1_rtfInfoPfade", "Programmparameter", 350},
-                             InfoPanel{&frm1_panInfoLog, "frm1_panInfoLog", &frm1_rtfInfoLog, "frm1_rtfInfoLog",
-                                       "Logbuch", 680}}) {
+  for (const InfoPanel& p :
+       {InfoPanel{&frm1_panInfoKunde, "frm1_panInfoKunde", &kunde, nullptr, "Programminformationen", 20},
+        InfoPanel{&frm1_panInfoPfade, "frm1_panInfoPfade", &frm1_rtfInfoPfade, "frm1_rtfInfoPfade", "Programmparameter",
+                  350},
+        InfoPanel{&frm1_panInfoLog, "frm1_panInfoLog", &frm1_rtfInfoLog, "frm1_rtfInfoLog", "Logbuch", 680}}) {
     *p.panel = bau::Neu<TPanel>(this, frm1_tabStart, p.name);
     (*p.panel)->SetBounds(p.left, 500, 320, 256);
     (*p.panel)->Visible = false;
@@ -419,8 +418,8 @@ void TForm1::LayoutStatusleiste() {
   frm1_stbStatus->BorderWidth = 2;
   while (frm1_stbStatus->Panels->Count > 7) frm1_stbStatus->Panels->Delete(frm1_stbStatus->Panels->Count - 1);
   while (frm1_stbStatus->Panels->Count < 7) frm1_stbStatus->Panels->Add();
-  const char* texts[7] = {"Information", "Mandanten: ?", "Geräte: 0", "Schränke: 0", "Clienten: 0", "1",
-                          "Aktualisierung"};
+  const char* texts[7] = {"Information", "Mandanten: ?",  "Geräte: 0", "Schränke: 0", "Clienten: 0",
+                          "1",           "Aktualisierung"};
   const int widths[7] = {400, 100, 100, 100, 100, 25, 95};
   for (int i = 0; i < 7; ++i) {
     TStatusPanel* p = frm1_stbStatus->Panels->Items[i];
@@ -457,9 +456,7 @@ void TForm1::LayoutHandlerBinden() {
   frm1_tabS_Schrank->OnChange = [this](TObject* s) { frm1_tabS_SchrankChange(s); };
   frm1_splG_Geraet->OnCanResize = [this](TObject* s, int& n, bool& a) { frm1_splG_GeraetCanResize(s, n, a); };
   frm1_splG_Schrank->OnCanResize = [this](TObject* s, int& n, bool& a) { frm1_splG_SchrankCanResize(s, n, a); };
-  frm1_splS_Schraenke->OnCanResize = [this](TObject* s, int& n, bool& a) {
-    frm1_splS_SchraenkeCanResize(s, n, a);
-  };
+  frm1_splS_Schraenke->OnCanResize = [this](TObject* s, int& n, bool& a) { frm1_splS_SchraenkeCanResize(s, n, a); };
   for (TSplitter* s : {frm1_splG_Geraet, frm1_splG_Schrank, frm1_splS_Schraenke})
     s->OnMoved = [this](TObject* sender) { FormResize(sender); };
   OnResize = [this](TObject* s) { FormResize(s); };
@@ -696,7 +693,7 @@ void TForm1::frm1_tabAuswahlChanging(TObject*, bool& AllowChange) {
 }
 
 void TForm1::frm1_tabG_GeraeteChange(TObject*) {
-  static const char* const words[9] = {"Liste", "Plan", "Office", "Schrank", "Aufträge",
+  static const char* const words[9] = {"Liste",     "Plan",      "Office",  "Schrank", "Aufträge",
                                        "Bemerkung", "Zuständig", "Zubehör", "Historie"};
   const int page = frm1_tabG_Geraete->ActivePageIndex;
   if (page < 0 || page > 8) return;

@@ -11,7 +11,9 @@
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
-namespace velorin6 { class TForm1; }
+namespace velorin6 {
+class TForm1;
+}
 class TComponent;
 class TWinControl;
 class TMenuItem;
@@ -38,12 +40,12 @@ struct DialogBefehl {
   const char* Item;          // menu item whose click runs it
   int Tab = -1, Seite = -1;  // main tab and its page shown before the right check
   int Recht = 0;
-  const char* Formular;      // the dialog's form name ("Form6")
-  const char* ModusFeld;     // control of the dialog (or of the main window, "frm1_...") taking the mode
+  const char* Formular;   // the dialog's form name ("Form6")
+  const char* ModusFeld;  // control of the dialog (or of the main window, "frm1_...") taking the mode
   int Modus = 0;
   int FormTag = 1;
   bool Modal = true;
-  bool Neuzeichnen = true;   // repaint the tool bar after the modal dialog
+  bool Neuzeichnen = true;  // repaint the tool bar after the modal dialog
 };
 const std::vector<DialogBefehl>& DialogBefehle();
 

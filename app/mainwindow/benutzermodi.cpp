@@ -2,11 +2,11 @@
 //
 // Debug mode and observer mode reach controls of the main window and of the dialogs by name, so a
 // control takes part as soon as its form creates it under that name.
-#include "app/foundation/oeffner.h"
-#include "app/foundation/clienten.h"
-#include "app/foundation/rechte.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/clienten.h"
 #include "app/foundation/kit/kit.h"
+#include "app/foundation/oeffner.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/anmeldung.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/core/cp1252.h"
@@ -72,8 +72,10 @@ const Steuerelement kDebugElemente[] = {
 
 // Rack grids whose column 11 shows debug data.
 const Steuerelement kDebugSpalte11[] = {
-    {"Form1", "frm1_grd3_Schrank"}, {"Form1", "frm1_grdS1_Schrank"},
-    {"Form14", "frm14_grd6_Schrank"}, {"Form27", "frm27_grd2_Schrank"},
+    {"Form1", "frm1_grd3_Schrank"},
+    {"Form1", "frm1_grdS1_Schrank"},
+    {"Form14", "frm14_grd6_Schrank"},
+    {"Form27", "frm27_grd2_Schrank"},
 };
 
 // Input panels of the rack and component editors that grow in debug mode.
@@ -81,22 +83,24 @@ const Steuerelement kDebugEingabe[] = {{"Form14", "frm14_pan2_Eingabe"}, {"Form3
 
 // Grids whose drawing shows more in debug mode.
 const char* const kDebugGrids[] = {
-    "frm1_grdM1_MListe", "frm1_grdM2_Eingabe", "frm1_grdM3_GListe", "frm1_grdGeraet",
-    "frm1_grd1_GListe",  "frm1_grd3_Geraet",   "frm1_grd3_Schrank", "frm1_grd4_Auftrag",
-    "frm1_grd7_Zubehoer", "frm1_grdS_Auswahl", "frm1_grdS2_Schrank", "frm1_grdS5_SchrankListe",
+    "frm1_grdM1_MListe",  "frm1_grdM2_Eingabe", "frm1_grdM3_GListe",  "frm1_grdGeraet",
+    "frm1_grd1_GListe",   "frm1_grd3_Geraet",   "frm1_grd3_Schrank",  "frm1_grd4_Auftrag",
+    "frm1_grd7_Zubehoer", "frm1_grdS_Auswahl",  "frm1_grdS2_Schrank", "frm1_grdS5_SchrankListe",
 };
 
 // Observer markers of the dialogs (the main window's own are members).
 const Steuerelement kBeobachterElemente[] = {
-    {"Form14", "frm14_lblBeModus"}, {"Form14", "frm14_panBeModus"}, {"Form23", "frm23_pan1_BeModus"},
+    {"Form14", "frm14_lblBeModus"},   {"Form14", "frm14_panBeModus"},   {"Form23", "frm23_pan1_BeModus"},
     {"Form33", "frm33_lbl2_BeModus"}, {"Form33", "frm33_lbl3_BeModus"},
 };
 
 TComponent* Finden(const Steuerelement& e) { return Element<TComponent>(Formular(e.Form), e.Name); }
 
 void Sichtbar(TComponent* c, bool sichtbar) {
-  if (auto* ctl = dynamic_cast<TControl*>(c)) ctl->Visible = sichtbar;
-  else if (auto* item = dynamic_cast<TMenuItem*>(c)) item->Visible = sichtbar;
+  if (auto* ctl = dynamic_cast<TControl*>(c))
+    ctl->Visible = sichtbar;
+  else if (auto* item = dynamic_cast<TMenuItem*>(c))
+    item->Visible = sichtbar;
 }
 
 // Every name above and below, for the by-name check (docs/byname.md).

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
+#include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/foundation/byname.h"
-#include "app/mainwindow/hilfeassistent.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/hilfeassistent.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -23,7 +24,6 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
-#include "app/foundation/einstellungstabelle.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/graphics/colors.h"
 
@@ -51,10 +51,16 @@ Standard& StandardWerte() {
 using Schluesselzeile = einstellung::Zeile<TForm1>;
 using einstellung::Art;
 
-Schluesselzeile B(const char* s, const char* k, bool TForm1::*f, bool d, bool w = true) { return einstellung::B<TForm1>(s, k, f, d, w); }
-Schluesselzeile I(const char* s, const char* k, int TForm1::*f, int d, bool w = true) { return einstellung::I<TForm1>(s, k, f, d, w); }
+Schluesselzeile B(const char* s, const char* k, bool TForm1::*f, bool d, bool w = true) {
+  return einstellung::B<TForm1>(s, k, f, d, w);
+}
+Schluesselzeile I(const char* s, const char* k, int TForm1::*f, int d, bool w = true) {
+  return einstellung::I<TForm1>(s, k, f, d, w);
+}
 Schluesselzeile BI(const char* s, const char* k, int TForm1::*f, bool d) { return einstellung::BI<TForm1>(s, k, f, d); }
-Schluesselzeile Z(const char* s, const char* k, String TForm1::*f, const char* d) { return einstellung::Z<TForm1>(s, k, f, d); }
+Schluesselzeile Z(const char* s, const char* k, String TForm1::*f, const char* d) {
+  return einstellung::Z<TForm1>(s, k, f, d);
+}
 
 const std::vector<Schluesselzeile>& Eintraege() {
   using F = TForm1;
@@ -378,15 +384,16 @@ void SetStandardBenutzer(const String& Name, const String& Rechte) {
   StandardWerte().rechte = Rechte;
 }
 
-
 bool EinstellungsFeldSuchen(TForm1& Form, const String& Sektion, const String& Schluessel, EinstellungsFeld& Feld) {
   Feld = EinstellungsFeld();
   for (const Schluesselzeile& e : Eintraege()) {
     if (!SameText(e.sektion, Sektion) || !SameText(e.schluessel, Schluessel)) continue;
     if (e.art == Art::Bool)
       Feld.ja = &e.Ja(Form);
-    else if (e.art == Art::Text) Feld.text = &(Form.*e.z);
-    else Feld.zahl = &(Form.*e.i);
+    else if (e.art == Art::Text)
+      Feld.text = &(Form.*e.z);
+    else
+      Feld.zahl = &(Form.*e.i);
     return true;
   }
   if (!SameText(Sektion, "Netzwerk")) return false;

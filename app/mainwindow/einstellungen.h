@@ -19,5 +19,8 @@ constexpr int kFilterAnzahl = 25;
 
 // The main window's field behind a kunde.ini key of its settings table or of its shared folders
 // (the configuration dialog's host gives it); false when the tables hold no such key.
-namespace velorin6 { class TForm1; }
-bool EinstellungsFeldSuchen(velorin6::TForm1& Form, const String& Sektion, const String& Schluessel, EinstellungsFeld& Feld);
+namespace velorin6 {
+class TForm1;
+}
+bool EinstellungsFeldSuchen(velorin6::TForm1& Form, const String& Sektion, const String& Schluessel,
+                            EinstellungsFeld& Feld);

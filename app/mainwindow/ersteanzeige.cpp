@@ -3,10 +3,10 @@
 // and the start timer whose ticks run the start sequence. Nothing here opens a window or reaches the database.
 #include <algorithm>
 
+#include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/byname.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/reports/journal.h"
 #include "platform/dbx/sqlexpr.h"
@@ -48,8 +48,10 @@ void OrdnerAnlegen(const String& ordner) {
 
 void Hinweis(TComponent* owner, const char* name, const String& hint) {
   TComponent* c = Element<TComponent>(owner, name);
-  if (auto* item = dynamic_cast<TMenuItem*>(c)) item->Hint = hint;
-  else if (auto* ctl = dynamic_cast<TControl*>(c)) ctl->Hint = hint;
+  if (auto* item = dynamic_cast<TMenuItem*>(c))
+    item->Hint = hint;
+  else if (auto* ctl = dynamic_cast<TControl*>(c))
+    ctl->Hint = hint;
 }
 
 // Every name below, for the by-name check (docs/byname.md).
@@ -111,9 +113,8 @@ void TForm1::FormShow(TObject*) {
     zUserPfad = zProgPfad + "User/";
     zKundeIni = zKundePfad + "kunde.ini";
     // A fresh installation has none of them yet; the program writes its files into them.
-    for (const String* ordner : {&zKundePfad, &zBackupPfad, &zBerichtePfad, &zGeraetePfad,
-                                 &zGrafikPfad, &zKonfigPfad, &zClientPfad, &zSchrankPfad,
-                                 &zVorlagenPfad, &zTempPfad, &zUpdatePfad, &zUserPfad})
+    for (const String* ordner : {&zKundePfad, &zBackupPfad, &zBerichtePfad, &zGeraetePfad, &zGrafikPfad, &zKonfigPfad,
+                                 &zClientPfad, &zSchrankPfad, &zVorlagenPfad, &zTempPfad, &zUpdatePfad, &zUserPfad})
       OrdnerAnlegen(*ordner);
     // The settings' local HTML folder, so that reading them finds it.
     OrdnerAnlegen(zKundePfad + "HTML/");
@@ -148,8 +149,8 @@ void TForm1::FormShow(TObject*) {
     zSchrankGruppen = "|";
 
     // The start page tiles stay grey until the start sequence gives them their colours.
-    for (TPanel* p : {frm1_panMandant, frm1_panGeraete, frm1_panSchraenke, frm1_panNetze, frm1_panKonfig,
-                      frm1_panTools, frm1_panHilfe}) {
+    for (TPanel* p : {frm1_panMandant, frm1_panGeraete, frm1_panSchraenke, frm1_panNetze, frm1_panKonfig, frm1_panTools,
+                      frm1_panHilfe}) {
       p->Color = farbe::kHellgrau;
       p->Font->Color = clSilver;
     }
@@ -164,7 +165,8 @@ void TForm1::FormShow(TObject*) {
     if (auto* g = Element<TStringGrid>(this, "frm1_grdGeraet"); g && g->ColCount >= 2) g->ColWidths[1] = 600;
     if (auto* t = Element<TTrackBar>(this, "frm1_trbS1_SchrHoehe"))
       t->Hint = "Aktuelle Panelhöhe: " + IntToStr(std::max(iPanelHoehe, 5));
-    if (auto* t = Element<TTrackBar>(this, "frm1_trb3_SchrHoehe")) t->Hint = "Aktuelle Panelhöhe: " + IntToStr(iHEHoehe);
+    if (auto* t = Element<TTrackBar>(this, "frm1_trb3_SchrHoehe"))
+      t->Hint = "Aktuelle Panelhöhe: " + IntToStr(iHEHoehe);
     if (auto* m = Element<TMemo>(this, "frm1_mem5_Bemerkung")) {
       m->Font->Name = zBemerkFont;
       m->Font->Size = iBemerkSize;

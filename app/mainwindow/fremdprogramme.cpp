@@ -7,11 +7,11 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/foundation/byname.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/reports/programmzugriff.h"
@@ -69,9 +69,12 @@ const char* const kEditor = "Ternwick_DB_Editor";
 const char* const kScanner = "Ternwick_Zarazuderud";
 
 // The Control Panel's pages have no counterpart here: their items and the start page link are hidden.
-const char* const kSystemsteuerung[] = {"frm1_MenuZusatz_Allgemein", "frm1_MenuZusatz_System",
-                                        "frm1_MenuZusatz_Software", "frm1_MenuZusatz_Hardware",
-                                        "frm1_MenuZusatz_Netzwerk",  "frm1_MenuZusatz_Verwaltung",
+const char* const kSystemsteuerung[] = {"frm1_MenuZusatz_Allgemein",
+                                        "frm1_MenuZusatz_System",
+                                        "frm1_MenuZusatz_Software",
+                                        "frm1_MenuZusatz_Hardware",
+                                        "frm1_MenuZusatz_Netzwerk",
+                                        "frm1_MenuZusatz_Verwaltung",
                                         "frm1_lbl_T17"};
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
@@ -159,10 +162,11 @@ void ProgrammBefehleBinden(TForm1& f) {
   Binden(f, "frm1_MenuKonfig_Felder", [&f](TObject*) {
     if (!Sicherheit(1, 5, "")) return;
     const String p = f.zObjektMehrzahl;
-    ShowMessage("Sie finden die Feldereinstellungen in der Tabelle >felder<\r\rÜberschriften\t\t: 'tabelle_Titel' "
-                "\rSpaltenbreiten\t\t: 'tabelle_Breite'\rEingabebegrenzung \t: 'tabelle_MaxLen' (nur " +
-                p + "felder)\rEingabefilter\t\t: 'tabelle_Filter' (nur " + p +
-                "felder)\r\rIm Handbuch finden Sie dazu das Thema 'Felderverwaltung'");
+    ShowMessage(
+        "Sie finden die Feldereinstellungen in der Tabelle >felder<\r\rÜberschriften\t\t: 'tabelle_Titel' "
+        "\rSpaltenbreiten\t\t: 'tabelle_Breite'\rEingabebegrenzung \t: 'tabelle_MaxLen' (nur " +
+        p + "felder)\rEingabefilter\t\t: 'tabelle_Filter' (nur " + p +
+        "felder)\r\rIm Handbuch finden Sie dazu das Thema 'Felderverwaltung'");
     Starten(Begleiter(f, kEditor, {"-table=felder"}));
   });
   Binden(f, "frm1_lbl_T16", [&f](TObject*) { Starten(Begleiter(f, kScanner)); });
@@ -228,8 +232,10 @@ void ProgrammBefehleBinden(TForm1& f) {
   });
   for (const char* name : kSystemsteuerung) {
     TComponent* c = Element<TComponent>(&f, name);
-    if (auto* item = dynamic_cast<TMenuItem*>(c)) item->Visible = false;
-    else if (auto* k = dynamic_cast<TControl*>(c)) k->Visible = false;
+    if (auto* item = dynamic_cast<TMenuItem*>(c))
+      item->Visible = false;
+    else if (auto* k = dynamic_cast<TControl*>(c))
+      k->Visible = false;
   }
 
   // Documents, folders and status windows.
@@ -237,8 +243,10 @@ void ProgrammBefehleBinden(TForm1& f) {
     RunGuarded("TForm1::frm1_MenuKonfig_EmailClick()", [&] {
       Application->MessageBox(
           "Die Emailsignatur kann für den Emailversand von Vorlagen\rbenutzt werden (siehe Menü Vorlagen).\r\r"
-          "Die Einstellungen für den Emailversand nehmen Sie in den\r'Optionen Allgemein' im Menü Eigenschaften vor.\r\r"
-          "Die Signaturdatei muss im Ordner .kunde abgelegt sein\rund den Dateinamen 'Signatur_Emailversand.txt' haben.",
+          "Die Einstellungen für den Emailversand nehmen Sie in den\r'Optionen Allgemein' im Menü Eigenschaften "
+          "vor.\r\r"
+          "Die Signaturdatei muss im Ordner .kunde abgelegt sein\rund den Dateinamen 'Signatur_Emailversand.txt' "
+          "haben.",
           "Information", MB_OK | MB_ICONINFORMATION);
       DesktopOeffnen(f.zKundePfad + "Signatur_Emailversand.txt");
     });
@@ -248,12 +256,10 @@ void ProgrammBefehleBinden(TForm1& f) {
     f.frm1_rtf1_Status->Lines->SaveToFile(datei);
     DesktopOeffnen(datei);
   });
-  Binden(f, "frm1_MenuZusatz_StatusKunde", [&f](TObject*) {
-    f.frm1_rtfInfoKundeMouseDown(f.frm1_rtfInfoKunde, mbLeft, TShiftState(), 0, 0);
-  });
-  Binden(f, "frm1_MenuZusatz_StatusPfade", [&f](TObject*) {
-    f.frm1_rtfInfoPfadeMouseDown(f.frm1_rtfInfoPfade, mbLeft, TShiftState(), 0, 0);
-  });
+  Binden(f, "frm1_MenuZusatz_StatusKunde",
+         [&f](TObject*) { f.frm1_rtfInfoKundeMouseDown(f.frm1_rtfInfoKunde, mbLeft, TShiftState(), 0, 0); });
+  Binden(f, "frm1_MenuZusatz_StatusPfade",
+         [&f](TObject*) { f.frm1_rtfInfoPfadeMouseDown(f.frm1_rtfInfoPfade, mbLeft, TShiftState(), 0, 0); });
   Binden(f, "frm1_MenuZusatz_ClientJava", [&f](TObject*) {
     RunGuarded("TForm1::frm1_MenuZusatz_ClientJavaClick()", [&] { DesktopOeffnen(f.zProgPfad + "JAVA/"); });
   });

@@ -6,9 +6,9 @@
 #include "app/foundation/rechte.h"
 
 #include "app/mainwindow/befehle.h"
+#include "app/mainwindow/bilder/bildansichten.h"
 #include "app/mainwindow/datenbankanmeldung.h"
 #include "app/mainwindow/geraetereiter/schrankseite.h"
-#include "app/mainwindow/bilder/bildansichten.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/tags.h"
@@ -106,7 +106,6 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // Start-up, start sequence and program end.
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-
 
   // Login, user switch, debug and observer mode, journal.
   frm1_MenuZusatz_Schutz = kit::Menueeintrag(this, frm1_MenuZusatz, "frm1_MenuZusatz_Schutz", "&Zugriffsschutz...");

@@ -7,21 +7,21 @@
 // Text fields start with z, integers with i, yes/no options with o.
 #include <memory>
 
-#include "app/foundation/programwindow.h"
 #include "app/components/host.h"
+#include "app/foundation/programwindow.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/lines/host.h"
-#include "app/objects/host.h"
-#include "app/patches/host.h"
-#include "app/search/host.h"
-#include "app/network/host.h"
-#include "app/racks/host.h"
-#include "app/reports/host.h"
 #include "app/mainwindow/geraetereiter/details.h"
 #include "app/mainwindow/geraetereiter/geraetereiter.h"
+#include "app/network/host.h"
+#include "app/objects/host.h"
 #include "app/objects/state/devicelist.h"
-#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/objects/state/racks.h"
 #include "app/objects/state/tenants.h"
+#include "app/patches/host.h"
+#include "app/racks/host.h"
+#include "app/reports/host.h"
+#include "app/search/host.h"
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/forms.h"
 
@@ -82,13 +82,13 @@ class TForm1 : public TForm,
   ConnectControls Connect() override;
   TImageList* Symbols() override { return frm1_imgSymbole; }
   TOpenDialog* FileDialog() override { return frm1_dlgEinladen; }
-  void ConnectCommand() override;  // the second connect button's handler
+  void ConnectCommand() override;                          // the second connect button's handler
   bool AskLogin(String& User, String& Password) override;  // DBLoginAbfrage
-  String OnlineSince() override;     // hint of frm1_rtfInfoKunde
-  bool ObserverMode() override;      // frm1_symBeobachter's Tag 0
-  String ComputerCaption() override;  // caption of frm1_lblPCName
-  String RechtName(int n) override;   // entry n of the rights list (BenutzerRecht)
-  bool Connected() override;          // status panel kPanelVerbindung reads kVerbunden
+  String OnlineSince() override;                           // hint of frm1_rtfInfoKunde
+  bool ObserverMode() override;                            // frm1_symBeobachter's Tag 0
+  String ComputerCaption() override;                       // caption of frm1_lblPCName
+  String RechtName(int n) override;                        // entry n of the rights list (BenutzerRecht)
+  bool Connected() override;                               // status panel kPanelVerbindung reads kVerbunden
   void MenuPainter(TMenuItem* Item) override;
   void RepaintToolBar() override;  // frm1_ToolBar1  // frm1_MenuBearbeitenAdvancedDrawItem
   // The login was cancelled (frm1_MenuDatei_Beenden carries kTagLoginAbgebrochen): the program ends.
@@ -116,11 +116,11 @@ class TForm1 : public TForm,
   // Schrankoptionen() and Geraeteliste(): as for the objects above.
   String SchranklisteFelder() override { return zFeldSchrank; }
   TOpenPictureDialog* SchrankBilddialog() override { return frm1_dlgBildLaden; }
-  String GeraetefilterTyp() override;    // text of frm1_cb1_FilterTyp
-  String GeraetefilterText() override;   // text of frm1_cb1_Filter
+  String GeraetefilterTyp() override;                 // text of frm1_cb1_FilterTyp
+  String GeraetefilterText() override;                // text of frm1_cb1_Filter
   bool GeraeteSchrankGezeigt(String& Name) override;  // device tab's rack page, frm1_cb3_Schrank
-  void SchranklisteNeuLaden() override;  // start tag kStartSchrankliste through frm1_tmrPrgStart
-  TRichEdit* Anzeigedokument() override;  // frm1_rtf3_Anzeige
+  void SchranklisteNeuLaden() override;               // start tag kStartSchrankliste through frm1_tmrPrgStart
+  TRichEdit* Anzeigedokument() override;              // frm1_rtf3_Anzeige
   void SchrankStrukturZeigen() override { StrukturhilfeZeigen(); }
   void SchrankoptionenZeigen() override;  // frm1_chk3_SchrankOpts and frm1_chkS1_SchrankOpts with Tag 99
   // GeraeteSchrankgitter(): as for the line editor below.
@@ -170,13 +170,13 @@ class TForm1 : public TForm,
 
   // --- Host of the search and list dialog (app/search/host.h; app/mainwindow/hosts/search.cpp) --
   // Allgemeinoptionen() and Geraeteliste(): as for the objects above.
-  TStringGrid* SuchSchrankliste() override;    // frm1_grdS5_SchrankListe
-  TStringGrid* SuchSchrankgeraete() override;  // frm1_grd3_Geraet
-  TStringGrid* SuchZubehoerlinks() override;   // frm1_grd7_ZuLinks
-  TStringGrid* SuchGeraetefelder() override;   // frm1_grdGeraet
+  TStringGrid* SuchSchrankliste() override;          // frm1_grdS5_SchrankListe
+  TStringGrid* SuchSchrankgeraete() override;        // frm1_grd3_Geraet
+  TStringGrid* SuchZubehoerlinks() override;         // frm1_grd7_ZuLinks
+  TStringGrid* SuchGeraetefelder() override;         // frm1_grdGeraet
   TLabel* SuchGeraetezuordnung(int Seite) override;  // frm1_lbl5_GeraetZ, frm1_lbl7_GeraetZ
   TStringGrid* SuchZielZeigen(int Listenmodus) override;
-  void SuchFeldeinstellungen() override;       // frm1_MenuKonfig_Felder
+  void SuchFeldeinstellungen() override;  // frm1_MenuKonfig_Felder
 
   // --- Host of the template window (app/search/host.h; app/mainwindow/hosts/search.cpp) --------
   int Geraetefelder() override;
@@ -253,7 +253,7 @@ class TForm1 : public TForm,
   TStatusBar* frm1_stbStatus;
   TLabel* frm1_lblBenutzer;
   TLabel* frm1_lblPCName;
-  TLabel* frm1_lblOnline;  // "Online seit" on the user bar
+  TLabel* frm1_lblOnline;           // "Online seit" on the user bar
   TToolButton* frm1_symBeobachter;  // Tag 0 while observer mode is on (shown pressed)
   TToolBar* frm1_ToolBar1;
   TImageList* frm1_imgSymbole;
@@ -286,21 +286,21 @@ class TForm1 : public TForm,
   // ("Form1::FormClose()") and gives false; nothing is thrown.
   bool EinstellungenSchreiben();
   TComboBox* frm1_cb1_Filter = nullptr;  // filter history of the device list
-  TListBox* frm1_lb1_GeraAkt = nullptr;        // recently edited devices
+  TListBox* frm1_lb1_GeraAkt = nullptr;  // recently edited devices
 
   // --- Start-up, start sequence and program end -----------------------------------------------
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
 
   // --- Login, user switch, debug and observer mode, journal -----------------------------------
-  TMenuItem* frm1_MenuZusatz_Admin;     // "Administrator" submenu of the tools menu
-  TMenuItem* frm1_MenuZusatz_Debug;     // Tag 0: the user switches (with a warning); else silent
+  TMenuItem* frm1_MenuZusatz_Admin;  // "Administrator" submenu of the tools menu
+  TMenuItem* frm1_MenuZusatz_Debug;  // Tag 0: the user switches (with a warning); else silent
   TMenuItem* frm1_MenuZusatz_Schutz;
   TMenuItem* frm1_MenuZusatz_Passwort;
   TMenuItem* frm1_MenuBearbeiten_Beobachter;
-  TLabel* frm1_lblBeModus;              // observer markers, visible while observer mode is on
+  TLabel* frm1_lblBeModus;  // observer markers, visible while observer mode is on
   TLabel* frm1_lblM2_Beobachter;
-  TTimer* frm1_tmrThreadC;              // 30 s, started at the end of the start sequence
+  TTimer* frm1_tmrThreadC;  // 30 s, started at the end of the start sequence
   void frm1_MenuZusatz_DebugClick(TObject* Sender);
   // Datei > Beenden: asks, when the main window is the active window, and ends the program on Yes.
   void frm1_MenuDatei_BeendenClick(TObject* Sender);
@@ -321,8 +321,8 @@ class TForm1 : public TForm,
   TLabel* frm1_lblsuche;
   TEdit* frm1_edSuche;
   TButton* frm1_btnSuchen;
-  TPanel *frm1_panMandant, *frm1_panGeraete, *frm1_panSchraenke, *frm1_panNetze, *frm1_panKonfig,
-      *frm1_panTools, *frm1_panHilfe;
+  TPanel *frm1_panMandant, *frm1_panGeraete, *frm1_panSchraenke, *frm1_panNetze, *frm1_panKonfig, *frm1_panTools,
+      *frm1_panHilfe;
   TPanel *frm1_panInfoKunde, *frm1_panInfoPfade, *frm1_panInfoLog, *frm1_panBenutzer;
   TRichEdit *frm1_rtfInfoPfade, *frm1_rtfInfoLog;
   TLabel *frm1_lblHilfeStruktur, *frm1_lblHilfeAssistent, *frm1_txt_Hilfe, *frm1_lblMdtInfo;
@@ -367,9 +367,9 @@ class TForm1 : public TForm,
   void LayoutHandlerBinden();
 
   // --- Column layouts at start and the database connection panel ------------------------------
-  TTimer* frm1_tmrPrgStart;     // start timer, 500 ms; Tag = start tag (the deferred action)
-  TPanel* frm1_panInfoTafel;    // "Programmstart - Bitte warten...", visible until the start ends
-  TLabel* frm1_lblInfoText;     // progress text of the start
+  TTimer* frm1_tmrPrgStart;   // start timer, 500 ms; Tag = start tag (the deferred action)
+  TPanel* frm1_panInfoTafel;  // "Programmstart - Bitte warten...", visible until the start ends
+  TLabel* frm1_lblInfoText;   // progress text of the start
   void frm1_tmrPrgStartTimer(TObject* Sender);
   void StartInfo(const String& Text);  // progress text, painted at once
   // Column layouts (pipe records) and column lists; kunde.ini [Datenbank], then table felder.
@@ -395,8 +395,7 @@ class TForm1 : public TForm,
 
   // --- Menu commands, tool bar, menu painter, tab buttons, start page links (befehle.h) -------
   void frm1_ToolBar1CustomDraw(TToolBar* Sender, const TRect& ARect, bool& DefaultDraw);
-  void frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button, TCustomDrawState State,
-                                     bool& DefaultDraw);
+  void frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button, TCustomDrawState State, bool& DefaultDraw);
   void frm1_symExportClick(TObject* Sender);
   void frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect,
                                            TOwnerDrawState State);

@@ -1,12 +1,11 @@
 #include "app/mainwindow/hilfeassistent.h"
 
+#include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rechte.h"
-#include "app/foundation/byname.h"
-#include "app/foundation/oeffner.h"
-#include "app/foundation/kit/kit.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/core/inifiles.h"
@@ -222,27 +221,34 @@ TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
 
   // Page "Geräte".
   Schreiber g(this, panels[0]);
-  g.Absatz("Als Gerät ist im Velorin alles definiert, was an einer Netzwerkenddose angeschlossen ist, also z.B. "
-           "Computer, Netzwerkdrucker, Telefon usw.");
+  g.Absatz(
+      "Als Gerät ist im Velorin alles definiert, was an einer Netzwerkenddose angeschlossen ist, also z.B. "
+      "Computer, Netzwerkdrucker, Telefon usw.");
   g.Absatz("Für jedes Gerät können Sie beliebig viel Zubehör mit eintragen.");
-  g.Absatz("So wird ein normaler Arbeitscomputer eines Mitarbeiters ein Geräteeintrag. Diesem 'Gerät' können Sie im "
-           "Reiter Zubehör wiederrum dessen Monitor, Tastatur+Maus, lokal angeschlossener Drucker, Scanner, "
-           "Software, Windowslizenz usw. zuordnen.");
-  g.Absatz("Als Gerätename (er darf nur einmal vergeben sein) können Sie z.B. den Computernamen, die Telefonnummer, "
-           "eine Inventarnummer usw. nehmen.",
-           kRot);
-  g.Absatz("Den Leitungsweg eines Gerätes (Patches) definieren Sie über das Feld 'Dose' (dies ist die Netzwerkdose "
-           "am Arbeitsplatz) und dem Feld 'Patches' im Geräteeintrag.");
+  g.Absatz(
+      "So wird ein normaler Arbeitscomputer eines Mitarbeiters ein Geräteeintrag. Diesem 'Gerät' können Sie im "
+      "Reiter Zubehör wiederrum dessen Monitor, Tastatur+Maus, lokal angeschlossener Drucker, Scanner, "
+      "Software, Windowslizenz usw. zuordnen.");
+  g.Absatz(
+      "Als Gerätename (er darf nur einmal vergeben sein) können Sie z.B. den Computernamen, die Telefonnummer, "
+      "eine Inventarnummer usw. nehmen.",
+      kRot);
+  g.Absatz(
+      "Den Leitungsweg eines Gerätes (Patches) definieren Sie über das Feld 'Dose' (dies ist die Netzwerkdose "
+      "am Arbeitsplatz) und dem Feld 'Patches' im Geräteeintrag.");
   g.Absatz("Dabei wird immer der Schrank, das Panel und der Port angegeben.");
-  frm35_lbl1_10 = g.Absatz("Klicken Sie hier für die Eingabe der Netzwerkdose und von Patches.", kLink, "frm35_lbl1_10");
-  TLabel* feld = g.Absatz("Sie finden diese Funktion im Menü 'Geräte' oder klicken Sie mit der linken Maustaste auf "
-                          "die Feldbeschriftung:",
-                          kText, nullptr, 370);
+  frm35_lbl1_10 =
+      g.Absatz("Klicken Sie hier für die Eingabe der Netzwerkdose und von Patches.", kLink, "frm35_lbl1_10");
+  TLabel* feld = g.Absatz(
+      "Sie finden diese Funktion im Menü 'Geräte' oder klicken Sie mit der linken Maustaste auf "
+      "die Feldbeschriftung:",
+      kText, nullptr, 370);
   frm35_img1_Feld =
       kit::NeuesSymbol(this, panels[0], "frm35_img1_Feld", 390, feld->Top, 79, "Gerätepatches angeben / anzeigen");
-  TLabel* auswahl = g.Absatz("Aus diesen Angaben ergibt sich dann die Schrankauswahl im Reiter 'Schrank' des "
-                             "jeweiligen Gerätes:",
-                             kText, nullptr, 350);
+  TLabel* auswahl = g.Absatz(
+      "Aus diesen Angaben ergibt sich dann die Schrankauswahl im Reiter 'Schrank' des "
+      "jeweiligen Gerätes:",
+      kText, nullptr, 350);
   frm35_img1_ReiterS = kit::NeuesSymbol(this, panels[0], "frm35_img1_ReiterS", 370, auswahl->Top, 13,
                                         "Reiter 'Schrank' des aktuellen Gerätes auf dem Hauptbildschirm");
   frm35_img1_AuswahlS = kit::NeuesSymbol(this, panels[0], "frm35_img1_AuswahlS", 390, auswahl->Top, 12,
@@ -256,39 +262,48 @@ TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
            " Server, aktive Komponenten usw. zu. Über die Ports von diesen Komponenten werden dann in der "
            "Leitungsverwaltung die Leitungen angegeben, aus denen sich Ihre Netzwerkstruktur ergibt.");
   s.Absatz("Diese Leitungsangaben werden dann im Menü 'Netze' verwendet.", kRot);
-  s.Absatz("Benutzen Sie das Menü 'Schränke' für alle Grundfunktionen. Im Reiter 'Auswahl' wählen Sie zuerst immer "
-           "den gewünschten Schrank aus. Die anderen Reiter sind dann für diesen Schrank eingestellt.");
+  s.Absatz(
+      "Benutzen Sie das Menü 'Schränke' für alle Grundfunktionen. Im Reiter 'Auswahl' wählen Sie zuerst immer "
+      "den gewünschten Schrank aus. Die anderen Reiter sind dann für diesen Schrank eingestellt.");
   frm35_lbl2_10 = s.Absatz("Klicken Sie hier für die Schrankverwaltung.", kLink, "frm35_lbl2_10");
-  s.Absatz("In der Schrankverwaltung sind viele vordefinierte Komponenten (Panels) verfügbar, z.B. Patchfelder, "
-           "Stromleisten, Flachboden, Switche, Router usw.");
-  s.Absatz("Zusätzlich können Sie aber eigene Elemente neu erzeugen. Diese sind im Velorin als Aktive_Komponenten "
-           "bezeichnet. Die Funktionen dafür finden Sie auch im Menü 'Schränke'.");
+  s.Absatz(
+      "In der Schrankverwaltung sind viele vordefinierte Komponenten (Panels) verfügbar, z.B. Patchfelder, "
+      "Stromleisten, Flachboden, Switche, Router usw.");
+  s.Absatz(
+      "Zusätzlich können Sie aber eigene Elemente neu erzeugen. Diese sind im Velorin als Aktive_Komponenten "
+      "bezeichnet. Die Funktionen dafür finden Sie auch im Menü 'Schränke'.");
   frm35_lbl2_20 = s.Absatz("Klicken Sie hier für die Verwaltung von Aktiven Komponenten.", kLink, "frm35_lbl2_20");
-  s.Absatz("Nach Änderungen von Schränken oder Komponenten können diese neu eingelesen werden (Menü Schränke => "
-           "Schrankdateien neu laden): ");
+  s.Absatz(
+      "Nach Änderungen von Schränken oder Komponenten können diese neu eingelesen werden (Menü Schränke => "
+      "Schrankdateien neu laden): ");
   frm35_lbl2_26 = s.Absatz("Klicken Sie hier zum aktualisieren der Schränke", kLink, "frm35_lbl2_26", 250);
   frm35_lbl2_27 = s.Daneben(frm35_lbl2_26, " oder hier für Aktive Komponenten", kLink, "frm35_lbl2_27");
 
   // Page "Netze".
   Schreiber n(this, panels[2]);
-  n.Absatz("Als Leitungen sind im Velorin alle Kabelwege definiert, die fest verdrahtet sind, also z.B. von Schrank "
-           "zu Schrank geschaltet sind. ");
-  n.Absatz("Mit den Leitungen verwalten Sie NICHT die Patchkabel von Geräten (siehe weitere Informationen hier unter "
-           "dem Reiter Geräte).",
-           kRot);
-  n.Absatz("Benutzen Sie das Menü 'Schränke' für alle Grundfunktionen. Im Reiter 'Auswahl' wählen Sie zuerst immer "
-           "den gewünschten Schrank aus:");
+  n.Absatz(
+      "Als Leitungen sind im Velorin alle Kabelwege definiert, die fest verdrahtet sind, also z.B. von Schrank "
+      "zu Schrank geschaltet sind. ");
+  n.Absatz(
+      "Mit den Leitungen verwalten Sie NICHT die Patchkabel von Geräten (siehe weitere Informationen hier unter "
+      "dem Reiter Geräte).",
+      kRot);
+  n.Absatz(
+      "Benutzen Sie das Menü 'Schränke' für alle Grundfunktionen. Im Reiter 'Auswahl' wählen Sie zuerst immer "
+      "den gewünschten Schrank aus:");
   frm35_lbl3_15 = n.Absatz("Klicken Sie hier für die Schrankverwaltung.", kLink, "frm35_lbl3_15");
-  TLabel* leitung = n.Absatz("Im Reiter 'Schrankaufbau' markieren Sie dann bitte das gewünschte Panel (Komponente) "
-                             "und klicken dann links auf den Button 'Leitungen je Port':",
-                             kText, nullptr, 370);
+  TLabel* leitung = n.Absatz(
+      "Im Reiter 'Schrankaufbau' markieren Sie dann bitte das gewünschte Panel (Komponente) "
+      "und klicken dann links auf den Button 'Leitungen je Port':",
+      kText, nullptr, 370);
   frm35_img3_Leitung = kit::NeuesSymbol(this, panels[2], "frm35_img3_Leitung", 390, leitung->Top, 11,
                                         "Nach Auswahl eines Panels können Sie hier die Leitungen je Port angeben");
   n.Absatz("Diese Leitungsangaben werden dann für Funktionen im Menü 'Netze' verwendet.");
   TLabel* uebersicht = n.Absatz("Eine tabellarische Übersicht aller Leitungen erhalten Sie hier:", kText, nullptr, 330);
   frm35_lbl3_23 = n.Daneben(uebersicht, "Leitungsanzeige", kLink, "frm35_lbl3_23");
-  n.Absatz("Nach Änderungen von Schränken oder Komponenten können diese neu eingelesen werden (Menü Schränke => "
-           "Schrankdateien neu laden): ");
+  n.Absatz(
+      "Nach Änderungen von Schränken oder Komponenten können diese neu eingelesen werden (Menü Schränke => "
+      "Schrankdateien neu laden): ");
   frm35_lbl3_26 = n.Absatz("Klicken Sie hier zum aktualisieren der Schränke", kLink, "frm35_lbl3_26", 250);
   frm35_lbl3_27 = n.Daneben(frm35_lbl3_26, " oder hier für Aktive Komponenten", kLink, "frm35_lbl3_27");
 
@@ -400,8 +415,9 @@ void TForm35::frm35_img3_LeitungClick(TObject*) {
       TCustomForm* leitungen = Oeffner().LeitungseditorFenster ? Oeffner().LeitungseditorFenster() : nullptr;
       if (!(leitungen && Screen->ActiveForm == leitungen) && knopf->OnClick) knopf->OnClick(knopf);
     } else {
-      ShowMessage("Markieren Sie bitte erst in der Schrankansicht ein Panel für die Leitungszuordnung\rund drücken "
-                  "Sie dann den Button 'Leitungen je Port...'");
+      ShowMessage(
+          "Markieren Sie bitte erst in der Schrankansicht ein Panel für die Leitungszuordnung\rund drücken "
+          "Sie dann den Button 'Leitungen je Port...'");
     }
     return;
   }

@@ -1,13 +1,13 @@
 // The menu "&Hilfe": the PDF documents and the manual's topics, the help assistant, the maker's web
 // page and support address, the online version check and the program information.
+#include "app/foundation/byname.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/byname.h"
-#include "app/mainwindow/hilfeassistent.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/hilfeassistent.h"
 #include "app/reports/berichtzustand.h"
 #include "common/maillink.h"
 #include "platform/vcl/core/inifiles.h"
@@ -101,13 +101,13 @@ void HilfeBefehleBinden(TForm1& f) {
       AssistentZeigen();
     }
   });
-  Binden(f, "frm1_MenuHilfe_Internet", [](TObject*) { GetLauncher().OpenDocument(Exporteinstellungen().HerstellerWeb); });
-  Binden(f, "frm1_MenuHilfe_ManuUpdate", [](TObject*) {
-    GetLauncher().OpenDocument(Exporteinstellungen().HerstellerWeb + "html/update_it.html");
-  });
+  Binden(f, "frm1_MenuHilfe_Internet",
+         [](TObject*) { GetLauncher().OpenDocument(Exporteinstellungen().HerstellerWeb); });
+  Binden(f, "frm1_MenuHilfe_ManuUpdate",
+         [](TObject*) { GetLauncher().OpenDocument(Exporteinstellungen().HerstellerWeb + "html/update_it.html"); });
   Binden(f, "frm1_MenuHilfe_Email", [&f](TObject*) {
-    const String adresse = maillink::Anfrage(Exporteinstellungen().HerstellerMail, f.zProgTitel + " (" + Version(f) + ")",
-                                             {"?"}, maillink::kLF);
+    const String adresse = maillink::Anfrage(Exporteinstellungen().HerstellerMail,
+                                             f.zProgTitel + " (" + Version(f) + ")", {"?"}, maillink::kLF);
     GetLauncher().OpenDocument(adresse);
   });
   // The online check of the update list (program update type 5): newer files go to the update
@@ -121,7 +121,8 @@ void HilfeBefehleBinden(TForm1& f) {
         f.frm1_panUpdate->Tag = 0;
         f.frm1_panUpdateClick(f.frm1_panUpdate);
       } else {
-        Application->MessageBox("Es sind keine neueren Versionen verfügbar.", "Information", MB_OK | MB_ICONINFORMATION);
+        Application->MessageBox("Es sind keine neueren Versionen verfügbar.", "Information",
+                                MB_OK | MB_ICONINFORMATION);
       }
     });
   });

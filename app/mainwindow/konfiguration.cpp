@@ -2,8 +2,8 @@
 #include "app/mainwindow/konfiguration.h"
 
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/einstellungen.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
 
@@ -30,7 +30,6 @@ String& TForm3::Typliste() { return Form1->Geraete->zTypListe; }
 
 String& TForm3::Statusliste() { return Form1->Geraete->zStatusListe; }
 
-
 void TForm3::KopfbereichAnordnen() {
   TForm1& f = *Form1;
   const int oben = f.frm1_ToolBar1->Top + f.frm1_ToolBar1->Height + 3;
@@ -41,9 +40,13 @@ void TForm3::KopfbereichAnordnen() {
   f.Repaint();
 }
 
-void TForm3::PfadInfoNeu() { Form1->frm1_rtfInfoPfadeMouseDown(Form1->frm1_rtfInfoPfade, mbMiddle, TShiftState(), 0, 0); }
+void TForm3::PfadInfoNeu() {
+  Form1->frm1_rtfInfoPfadeMouseDown(Form1->frm1_rtfInfoPfade, mbMiddle, TShiftState(), 0, 0);
+}
 
-void TForm3::KundenInfoNeu() { Form1->frm1_rtfInfoKundeMouseDown(Form1->frm1_rtfInfoKunde, mbMiddle, TShiftState(), 0, 0); }
+void TForm3::KundenInfoNeu() {
+  Form1->frm1_rtfInfoKundeMouseDown(Form1->frm1_rtfInfoKunde, mbMiddle, TShiftState(), 0, 0);
+}
 
 void TForm3::BenutzerBeschriften(const String& Text) { Form1->frm1_lblBenutzer->Caption = Text; }
 
@@ -69,7 +72,6 @@ void TForm3::ListeZeigen(int Liste) {
       f.frm1_tabAuswahl->ActivePageIndex = 1;
       f.frm1_tabM_Mandant->ActivePageIndex = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }

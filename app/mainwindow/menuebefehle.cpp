@@ -1,9 +1,9 @@
 // The commands of the main menu bar: the dialog commands (page switch, right, mode fields, dialog
 // tag, modal show, tool bar repaint), the list, journal, analysis and statistics commands, the
 // network and configuration commands, the logo commands and the export popup.
-#include "app/foundation/rechte.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/kit/kit.h"
+#include "app/foundation/rechte.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/tags.h"

@@ -7,11 +7,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/foundation/oeffner.h"
+#include "app/foundation/byname.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/spaltenlayout.h"
-#include "app/foundation/byname.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/reports/journal.h"
@@ -105,8 +105,8 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
   Schritt([this] {
     Enabled = false;
     Cursor = crHourGlass;
-    for (TPanel* p : {frm1_panMandant, frm1_panGeraete, frm1_panSchraenke, frm1_panNetze, frm1_panKonfig,
-                      frm1_panTools, frm1_panHilfe}) {
+    for (TPanel* p : {frm1_panMandant, frm1_panGeraete, frm1_panSchraenke, frm1_panNetze, frm1_panKonfig, frm1_panTools,
+                      frm1_panHilfe}) {
       p->Color = farbe::kHellgrau;
       p->Font->Color = clSilver;
     }

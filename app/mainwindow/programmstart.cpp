@@ -2,14 +2,15 @@
 
 #include <memory>
 
+#include "app/checks/pruefung.h"
 #include "app/components/akeditor.h"
-#include "app/foundation/programmlauf.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/programmlauf.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/hilfeassistent.h"
-#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/anmeldung.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/hilfeassistent.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/network/clients/cliententool.h"
 #include "app/network/clients/quarvo.h"
 #include "app/network/lokalepc/lokalepc.h"
@@ -19,12 +20,11 @@
 #include "app/network/schema/schema.h"
 #include "app/network/topologie/topologie.h"
 #include "app/network/verfolgung/verfolgung.h"
-#include "app/objects/schrankbild.h"
 #include "app/objects/datensatzdialog.h"
+#include "app/objects/schrankbild.h"
 #include "app/patches/bereiche/bereiche.h"
 #include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/patches/historie/historie.h"
-#include "app/checks/pruefung.h"
 #include "app/racks/gebaeude/gebaeude.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
@@ -60,11 +60,9 @@ bool UpdateUebergeben(SingleInstance& instanz) {
   // The folder is taken as stored: without its separator the name is glued on and normally
   // names no file, so the start goes on.
   if (exeName.empty() || !FileExists(ordner + exeName)) return false;
-  const String text = "Starte Programmupdate für Software >" + exeName + "<\r\r" +
-                      "Updateordner:\r" + ordner + "\r\r" +
+  const String text = "Starte Programmupdate für Software >" + exeName + "<\r\r" + "Updateordner:\r" + ordner + "\r\r" +
                       "Wollen Sie das Update jetzt durchführen (empfohlen)?";
-  if (Application->MessageBox(text, "Updatevorgang", MB_YESNO | MB_ICONQUESTION) != IDYES)
-    return false;
+  if (Application->MessageBox(text, "Updatevorgang", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
   // A failed start ends the program all the same; the next start offers the update again.
   SpawnRequest req;
   req.Argv = {progPfad + kUpdater};

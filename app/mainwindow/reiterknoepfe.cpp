@@ -45,11 +45,11 @@ TImage* Bild(TForm1& f, const Knopf& k) {
 // --- List end and show marked ------------------------------------------------------------------------
 
 struct Liste {
-  const char* Ende;       // list end button
-  const char* Markiert;   // show-marked button
+  const char* Ende;      // list end button
+  const char* Markiert;  // show-marked button
   const char* Grid;
   const char* Blatt;
-  const char* Meldung;    // already visible ("" + object type: the device list's own texts)
+  const char* Meldung;  // already visible ("" + object type: the device list's own texts)
 };
 
 const Liste kListen[] = {
@@ -99,8 +99,9 @@ void Markierten(TForm1& f, TCustomGrid* g, const Liste& l, TImage* knopf) {
     g->TopRow = zeile;
   } else if (!still) {
     if (geraete)
-      Application->MessageBox("Markierte " + f.zObjektEinzahl + " ist bereits sichtbar.\rFunktion daher nicht notwendig.",
-                              "Information", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          "Markierte " + f.zObjektEinzahl + " ist bereits sichtbar.\rFunktion daher nicht notwendig.", "Information",
+          MB_OK | MB_ICONINFORMATION);
     else if (*l.Meldung)
       ShowMessage(l.Meldung);
     else
@@ -194,10 +195,9 @@ struct Kopfzeile {
 const Kopfzeile kKopfzeilen[] = {
     // The device list: right of the count, the list's pictures, the reload, the device's own.
     {562,
-     {"frm1_img1_Funktionen", "frm1_img1_Markierten", "frm1_img1_ListeEnde", "frm1_img1_AusListe",
-      "frm1_img1_Optionen", "frm1_img1_OptFilter", "frm1_img1_TabSort", "frm1_img1_Hilfe", "frm1_btn1_Aktuell",
-      "frm1_img1_GeraAkt", "frm1_img1_GeraetInfo", "frm1_img1_GeraetPatch", "frm1_img1_Mandanten",
-      "frm1_img1_MandantenLoe"}},
+     {"frm1_img1_Funktionen", "frm1_img1_Markierten", "frm1_img1_ListeEnde", "frm1_img1_AusListe", "frm1_img1_Optionen",
+      "frm1_img1_OptFilter", "frm1_img1_TabSort", "frm1_img1_Hilfe", "frm1_btn1_Aktuell", "frm1_img1_GeraAkt",
+      "frm1_img1_GeraetInfo", "frm1_img1_GeraetPatch", "frm1_img1_Mandanten", "frm1_img1_MandantenLoe"}},
     // The history: right of the text of the maximum count.
     {540,
      {"frm1_img8_Funktionen", "frm1_img8_Edit", "frm1_img8_KopierenZW", "frm1_img8_Anzeigen", "frm1_img8_Loeschen",

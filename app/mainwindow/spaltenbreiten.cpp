@@ -1,9 +1,9 @@
 // The administrator's maintenance commands: the default column widths of each list (from the table
 // felder, else built in) and the reloads of tenants, devices, racks and components.
-#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
@@ -35,12 +35,12 @@ struct Breiten {
 const Breiten kBreiten[] = {
     {"frm1_MenuZusatzA_BreiteAdr", "Adressen_Breite", &GeneralOptions::zBAdressen, "Form3", "frm3_grdK_AdrListe", -1,
      -1, kAdressen, "Standardbreite für Adressenliste wurde eingestellt."},
-    {"frm1_MenuZusatzA_BreiteAkK", "Komponenten_Breite", &GeneralOptions::zBKomponenten, "Form33",
-     "frm33_grd1_Auswahl", -1, -1,
+    {"frm1_MenuZusatzA_BreiteAkK", "Komponenten_Breite", &GeneralOptions::zBKomponenten, "Form33", "frm33_grd1_Auswahl",
+     -1, -1,
      "|150|35|35|100|75|75|100|75|100|100|100|200|150|50|50|50|50|50|||||||||||||||||||||||||||||||||||||||||||",
      "Standardbreite für AK_Komponentenliste wurde eingestellt."},
-    {"frm1_MenuZusatzA_BreiteAuf", "Auftraege_Breite", &GeneralOptions::zBAuftraege, nullptr, "frm1_grd4_Auftrag", 2,
-     4, "150|150|100|100|100|100|100|100|100|100|250|30|30|30|30|30|30|30|30|30|||||||||||||||||||||||||||||||||||||||||",
+    {"frm1_MenuZusatzA_BreiteAuf", "Auftraege_Breite", &GeneralOptions::zBAuftraege, nullptr, "frm1_grd4_Auftrag", 2, 4,
+     "150|150|100|100|100|100|100|100|100|100|250|30|30|30|30|30|30|30|30|30|||||||||||||||||||||||||||||||||||||||||",
      "Standardbreiten für Auftragsliste wurde eingestellt."},
     {"frm1_MenuZusatzA_BreiteGLi", nullptr, &GeneralOptions::zBGeraete, nullptr, "frm1_grd1_GListe", 2, 0,
      "|100|150|70|100|100|100|100|100|100|100|100|100|100|100|50|50|50|50|100|100|100|100|100|100|100|100|100|100|"
@@ -49,13 +49,13 @@ const Breiten kBreiten[] = {
      "Standardbreiten für Geräteliste wurde eingestellt."},
     {"frm1_MenuZusatzA_BreiteMdt", "Mandanten_Breite", &GeneralOptions::zBMandant, nullptr, "frm1_grdM1_MListe", 1, 0,
      kAdressen, "Standardbreiten für Mandantenliste wurde eingestellt."},
-    {"frm1_MenuZusatzA_BreiteSch", "Schraenke_Breite", &GeneralOptions::zBSchraenke, nullptr,
-     "frm1_grdS5_SchrankListe", 3, 5,
+    {"frm1_MenuZusatzA_BreiteSch", "Schraenke_Breite", &GeneralOptions::zBSchraenke, nullptr, "frm1_grdS5_SchrankListe",
+     3, 5,
      "|100|50|150|100|100|50|100|100|100|30|30|75|5|5|5|5|5|5|5|1|100|75|75|75|75|75|75|75|75|75|5|5|5|75|50|50||||"
      "|||||||||||||||||||||",
      "Standardbreiten für Schrankliste wurde eingestellt."},
-    {"frm1_MenuZusatzA_BreiteZub", "Zubehoer_Breite", &GeneralOptions::zBZubehoer, nullptr, "frm1_grd7_Zubehoer", 2,
-     7, "100|150|100|100|100|100|100|100|30|250|30|30|30|30|30|30|30|30|30|30|||||||||||||||||||||||||||||||||||||||||",
+    {"frm1_MenuZusatzA_BreiteZub", "Zubehoer_Breite", &GeneralOptions::zBZubehoer, nullptr, "frm1_grd7_Zubehoer", 2, 7,
+     "100|150|100|100|100|100|100|100|30|250|30|30|30|30|30|30|30|30|30|30|||||||||||||||||||||||||||||||||||||||||",
      "Standardbreiten für Zubehörliste wurde eingestellt."},
 };
 

@@ -1,22 +1,22 @@
 // Main window: the start timer. Its first ticks do the real start-up while the window is already on
 // the screen (tag 0, 100, then 1); afterwards it runs the action whose number a handler has put into
 // its Tag.
+#include "app/foundation/byname.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/namensschluessel.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/foundation/byname.h"
-#include "app/foundation/oeffner.h"
-#include "app/mainwindow/hilfeassistent.h"
-#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/anmeldung.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/hilfeassistent.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/datensaetze.h"
-#include "app/reports/journal.h"
 #include "app/reports/dokumentvorlagen.h"
+#include "app/reports/journal.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -42,10 +42,10 @@ const char* const kKeineDatenbank =
 // The option lists whose check marks are set from the main window's flags at the start, in this
 // order; each list's handler does that when it finds the Tag 99.
 const char* const kOptionslisten[] = {
-    "frm1_chkDB_Opts",      "frm1_chkM1_ListeOpts", "frm1_chkM3_ListeOpts",  "frm1_chkG_GeraetOpts",
-    "frm1_chk1_ListeOpts",  "frm1_chk1_OptFilter",  "frm1_chk1_SucheOpts",   "frm1_chk3_GeraeteOpts",
+    "frm1_chkDB_Opts",       "frm1_chkM1_ListeOpts",   "frm1_chkM3_ListeOpts", "frm1_chkG_GeraetOpts",
+    "frm1_chk1_ListeOpts",   "frm1_chk1_OptFilter",    "frm1_chk1_SucheOpts",  "frm1_chk3_GeraeteOpts",
     "frm1_chk3_SchrankOpts", "frm1_chkS1_SchrankOpts", "frm1_chkS1_ListeOpts", "frm1_chkS5_ListeOpts",
-    "frm1_chk4_ListeOpts",  "frm1_chk7_ListeOpts",
+    "frm1_chk4_ListeOpts",   "frm1_chk7_ListeOpts",
 };
 
 // The start page tiles with their colour and font colour once the start is over.
@@ -355,8 +355,8 @@ void SchrankZeigen(TForm1& f) {
   if (f.Connected() && f.oSAktAusDB) {
     const String sql = "SELECT * FROM " + f.zHochkomma + "schraenke" + f.zHochkomma + " WHERE " + f.zHochkomma +
                        "01_SCHRANKNAME" + f.zHochkomma + " = ? LIMIT 1";
-    const String neu = StringReplace(DB_TabelleLesen(55, 0, sql, {name}, "|", f.frm1_rtf1_Status),
-                                     "USV_Notstrom", "USV-Notstrom", rfReplaceAll);
+    const String neu = StringReplace(DB_TabelleLesen(55, 0, sql, {name}, "|", f.frm1_rtf1_Status), "USV_Notstrom",
+                                     "USV-Notstrom", rfReplaceAll);
     if (neu != "sql_error") {
       rec = neu;
       auswahl->Cells[0][zeile] = rec;
@@ -409,35 +409,18 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
         if (!StartTeil1(*this)) return;
         LayoutsDerDatenbank(*this);
         break;
-      case kStartLayoutsDB:
-        LayoutsDerDatenbank(*this);
-        break;
-      case kStartListen:
-        ListenUndAnsichten(*this);
-        break;
-      case kStartAssistent:
-        AssistentZeigen();
-        break;
-      case kStartSchrankEditor:
-        Klicken(this, "frm1_MenuSchrank_Editor");
-        break;
-      case kStartSchrankZeigen:
-        SchrankZeigen(*this);
-        break;
-      case kStartSchrankliste:
-        Klicken(this, "frm1_btnS5_Aktuell");
-        break;
-      case kStartMandanten:
-        Klicken(this, "frm1_btnM2_Aktuell");
-        break;
-      case kStartPortZeigen:
-        SchrankansichtRollen(*this);
-        break;
+      case kStartLayoutsDB: LayoutsDerDatenbank(*this); break;
+      case kStartListen: ListenUndAnsichten(*this); break;
+      case kStartAssistent: AssistentZeigen(); break;
+      case kStartSchrankEditor: Klicken(this, "frm1_MenuSchrank_Editor"); break;
+      case kStartSchrankZeigen: SchrankZeigen(*this); break;
+      case kStartSchrankliste: Klicken(this, "frm1_btnS5_Aktuell"); break;
+      case kStartMandanten: Klicken(this, "frm1_btnM2_Aktuell"); break;
+      case kStartPortZeigen: SchrankansichtRollen(*this); break;
       case kStartGeraetEintragen:
         if (oAutoAendG) Klicken(this, "frm1_MenuGeraet_Eintragen");
         break;
-      default:
-        break;
+      default: break;
     }
 
     Cursor = crDefault;

@@ -1,13 +1,13 @@
 // Main window: the column layouts of the lists at start - read from kunde.ini, then from the
 // table felder of the tenant database, then applied to the grids.
 #include "app/components/akeditor.h"
-#include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/spaltenlayout.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/konfiguration.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -119,7 +119,7 @@ void TForm1::LayoutsAusIni() {
 void TForm1::LayoutsAusDB() {
   // Column lists of six tables: the names after FELD_ID; a failed or empty read keeps the list.
   const std::pair<String, String*> listen[] = {
-      {zObjektTabelle, &zFeldGeraet}, {"schraenke", &zFeldSchrank},  {"adressen", &zFeldAdresse},
+      {zObjektTabelle, &zFeldGeraet},   {"schraenke", &zFeldSchrank},     {"adressen", &zFeldAdresse},
       {"ak_komponenten", &zFeldKompos}, {"geraetestatus", &zFeldGerStat}, {"geraetetypen", &zFeldGerTyp},
   };
   for (const auto& [tabelle, feld] : listen) {
@@ -194,7 +194,8 @@ void TForm1::LayoutsAnwenden() {
   Geraete->GListeTitelBreiten();
   Mandantenreiter->MListeBreiten();
   // The template window's import grid.
-  if (TStringGrid* g = Element<TStringGrid>(Formular("Form5"), "frm5_grd3_GListe")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
+  if (TStringGrid* g = Element<TStringGrid>(Formular("Form5"), "frm5_grd3_GListe"))
+    FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
   // The address list and the address input grid of the configuration dialog.
   if (Form3) {
     FeldDaten(12, 0, zTAdressen, zBAdressen, "", Form3->frm3_grdK_AdrListe);
@@ -208,8 +209,8 @@ void TForm1::LayoutsAnwenden() {
   }
 
   const String d = oDebug ? "125" : "0";
-  const String schrankBreiten = "|20|20|20|20|125|40|40|" + IntToStr(iSchrBreite) + "|10|100|300|" + d + "|" + d +
-                                "|" + d + "|" + d + "|0||";
+  const String schrankBreiten =
+      "|20|20|20|20|125|40|40|" + IntToStr(iSchrBreite) + "|10|100|300|" + d + "|" + d + "|" + d + "|" + d + "|0||";
   for (const char* name : {"frm1_grd3_Schrank", "frm1_grdS1_Schrank"})
     Anwenden(this, name, kSchrankTitel, schrankBreiten);
   if (Form33)
@@ -220,7 +221,8 @@ void TForm1::LayoutsAnwenden() {
   // The topology dialog's rack data grid and rack view.
   if (TCustomForm* f24 = Formular("Form24")) {
     if (auto* g = Element<TStringGrid>(f24, "frm24_grd3_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);
-    if (auto* g = Element<TStringGrid>(f24, "frm24_grd5_Schrank")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+    if (auto* g = Element<TStringGrid>(f24, "frm24_grd5_Schrank"))
+      FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
   }
   // The trace dialog's rack data grid and slot grid.
   if (TCustomForm* f25 = Formular("Form25")) {
@@ -240,8 +242,8 @@ void TForm1::LayoutsAnwenden() {
     FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|", "|60|200|100|50|", "", g);
   // The client tool's client list and the help-desk order list.
   if (auto* g = Element<TStringGrid>(Formular("Form16"), "frm16_grd1_Client"))
-    FeldDaten(12, 0, "|Nr.|Client-PC|Aktiver Benutzer|Online seit|Version|Reserve|Programmpfad|Updatepfad||", zBClienten,
-              "", g);
+    FeldDaten(12, 0, "|Nr.|Client-PC|Aktiver Benutzer|Online seit|Version|Reserve|Programmpfad|Updatepfad||",
+              zBClienten, "", g);
   if (auto* g = Element<TStringGrid>(Formular("Form31"), "frm31_grdListe"))
     FeldDaten(12, 0,
               "|AuftragsNr.|Auftrag|Datum/Zeit|Status|Prio|Zugeordnet|Annahme|Standort|Betrifft|Erledigt am|Gemeldet "
@@ -257,13 +259,16 @@ void TForm1::LayoutsAnwenden() {
   if (auto* g = Element<TStringGrid>(Formular("Form29"), "frm29_grdTabelle"))
     FeldDaten(12, 0, "|Nr.|Host|IP-Adresse|Laufwerk|Provider|Netztyp||", "|60|200|110|65|200|250||", "", g);
   // The patch dialog's, the device history's and the range functions' grids.
-  if (Oeffner().PatchgitterEinrichten) Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);
+  if (Oeffner().PatchgitterEinrichten)
+    Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);
   // The rack editor's, the panel zoom's and the extended panel data's grids.
   if (Oeffner().SchrankgitterEinrichten)
-    Oeffner().SchrankgitterEinrichten(kSchrankTitel, schrankBreiten, zTSchraenke, SchrankHinweise(), zTGeraete, zBGeraete);
+    Oeffner().SchrankgitterEinrichten(kSchrankTitel, schrankBreiten, zTSchraenke, SchrankHinweise(), zTGeraete,
+                                      zBGeraete);
   // The line editor's line grids, input grid, title grids and rack views.
   if (Oeffner().LeitungsgitterEinrichten)
-    Oeffner().LeitungsgitterEinrichten(zTLeitung.empty() ? String(kLeitungTitel) : zTLeitung, kSchrankTitel, schrankBreiten);
+    Oeffner().LeitungsgitterEinrichten(zTLeitung.empty() ? String(kLeitungTitel) : zTLeitung, kSchrankTitel,
+                                       schrankBreiten);
   Application->ProcessMessages();
 
   PanelInfo(Grid(this, "frm1_grd3_Schrank"), oPanelInfoG);

@@ -343,7 +343,8 @@ void StartseiteErzeugen(TForm1& f) {
   Setzen(f, "frm1_lbl_M5", [&f](TObject*) { Zeigen(f, 1, 1); });
   Setzen(f, "frm1_lbl_M6", [&f](TObject*) {
     Zeigen(f, 1, 0);
-    ShowMessage("Zum wechseln markieren Sie einfach den gewünschten Mandanten\rmit einem Doppelklick der linken Maustaste.");
+    ShowMessage(
+        "Zum wechseln markieren Sie einfach den gewünschten Mandanten\rmit einem Doppelklick der linken Maustaste.");
   });
   Setzen(f, "frm1_lbl_M15", [&f](TObject*) {
     Zeigen(f, 1, 0);
@@ -363,8 +364,9 @@ void StartseiteErzeugen(TForm1& f) {
   });
   Setzen(f, "frm1_lbl_S7", [&f](TObject*) {
     Zeigen(f, 2, 3);
-    ShowMessage("Wählen Sie aus der Auswahlliste Schränke einen Schrank aus.\r\rDie Zuordnung zu einem Schrank "
-                "nehmen Sie in den Gerätetdaten\rim Feld 'Dose' und im Feld 'Patches' vor.");
+    ShowMessage(
+        "Wählen Sie aus der Auswahlliste Schränke einen Schrank aus.\r\rDie Zuordnung zu einem Schrank "
+        "nehmen Sie in den Gerätetdaten\rim Feld 'Dose' und im Feld 'Patches' vor.");
   });
   Setzen(f, "frm1_lbl_S17", [](TObject*) {
     if (Oeffner().AKKatalogLaden) Oeffner().AKKatalogLaden(0);
@@ -375,9 +377,7 @@ void StartseiteErzeugen(TForm1& f) {
   });
   // The buffer memo and the table list export their text into Notepad.
   f.frm1_memHTML->OnClick = [&f](TObject*) { Exportieren(3, 20, 0, "Memo HTML", "", f.frm1_memHTML); };
-  f.frm1_lb2_Tabellen->OnDblClick = [&f](TObject*) {
-    Exportieren(6, 20, 0, "DB Tabellen", "", f.frm1_lb2_Tabellen);
-  };
+  f.frm1_lb2_Tabellen->OnDblClick = [&f](TObject*) { Exportieren(6, 20, 0, "DB Tabellen", "", f.frm1_lb2_Tabellen); };
   // Folders and tabs.
   for (const LinkOrdner& o : kLinkOrdner) {
     auto pfad = o.Pfad;

@@ -2,9 +2,9 @@
 // and the customer logo.
 #include <memory>
 
-#include "app/foundation/oeffner.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/kit/kit.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/hauptfenster.h"

@@ -69,7 +69,7 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
       case 3: back = farbe::kHellblau; ink = clNavy; align = DT_CENTER; break;
       case 4: back = farbe::kSandgrau; ink = clBlack; align = DT_CENTER; break;
       case 5: {
-      // clang-format on
+        // clang-format on
         const int n = StrToIntDef(text, 0);
         c->Brush->Style = bsSolid;
         c->Brush->Color = n != 0 ? clRed : farbe::kBlassblau;

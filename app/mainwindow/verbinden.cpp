@@ -1,13 +1,13 @@
 // Main window: the connect command and the connection reset.
+#include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/datenbank/dbeinstellungen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/foundation/rechte.h"
-#include "app/foundation/byname.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/core/inifiles.h"
@@ -40,7 +40,6 @@ const ByNameTable kByName("verbinden.cpp", {
 // clang-format on
 
 }  // namespace
-
 
 void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
   try {

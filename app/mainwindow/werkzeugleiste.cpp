@@ -219,8 +219,10 @@ void TForm1::frm1_symExportClick(TObject*) {
     const bool meldung = tab == 0 || (tab == 3 && seite == 0);
     for (const Ziel& z : kZiele) {
       if (z.Tab != tab || z.Seite != seite) continue;
-      if (z.Art < 0) BefehlAusfuehren(*this, z.Control);
-      else if (TComponent* quelle = Element<TComponent>(this, z.Control)) Exportieren(z.Art, modus, 0, z.Titel, "", quelle);
+      if (z.Art < 0)
+        BefehlAusfuehren(*this, z.Control);
+      else if (TComponent* quelle = Element<TComponent>(this, z.Control))
+        Exportieren(z.Art, modus, 0, z.Titel, "", quelle);
     }
     Screen->Cursor = crDefault;
     Application->ProcessMessages();

@@ -5,8 +5,8 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/network/host.h"
 #include "app/nettools/netzdaten.h"
+#include "app/network/host.h"
 #include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -61,8 +61,9 @@ void SucheIPClick() {
     }
     const netzdaten::IpFormen formen = netzdaten::IpFormenBilden(adresse);
     if (formen.Ueber255) {
-      Application->MessageBox("Ein Bereich der IP-Adresse überschreitet '255'.\r\rBitte korrigieren Sie erst Ihre Angabe.",
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      Application->MessageBox(
+          "Ein Bereich der IP-Adresse überschreitet '255'.\r\rBitte korrigieren Sie erst Ihre Angabe.",
+          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       ablehnen();
       return;
     }

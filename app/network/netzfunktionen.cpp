@@ -5,9 +5,9 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
+#include "app/nettools/netzdaten.h"
 #include "app/network/host.h"
 #include "app/network/netzpanel.h"
-#include "app/nettools/netzdaten.h"
 #include "platform/net/netcommands.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -57,7 +57,8 @@ String Netzfunktionen(int Nummer, int InDatei, const String& ZielVorgabe, int Au
       String vorgabe = Netzhost() ? Trim(DateiPipe(1, 12, Netzhost()->NetzGeraetesatz(), "!!")) : String();
       if (vorgabe.empty()) vorgabe = "0.0.0.0";
       String antwort = vorgabe;
-      if (!InputQuery("TCP/IP Ping", "Bitte geben Sie eine gültige IP-Adresse an (x.x.x.x):", antwort)) antwort = vorgabe;
+      if (!InputQuery("TCP/IP Ping", "Bitte geben Sie eine gültige IP-Adresse an (x.x.x.x):", antwort))
+        antwort = vorgabe;
       if (antwort == "0.0.0.0" || antwort.size() < 5) {
         freigeben();
         return String();

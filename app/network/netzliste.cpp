@@ -1,8 +1,8 @@
 // The saved lists, the search and the cell painter of the two network lists.
 #include "app/network/netzliste.h"
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/spaltenlayout.h"
 #include "app/foundation/weitersuchen.h"

@@ -35,7 +35,8 @@ bool Mindestgroesse(TForm* f, int minB, int setzB, int minH, int setzH, bool& la
 // At closing: the window's position (only while the program keeps window positions) and the
 // further rows written into kunde.ini.
 template <class O>
-void Schreiben(TForm* f, O& e, int O::*x, int O::*y, int O::*b, int O::*h, const std::vector<einstellung::Zeile<O>>& lage,
+void Schreiben(TForm* f, O& e, int O::*x, int O::*y, int O::*b, int O::*h,
+               const std::vector<einstellung::Zeile<O>>& lage,
                const std::vector<const std::vector<einstellung::Zeile<O>>*>& weitere) {
   if (!Program()) return;
   TIniFile ini(Program()->zKundeIni);

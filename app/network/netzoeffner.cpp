@@ -5,10 +5,10 @@
 
 #include "app/foundation/oeffner.h"
 #include "app/foundation/programwindow.h"
-#include "app/network/host.h"
 #include "app/network/clients/klienten.h"
 #include "app/network/clients/programmupdate.h"
 #include "app/network/clients/quarvo.h"
+#include "app/network/host.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"

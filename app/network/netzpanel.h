@@ -23,10 +23,10 @@ String IpAdresse(const String& Host, bool IpFehlerMelden = false);
 
 namespace netzpanel {
 // The handlers, also for other windows that open the panel.
-void Ping1Click();           // "&Ping...": the mode by the Tag of frm1_MenuGeraet_Ping1
-void IpErmittelnClick();     // "Für Gerät IP er&mitteln"
-void BefehlClick();          // "Letzten Befehl wiederholen"
-void SchliessenClick();      // "Panelanzeige beenden"
+void Ping1Click();        // "&Ping...": the mode by the Tag of frm1_MenuGeraet_Ping1
+void IpErmittelnClick();  // "Für Gerät IP er&mitteln"
+void BefehlClick();       // "Letzten Befehl wiederholen"
+void SchliessenClick();   // "Panelanzeige beenden"
 
 // Shared by the network tools: panel 0 of the status bar set and repainted, and the message that
 // refuses the system entry.

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/network/host.h"
@@ -39,8 +39,8 @@ void AlleSetzen(TCheckListBox* l, bool an) {
   for (int i = 1; i < l->Items->Count; ++i) l->Checked[i] = an;
 }
 
-TCheckListBox* Optionsliste(TForm* form, TWinControl* parent, const char* name, std::initializer_list<const char*> items,
-                            int left, int top, int width) {
+TCheckListBox* Optionsliste(TForm* form, TWinControl* parent, const char* name,
+                            std::initializer_list<const char*> items, int left, int top, int width) {
   auto* c = Neu<TCheckListBox>(form, parent, name, left, top, width, 18 * (static_cast<int>(items.size()) + 1) + 4);
   c->Items->Add("     Optionen:");
   for (const char* i : items) c->Items->Add(i);
@@ -163,7 +163,9 @@ Schrankauswahl::Schrankauswahl(TForm* form, TWinControl* seite, const String& pr
   clb1_Schrank->OnDblClick = [this](TObject*) {
     if (Doppelklick) Doppelklick();
   };
-  clb1_Schrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { clb1_SchrankDrawItem(c, i, r, s); };
+  clb1_Schrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
+    clb1_SchrankDrawItem(c, i, r, s);
+  };
   btn1_Ermitteln->OnClick = klick(&Schrankauswahl::btn1_ErmittelnClick);
 }
 
@@ -183,8 +185,8 @@ void Schrankauswahl::btn1_AktuellClick(TObject*) {
     cb1_Standort->Items->Clear();
     const std::vector<String> begriffe = topologie::FilterBegriffe(suche);
     if (kit::Debug())
-      ShowMessage("Angabe Filter: " + filter + "\r\rAnzahl Filterangaben: " + IntToStr(static_cast<int>(begriffe.size())) +
-                  "\r\rStandortangabe: " + wahl);
+      ShowMessage("Angabe Filter: " + filter + "\r\rAnzahl Filterangaben: " +
+                  IntToStr(static_cast<int>(begriffe.size())) + "\r\rStandortangabe: " + wahl);
     if (ListeGeleert) ListeGeleert();
     TCheckListBox* l = clb1_Schrank;
     l->Visible = false;
@@ -326,8 +328,9 @@ void Schrankauswahl::btn1_ErmittelnClick(TObject*) {
     if (const TStringGrid* liste = Netzhost() ? Netzhost()->NetzSchrankliste() : nullptr)
       for (int r = 1; r < liste->RowCount && satz.empty(); ++r)
         if (DateiPipe(1, 1, liste->Cells[0][r], "!!") == name) satz = liste->Cells[0][r];
-    if (tag == 0 && !kit::Frage("Wollen Sie für den Schrank >" + name + "< alle zugehörigen Schränke\rermitteln und markieren?",
-                                "Sicherheitsabfrage", MB_ICONQUESTION, false))
+    if (tag == 0 &&
+        !kit::Frage("Wollen Sie für den Schrank >" + name + "< alle zugehörigen Schränke\rermitteln und markieren?",
+                    "Sicherheitsabfrage", MB_ICONQUESTION, false))
       return;
     TCheckListBox* l = clb1_Schrank;
     img1_AlleLoeschen1Click(nullptr);
@@ -341,7 +344,8 @@ void Schrankauswahl::btn1_ErmittelnClick(TObject*) {
     pro1_Balken->Visible = true;
     if (kit::Debug())
       ShowMessage("Markierter Schrank: " + name + "\r\rPaneldaten zPanel:\r" +
-                  StringReplace(DateiPipe(1, 40, satz, ""), "~~~", "|", rfReplaceAll) + "\r\rzData:\r" + Copy(satz, 1, 100) + "...");
+                  StringReplace(DateiPipe(1, 40, satz, ""), "~~~", "|", rfReplaceAll) + "\r\rzData:\r" +
+                  Copy(satz, 1, 100) + "...");
     for (const String& ziel : topologie::Zielschraenke(satz)) {
       int i = l->Items->IndexOf(ziel);
       if (i < 0 && Optionen.SchrAdd) i = l->Items->Add(ziel);

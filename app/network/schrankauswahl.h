@@ -26,8 +26,8 @@ void KopfFaerben(TCheckListBox* l, TColor alle, TColor alleText);
 // Checks or unchecks items 1 to the end.
 void AlleSetzen(TCheckListBox* l, bool an);
 // An option list: the header "     Optionen:" and the items, hidden until its symbol shows it.
-TCheckListBox* Optionsliste(TForm* form, TWinControl* parent, const char* name, std::initializer_list<const char*> items,
-                            int left, int top, int width);
+TCheckListBox* Optionsliste(TForm* form, TWinControl* parent, const char* name,
+                            std::initializer_list<const char*> items, int left, int top, int width);
 // The option list protocol: Tag 99 shows the flags as the check marks of items 1 to n, Tag 0 (a
 // user's click) takes the check marks into the flags; the Tag is reset. True for a user's click.
 bool OptionenAbgleichen(TCheckListBox* l, const std::vector<bool*>& flags);

@@ -91,8 +91,8 @@ void FeldZeichnen(TStringGrid* g, int c, int r, const TRect& rect, bool selected
 }
 
 String Panelinfo(const String& nr, const String& he, const String& typ, const String& name) {
-  return Trim(name + " - " + typ + "  (HE: " + IntToStr(StrToIntDef(Trim(he), 0)) + " - Nr: " +
-              IntToStr(StrToIntDef(Trim(nr), 0)) + ")");
+  return Trim(name + " - " + typ + "  (HE: " + IntToStr(StrToIntDef(Trim(he), 0)) +
+              " - Nr: " + IntToStr(StrToIntDef(Trim(nr), 0)) + ")");
 }
 
 String OhneLeitungen(const String& nr, const String& he, const String& typ, const String& name) {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/oeffner.h"
 #include "app/foundation/kit/kit.h"
+#include "app/foundation/oeffner.h"
+#include "app/foundation/pipe.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/lists.h"
-#include "platform/vcl/core/sysutils.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ String AK_Komponenten(int Modus, int, const String& NameArg, const String&) {
     const int pos = Pos(such, text);
     if (kit::Debug())
       ShowMessage("Funktion::AK-Komponente\r\rBezeichnung: " + name + "\r\rSuche nach: >" + such +
-                  "<  Position iPos: " + IntToStr(pos) + "\r\rAKs Daten zData:\r" +
-                  Copy(text, pos + 1, 100) + "...\r\rPortdaten zPort:\r" + "...");
+                  "<  Position iPos: " + IntToStr(pos) + "\r\rAKs Daten zData:\r" + Copy(text, pos + 1, 100) +
+                  "...\r\rPortdaten zPort:\r" + "...");
     if (pos == 0) return;
     const String daten = Copy(text, pos + 1, text.size());
     const String liste = StringReplace(Trim(DateiPipe(1, 20, daten, "")), "~~~", "|", {rfReplaceAll});

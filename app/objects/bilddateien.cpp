@@ -2,10 +2,10 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/programwindow.h"
-#include "platform/vcl/forms/dialogs.h"
-#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/win/process.h"
 
 TSaveDialog* GrafikSpeichernDialog() {

@@ -89,7 +89,8 @@ Seite SeiteFuer(int code) {
     auto el = [&](const String& n) { return Element<TComponent>(s.Form, n.c_str()); };
     s.Datei = dynamic_cast<TLabel*>(el(e.grafikLabel ? p + "lbl" + i + "_Grafik" : p + "lblTab" + i + "_5"));
     s.Aktuell = dynamic_cast<TControl*>(el(p + "btn" + i + "_Aktuell"));
-    if (!e.koord || *e.koord) s.Koord = dynamic_cast<TControl*>(el(p + "btn" + String(e.koord ? e.koord : e.infix) + "_Koord"));
+    if (!e.koord || *e.koord)
+      s.Koord = dynamic_cast<TControl*>(el(p + "btn" + String(e.koord ? e.koord : e.infix) + "_Koord"));
     s.Auto = dynamic_cast<TCheckBox*>(el(p + "chk" + i + "_Plan"));
     s.Faktor = dynamic_cast<TComboBox*>(el(p + "cb" + i + "_Faktor"));
     s.Horz = dynamic_cast<TScrollBar*>(el(p + "scr" + i + "_Horz"));
@@ -303,7 +304,8 @@ void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, in
   l.offH = posH > 0 ? static_cast<int>(l.flaecheB * 0.01 * posH) : 0;
   l.offV = posV > 0 ? static_cast<int>(l.flaecheH * 0.01 * posV) : 0;
   if (Program()->oDebug)
-    Program()->Window()->Caption = "sH: " + IntToStr(l.offH) + "   sV: " + IntToStr(l.offV) + " => Org-sH: " + IntToStr(posH);
+    Program()->Window()->Caption =
+        "sH: " + IntToStr(l.offH) + "   sV: " + IntToStr(l.offV) + " => Org-sH: " + IntToStr(posH);
 
   Overlays o;
   o.Spur = iSeite == 25 ? PlanOverlays.Spur : nullptr;
@@ -328,7 +330,8 @@ void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, in
   // The page shows the surface from its top-left corner; a window that grows shows at most the
   // screen, so no more is drawn (a zoomed plan's whole surface would take seconds and gigabytes).
   const int sichtB = std::min(l.flaecheB, std::max({static_cast<int>(img->Width), static_cast<int>(Screen->Width), 1}));
-  const int sichtH = std::min(l.flaecheH, std::max({static_cast<int>(img->Height), static_cast<int>(Screen->Height), 1}));
+  const int sichtH =
+      std::min(l.flaecheH, std::max({static_cast<int>(img->Height), static_cast<int>(Screen->Height), 1}));
   // Drawn straight into the image's picture (no copy of the surface).
   img->Picture->Assign(nullptr);
   FlaecheMalen(*img->Picture->Bitmap(), sichtB, sichtH, bild, l, X, Y, o, klein, Program()->oDebug);
@@ -401,8 +404,8 @@ void GrafikSchreiben(std::unique_ptr<TBitmap> bild, const String& datei) {
   // What the file holds and the reader would give: the pixels in the palette of the file's colour
   // depth, the depth as the pixel format, every other setting fresh.
   ReduceToPalette(*bild);
-  const bool palette = bild->Monochrome || bild->PixelFormat == pf1bit || bild->PixelFormat == pf4bit ||
-                       bild->PixelFormat == pf8bit;
+  const bool palette =
+      bild->Monochrome || bild->PixelFormat == pf1bit || bild->PixelFormat == pf4bit || bild->PixelFormat == pf8bit;
   auto gelesen = std::make_unique<TBitmap>();
   gelesen->SwapPixels(*bild);
   gelesen->PixelFormat = !palette ? pf24bit : bild->Monochrome ? pf1bit : bild->PixelFormat;

@@ -57,8 +57,8 @@ String Speicherform(const String& rec) {
 // Reads one object record by name ("" when none; "sql_error" etc. passed through).
 String DatensatzLesen(const String& name) {
   ProgramWindow& f = F();
-  const String sql = "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " WHERE `01_Name` = " +
-                     EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
+  const String sql = "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) +
+                     " WHERE `01_Name` = " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
   return DB_TabelleLesen(55, 0, sql, "|", f.StatusLog());
 }
 
@@ -191,9 +191,7 @@ String Anzeigen(const String& nameAllgemein) {
   // Racks of the socket and the patches; a socket on another device's port takes that device's.
   reiter.frm1_cb3_Schrank->Items->Clear();
   const String gezeigt = reiter.frm1_grdGeraet->Cells[1][0];
-  auto patches = [](const String& r) {
-    return "|" + DateiPipe(1, 9, r, "!!") + "|" + DateiPipe(1, 8, r, "!!") + "|";
-  };
+  auto patches = [](const String& r) { return "|" + DateiPipe(1, 9, r, "!!") + "|" + DateiPipe(1, 8, r, "!!") + "|"; };
   String text = patches(gezeigt);
   String anderes;
   const size_t mark = text.find(kGeraeteport);
@@ -315,8 +313,7 @@ void Auswaehlen(int zeile, const String& name) {
 }
 
 String Namenspruefung(int nummer, const String& eingabe) {
-  static const String verboten =
-      "|*|:|/|\\|?|,|;|~|&|!|`|'|´|%|$|§|(|)|[|]|{|}|<|>|";
+  static const String verboten = "|*|:|/|\\|?|,|;|~|&|!|`|'|´|%|$|§|(|)|[|]|{|}|<|>|";
   String name = eingabe;
   for (int i = 1; i <= 49; ++i) {
     const String z = DateiPipe(1, i, verboten, "");
@@ -355,10 +352,12 @@ void Geschrieben() {
 void Nachher(int modus, const String& rec, const String& name, std::vector<String>* berichte, bool zeileDrin = false) {
   Geschrieben();
   const String bericht = Berichtstext(modus, name);
-  if (berichte) berichte->push_back(bericht);
+  if (berichte)
+    berichte->push_back(bericht);
   else if (zeileDrin)
     BerichteVermerken(2, {bericht});
-  else BerichtFunktion(3, 2, bericht);
+  else
+    BerichtFunktion(3, 2, bericht);
   // The written record goes into the list row of that name; without such a row the list stays.
   const int zeile = Finden(name);
   if (zeile > 0) {
@@ -374,8 +373,9 @@ String Schreiben(int modus, const String& rec, const String& name, bool neu, con
   const String pc = f.ComputerCaption();
   if (modus == 150 || modus == 151) {
     if (!objekte::DatenbankVerbunden()) {
-      Meldung("Gerätedaten bearbeiten - keine aktive Datenbankverbindung!?\r\r"
-              "Eine Bearbeitung der Gerätedaten ist ohne DB Anbindung nicht möglich!");
+      Meldung(
+          "Gerätedaten bearbeiten - keine aktive Datenbankverbindung!?\r\r"
+          "Eine Bearbeitung der Gerätedaten ist ohne DB Anbindung nicht möglich!");
       return "db error";
     }
     Screen->Cursor = crHourGlass;
@@ -404,8 +404,9 @@ String Schreiben(int modus, const String& rec, const String& name, bool neu, con
     if (ok == kDB_Gesperrt) return "gesperrt";
     if (ok == kDB_Vorhanden) return "vorhanden";
     if (ok != 1) {
-      Meldung("Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\r"
-              "Sie finden weitere Informationen im Datenbank Logbuch.");
+      Meldung(
+          "Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\r"
+          "Sie finden weitere Informationen im Datenbank Logbuch.");
       return "not ok";
     }
     Nachher(modus, rec, name, berichte, !dazuOk.empty() && dazuOk[0]);
@@ -423,8 +424,9 @@ String Schreiben(int modus, const String& rec, const String& name, bool neu, con
   if (modus == 160)
     BerichtFunktion(3, 2, f.zObjektEinzahl + "-Bereichfsunktion (Bezeichnung: " + name + ")    PC: " + pc);
   else
-    BerichtFunktion(3, 2, f.zObjektEinzahl + "-Importfunktion Fremddaten (" + f.zObjektEinzahl +
-                              " eingetragen: " + name + ")    PC: " + pc);
+    BerichtFunktion(3, 2,
+                    f.zObjektEinzahl + "-Importfunktion Fremddaten (" + f.zObjektEinzahl + " eingetragen: " + name +
+                        ")    PC: " + pc);
   return "ok";
 }
 
@@ -457,7 +459,7 @@ void Zeigen(const String& name, const String& rec) {
 }
 
 String Aktuell(int Modus, int Nummer, const String& Name, const String& Text, const objekte::Sperrstand* Gelesen,
-              std::vector<String>* Berichte) {
+               std::vector<String>* Berichte) {
   ProgramWindow& f = F();
   GeraeteAnzeige& reiter = objekte::Anzeige();
   try {
@@ -480,8 +482,9 @@ String Aktuell(int Modus, int Nummer, const String& Name, const String& Text, co
         return "";
       }
       if (Trim(name) == kSystemeintrag) {
-        Meldung("Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
-                "Markieren Sie erst im Reiter 'Liste' einen anderen Eintrag.");
+        Meldung(
+            "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
+            "Markieren Sie erst im Reiter 'Liste' einen anderen Eintrag.");
         objekte::Host().GeraetelisteAufschlagen();
         return "";
       }

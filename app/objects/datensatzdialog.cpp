@@ -132,8 +132,7 @@ void TForm2::Vorbereiten() {
       frm2_grdQuelle = reiter.frm1_grd7_Zubehoer;
       Caption = "Datensatz (Gerätezubehör)";
       break;
-    default:
-      break;
+    default: break;
   }
   frm2_grdDaten->Options = frm2_grdDaten->Options << goEditing;
   if (typ == 1) frm2_grdDaten->Options = frm2_grdDaten->Options >> goEditing;
@@ -143,14 +142,12 @@ void TForm2::Vorbereiten() {
   frm2_imgAdressen->Visible = typ == 10;
   frm2_imgZubehoer->Visible = typ == 11;
   for (TImage* b : {frm2_imgDBAendern, frm2_imgDBLoeschen}) b->Visible = typ != 1;
-  for (TMenuItem* m : {frm2_MenuBearbeiten_Neu, frm2_MenuBearbeiten_N1, frm2_MenuBearbeiten_Eintragen,
-                       frm2_MenuBearbeiten_Loeschen})
+  for (TMenuItem* m :
+       {frm2_MenuBearbeiten_Neu, frm2_MenuBearbeiten_N1, frm2_MenuBearbeiten_Eintragen, frm2_MenuBearbeiten_Loeschen})
     m->Visible = typ != 1;
   frm2_panNavi->Visible = typ != 7;
   frm2_MenuNavigation->Visible = typ != 7;
 }
 
 // The device list shows fields 1 to 55; every other list as many fields as it has columns.
-int TForm2::Zeilen() {
-  return frm2_grdQuelle == objekte::Host().Geraeteliste() ? 55 : frm2_grdQuelle->ColCount();
-}
+int TForm2::Zeilen() { return frm2_grdQuelle == objekte::Host().Geraeteliste() ? 55 : frm2_grdQuelle->ColCount(); }

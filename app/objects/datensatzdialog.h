@@ -62,8 +62,8 @@ class TForm2 : public DatensatzDialog {
 
  private:
   void Zurueckschreiben(const char* handler);
-  void Eingabe(bool offen);       // menus, navigation and grid while the input panel is open
-  bool oUebernommen = false;      // a value was taken over since the last record load (kind 7)
+  void Eingabe(bool offen);   // menus, navigation and grid while the input panel is open
+  bool oUebernommen = false;  // a value was taken over since the last record load (kind 7)
   void KonsistenzSchreiben(bool neu);
 };
 

@@ -71,8 +71,8 @@ class DatensatzDialog : public TForm {
   TMenuItem *frm2_MenuDatei, *frm2_MenuDatei_Beenden;
   TMenuItem *frm2_MenuBearbeiten, *frm2_MenuBearbeiten_Neu, *frm2_MenuBearbeiten_N1, *frm2_MenuBearbeiten_Eintragen,
       *frm2_MenuBearbeiten_Loeschen, *frm2_MenuBearbeiten_Refresh;
-  TMenuItem *frm2_MenuNavigation, *frm2_MenuNavigation_Erster, *frm2_MenuNavigation_Zurueck,
-      *frm2_MenuNavigation_Vor, *frm2_MenuNavigation_Letzter;
+  TMenuItem *frm2_MenuNavigation, *frm2_MenuNavigation_Erster, *frm2_MenuNavigation_Zurueck, *frm2_MenuNavigation_Vor,
+      *frm2_MenuNavigation_Letzter;
   TMenuItem *frm2_MenuHilfe, *frm2_MenuHilfe_Online, *frm2_MenuGeraet_Pseudo;
 
   // --- Opening, record load, layout, drawing, closing ---------------------------------------------

@@ -6,8 +6,8 @@
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
-#include "app/objects/programmzustand.h"
 #include "app/objects/datensatzdialog.h"
+#include "app/objects/programmzustand.h"
 #include "app/reports/exporttext.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
@@ -103,8 +103,9 @@ void TForm2::KonsistenzSchreiben(bool neu) {
       Infomeldung(kLink);
       return;
     }
-    Infomeldung("Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
-            "'Status'.");
+    Infomeldung(
+        "Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
+        "'Status'.");
   });
 }
 
@@ -116,8 +117,7 @@ void TForm2::frm2_imgDBLoeschenClick(TObject*) {
     if (typ == 11 && !Sicherheit(1, 14, "")) return;
     const String daten = zData();
     const String name = DateiPipe(1, 1, daten, "!!");
-    if (objekte::Programm().oDebug)
-      Infomeldung("Name Feld1: " + name + "\r\rInhalt zInh Grid[1][1]:\r\r=> " + daten);
+    if (objekte::Programm().oDebug) Infomeldung("Name Feld1: " + name + "\r\rInhalt zInh Grid[1][1]:\r\r=> " + daten);
     if (daten.empty()) {
       Infomeldung("Markieren Sie bitte erst einen gültigen Datensatz.");
       return;

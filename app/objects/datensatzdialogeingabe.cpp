@@ -4,8 +4,8 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/programmzustand.h"
 #include "app/objects/datensatzdialog.h"
+#include "app/objects/programmzustand.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -194,8 +194,7 @@ void TForm2::frm2_imgP_CancelClick(TObject*) {
 void TForm2::frm2_imgP_EditorClick(TObject*) {
   Geschuetzt("frm2_imgP_EditorClick", [&] {
     const int iInd = StrToIntDef(Trim(frm2_lblP_Row->Caption()), 0) + 1;
-    if (objekte::Programm().oDebug)
-      Hinweis("Auswahl iTyp: " + IntToStr(iTyp()) + "\r\rZeile iInd: " + IntToStr(iInd));
+    if (objekte::Programm().oDebug) Hinweis("Auswahl iTyp: " + IntToStr(iTyp()) + "\r\rZeile iInd: " + IntToStr(iInd));
     // The system's text editor on the choice file; a missing file is created empty to be filled.
     const String datei = Auswahldatei(iInd);
     if (!FileExists(datei)) {

@@ -3,8 +3,8 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/programmzustand.h"
 #include "app/objects/datensaetze.h"
+#include "app/objects/programmzustand.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -90,10 +90,10 @@ Listenladung Aktualisieren(int Modus, int LeftCol, int SortDir, const String& Or
       if (verbunden) {
         const String s = Sortierspalte(spalte);
         if (!s.empty())
-          DB_TabelleLesen(22, 0,
-                          "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " ORDER BY " + QuoteIdentifier(s) +
-                              " " + richtung,
-                          "|", Grid);
+          DB_TabelleLesen(
+              22, 0,
+              "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " ORDER BY " + QuoteIdentifier(s) + " " + richtung,
+              "|", Grid);
       }
       int n = Grid->RowCount - 1;
       if (!verbunden || n < 1) {
@@ -111,7 +111,8 @@ Listenladung Aktualisieren(int Modus, int LeftCol, int SortDir, const String& Or
       if (Modus == 0 && n > 0) {
         int r = 1;
         const DeviceListOptions& liste = h.Geraetelistenoptionen();
-        if (liste.oMerkeGera && !liste.zLastGeraet.empty()) r = StrToIntDef(DatenAktuell(92, 0, liste.zLastGeraet, ""), 1);
+        if (liste.oMerkeGera && !liste.zLastGeraet.empty())
+          r = StrToIntDef(DatenAktuell(92, 0, liste.zLastGeraet, ""), 1);
         if (r > 1 && r < Grid->RowCount) {
           Grid->TopRow = r;
           Grid->Row = r;

@@ -144,8 +144,7 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
       Y = 15.0 * ++links - 5;
     } else {
       if (plan.find('\\') == String::npos && plan.find('/') == String::npos) plan = AnsiLowerCase(grafikPfad) + plan;
-      if (debug)
-        ShowMessage("Schrankdaten Grafiken() z1:\r\r" + satz + "\r\rzPlan: " + plan + "\rzFile:  " + datei);
+      if (debug) ShowMessage("Schrankdaten Grafiken() z1:\r\r" + satz + "\r\rzPlan: " + plan + "\rzFile:  " + datei);
       if (plan == datei) {
         X = Kommazahl(F(9, satz));
         Y = Kommazahl(F(10, satz));
@@ -164,8 +163,8 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
     if (seite != 0 && s > 4) s = 4;
     const bool bewegt = d.oVermeiden && Platzieren(felder, i, x, y, s);
     felder[i] = {std::trunc(x - s), std::trunc(y - s), std::trunc(x + s), std::trunc(y + s)};
-    d.Koord->Strings[i] = "|1|" + I(x - s) + "|" + I(y - s) + "|" + I(x + s) + "|" + I(y + s) + "|" + I(x) + "|" +
-                          I(y) + "|***" + satz;
+    d.Koord->Strings[i] =
+        "|1|" + I(x - s) + "|" + I(y - s) + "|" + I(x + s) + "|" + I(y + s) + "|" + I(x) + "|" + I(y) + "|***" + satz;
     String k = DateiPipe(2, 6, knoten, I(x));
     d.Knoten->Strings[i] = DateiPipe(2, 7, k, I(y));
     const bool markiert = name == d.Markiert;

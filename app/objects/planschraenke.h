@@ -11,9 +11,9 @@
 struct PlanAbbildung {
   double FaktorX = 100, FaktorY = 100;
   int OffsetX = 0, OffsetY = 0;
-  bool Fit = false;         // fit mode: marks have a fixed radius
-  int Zoom = 100;           // zoom in percent (not in fit mode)
-  int BildBreite = 0;       // width of the unscaled picture
+  bool Fit = false;    // fit mode: marks have a fixed radius
+  int Zoom = 100;      // zoom in percent (not in fit mode)
+  int BildBreite = 0;  // width of the unscaled picture
   double X(double x) const { return x * 0.01 * FaktorX - OffsetX; }
   double Y(double y) const { return y * 0.01 * FaktorY - OffsetY; }
   // Radius of a rack mark.
@@ -26,17 +26,17 @@ struct SpurPlanDaten {
   TStrings* Koord = nullptr;      // click areas: one per rack, the last for the device
   String Punkte;                  // point list "|x|y|..."
   bool oLinien = false, oDuenn = false, oVermeiden = false;
-  String Markiert;                // the marked rack's name
+  String Markiert;  // the marked rack's name
 };
 
 // The topology window's data (page 244).
 struct GelaendePlanDaten {
-  TStrings* Knoten = nullptr;     // node entries "§|name|...| ===> <rack record>"
-  TStrings* Koord = nullptr;      // click areas, index i
+  TStrings* Knoten = nullptr;  // node entries "§|name|...| ===> <rack record>"
+  TStrings* Koord = nullptr;   // click areas, index i
   String Punkte;
   bool oLinien = false, oDuenn = false, oVerbP = false, oVerbL = false, oVerbS = false, oSameS = false,
        oBezeichnung = false, oSchRght = false, oSchOhne = false, oVermeiden = false;
-  String Markiert;                // the marked rack (text up to " (")
+  String Markiert;                    // the marked rack (text up to " (")
   std::vector<TRect> Beschriftungen;  // where the last drawing put the racks' name labels
 };
 

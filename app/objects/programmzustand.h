@@ -3,10 +3,10 @@
 // and the main window's side of this area (ObjekteHost: the device tab's record display, the option
 // groups and a few commands of the window).
 #include "app/foundation/programwindow.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/objects/geraeteanzeige.h"
 #include "app/objects/host.h"
 #include "app/objects/state/devicelist.h"
-#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/objects/state/racks.h"
 
 namespace objekte {

@@ -1,8 +1,8 @@
 // Rack address selection.
 #include "app/objects/schrankadresse.h"
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/pipe.h"
 #include "app/objects/programmzustand.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"

@@ -1,13 +1,13 @@
 #include "app/objects/schrankbild.h"
 
 #include "app/foundation/farben.h"
-#include "app/foundation/zeitstempel.h"
 #include "app/foundation/programwindow.h"
+#include "app/foundation/zeitstempel.h"
 #include "app/objects/bilddateien.h"
 #include "app/objects/schrankprogramm.h"
 #include "app/objects/schrankzustand.h"
-#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/core/files.h"
+#include "platform/vcl/core/sysutils.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -71,8 +71,9 @@ bool SchrankZoom(int Modus, const String& Schrank, TObject* Grid) {
   try {
     const String n = g->Name();
     if (Modus > 0 && n != "frm1_grd3_Schrank" && n != "frm14_grd6_Schrank" && n != "frm27_grd2_Schrank")
-      ShowMessage("Bitte warten Sie, bis die Grafik extern aufgerufen wird.\r\rEventuelles Flackern ist normal und "
-                  "keine Störung.");
+      ShowMessage(
+          "Bitte warten Sie, bis die Grafik extern aufgerufen wird.\r\rEventuelles Flackern ist normal und "
+          "keine Störung.");
     TBitmap bild;
     Screen->Cursor = crHourGlass;
     SchrankBild(g, bild);

@@ -5,11 +5,11 @@
 #include <tuple>
 #include <vector>
 
-#include "app/foundation/pipe.h"
+#include "app/foundation/byname.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/foundation/byname.h"
 #include "app/objects/programmzustand.h"
 #include "app/objects/schrankadresse.h"
 #include "app/reports/exportformate.h"
@@ -140,8 +140,8 @@ std::vector<Gepatcht> GepatchteGeraete(const String& schrank, bool debug) {
   for (int r = 1; r < liste->RowCount; ++r) {
     if (r % schritt == 0) BalkenAnzeige(1, r, 0, "");
     const String rec = liste->Cells[0][r];
-    const String alle = "|" + StringReplace(DateiPipe(1, 9, rec, "") + "," + DateiPipe(1, 8, rec, ""), ",", "|",
-                                            rfReplaceAll) + "|";
+    const String alle =
+        "|" + StringReplace(DateiPipe(1, 9, rec, "") + "," + DateiPipe(1, 8, rec, ""), ",", "|", rfReplaceAll) + "|";
     Gepatcht g;
     for (int i = 1; i <= 25; ++i) {
       const String teil = DateiPipe(1, i, alle, "");
@@ -168,8 +168,7 @@ class Bericht {
  public:
   Bericht(int modus, const String& satz, TRichEdit* re) : modus_(modus), satz_(satz), re_(re) {}
 
-  void Schreiben(const String& filter, const std::vector<String>& eintraege,
-                 const std::vector<Gepatcht>& geraete) {
+  void Schreiben(const String& filter, const std::vector<String>& eintraege, const std::vector<Gepatcht>& geraete) {
     Kopf();
     Tabs({30, 150, 350, 1000});
     if (modus_ == 1 || modus_ == 2) Plaetze(eintraege);
@@ -280,8 +279,8 @@ class Bericht {
       const String ltg = DateiPipe(1, 7, e, "");
       const TColor farbe = k % 4 < 2 ? kBlau : kNavy;
       const int stil = k % 2 == 0 ? kNormal : kUnterstrichen;
-      const String zeile = modus_ == 5 ? he + "\t" + typ + "\t" + name + "\t" + ltg + "\t\t"
-                                       : he + "\t" + typ + "\t" + name + "\t\t\t";
+      const String zeile =
+          modus_ == 5 ? he + "\t" + typ + "\t" + name + "\t" + ltg + "\t\t" : he + "\t" + typ + "\t" + name + "\t\t\t";
       Zeile(0, farbe, 8, "", stil, zeile + " ");
       if (modus_ == 6 && !ltg.empty()) PortLeitungen(ltg, farbe, stil);
       if (modus_ == 7 && typ.find('_') != String::npos) PortGeraete(schrank, name, geraete, farbe, stil);
@@ -314,7 +313,7 @@ class Bericht {
         if (a.compare(0, praefix.size(), praefix) != 0) continue;
         const String port = a.substr(praefix.size());
         zeilen.Add(Einfuegen("   " + String(135, ' ') + " ",
-                                   {{port, 10, 5}, {g.Name, 28, 15}, {g.Typ, 35, 44}, {g.Standort, 50, 80}}));
+                             {{port, 10, 5}, {g.Name, 28, 15}, {g.Typ, 35, 44}, {g.Standort, 50, 80}}));
       }
     zeilen.Sort();
     for (int i = 0; i < zeilen.Count; ++i) Zeile(0, farbe, 8, "", stil, "\t" + zeilen.Strings[i]);

@@ -5,18 +5,18 @@
 
 #include <memory>
 
-#include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/oeffner.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/objects/programmzustand.h"
-#include "platform/vcl/forms/comctrls.h"
-#include "platform/vcl/forms/lists.h"
-#include "platform/vcl/forms/stdctrls.h"
-#include "platform/vcl/forms/richedit.h"
 #include "app/objects/schrankzustand.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
 
 RackAnsichtStatus RackAnsicht;
 
@@ -39,8 +39,8 @@ rackdraw::Komponente AusDatenbank(const String& name) {
   if (it != RackAnsicht.Komponenten.end()) return {it->second, false};
   ProgramWindow& f = objekte::Programm();
   const String q = f.zHochkomma;
-  const String sql = "SELECT * FROM " + q + "ak_komponenten" + q + " WHERE " + q + "01_Bezeichnung" + q +
-                     " = " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
+  const String sql = "SELECT * FROM " + q + "ak_komponenten" + q + " WHERE " + q + "01_Bezeichnung" + q + " = " +
+                     EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
   const String text = Trim(DB_TabelleLesen(5, 1, sql, "|", f.StatusLog()));
   String satz;
   if (text == "sql_error" || text == "db_fehler" || text == "sql_befehl?")
@@ -163,7 +163,8 @@ void GeraeteInfoZeigen(TStaticText* l, const TStringGrid* g, const TRect& zelle,
 }  // namespace rackprogram
 
 bool SchrankZeichnen(int Modus, const String& Satz, TStringGrid* Grid, const TStrings* Liste) {
-  return rackdraw::SchrankFuellen(Modus, Satz, Grid, Liste, rackprogram::PortText(Grid), objekte::Host().Schrankoptionen().iHEHoehe);
+  return rackdraw::SchrankFuellen(Modus, Satz, Grid, Liste, rackprogram::PortText(Grid),
+                                  objekte::Host().Schrankoptionen().iHEHoehe);
 }
 
 namespace {
@@ -187,8 +188,8 @@ rackdraw::Ziel ZielFuer(TStringGrid* g, int col, int row) {
 
 }  // namespace
 
-void GridZeichnen(const String& Markiert, int ACol, int ARow, int Left, int Top, int Right, int Bottom,
-                  bool Selected, TStringGrid* Grid) {
+void GridZeichnen(const String& Markiert, int ACol, int ARow, int Left, int Top, int Right, int Bottom, bool Selected,
+                  TStringGrid* Grid) {
   // A paint pass starts with the top left cell: components are read afresh for it.
   if (ACol == 0 && ARow == 0) RackAnsicht.Komponenten.clear();
   Geschuetzt("Schrankgrafik::GridZeichnen()", 0, [&] {
@@ -209,7 +210,7 @@ int PanelZeichnen(int, int Ports, int Art, int ACol, int ARow, int Left, int Top
 int PanelZeichnen_AK(int, int, const String& Eintrag, int ACol, int ARow, int Left, int Top, int Right, int Bottom,
                      TStringGrid* Grid) {
   return Geschuetzt("Schrankgrafik::PanelZeichnen_AK()", 0, [&] {
-    return rackdraw::KomponenteMalen(rackprogram::UmgebungFuer(Grid), ZielFuer(Grid, ACol, ARow), Eintrag, Left,
-                                     Top, Right, Bottom);
+    return rackdraw::KomponenteMalen(rackprogram::UmgebungFuer(Grid), ZielFuer(Grid, ACol, ARow), Eintrag, Left, Top,
+                                     Right, Bottom);
   });
 }

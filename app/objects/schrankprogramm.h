@@ -2,8 +2,8 @@
 // The rack drawing engine as the program's windows call it: every function takes the grid of a
 // rack view and reads the main window's rack settings; the engine itself (schrankzeichnung/) gets them as
 // parameters.
-#include "app/objects/schrankzeichnung/schrankzeichnung.h"
 #include "app/objects/schrankzeichnung/formen.h"
+#include "app/objects/schrankzeichnung/schrankzeichnung.h"
 
 class TStaticText;
 class TStrings;
@@ -13,8 +13,8 @@ class TStrings;
 bool SchrankZeichnen(int Modus, const String& Satz, TStringGrid* Grid, const TStrings* Liste = nullptr);
 // Paints cell (ACol, ARow) of a rack grid into its rectangle on the grid's canvas. Marked: the
 // panel to frame ("" = the name in cell (8,1)).
-void GridZeichnen(const String& Markiert, int ACol, int ARow, int Left, int Top, int Right, int Bottom,
-                  bool Selected, TStringGrid* Grid);
+void GridZeichnen(const String& Markiert, int ACol, int ARow, int Left, int Top, int Right, int Bottom, bool Selected,
+                  TStringGrid* Grid);
 // Passive panel and active component of a row, on the grid's canvas.
 int PanelZeichnen(int Modus, int Ports, int Art, int ACol, int ARow, int Left, int Top, int Right, int Bottom,
                   TStringGrid* Grid);

@@ -6,9 +6,9 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/richedit.h"
 
 namespace patches {
 

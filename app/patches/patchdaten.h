@@ -11,7 +11,7 @@
 
 namespace patches {
 
-inline constexpr int kZeilen = 25;        // socket row + 24 patch rows
+inline constexpr int kZeilen = 25;  // socket row + 24 patch rows
 inline constexpr const char* kGeraeteport = "[Geräteport]";
 
 struct Eintrag {
@@ -66,10 +66,10 @@ std::vector<String> Nummernports(const String& typ);
 // ---- Check against other devices --------------------------------------------------------------
 
 struct Pruefergebnis {
-  String Datensatz;   // the other device's object record (without FELD_ID), "" when none
-  String Feld;        // "Dose" or "Patches"
-  String Suchform;    // the search form that hit, else the last one tried
-  String Fehler;      // "db_fehler" / "sql_error" when the check could not run
+  String Datensatz;  // the other device's object record (without FELD_ID), "" when none
+  String Feld;       // "Dose" or "Patches"
+  String Suchform;   // the search form that hit, else the last one tried
+  String Fehler;     // "db_fehler" / "sql_error" when the check could not run
 };
 
 // The candidate rows of one device: key, name, socket entry, patch list.

@@ -10,8 +10,8 @@
 namespace schrank {
 
 constexpr int kFeldName = 1, kFeldHE = 2, kFeldLayout = 40, kFeldSchutz = 41;
-constexpr int kNeueFelder = 120;     // fields of a new rack record
-constexpr int kMaxEintraege = 998;   // panel entries read from a layout string
+constexpr int kNeueFelder = 120;    // fields of a new rack record
+constexpr int kMaxEintraege = 998;  // panel entries read from a layout string
 constexpr int kMaxHE = 99;
 
 // The record of a new rack of `he` height units (1..99): 120 fields, an empty layout of two slots
@@ -35,9 +35,9 @@ String TypMitPorts(const String& typ, int anzahl);
 // Field 4 split at its last "_" into type and port count ("Ports_144" -> "Ports", 144); a type whose
 // tail is no number ("USV_Notstrom") stays whole with count 0.
 void TypTeilen(const String& feld, String& typ, int& anzahl);
-bool IstAktiv(const String& typ);   // "Aktive_K..."
-bool IstLeer(const String& typ);    // "[leer]"
-bool HatPorts(const String& typ);   // LWL, Switch, Hub, Ports, Router
+bool IstAktiv(const String& typ);  // "Aktive_K..."
+bool IstLeer(const String& typ);   // "[leer]"
+bool HatPorts(const String& typ);  // LWL, Switch, Hub, Ports, Router
 // Slots that an entry of this type and half flag covers; also the row height factor of the layout
 // grid: an active component 2 x its height units (at least 1; a type without "HE" counts half a
 // unit), "[leer]" or a half panel 1, a whole panel 2. -1 when the component's height is no number.

@@ -6,8 +6,8 @@
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
@@ -108,7 +108,8 @@ bool SchrankListe(const String& spalte, bool absteigend, std::vector<String>& ze
     TSQLQuery* q = abfrage.get();
     q->Close();
     // No values: the plain text protocol, which reads large rows faster than a prepared statement.
-    q->SQL->Text = "SELECT * FROM " + Tabelle() + " ORDER BY " + QuoteIdentifier(sortiert) + (absteigend ? " DESC" : " ASC");
+    q->SQL->Text =
+        "SELECT * FROM " + Tabelle() + " ORDER BY " + QuoteIdentifier(sortiert) + (absteigend ? " DESC" : " ASC");
     q->Open();
     for (; !q->Eof; q->Next()) zeilen.push_back(Zeile(q, 1));
     q->Close();
@@ -165,8 +166,7 @@ bool NameVorhanden(const String& name, bool& fehler) {
   }
 }
 
-Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String& computer, String& sperre,
-                        bool neu) {
+Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String& computer, String& sperre, bool neu) {
   const String name = DateiPipe(1, kFeldName, satz, "!!");
   bool fehler = false;
   if (FremdGesperrt(name, benutzer, computer, sperre, fehler)) return Ablage::Gesperrt;
@@ -195,8 +195,8 @@ Ablage SchrankLoeschen(const String& name, const String& benutzer, const String&
   if (FremdGesperrt(name, benutzer, computer, sperre, fehler)) return Ablage::Gesperrt;
   if (fehler) return Ablage::Fehler;
   return Ergebnis(DB_RecordFunktion(5, 0, "schraenke", kSchluessel, "|" + name + "|", Program()->StatusLog(),
-                                   Waechter(benutzer, computer)),
-                 name, sperre);
+                                    Waechter(benutzer, computer)),
+                  name, sperre);
 }
 
 String JournalSpeichern(const String& verb, const String& name, bool ok) {

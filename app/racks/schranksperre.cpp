@@ -2,8 +2,8 @@
 #include "app/racks/schranksperre.h"
 
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/objects/datensaetze.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
@@ -90,8 +90,7 @@ Sperre SperreSetzen(const String& name, const String& neu, const String& benutze
   return Tauschen(name, gefunden, neu, gefunden);
 }
 
-Sperre SperreLoeschen(const String& name, const String& benutzer, const String& computer, bool alle,
-                      String& gefunden) {
+Sperre SperreLoeschen(const String& name, const String& benutzer, const String& computer, bool alle, String& gefunden) {
   bool vorhanden = false;
   if (!Holen(name, gefunden, vorhanden) || !vorhanden) return Sperre::Fehler;
   if (!alle && !SperreFrei(gefunden) && !SperreEigen(gefunden, benutzer, computer)) return Sperre::Fremd;

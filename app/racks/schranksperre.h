@@ -26,7 +26,6 @@ Sperre SperreSetzen(const String& name, const String& neu, const String& benutze
                     String& gefunden);
 // Writes "<kein Schutz vorhanden>": with `alle` whatever lock stands there (the manual clear),
 // otherwise only this workstation's own lock (Fremd when another holds it).
-Sperre SperreLoeschen(const String& name, const String& benutzer, const String& computer, bool alle,
-                      String& gefunden);
+Sperre SperreLoeschen(const String& name, const String& benutzer, const String& computer, bool alle, String& gefunden);
 
 }  // namespace schrank

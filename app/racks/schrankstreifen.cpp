@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/sysutils.h"
@@ -35,7 +35,7 @@ void Eintraege(std::string_view satz, std::vector<std::string_view>& out) {
   for (int feld : {8, 9}) {
     const std::string_view t = PipeFieldView(satz, feld, true);
     size_t start = 0;
-    for (size_t p = t.find(','); ; p = t.find(',', start)) {
+    for (size_t p = t.find(',');; p = t.find(',', start)) {
       out.push_back(t.substr(start, (p == std::string_view::npos ? t.size() : p) - start));
       if (p == std::string_view::npos) break;
       start = p + 1;
@@ -78,7 +78,8 @@ std::map<String, String> PortListen(const std::vector<String>& Schraenke, const 
     if (fa == farben.end()) fa = farben.emplace(typ, Farbe ? DateiPipe(1, 1, Farbe(typ), "") : String("0")).first;
     String teil;
     for (size_t k = 0; k < felder.size() && k < 25; ++k)
-      if (!felder[k].empty()) teil.append(felder[k]).append(",").append(fa->second).append(",").append(name).append("|");
+      if (!felder[k].empty())
+        teil.append(felder[k]).append(",").append(fa->second).append(",").append(name).append("|");
     for (String* z : ziele) z->append(teil);
   }
   return listen;

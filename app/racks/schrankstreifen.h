@@ -58,7 +58,8 @@ std::vector<int> Oben(const std::vector<int>& Hoehen, bool AbBoden);
 
 // Brings every grid to the given left column and top row, each clamped to its own last column and
 // row; `Zwischen` runs after each grid.
-void Parallel(const std::vector<TStringGrid*>& Grids, int LeftCol, int TopRow, const std::function<void()>& Zwischen = {});
+void Parallel(const std::vector<TStringGrid*>& Grids, int LeftCol, int TopRow,
+              const std::function<void()>& Zwischen = {});
 
 // The grids' left edges from `Breite` (strip k at 5 + (k - 1) x Breite, its button there, its title
 // 22 further and 23 narrower than the grid); with `NurSchrank` the drawing column takes the width.

@@ -35,7 +35,7 @@ String Standardmaske(int modus) {
     case 4: setze(13); break;
     case 5: setze(14); break;
     default: for (int p : {2, 4, 5, 13, 14}) setze(p);
-    // clang-format on
+      // clang-format on
   }
   return m;
 }

@@ -41,9 +41,9 @@ struct Code {
 
 std::vector<Code> Codes() {
   std::vector<Code> c;
-  const char* geraet[] = {"G_NAM", "G_TYP", "G_INV", "G_ORT", "G_BER", "G_ZIM", "G_JPG", "G_PAT",
-                          "G_DOS", "G_MAC", "G_SUB", "G_TCP", "G_ANS", "G_SPO", "G_SNR", "G_FR1",
-                          "G_FR2", "G_FR3", "G_FR4", "G_BEM", "G_BEN", "G_DAT", "G_FR5", "G_FR6", "G_FR7"};
+  const char* geraet[] = {"G_NAM", "G_TYP", "G_INV", "G_ORT", "G_BER", "G_ZIM", "G_JPG", "G_PAT", "G_DOS",
+                          "G_MAC", "G_SUB", "G_TCP", "G_ANS", "G_SPO", "G_SNR", "G_FR1", "G_FR2", "G_FR3",
+                          "G_FR4", "G_BEM", "G_BEN", "G_DAT", "G_FR5", "G_FR6", "G_FR7"};
   for (int i = 0; i < 25; ++i) c.push_back({geraet[i], i + 1});
   for (int n = 1; n <= 30; ++n) c.push_back({Format("G_F%2.2d", n), 25 + n});
   c.push_back({"DATE_", 0});
@@ -132,11 +132,16 @@ void VorlageFuellen(TRichEdit* Ziel, const String& Datensatz, const String& Tite
   const TSearchTypes art = TSearchTypes() << stMatchCase;
   for (const Code& c : Codes()) {
     String wert;
-    if (c.Feld > 0) wert = Trim(PipeFeld(felder, static_cast<size_t>(c.Feld)));
-    else if (c.Feld < 0) wert = Trim(PipeFeld(titel, static_cast<size_t>(-c.Feld)));
-    else if (c.Marke == "DATE_") wert = Datum;
-    else if (c.Marke == "TIME_") wert = Zeit;
-    else wert = Trim(PipeFeld(abteilung, static_cast<size_t>(c.Marke[4] - '0')));
+    if (c.Feld > 0)
+      wert = Trim(PipeFeld(felder, static_cast<size_t>(c.Feld)));
+    else if (c.Feld < 0)
+      wert = Trim(PipeFeld(titel, static_cast<size_t>(-c.Feld)));
+    else if (c.Marke == "DATE_")
+      wert = Datum;
+    else if (c.Marke == "TIME_")
+      wert = Zeit;
+    else
+      wert = Trim(PipeFeld(abteilung, static_cast<size_t>(c.Marke[4] - '0')));
     const String marke = "<" + c.Marke + ">";
     // Each search starts behind the text the previous replacement inserted, so a value that holds
     // its own mark is not replaced again.
@@ -239,8 +244,11 @@ void VorlagenMenueKlick(TObject* Sender) {
     const String datei = p.VorlagenPfad + Trim(Copy(item->Caption(), 4, 10000)) + ".rtf";
     const int tag = item->Tag;
     if (p.Debug) DatenMelden(Datenmeldung::Hinweis("Menü-ID: " + IntToStr(tag) + " = " + datei));
-    if (tag <= 50) Vorlagen(3, 0, datei, "", nullptr);
-    else if (tag <= 100) VorlageAlleGeraete(datei);
-    else if (tag <= 150) Vorlagen(2, 0, datei, "", nullptr);
+    if (tag <= 50)
+      Vorlagen(3, 0, datei, "", nullptr);
+    else if (tag <= 100)
+      VorlageAlleGeraete(datei);
+    else if (tag <= 150)
+      Vorlagen(2, 0, datei, "", nullptr);
   });
 }

@@ -122,7 +122,8 @@ void HTMLSeite(TStringList& liste, const String& zThema, const String& datei, co
     if ((k + 1) % schritt == 0) BalkenAnzeige(1, k + 1, 0, "");
     String z = liste.Strings[k];
     if (z.empty() || z[0] != '|') z = "|" + z + "|";
-    b.Add(k == 0 && kopf ? " <tr bgcolor=\"#DDEEFF\" style=\"" + stil + "darkblue\";>" : String(" <tr bgcolor=\"#FFFFFF\">"));
+    b.Add(k == 0 && kopf ? " <tr bgcolor=\"#DDEEFF\" style=\"" + stil + "darkblue\";>"
+                         : String(" <tr bgcolor=\"#FFFFFF\">"));
     HTMLZellen(&b, spalten, HTMLForm(z));
     b.Add(" </tr>");
     b.Add(" ");
@@ -133,8 +134,8 @@ void HTMLSeite(TStringList& liste, const String& zThema, const String& datei, co
   b.Add("<hr>");
   b.Add("<style=\"font-family:" + h.Schrift + ";  font-size:" + h.Groesse + "px; color:black\";>");
   if (hersteller) {
-    b.Add("<p>" + titel + "     V" + version + ": <a href=\"" + HTMLForm(e.HerstellerWeb) + "\">" +
-          e.HerstellerName + "</a></p>");
+    b.Add("<p>" + titel + "     V" + version + ": <a href=\"" + HTMLForm(e.HerstellerWeb) + "\">" + e.HerstellerName +
+          "</a></p>");
     b.Add("<p>Kontakt zu " + e.HerstellerName + ": ");
     b.Add("<a href=\"mailto:" + HTMLForm(e.HerstellerMail) + "\">" + HTMLForm(e.HerstellerMail) + "</a></p>");
   } else {
@@ -341,8 +342,10 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
     if (!zDatei.empty() && zFileT != zDatei) {
       if (p2 == 2)
         zFileR = zDatei;
-      else if (p2 == 3) zFileH = zDatei;
-      else if (p2 == 4) zFileX = zDatei;
+      else if (p2 == 3)
+        zFileH = zDatei;
+      else if (p2 == 4)
+        zFileX = zDatei;
     }
     const HTMLDaten h = HTMLDatenLesen(p.HTMLDaten);
     HTMLDatenSetzen("|" + h.Schrift + "|" + h.Groesse + "|" + h.TabSchrift + "|" + h.TabGroesse + "|" + h.Rahmen + "|");
@@ -416,15 +419,9 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
         break;
       }
       case 2:
-      case 20:
-        ExportZeigen(zFileT);
-        break;
-      case 30:
-        HTMLSeite(liste, zThema, zFileH, p, h, Regeln.Hersteller);
-        break;
-      case 40:
-        RTFZeigen(zDatei.empty() ? zFileR : zDatei, Geschrieben == zFileT ? zFileT : String(), p);
-        break;
+      case 20: ExportZeigen(zFileT); break;
+      case 30: HTMLSeite(liste, zThema, zFileH, p, h, Regeln.Hersteller); break;
+      case 40: RTFZeigen(zDatei.empty() ? zFileR : zDatei, Geschrieben == zFileT ? zFileT : String(), p); break;
       case 50:
       case 51: {
         TStringList puffer;
@@ -435,8 +432,7 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
         if (p1 == 50) ExportZeigen(zFileX);
         break;
       }
-      default:
-        break;
+      default: break;
     }
     Screen->Cursor = crDefault;
     Application->ProcessMessages();

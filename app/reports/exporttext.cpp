@@ -170,8 +170,7 @@ String Kopfzeile(int art, int modus, int n) {
     case 8:
       return (html ? "Kopfzeile: ja    Rahmen: ja    Spalten: " : "Kopfzeile: Nein  Rahmen: nein  Spalten: ") +
              IntToStr(n) + "    Stil:";
-    default:
-      return String();
+    default: return String();
   }
 }
 
@@ -201,8 +200,7 @@ void RTFKopie(const TStringList& zeilen, const String& datei) {
 
 }  // namespace
 
-String Exportieren(int Art, int Modus, int Listenkopf, const String& zThema, const String& zPara,
-                   TObject* Quelle) {
+String Exportieren(int Art, int Modus, int Listenkopf, const String& zThema, const String& zPara, TObject* Quelle) {
   // The export right is the program's own (Velorin_6 56, the database editor 55).
   ExportRegeln regeln;
   if (BerichtHost* host = Berichthost()) regeln.Recht = host->ExportRecht();
@@ -252,9 +250,7 @@ String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkop
         if (kopf) liste.Insert(0, Kopfzeile(2, Modus, g->ColCount));
         break;
       }
-      case 3:
-        liste.Assign(Als<TMemo>(Quelle)->Lines);
-        break;
+      case 3: liste.Assign(Als<TMemo>(Quelle)->Lines); break;
       case 4:
       case 0: {
         auto* e = Als<TRichEdit>(Quelle);
@@ -280,8 +276,7 @@ String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkop
         if (kopf) liste.Insert(0, Kopfzeile(Art, Modus, g->ColCount));
         break;
       }
-      default:
-        geschrieben = false;
+      default: geschrieben = false;
     }
     // The separated outputs take an option above 8 as their separator's character code.
     const int option = (Modus == 1 || Modus == 11) && Listenkopf > 8 ? Listenkopf : 0;

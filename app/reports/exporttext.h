@@ -15,8 +15,7 @@ class TObject;
 // column-ID list ("|1|3|5|", kind 1 only), a file name, or "".
 // Returns the text file's path; "" when the export right is missing; "ERROR FILE" for a named file
 // that does not exist; "ERROR" after a failure box captioned "FunktionAllgemein.h: Exportieren".
-String Exportieren(int Art, int Modus, int Listenkopf, const String& zThema, const String& zPara,
-                   TObject* Quelle);
+String Exportieren(int Art, int Modus, int Listenkopf, const String& zThema, const String& zPara, TObject* Quelle);
 // The same under another program's rules (app/reports/exportformate.h): its export right, where its
 // column lists start, whether a named ".rtf" file is checked too; the writer gets the rules.
 String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkopf, const String& zThema,

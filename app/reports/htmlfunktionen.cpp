@@ -41,10 +41,10 @@ String DateiAdresse(const String& ziel) {
 
 // The text of a part in HTML form as it was written.
 String HTMLFormZurueck(const String& html) {
-  static const char* const kPaare[][2] = {{"&Auml;", "\xC4"}, {"&auml;", "\xE4"}, {"&Ouml;", "\xD6"},
-                                         {"&ouml;", "\xF6"}, {"&Uuml;", "\xDC"}, {"&uuml;", "\xFC"},
-                                         {"&szlig;", "\xDF"}, {"\xAB", "<"},     {"\xBB", ">"},
-                                         {"&quot;", "\""},    {"&amp;", "&"}};
+  static const char* const kPaare[][2] = {{"&Auml;", "\xC4"},  {"&auml;", "\xE4"}, {"&Ouml;", "\xD6"},
+                                          {"&ouml;", "\xF6"},  {"&Uuml;", "\xDC"}, {"&uuml;", "\xFC"},
+                                          {"&szlig;", "\xDF"}, {"\xAB", "<"},      {"\xBB", ">"},
+                                          {"&quot;", "\""},    {"&amp;", "&"}};
   String s = html;
   for (const auto& p : kPaare) s = StringReplace(s, p[0], p[1], rfReplaceAll);
   return s;
@@ -80,12 +80,8 @@ String LinkUmwandeln(int art, const String& zeile, const String& prefix, TString
   const String ziel = Copy(zeile, start, z - start);
   String html;
   switch (art) {
-    case 4:
-      html = "<A HREF=\"" + DateiAdresse(ziel) + "\">" + AnsiLowerCase(ziel) + "</a>";
-      break;
-    case 5:
-      html = "<A HREF=\"mailto:" + Adresse(ziel) + "\">" + ziel + "</a>";
-      break;
+    case 4: html = "<A HREF=\"" + DateiAdresse(ziel) + "\">" + AnsiLowerCase(ziel) + "</a>"; break;
+    case 5: html = "<A HREF=\"mailto:" + Adresse(ziel) + "\">" + ziel + "</a>"; break;
     case 7: {
       // Only web addresses become links; an address without a scheme is a web address.
       const String schema = Schema(ziel);
@@ -96,8 +92,7 @@ String LinkUmwandeln(int art, const String& zeile, const String& prefix, TString
     }
     case 8: {
       const int s = LastDelimiter("\\/", ziel);
-      html = "<IMG SRC=\"" + DateiAdresse(ziel) +
-             "\" VSPACE=\"0\" HSPACE=\"0\" ALIGN=\"TOP\" BORDER=\"0\" ALT=\"" +
+      html = "<IMG SRC=\"" + DateiAdresse(ziel) + "\" VSPACE=\"0\" HSPACE=\"0\" ALIGN=\"TOP\" BORDER=\"0\" ALT=\"" +
              AnsiLowerCase(ziel.substr(static_cast<size_t>(s))) + "\">";
       puffer->Add("<BR>");
       puffer->Add("Image: " + AnsiLowerCase(ziel));
@@ -108,8 +103,7 @@ String LinkUmwandeln(int art, const String& zeile, const String& prefix, TString
       puffer->Add("<BR>");
       puffer->Add("Gerät: " + AnsiLowerCase(ziel));
       break;
-    default:
-      return zeile;
+    default: return zeile;
   }
   String neu = zeile.substr(0, static_cast<size_t>(a - 1)) + " " + html + " " + zeile.substr(static_cast<size_t>(z));
   if (art == 9) {
@@ -118,8 +112,8 @@ String LinkUmwandeln(int art, const String& zeile, const String& prefix, TString
     } else {
       // The name is the text between the marks as the user wrote it (entities turned back).
       const String name = HTMLFormZurueck(ziel);
-      const String sql = "SELECT * FROM " + QuoteIdentifier(p.ObjektTabelle) + " WHERE `01_Name` = " +
-                         SqlText(name) + " LIMIT 1";
+      const String sql =
+          "SELECT * FROM " + QuoteIdentifier(p.ObjektTabelle) + " WHERE `01_Name` = " + SqlText(name) + " LIMIT 1";
       const String satz = DB_TabelleLesen(55, 0, sql, "|", StatusLog());
       if (!satz.empty() && satz != "sql_error" && satz != "db_fehler")
         GeraeteTabelle(puffer, p, satz);
@@ -222,8 +216,7 @@ void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz) {
   // the first gets the blank entity.
   const String satz = StringReplace(Datensatz, "||", "|&#160;|", rfReplaceAll);
   const int n = Anzahl < 1 ? 1 : Anzahl;
-  for (int i = 1; i <= n; ++i)
-    Puffer->Add("  <td align=\"left\" nowrap > " + DateiPipe(1, i, satz, "!!") + " </td>");
+  for (int i = 1; i <= n; ++i) Puffer->Add("  <td align=\"left\" nowrap > " + DateiPipe(1, i, satz, "!!") + " </td>");
 }
 
 void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz, const String& Ausrichtung) {
@@ -232,8 +225,7 @@ void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz, const Str
     String zelle = DateiPipe(1, i, Datensatz, "!!");  // "!!" reads the value trimmed
     if (zelle.empty()) zelle = "&#160;";
     const int a = StrToIntDef(Trim(DateiPipe(1, i, Ausrichtung, "!!")), 0);
-    Puffer->Add("  <td align=\"" + String(kAusrichtung[a >= 0 && a <= 2 ? a : 0]) + "\" nowrap > " + zelle +
-                " </td>");
+    Puffer->Add("  <td align=\"" + String(kAusrichtung[a >= 0 && a <= 2 ? a : 0]) + "\" nowrap > " + zelle + " </td>");
   }
 }
 

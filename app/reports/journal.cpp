@@ -2,12 +2,12 @@
 
 #include <exception>
 
+#include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/foundation/programwindow.h"
-#include "app/foundation/byname.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -74,8 +74,8 @@ bool BerichtInDB(ProgramWindow* f, const String& benutzer, const String& Text) {
     return false;
   }
   const String version = DateiPipe(1, 1, f->zVersionen, "!!");
-  const String zeile = "|" + ZeitStempel(12, "!!") + "|" + Feldwert(f->ComputerCaption()) + "|" +
-                       Feldwert(benutzer) + "|" + Feldwert(Text) + "|V" + Feldwert(version) + "|";
+  const String zeile = "|" + ZeitStempel(12, "!!") + "|" + Feldwert(f->ComputerCaption()) + "|" + Feldwert(benutzer) +
+                       "|" + Feldwert(Text) + "|V" + Feldwert(version) + "|";
   if (DB_RecordFunktion(101, f->oKeineTexte ? 1 : 0, "berichte", "01_Datum_Zeit", zeile, f->StatusLog()) == 1)
     return true;
   if (f->oDebug && StartTafelVerborgen(f))

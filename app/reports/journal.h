@@ -12,9 +12,9 @@ String BerichtDatei(int Art);
 
 // Type 1 opens the reports folder, type 2 the topic file of Art; type 3 appends the entry Text to
 // the topic file (appended in place with one write, so entries of several workstations in one
-// shared file all stay; a link in the file's place is refused) and to the journal pane. Types 2, 3 and above then insert the row into `berichte` when the
-// user holds right 73 and the database is connected. Type below 1: nothing. Returns false when the
-// file could not be written (after a message box), without connection or when the insert failed.
+// shared file all stay; a link in the file's place is refused) and to the journal pane. Types 2, 3 and above then
+// insert the row into `berichte` when the user holds right 73 and the database is connected. Type below 1: nothing.
+// Returns false when the file could not be written (after a message box), without connection or when the insert failed.
 bool BerichtFunktion(int Typ, int Art, const String& Text);
 
 // The pieces every program's journal shares. BerichtZeile: one entry as the files keep it: Zeit

@@ -4,10 +4,10 @@
 #include "app/reports/programmzugriff.h"
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/programwindow.h"
-#include "app/reports/host.h"
+#include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
+#include "app/reports/host.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -94,9 +94,7 @@ const ByNameTable kByName("programmzugriff.cpp", {
 
 TComponent* Hauptfenster() { return Program() ? Program()->Window() : nullptr; }
 
-TComponent* HauptElement(const char* Name) {
-  return Element<TComponent>(Hauptfenster(), Name);
-}
+TComponent* HauptElement(const char* Name) { return Element<TComponent>(Hauptfenster(), Name); }
 
 TRichEdit* ArbeitsRichEdit(const char* Name) {
   TForm* f = Program() ? Program()->Window() : nullptr;

@@ -19,13 +19,13 @@ struct ProgrammDaten {
   String ProgTitel, Version;  // version text: field 1 of the version list, trimmed
   // Object type: table, plural and singular, column titles and column names of the device list.
   String ObjektTabelle, ObjektMehrzahl, ObjektEinzahl, TGeraete, FeldGeraet, FeldSchrank;
-  String Hochkomma;     // identifier quote of the database settings
-  String Abteilung;     // department record of the templates
-  String FilterText;    // text of the device list's filter box
+  String Hochkomma;   // identifier quote of the database settings
+  String Abteilung;   // department record of the templates
+  String FilterText;  // text of the device list's filter box
   bool Debug = false;
-  bool Verbunden = false;   // status bar panel 5 holds "0"
-  bool Beobachter = false;  // observer mode: no data may be changed
-  bool Koordinaten = false; // window places are stored
+  bool Verbunden = false;    // status bar panel 5 holds "0"
+  bool Beobachter = false;   // observer mode: no data may be changed
+  bool Koordinaten = false;  // window places are stored
   int BalkenSchritt = 1;
   // Export settings.
   String HTMLDaten, ExportPrg, ExportVorl;

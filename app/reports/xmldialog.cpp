@@ -6,15 +6,15 @@
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/reports/exporttext.h"
 #include "app/reports/exportformate.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/programmzugriff.h"
 #include "app/reports/xmlimport.h"
 #include "platform/vcl/core/cp1252.h"
@@ -36,9 +36,8 @@ TForm10* velorin6::Form10 = nullptr;
 
 namespace {
 
-constexpr const char* kAuswahl[] = {"01  Aktueller Mandant",     "02  Mandantenliste",
-                                    "10  Aktuelles Gerät",       "11  Dose und Patchesliste",
-                                    "12  Aktuelle Geräteliste",  "13  Alle Geräte ",
+constexpr const char* kAuswahl[] = {"01  Aktueller Mandant",     "02  Mandantenliste",       "10  Aktuelles Gerät",
+                                    "11  Dose und Patchesliste", "12  Aktuelle Geräteliste", "13  Alle Geräte ",
                                     "20  Aktueller Schrank",     "21  Aktuelle Schrankliste"};
 
 // The dialog's options in kunde.ini [XMLExImp], held as 1 or 0 (after the window's place, the
@@ -95,7 +94,8 @@ void Gruppenfarben(const String& item, TColor& text, TColor& grund) {
     text = clGreen, grund = farbe::kBlassgruen;
   else if (code >= 20 && code <= 29)
     text = clNavy, grund = farbe::kHellblau;
-  else text = clBlack, grund = clWhite;
+  else
+    text = clBlack, grund = clWhite;
 }
 
 TForm* MainForm() { return dynamic_cast<TForm*>(Hauptfenster()); }
@@ -573,7 +573,8 @@ void TForm10::frm10_cb1_AuswahlDrawItem(TWinControl* Control, int Index, TRect R
 void TForm10::frm10_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm10::frm10_tabAuswahlDrawTab()", [&] {
     TColor text = clBlack, grund = clWhite;
-    if (TabIndex == 0) Gruppenfarben(frm10_cb1_Auswahl->Text, text, grund);
+    if (TabIndex == 0)
+      Gruppenfarben(frm10_cb1_Auswahl->Text, text, grund);
     else
       text = farbe::kDunkelgrau, grund = farbe::kSandgrau;
     TTabSheet* seite = TabIndex == 0 ? frm10_tabExport : frm10_tabImport;
@@ -607,8 +608,10 @@ void TForm10::frm10_img2_EditTXTClick(TObject*) {
           "Information", MB_OK | MB_ICONINFORMATION);
       return;
     }
-    if (tag == 0 || tag == 1) DokumentOeffnen(pfad + name);
-    else if (tag == 5) DokumentOeffnen(pfad);
+    if (tag == 0 || tag == 1)
+      DokumentOeffnen(pfad + name);
+    else if (tag == 5)
+      DokumentOeffnen(pfad);
   });
 }
 

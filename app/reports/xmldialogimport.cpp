@@ -2,10 +2,10 @@
 #include <exception>
 #include <fstream>
 
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/stapel.h"
 #include "app/foundation/statusprotokoll.h"
@@ -33,8 +33,8 @@ String Flag(bool b) { return b ? "-1" : "0"; }
 // Observer mode, connection and rights: the import ends before anything is written when one fails.
 bool DarfImportieren(const ProgrammDaten& p) {
   if (!p.Verbunden) {
-    Application->MessageBox("Keine Verbindung zur Datenbank aktiv.\r\rFunktion im Moment nicht möglich!",
-                            "Information", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox("Keine Verbindung zur Datenbank aktiv.\r\rFunktion im Moment nicht möglich!", "Information",
+                            MB_OK | MB_ICONINFORMATION);
     return false;
   }
   if (p.Beobachter) {
@@ -54,9 +54,9 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
   String modulName = "unbekannt";
   auto zusammenfassung = [&] {
     Screen->Cursor = crDefault;
-    Application->MessageBox("Vorgang XML-Importierung beendet.\r\rDaten \t: " + IntToStr(anzahl) +
-                                "\rModul \t: " + modulName,
-                            "Information", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(
+        "Vorgang XML-Importierung beendet.\r\rDaten \t: " + IntToStr(anzahl) + "\rModul \t: " + modulName,
+        "Information", MB_OK | MB_ICONINFORMATION);
     frm10_btn2_Import->Enabled = true;
   };
   try {
@@ -84,12 +84,13 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
     const int zeilenAnzahl = static_cast<int>(alle.size());
     if (zeilenAnzahl < 5) {
       Screen->Cursor = crDefault;
-      Application->MessageBox("Inhalt der Datei nicht ausreichend.\r\rZeilen: " + IntToStr(zeilenAnzahl),
-                              "Information", MB_OK | MB_ICONWARNING);
+      Application->MessageBox("Inhalt der Datei nicht ausreichend.\r\rZeilen: " + IntToStr(zeilenAnzahl), "Information",
+                              MB_OK | MB_ICONWARNING);
       zusammenfassung();
       return;
     }
-    const XMLKopf kopf = XMLKopfLesen(std::vector<String>(alle.begin(), alle.begin() + std::min<size_t>(alle.size(), 9)));
+    const XMLKopf kopf =
+        XMLKopfLesen(std::vector<String>(alle.begin(), alle.begin() + std::min<size_t>(alle.size(), 9)));
     modulName = kopf.ModulName;
     Screen->Cursor = crDefault;
     if (kopf.Modul == 0) {
@@ -163,8 +164,9 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
     if (importiert && kopf.Modul == 1) {
       Screen->Cursor = crDefault;
       const int antwort = Application->MessageBox(
-          IntToStr(anzahl) + " Daten aus der XML-Datei importiert.\r\rWollen Sie diesen Dialog nun beenden und im "
-                             "Reiter\rGeräte/Liste die Geräteliste neu aktualisieren?",
+          IntToStr(anzahl) +
+              " Daten aus der XML-Datei importiert.\r\rWollen Sie diesen Dialog nun beenden und im "
+              "Reiter\rGeräte/Liste die Geräteliste neu aktualisieren?",
           "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION);
       GeraetelisteZeigen();
       if (antwort != IDYES) {
@@ -194,9 +196,8 @@ void TForm10::frm10_btn2_ImportGClick(TObject* Sender) {
     frm10_btn2_ImportG->Tag = 0;
     // Run on its own (its button in debug mode) it makes the reader's checks first.
     if (Sender && !DarfImportieren(ProgrammLesen())) return;
-    frm10_btn2_ImportG->Tag = GeraetSatzImportieren(z, frm10_rtf2_Info, [this](const String& s) {
-      frm10_stbStatus->SimpleText = s;
-    });
+    frm10_btn2_ImportG->Tag =
+        GeraetSatzImportieren(z, frm10_rtf2_Info, [this](const String& s) { frm10_stbStatus->SimpleText = s; });
     if (Sender) {
       BerichteAnhaengen(2, z.zBerichte);
       z.zBerichte.clear();

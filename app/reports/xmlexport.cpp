@@ -31,16 +31,16 @@ String WerteVorbereiten(const String& zeile, const ProgrammDaten& p) {
   String s = p.XMLSonder ? XMLEntitaeten(zeile) : Alle(zeile, "&", "+");
   if (p.XMLCData == 0) {
     for (char& c : s) {
-      if (c == ' ' || c == '/') c = '_';
-      else if (c == '<' || c == '>') c = ' ';
+      if (c == ' ' || c == '/')
+        c = '_';
+      else if (c == '<' || c == '>')
+        c = ' ';
     }
   }
   return s;
 }
 
-bool Ausgelassen(const String& name) {
-  return name.empty() || LowerCase(name) == "frei" || name == "Trenner";
-}
+bool Ausgelassen(const String& name) { return name.empty() || LowerCase(name) == "frei" || name == "Trenner"; }
 
 void Element(TStrings& out, const String& name, const String& wert, bool cdata) {
   if (cdata)
@@ -114,8 +114,10 @@ void XMLDateiSchreiben(const TStrings& Zeilen, const String& zThema, const Strin
       } else {
         String feldname = Trim(PipeFeld(PipeFelder(Zeilen.Strings[k]), 1));
         for (char& c : feldname) {
-          if (c == ' ' || c == '/') c = '_';
-          else if (c == '<' || c == '>') c = ' ';
+          if (c == ' ' || c == '/')
+            c = '_';
+          else if (c == '<' || c == '>')
+            c = ' ';
         }
         const String wert = Trim(PipeFeld(felder, 2));
         if (Ausgelassen(feldname) || wert.empty()) continue;

@@ -10,20 +10,20 @@
 #include <utility>
 
 #include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/literale.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/stapel.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
+#include "app/reports/berichtzustand.h"
 #include "app/reports/htmlfunktionen.h"
 #include "app/reports/journal.h"
 #include "app/reports/pipefelder.h"
 #include "app/reports/programmzugriff.h"
-#include "app/reports/berichtzustand.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"
@@ -192,15 +192,18 @@ bool XMLSaetzeLesen(const std::vector<std::string_view>& Zeilen, const XMLKopf& 
         satz.Text.append(wert).append("|");
         if (Haelt(wert, '\x8F', '\x90'))
           for (size_t c = von; c < satz.Text.size(); ++c) {
-            if (satz.Text[c] == '\x8F') satz.Text[c] = '\r';
-            else if (satz.Text[c] == '\x90') satz.Text[c] = '\n';
+            if (satz.Text[c] == '\x8F')
+              satz.Text[c] = '\r';
+            else if (satz.Text[c] == '\x90')
+              satz.Text[c] = '\n';
           }
       }
       continue;
     }
     if (!drin) {
       // A record tag that shares its line with more is no layout the export writes.
-      if (t.starts_with(anfang) || t.starts_with(ende)) return fehler(i, "Datensatzmarke steht nicht allein auf der Zeile");
+      if (t.starts_with(anfang) || t.starts_with(ende))
+        return fehler(i, "Datensatzmarke steht nicht allein auf der Zeile");
       continue;
     }
     if (t.empty()) continue;
@@ -339,7 +342,9 @@ String NeueWerte(const Geraetsatz& g, const Literale& l) {
   std::vector<std::string_view> neu(std::max<size_t>(g.spaltenAnzahl, 55) + 1);
   const String zeit = ZeitStempel(1, "!!") + " > Automatisch";
   neu[1] = g.name;
-  neu[2] = "Unbekannt (?" "?)";
+  neu[2] =
+      "Unbekannt (?"
+      "?)";
   neu[14] = "Sonstiges (SON)";
   neu[20] = "Per XML-Import neu erzeugt";
   neu[21] = "Automatisch";
@@ -486,8 +491,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
   const String tabelle = p.Hochkomma + p.ObjektTabelle + p.Hochkomma;
   if (!IsPlainIdentifier(p.ObjektTabelle)) throw Exception("Ungültiger Tabellenname: " + p.ObjektTabelle);
 
-  const String suche =
-      "SELECT * FROM " + tabelle + " WHERE `01_Name` = " + SqlText(name) + " LIMIT 1";
+  const String suche = "SELECT * FROM " + tabelle + " WHERE `01_Name` = " + SqlText(name) + " LIMIT 1";
   const String db = DB_TabelleLesen(55, 0, suche, "|", Info);
   if (p.Debug) DatenMelden(Datenmeldung::Hinweis("Daten zurück zDB:\r\r" + db));
   if (db == "sql_error" || db == "db_fehler") {
@@ -543,8 +547,10 @@ class Zeilenpuffer {
  public:
   Zeilenpuffer(TRichEdit* info, bool halten) : info_(info), halten_(halten) {}
   void Zeile(TColor farbe, const String& text, int leer = 0) {
-    if (!halten_) ::Zeile(info_, farbe, text, leer);
-    else z_.push_back({leer, farbe, text, true});
+    if (!halten_)
+      ::Zeile(info_, farbe, text, leer);
+    else
+      z_.push_back({leer, farbe, text, true});
   }
   size_t Platz() {
     z_.push_back({0, clBlack, String(), false});
@@ -595,13 +601,14 @@ bool NamensspalteLesen(const ProgrammDaten& p, Namensspalte& n) {
   try {
     TSQLQuery q;
     q.SQLConnection = Program()->frm1_sqlConnect1;
-    q.Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME, @@max_allowed_packet, (SELECT s.COLUMN_NAME FROM "
-           "information_schema.COLUMNS s WHERE s.TABLE_SCHEMA = DATABASE() AND s.TABLE_NAME = ? AND "
-           "s.ORDINAL_POSITION = 62), (SELECT GROUP_CONCAT(k.COLUMN_NAME) FROM information_schema.STATISTICS k "
-           "WHERE k.TABLE_SCHEMA = DATABASE() AND k.TABLE_NAME = ? AND k.INDEX_NAME = 'PRIMARY') "
-           "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND "
-           "COLUMN_NAME = '01_Name'",
-           {TParamValue(p.ObjektTabelle), TParamValue(p.ObjektTabelle), TParamValue(p.ObjektTabelle)});
+    q.Open(
+        "SELECT CHARACTER_SET_NAME, COLLATION_NAME, @@max_allowed_packet, (SELECT s.COLUMN_NAME FROM "
+        "information_schema.COLUMNS s WHERE s.TABLE_SCHEMA = DATABASE() AND s.TABLE_NAME = ? AND "
+        "s.ORDINAL_POSITION = 62), (SELECT GROUP_CONCAT(k.COLUMN_NAME) FROM information_schema.STATISTICS k "
+        "WHERE k.TABLE_SCHEMA = DATABASE() AND k.TABLE_NAME = ? AND k.INDEX_NAME = 'PRIMARY') "
+        "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND "
+        "COLUMN_NAME = '01_Name'",
+        {TParamValue(p.ObjektTabelle), TParamValue(p.ObjektTabelle), TParamValue(p.ObjektTabelle)});
     if (q.Eof) return false;
     n.zeichensatz = q.Fields[0]->AsString;
     n.sortierung = q.Fields[1]->AsString;
@@ -635,7 +642,8 @@ std::vector<Befund> NamenSuchen(const String& tabelle, const Namensspalte& n, co
     // The names as one table of values, turned into the name column's character set and collation
     // once; the first position of each name among the batch's equal names by a window.
     String sql = "WITH v (i, name) AS (VALUES ";
-    for (size_t i = 0; i < namen.size(); ++i) sql += (i ? ", (" : "(") + std::to_string(i) + ", " + SqlText(namen[i]) + ")";
+    for (size_t i = 0; i < namen.size(); ++i)
+      sql += (i ? ", (" : "(") + std::to_string(i) + ", " + SqlText(namen[i]) + ")";
     sql += "), n AS (SELECT i, CONVERT(name USING " + n.zeichensatz + ") COLLATE " + n.sortierung +
            " AS name FROM v), e AS (SELECT i, name, MIN(i) OVER (PARTITION BY name) AS erste FROM n)";
     const String schutz = IsPlainIdentifier(n.schutz) ? "g." + QuoteIdentifier(n.schutz) : String("''");
@@ -691,8 +699,8 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
   int anzahl = 0;
   const ProgrammDaten p = Lauf.Zusammen ? ProgrammLesen() : ProgrammDaten();
   Namensspalte spalte;
-  const bool zusammen =
-      Lauf.Zusammen && Lauf.Geraete && !Lauf.Frage && IsPlainIdentifier(p.ObjektTabelle) && NamensspalteLesen(p, spalte);
+  const bool zusammen = Lauf.Zusammen && Lauf.Geraete && !Lauf.Frage && IsPlainIdentifier(p.ObjektTabelle) &&
+                        NamensspalteLesen(p, spalte);
   const String tabelle = zusammen ? Tabelle(p) : String();
   Zeilenpuffer zeilen(Info, zusammen);
   const auto spaltenListe = SpaltenLesen(z.zXMLFelder);
@@ -761,7 +769,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
   };
   auto einzeln = [&](const Wartend& w) { return EinzelAenderung(tabelle, w.name, namen, w.werte, w.felder, literale); };
   std::vector<Wartend> wartend;
-  String kopf;                  // "INSERT INTO <table> (<columns>) VALUES " of the waiting new devices
+  String kopf;  // "INSERT INTO <table> (<columns>) VALUES " of the waiting new devices
   size_t laenge = 0, neue = 0;
   // A present device written: its line and count, as the single step ends it.
   auto geaendert = [&](const Wartend& w) {
@@ -930,7 +938,8 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
                 static_cast<long long>(kopf.size() + laenge + werte.size()) > spalte.paket / 2)
               if (!schreiben()) return laufEnde();
             kopf = vorne;
-            if (Lauf.Status) Lauf.Status(" " + kopf.substr(0, 200) + werte.substr(0, 200 - std::min<size_t>(kopf.size(), 200)));
+            if (Lauf.Status)
+              Lauf.Status(" " + kopf.substr(0, 200) + werte.substr(0, 200 - std::min<size_t>(kopf.size(), 200)));
             if (!warten({String(g.name), std::move(werte), zeilen.Platz(), true, -1, {}, 0})) return laufEnde();
             continue;
           }
@@ -943,7 +952,8 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
             continue;
           }
           if (!z.oVorhanden) {
-            zeilen.Zeile(clRed, "Status Gerät \t: Gerät >" + String(g.name) + "< ist bereits vorhanden und wird nicht überschrieben.");
+            zeilen.Zeile(clRed, "Status Gerät \t: Gerät >" + String(g.name) +
+                                    "< ist bereits vorhanden und wird nicht überschrieben.");
             continue;
           }
           if (!g.felder.empty() && spalte.feldIdSchluessel) {
@@ -955,7 +965,8 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
             if (static_cast<long long>(kopf.size() + laenge + bytes) > spalte.paket / 2)
               if (!schreiben()) return laufEnde();
             if (Lauf.Status)
-              Lauf.Status(" " + EinzelAenderung(tabelle, w.name, namen, w.werte, w.felder, literale, 200).substr(0, 200));
+              Lauf.Status(" " +
+                          EinzelAenderung(tabelle, w.name, namen, w.werte, w.felder, literale, 200).substr(0, 200));
             w.platz = zeilen.Platz();
             laenge += bytes;
             if (!warten(std::move(w))) return laufEnde();

@@ -20,9 +20,9 @@ class Transaktion;
 struct XMLKopf {
   bool CData = false;
   bool Sonder = false;
-  int Modul = 0;                    // 1 devices, 2 lines, 3 tenants, 4 racks, 0 unknown
-  String ModulName = "unbekannt";   // "Gerät", "Leitung", "Mandant", "Schrank"
-  String Element;                   // record element: "gerät", "leitung", "mandant", "schrank"
+  int Modul = 0;                   // 1 devices, 2 lines, 3 tenants, 4 racks, 0 unknown
+  String ModulName = "unbekannt";  // "Gerät", "Leitung", "Mandant", "Schrank"
+  String Element;                  // record element: "gerät", "leitung", "mandant", "schrank"
 };
 XMLKopf XMLKopfLesen(const std::vector<String>& Zeilen);
 

@@ -70,8 +70,12 @@ struct Werte {
 };
 
 Werte EigeneWerte(ProgramWindow* f, const String& name, const String& adresse) {
-  return {name, DateiPipe(1, 1, f->zAktBenutzer, "!!"), f->OnlineSince(),
-          DateiPipe(1, f->iVersion + 1, f->zVersionen, "!!"), f->zProgPfad, adresse};
+  return {name,
+          DateiPipe(1, 1, f->zAktBenutzer, "!!"),
+          f->OnlineSince(),
+          DateiPipe(1, f->iVersion + 1, f->zVersionen, "!!"),
+          f->zProgPfad,
+          adresse};
 }
 
 String Datensatz(const Werte& w) {
@@ -113,20 +117,23 @@ String Clienten(int Modus, int Reserviert, const String& Text, TStrings* Liste) 
   (void)Text;
   String ergebnis;
   // Counting and listing report their own failures under the same caption.
-  RunGuarded("FunktionAllgemein: Clienten()", [&] {
-    ProgramWindow* f = Program();
-    const String name = ::Clienten(0);
-    const String adresse = IPAdresse();
-    Beschriften(f, name, adresse);
-    if (Modus == 0) {
-      ergebnis = name;
-    } else if (Modus == 1) {
-      if (!f) throw Exception("Clienten: kein Hauptfenster");
-      ergebnis = Schreiben(f, name, adresse);
-    } else if (Modus == 2 || Modus == 3) {
-      ergebnis = ::Clienten(Modus, Liste);
-    }
-  }, MB_OK);
+  RunGuarded(
+      "FunktionAllgemein: Clienten()",
+      [&] {
+        ProgramWindow* f = Program();
+        const String name = ::Clienten(0);
+        const String adresse = IPAdresse();
+        Beschriften(f, name, adresse);
+        if (Modus == 0) {
+          ergebnis = name;
+        } else if (Modus == 1) {
+          if (!f) throw Exception("Clienten: kein Hauptfenster");
+          ergebnis = Schreiben(f, name, adresse);
+        } else if (Modus == 2 || Modus == 3) {
+          ergebnis = ::Clienten(Modus, Liste);
+        }
+      },
+      MB_OK);
   return ergebnis;
 }
 

@@ -193,10 +193,11 @@ void DatenbankFlaeche::frm1_MenuDB_StatusClick() {
 void DatenbankFlaeche::frm1_MenuDB_KonfigClick() {
   RunGuarded("TForm1::frm1_MenuDB_KonfigClick()", [&] {
     if (!Sicherheit(1, 2, "")) return;
-    Application->MessageBox("In der Übersicht der Datenbanken auf der rechten Seite im\r"
-                            "nachfolgenden Dialog fangen alle Datenbanken der Mandanten\r"
-                            "mit 'velorin...' an.",
-                            "Information", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(
+        "In der Übersicht der Datenbanken auf der rechten Seite im\r"
+        "nachfolgenden Dialog fangen alle Datenbanken der Mandanten\r"
+        "mit 'velorin...' an.",
+        "Information", MB_OK | MB_ICONINFORMATION);
     std::vector<String> a;
     if (f_.oDebug) a.push_back("-debug");
     EditorStarten(std::move(a));

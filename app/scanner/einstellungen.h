@@ -52,8 +52,7 @@ struct ScannerZustand : GeneralOptions {
   // [Thread]
   int iPrioritaet = 2;
   // [TreeView]
-  bool oAutoScan = true, oAufklappen = false, oServerInfo = true, oHotTrack = true,
-       oAutoExpand = true;
+  bool oAutoScan = true, oAufklappen = false, oServerInfo = true, oHotTrack = true, oAutoExpand = true;
 };
 
 // Defaults of the texts above.

@@ -50,9 +50,12 @@ bool Bereit() {
 String GeheimnisSchluesselDatei() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   std::string basis;
-  if (xdg && *xdg) basis = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) basis = std::string(home) + "/.config";
-  else basis = "/tmp";
+  if (xdg && *xdg)
+    basis = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    basis = std::string(home) + "/.config";
+  else
+    basis = "/tmp";
   return basis + "/velorin/geheimnis.key";
 }
 
@@ -90,10 +93,10 @@ String GeheimnisOeffnen(const String& Gespeichert) {
   std::string klar(laenge - crypto_aead_xchacha20poly1305_ietf_NPUBBYTES - crypto_aead_xchacha20poly1305_ietf_ABYTES,
                    '\0');
   unsigned long long klarLaenge = 0;
-  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
-          reinterpret_cast<unsigned char*>(klar.data()), &klarLaenge, nullptr,
-          daten.data() + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, laenge - crypto_aead_xchacha20poly1305_ietf_NPUBBYTES,
-          nullptr, 0, daten.data(), k.data()) != 0)
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(klar.data()), &klarLaenge, nullptr,
+                                                 daten.data() + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES,
+                                                 laenge - crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, nullptr, 0,
+                                                 daten.data(), k.data()) != 0)
     return Gespeichert;
   klar.resize(klarLaenge);
   return klar;

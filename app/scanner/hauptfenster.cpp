@@ -313,7 +313,8 @@ void TForm1::WerkzeugeBauen() {
   trenner("frm1_symTrenn3");
   frm1_symSchutz = knopf("frm1_symSchutz", "Schutz", 7, [this] { frm1_menuZusatz_SchutzClick(frm1_symSchutz); });
   frm1_symHilfe = knopf("frm1_symHilfe", "Hilfe", 2, [] { HilfeFunktion(1, 0, "", ""); });
-  frm1_symDebug = knopf("frm1_symDebug", "     Debug     ", 1, [this] { frm1_menuZusatz_AdminDebugClick(frm1_symDebug); });
+  frm1_symDebug =
+      knopf("frm1_symDebug", "     Debug     ", 1, [this] { frm1_menuZusatz_AdminDebugClick(frm1_symDebug); });
   frm1_symDebug->Visible = false;
   frm1_ToolBar1->ArrangeButtons();
 }
@@ -393,15 +394,22 @@ void TForm1::FlaechenBauen() {
   const struct {
     int breite;
     const char* text;
-  } kPanels[] = {{250, " Information"}, {23, "0"}, {100, "Einträge: 0"}, {100, "Aktueller PC"},
-                 {75, "Clienten: 0"},  {25, "1"}, {50, ""}};
+  } kPanels[] = {{250, " Information"},
+                 {23, "0"},
+                 {100, "Einträge: 0"},
+                 {100, "Aktueller PC"},
+                 {75, "Clienten: 0"},
+                 {25, "1"},
+                 {50, ""}};
   for (int i = 0; i < 7; ++i) {
     TStatusPanel* p = frm1_stbStatus->Panels->Add();
     p->Width = kPanels[i].breite;
     p->Text = kPanels[i].text;
     if (i < 6) p->Style = psOwnerDraw;
   }
-  frm1_stbStatus->OnDrawPanel = [this](TStatusBar* b, TStatusPanel* p, const TRect& r) { frm1_stbStatusDrawPanel(b, p, r); };
+  frm1_stbStatus->OnDrawPanel = [this](TStatusBar* b, TStatusPanel* p, const TRect& r) {
+    frm1_stbStatusDrawPanel(b, p, r);
+  };
   frm1_stbStatus->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_stbStatusMouseDown(s, b, sh, x, y);
   };

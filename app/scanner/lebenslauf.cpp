@@ -3,29 +3,36 @@
 // closing sequence (settings written back, the own client file removed, the journal line).
 #include <algorithm>
 
-#include "app/scanner/clientdatei.h"
-#include "app/scanner/journal.h"
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/clienten.h"
-#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit/kit.h"
-#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/scanner/anmeldung/anmeldung.h"
-#include "app/scanner/geheimnis.h"
-#include "app/scanner/hauptfenster.h"
+#include "app/scanner/clientdatei.h"
 #include "app/scanner/datenbank.h"
 #include "app/scanner/eintraege/eintraegereiter.h"
+#include "app/scanner/geheimnis.h"
 #include "app/scanner/geraete/geraetereiter.h"
+#include "app/scanner/hauptfenster.h"
 #include "app/scanner/informationen/informationsreiter.h"
+#include "app/scanner/journal.h"
+#include "app/scanner/konfiguration/konfiguration.h"
 #include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/uebergabe.h"
 #include "app/scanner/netzwerk/netzbefehlsreiter.h"
 #include "app/scanner/netzwerk/netzwerkreiter.h"
 #include "app/scanner/scanner/scannerreiter.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -35,15 +42,6 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
-#include "app/scanner/konfiguration/konfiguration.h"
-#include "platform/dbx/sqlexpr.h"
-#include "platform/vcl/core/classes.h"
-#include "platform/vcl/core/files.h"
-#include "platform/vcl/core/inifiles.h"
-#include "platform/vcl/core/paths.h"
-#include "platform/vcl/core/sysutils.h"
-#include "platform/vcl/forms/grids.h"
-#include "platform/vcl/forms/lists.h"
 #include "platform/win/system.h"
 
 namespace scanner {
@@ -151,8 +149,8 @@ void TForm1::FormShow(TObject*) {
     if (!frm1_sqlQuery1) frm1_sqlQuery1 = new TSQLQuery;
     if (!frm1_sqlQuery2) frm1_sqlQuery2 = new TSQLQuery;
     if (!frm1_slBenutzer) frm1_slBenutzer = new TStringList;
-    for (TStringList** l : {&frm1_slScanliste, &frm1_slIPWatch, &frm1_slDomains, &frm1_slServer, &frm1_slLaufwerke,
-                            &frm1_slDrucker})
+    for (TStringList** l :
+         {&frm1_slScanliste, &frm1_slIPWatch, &frm1_slDomains, &frm1_slServer, &frm1_slLaufwerke, &frm1_slDrucker})
       if (!*l) *l = new TStringList;
 
     EinstellungenLesen();
@@ -214,13 +212,14 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       // With [Allgemein] Passwort on, every start asks for the login; leaving it ends the program.
       if (oPasswort && !Form3->AnmeldungGelaufen && !Form4->ProgrammEndet) frm1_menuZusatz_SchutzClick(this);
       if (Form4->ProgrammEndet) return;
-      for (TCheckListBox* l : {zDatenbank->frm1_chkDB_Opts, zGeraete->frm1_clb6_OptionenL, zGeraete->frm1_clb6_OptionenS})
+      for (TCheckListBox* l :
+           {zDatenbank->frm1_chkDB_Opts, zGeraete->frm1_clb6_OptionenL, zGeraete->frm1_clb6_OptionenS})
         l->Tag = 99;
       zDatenbank->frm1_chkDB_OptsClickCheck();
       zGeraete->frm1_clb6_OptionenLClickCheck();
       zGeraete->frm1_clb6_OptionenSClickCheck();
-      for (TCheckListBox* l : {zEintraege->frm1_clb2_OptionenT, zEintraege->frm1_clb2_OptionenE, zListe->frm1_clb3_OptionenL,
-                               zListe->frm1_clb3_OptionenS}) {
+      for (TCheckListBox* l : {zEintraege->frm1_clb2_OptionenT, zEintraege->frm1_clb2_OptionenE,
+                               zListe->frm1_clb3_OptionenL, zListe->frm1_clb3_OptionenS}) {
         l->Tag = 99;
         l->OnClickCheck(l);
       }
@@ -294,8 +293,7 @@ void TForm1::GeraeteSpaltenLesen() {
   // Titles into row 0; a column without a stored width keeps the grid's default width.
   FeldDaten(10, 0, zTGeraete, "", "", g);
   FeldDaten(11, 100, "", zBGeraete, "", g);
-  if (oDebug)
-    ShowMessage("zBGeraete:\r" + zBGeraete + "\r\rzTGeraete:\r" + zTGeraete + "\r\rzFeldGe:\r" + zFeldGe);
+  if (oDebug) ShowMessage("zBGeraete:\r" + zBGeraete + "\r\rzTGeraete:\r" + zTGeraete + "\r\rzFeldGe:\r" + zFeldGe);
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) {
@@ -332,8 +330,8 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
     }
 
     Info(*this, "Lösche Stringlisten...");
-    for (TStringList** l : {&frm1_slScanliste, &frm1_slIPWatch, &frm1_slDomains, &frm1_slServer, &frm1_slLaufwerke,
-                            &frm1_slDrucker}) {
+    for (TStringList** l :
+         {&frm1_slScanliste, &frm1_slIPWatch, &frm1_slDomains, &frm1_slServer, &frm1_slLaufwerke, &frm1_slDrucker}) {
       delete *l;
       *l = nullptr;
     }

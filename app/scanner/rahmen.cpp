@@ -4,20 +4,21 @@
 #include <algorithm>
 
 #include "app/foundation/clienten.h"
+#include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/kit/knopf.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/reports/exporttext.h"
-#include "app/foundation/dialoghilfen.h"
 #include "app/scanner/anmeldung/anmeldung.h"
 #include "app/scanner/clientdatei.h"
-#include "app/scanner/hauptfenster.h"
 #include "app/scanner/datenbank.h"
 #include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/geraete/geraetereiter.h"
+#include "app/scanner/hauptfenster.h"
 #include "app/scanner/informationen/informationsreiter.h"
+#include "app/scanner/journal.h"
 #include "app/scanner/liste/listenreiter.h"
 #include "app/scanner/liste/uebergabe.h"
 #include "app/scanner/netzwerk/netzbefehlsreiter.h"
@@ -32,11 +33,10 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
-#include "app/scanner/journal.h"
 
-#include "app/scanner/suchdialog/suchdialog.h"
 #include "app/scanner/hersteller.h"
 #include "app/scanner/konfiguration/konfiguration.h"
+#include "app/scanner/suchdialog/suchdialog.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
@@ -47,8 +47,8 @@ namespace scanner {
 
 namespace {
 
-constexpr int kSymbolHaken = 58;   // a checked item's symbol
-constexpr int kSymbolPfeil = 18;   // the arrow of a drop-down tool button
+constexpr int kSymbolHaken = 58;  // a checked item's symbol
+constexpr int kSymbolPfeil = 18;  // the arrow of a drop-down tool button
 
 struct Familie {
   const char* Text;
@@ -91,7 +91,7 @@ TColor KnopfFarbe(const String& Name, TColor Fenster) {
     const char* text;
     TColor farbe;
   } kFarben[] = {{"symScan", farbe::kBlassgruen}, {"symList", farbe::kBlassgruen}, {"symSuch", farbe::kBlassgruen},
-                 {"symCMD", farbe::kRosa},        {"symSQL", farbe::kHellblau},     {"symKonf", farbe::kBlassblau}};
+                 {"symCMD", farbe::kRosa},        {"symSQL", farbe::kHellblau},    {"symKonf", farbe::kBlassblau}};
   for (const auto& k : kFarben)
     if (Name.find(k.text) != String::npos) return k.farbe;
   return Fenster;
@@ -182,9 +182,12 @@ void TForm1::frm1_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, co
     if (!blatt) return;
     const int index = blatt->PageIndex;
     TColor hinten = static_cast<TColor>(iHGFarbe);
-    if (index <= 2) hinten = farbe::kBlassgruen;
-    else if (index == 3) hinten = farbe::kRosa;
-    else if (index == 5) hinten = farbe::kHellblau;
+    if (index <= 2)
+      hinten = farbe::kBlassgruen;
+    else if (index == 3)
+      hinten = farbe::kRosa;
+    else if (index == 5)
+      hinten = farbe::kHellblau;
     if (!Enabled) hinten = farbe::kHellgrau;
     kit::Reiter(Control->Canvas, Rect, blatt->Caption, blatt->ImageIndex, Reiterstil(hinten, frm1_imgSymbole));
   });
@@ -239,12 +242,8 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
         schrift = text == "Einträge: 0" ? clGray : clGreen;
         if (scan) hinten = clRed, schrift = clWhite;
         break;
-      case 3:
-        zentriert = true, schrift = clBlue;
-        break;
-      case 4:
-        zentriert = true, schrift = clTeal;
-        break;
+      case 3: zentriert = true, schrift = clBlue; break;
+      case 4: zentriert = true, schrift = clTeal; break;
       case 5:
         if (!TryStrToInt(text, zahl)) zahl = 0;
         if (zahl == 1) hinten = static_cast<TColor>(0x555588);
@@ -253,8 +252,7 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
         if (TBitmap bmp; kit::SymbolKopie(frm1_imgSymbole, 28 + zahl, bmp))
           c->Draw(Rect.Left + 1 + zahl, Rect.Top, &bmp);
         return;
-      default:
-        return;
+      default: return;
     }
     c->Brush->Style = bsSolid;
     c->Brush->Color = hinten;
@@ -377,9 +375,11 @@ void TForm1::frm1_menuKX_AufrufenClick(TObject* Sender) {
     if (item) item->Tag = 0;
     const String programm = Hauptprogramm();
     if (!FileExists(programm)) {
-      Application->MessageBox("Die Software >Velorin 4 - Netzwerkmanagement<\rkann nicht gefunden werden.\r\r"
-                              "Informationen dazu finden Sie unter " + String(kHerstellerWeb),
-                              "Information", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          "Die Software >Velorin 4 - Netzwerkmanagement<\rkann nicht gefunden werden.\r\r"
+          "Informationen dazu finden Sie unter " +
+              String(kHerstellerWeb),
+          "Information", MB_OK | MB_ICONINFORMATION);
       GetLauncher().OpenDocument(kProduktSeite);
       return;
     }
@@ -395,8 +395,9 @@ void TForm1::frm1_menuKX_AufrufenClick(TObject* Sender) {
       // The device of the current entry: read by the main program's devices tab.
       Reiter(5);
       if (Trim(frm1_stbStatus->Panels->Items[5]->Text()) != "0")
-        ShowMessage("Kein Connect zur MySQL Datenbank.\r\rPrüfen Sie die Einstellungen im Menü Eigenschaften\r"
-                    "im Submenü Datenbank.");
+        ShowMessage(
+            "Kein Connect zur MySQL Datenbank.\r\rPrüfen Sie die Einstellungen im Menü Eigenschaften\r"
+            "im Submenü Datenbank.");
     } else if (modus == 10) {
       GetLauncher().OpenDocument(kProduktSeite);
     }
@@ -409,8 +410,8 @@ void TForm1::InfoBox() {
   const String datum = ini.ReadString("Kunde", "Datum", "unbekannt");
   const bool update = ini.ReadBool("Kunde", "Update", false);
   const String computer = scanner::Clienten(0);
-  Application->MessageBox(zProgTitel + "   V" + kit::FT(1, zVersionen) + "\r\rDatum    \t: " + datum + "\rUpdate?  \t: " +
-                              (update ? "-1" : "0") + "\r\rEigener PC\t: " + computer +
+  Application->MessageBox(zProgTitel + "   V" + kit::FT(1, zVersionen) + "\r\rDatum    \t: " + datum +
+                              "\rUpdate?  \t: " + (update ? "-1" : "0") + "\r\rEigener PC\t: " + computer +
                               "\r\rTernwick Software\r" + kHerstellerWeb,
                           "Information", MB_OK | MB_ICONINFORMATION);
 }

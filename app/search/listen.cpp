@@ -1,14 +1,14 @@
 // The list face of the search and list dialog: filling the result grid from the source grid, and
 // the personal-list panel (field list, saved lists in "Persönliche_Listen.txt", applying a list).
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/kit/kit.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/kit/bauen.h"
+#include "app/foundation/kit/kit.h"
+#include "app/foundation/listendaten.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/search/host.h"
-#include "app/foundation/listendaten.h"
 #include "app/search/suchdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -194,8 +194,8 @@ void TForm6::frm6_btn1_AktualisierenClick(TObject*) {
       }
       case 10: {
         lb->Items->Clear();
-        const std::vector<String> zeilen = Program() ? listen::Laden(listen::Datei(Program()->zKundePfad))
-                                                     : std::vector<String>();
+        const std::vector<String> zeilen =
+            Program() ? listen::Laden(listen::Datei(Program()->zKundePfad)) : std::vector<String>();
         for (const String& z : zeilen) lb->Items->Add(z);
         frm6_lbl1_5->Caption = "Listenauswahl (" + IntToStr(zeilen.size()) + "):";
         break;

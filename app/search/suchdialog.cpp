@@ -2,13 +2,13 @@
 // the start timer, the list mode that switches the face, the resize rule and the closing.
 #include "app/search/suchdialog.h"
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/datensatzdialog.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "app/search/host.h"
@@ -147,7 +147,8 @@ void TForm6::ControlsBauen() {
   frm6_lblTitel5->Font->Style = TFontStyles() << fsBold;
   frm6_lblTitel5->AutoSize = false;
   frm6_lblTitel5->Width = 160;
-  frm6_btnAnzeigen = Knopf(this, this, "frm6_btnAnzeigen", "Datensatz im Reiter 'Liste' &zeigen", 470, kSuchTop - 4, 260);
+  frm6_btnAnzeigen =
+      Knopf(this, this, "frm6_btnAnzeigen", "Datensatz im Reiter 'Liste' &zeigen", 470, kSuchTop - 4, 260);
   frm6_btnAnzeigen->Height = 22;
   frm6_btnAnzeigen->Visible = false;
   frm6_btnAnzeigen->OnClick = klick(&TForm6::frm6_btnAnzeigenClick);
@@ -176,9 +177,9 @@ void TForm6::ControlsBauen() {
   frm6_grdDaten->OnDblClick = klick(&TForm6::frm6_grdDatenDblClick);
 
   frm6_clbOptionen = Neu<TCheckListBox>(this, this, "frm6_clbOptionen", 32, kSuchTop + 22, 260, 96);
-  for (const char* t : {"     Optionen:", "Rahmen in Spalten anzeigen", "Rahmen in Zeilen anzeigen",
-                        "Zeilen unterschiedlich einfärben", "<zur Zeit ohne Funktion>",
-                        "Export/HTML nur sichtbare Spalten"})
+  for (const char* t :
+       {"     Optionen:", "Rahmen in Spalten anzeigen", "Rahmen in Zeilen anzeigen", "Zeilen unterschiedlich einfärben",
+        "<zur Zeit ohne Funktion>", "Export/HTML nur sichtbare Spalten"})
     frm6_clbOptionen->Items->Add(t);
   frm6_clbOptionen->Header[0] = true;
   frm6_clbOptionen->Visible = false;
@@ -236,7 +237,8 @@ void TForm6::FormShow(TObject*) {
     const TRect b = suche::Fenster(e_, Screen->Width, Screen->Height);
     SetBounds(b.Left, b.Top, b.Width(), b.Height());
 
-    const suche::Uebergabe k = suche::Knopf(Tag, frm6_chkModusL->Tag, Program() ? String(Program()->zObjektEinzahl) : String());
+    const suche::Uebergabe k =
+        suche::Knopf(Tag, frm6_chkModusL->Tag, Program() ? String(Program()->zObjektEinzahl) : String());
     frm6_btnAnzeigen->Caption = k.Caption;
     frm6_btnAnzeigen->Font->Style = k.Fett ? TFontStyles() << fsBold : TFontStyles();
     // The calling window is disabled while the dialog is open and enabled again on closing.
@@ -359,9 +361,8 @@ void TForm6::FormResize(TObject*) {
   frm6_clb1_Felder->Height = listen;
   frm6_lb1_Auswahl->Height = listen;
   const int unten = listen + 44;
-  for (TControl* c : std::initializer_list<TControl*>{frm6_img1_FelderAlle, frm6_img1_FelderAufheben,
-                                                       frm6_img1_Sichern, frm6_img1_Laden, frm6_img1_Loeschen,
-                                                       frm6_img1_Beenden})
+  for (TControl* c : std::initializer_list<TControl*>{frm6_img1_FelderAlle, frm6_img1_FelderAufheben, frm6_img1_Sichern,
+                                                      frm6_img1_Laden, frm6_img1_Loeschen, frm6_img1_Beenden})
     c->Top = unten + 4;
   frm6_btn1_ListeAkt->Top = unten;
 }

@@ -1,9 +1,9 @@
 // The search face of the search and list dialog: the term search over the source grid's row
 // records, the change handling of the search text (word operators, default button), the field
 // menu of the "*" key and the information box.
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/fortschritt.h"
 #include "app/search/host.h"
 #include "app/search/suchdialog.h"
 #include "platform/vcl/core/sysutils.h"
@@ -83,8 +83,8 @@ void TForm6::Ergebnis(int Treffer) {
   frm6_imgSchere->Visible = Treffer >= 1 && !oListenmodus;
   // Icons that "Anzeige löschen" hid come back with the next rows.
   if (Treffer >= 1) {
-    for (TControl* c : std::initializer_list<TControl*>{frm6_imgMarkierten, frm6_imgListeEnde, frm6_imgEditor,
-                                                         frm6_imgExport})
+    for (TControl* c :
+         std::initializer_list<TControl*>{frm6_imgMarkierten, frm6_imgListeEnde, frm6_imgEditor, frm6_imgExport})
       c->Visible = true;
     frm6_imgPersoenlich->Visible = oListenmodus && iListenmodus != 11;
   }

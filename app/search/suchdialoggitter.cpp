@@ -8,9 +8,9 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/typfarben.h"
-#include "app/objects/datensatzdialog.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
+#include "app/objects/datensatzdialog.h"
+#include "app/objects/typfarben.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "app/reports/exporttext.h"
 #include "app/search/host.h"
@@ -34,8 +34,8 @@ const ByNameTable kByName("search/suchdialoggitter.cpp", {
 });
 // clang-format on
 
-constexpr TColor kRot = clRed, kBlau = clBlue, kGrau = clGray, kGruen = clGreen, kOliv = clOlive,
-                 kLila = clPurple, kSilber = clSilver;
+constexpr TColor kRot = clRed, kBlau = clBlue, kGrau = clGray, kGruen = clGreen, kOliv = clOlive, kLila = clPurple,
+                 kSilber = clSilver;
 
 // The font colour of a field of the rack list (list mode 11).
 TColor Schrankfarbe(int k) {
@@ -152,8 +152,8 @@ void TForm6::frm6_grdDatenMouseUp(TObject*, TMouseButton Button, TShiftState Shi
     for (int i = g->LeftCol; i < c; ++i) links += g->ColWidths[i];
     const int rechts = links + g->ColWidths[c];
     if (kit::Debug())
-      ShowMessage("Spalte: " + IntToStr(k) + "\rLinke Spalte: " + IntToStr(g->LeftCol) + "\r\rBreite L/R: " +
-                  IntToStr(links) + "/" + IntToStr(rechts));
+      ShowMessage("Spalte: " + IntToStr(k) + "\rLinke Spalte: " + IntToStr(g->LeftCol) +
+                  "\r\rBreite L/R: " + IntToStr(links) + "/" + IntToStr(rechts));
     // Near a column edge the click belongs to resizing the column.
     if (X < links + 4 || X > rechts - 4) {
       g->Repaint();

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
@@ -11,15 +12,14 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/reports/exporttext.h"
 #include "app/reports/exportformate.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/programmzugriff.h"
 #include "app/search/bauteile.h"
 #include "app/search/host.h"
 #include "platform/vcl/core/files.h"
-#include "platform/vcl/core/paths.h"
-#include "app/foundation/datenbank/datenbank.h"
 #include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
@@ -199,10 +199,15 @@ void TForm5::SeiteEinsBauen() {
   frm5_chk2_OptsScanN = Optionsliste(this, p, "frm5_chk2_OptsScanN", 420, 90, 225, 330);
   frm5_chk2_OptsScanA = Optionsliste(this, p, "frm5_chk2_OptsScanA", 420, 90, 200, 330);
   for (TCheckListBox* c : {frm5_chk2_OptsScanN, frm5_chk2_OptsScanA}) {
-    c->Items->Add(c == frm5_chk2_OptsScanN ? "     Optionen für TW-Zarazuderud:" : "     Optionen für Advanced IP Scanner:");
+    c->Items->Add(c == frm5_chk2_OptsScanN ? "     Optionen für TW-Zarazuderud:"
+                                           : "     Optionen für Advanced IP Scanner:");
     for (int i = 1; i <= 20; ++i) {
-      String t = Format("%2.2d", i) + (i == 1 ? " Gerätename" : i == 10 ? " MAC Adresse" : i == 12 ? " IP Adresse"
-                                                            : i == 20 ? " Bemerkung" : i == 14 ? " - " : " -");
+      String t = Format("%2.2d", i) + (i == 1    ? " Gerätename"
+                                       : i == 10 ? " MAC Adresse"
+                                       : i == 12 ? " IP Adresse"
+                                       : i == 20 ? " Bemerkung"
+                                       : i == 14 ? " - "
+                                                 : " -");
       c->Items->Add(t);
     }
   }
@@ -272,7 +277,8 @@ void TForm5::SeiteZweiBauen() {
   frm5_dlgEinladen1->DefaultExt = "*.txt";
   // The filter's parts are joined by "|", so the separator "|" of the data files is named in words.
   frm5_dlgEinladen1->Filter =
-      "Textdateien - Trenner = TAB|*.txt|CSV Dateien - Trenner = ;|*.csv|Datendateien - Trenner = senkrechter Strich|*.dat|"
+      "Textdateien - Trenner = TAB|*.txt|CSV Dateien - Trenner = ;|*.csv|Datendateien - Trenner = senkrechter "
+      "Strich|*.dat|"
       "Alle Dateien|*.*";
   frm5_dlgEinladen1->Options = TOpenOptions() << ofPathMustExist << ofFileMustExist;
 }
@@ -294,7 +300,8 @@ void TForm5::EreignisseVerbinden() {
   const struct {
     TImage* bild;
     int modus;
-  } modi[] = {{frm5_img1_FelderAlle, 1}, {frm5_img1_FelderAufheben, 2}, {frm5_img1_Sichern, 11}, {frm5_img1_Loeschen, 12}};
+  } modi[] = {
+      {frm5_img1_FelderAlle, 1}, {frm5_img1_FelderAufheben, 2}, {frm5_img1_Sichern, 11}, {frm5_img1_Loeschen, 12}};
   for (const auto& m : modi) {
     const int modus = m.modus;
     m.bild->OnClick = [this, modus](TObject*) {
@@ -314,8 +321,8 @@ void TForm5::EreignisseVerbinden() {
   frm5_img1_Laden->OnClick = [this](TObject* s) { frm5_img1_LadenClick(s); };
   frm5_btn1_ListeAkt->OnClick = [this](TObject* s) { frm5_btn1_ListeAktClick(s); };
   frm5_img1_Ordner->OnClick = [this](TObject* s) { frm5_img1_OrdnerClick(s); };
-  for (TCheckBox* c : {frm5_chk1_Feldnamen, frm5_chk1_Tabulator, frm5_chk1_FileZeit, frm5_chk1_FileOpen,
-                       frm5_chk1_FileExport})
+  for (TCheckBox* c :
+       {frm5_chk1_Feldnamen, frm5_chk1_Tabulator, frm5_chk1_FileZeit, frm5_chk1_FileOpen, frm5_chk1_FileExport})
     c->OnClick = [this](TObject* s) { frm5_chk1_OptionClick(s); };
   const struct {
     TImage* bild;
@@ -335,8 +342,10 @@ void TForm5::EreignisseVerbinden() {
   frm5_btn2_AdvancedIP->OnClick = [this](TObject* s) { frm5_btn2_AdvancedIPClick(s); };
   // While a reader imports its rows the button reads "Abbrechen" and stops the run.
   frm5_btn2_Import->OnClick = [this](TObject* s) {
-    if (zLaufGeprueft) zAbbruch = true;
-    else frm5_btn2_ImportClick(s);
+    if (zLaufGeprueft)
+      zAbbruch = true;
+    else
+      frm5_btn2_ImportClick(s);
   };
   frm5_chk2_OptsScanN->OnClickCheck = [this](TObject* s) { frm5_chk2_OptsScanNClickCheck(s); };
   frm5_chk2_OptsScanA->OnClickCheck = [this](TObject* s) { frm5_chk2_OptsScanAClickCheck(s); };
@@ -347,7 +356,8 @@ void TForm5::EreignisseVerbinden() {
   frm5_clb2_Datei->OnClickCheck = [this](TObject* s) { frm5_clb2_DateiClickCheck(s); };
   frm5_img2_Editor->OnClick = [this](TObject* s) { frm5_img2_EditorClick(s); };
   frm5_img2_ExportR->OnClick = [this](TObject*) {
-    RunGuarded("TForm5::frm5_img2_ExportRClick()", [&] { Exportieren(4, 40, 0, "Templatevorlage", "", frm5_rtf2_Status); });
+    RunGuarded("TForm5::frm5_img2_ExportRClick()",
+               [&] { Exportieren(4, 40, 0, "Templatevorlage", "", frm5_rtf2_Status); });
   };
   // Page 2.
   frm5_img3_Auswahl->OnClick = [this](TObject* s) { frm5_img3_AuswahlClickClick(s); };
@@ -378,7 +388,8 @@ void TForm5::EreignisseVerbinden() {
     RunGuarded("TForm5::frm5_img3_HTMLClick()", [&] { Exportieren(1, 30, 0, "Geräteliste", "", frm5_grd3_GListe); });
   };
   frm5_img3_ExportR->OnClick = [this](TObject*) {
-    RunGuarded("TForm5::frm5_img3_ExportRClick()", [&] { Exportieren(4, 40, 0, "Importdateivorlage", "", frm5_rtf3_Status); });
+    RunGuarded("TForm5::frm5_img3_ExportRClick()",
+               [&] { Exportieren(4, 40, 0, "Importdateivorlage", "", frm5_rtf3_Status); });
   };
 }
 
@@ -407,7 +418,8 @@ void TForm5::FormShow(TObject*) {
     z.KoordB = ini.ReadInteger(s, "KoordB", 400);
     z.KoordH = ini.ReadInteger(s, "KoordH", 400);
     einstellung::Lesen(ini, z, vorlage::Einstellungen());
-    z.TempPfad = ini.ReadString(s, "TempPfad", (f ? IncludeTrailingPathDelimiter(f->zProgPfad) : String()) + "Templates/");
+    z.TempPfad =
+        ini.ReadString(s, "TempPfad", (f ? IncludeTrailingPathDelimiter(f->zProgPfad) : String()) + "Templates/");
     int x = z.KoordX, y = z.KoordY, b = z.KoordB, h = z.KoordH;
     FensterPlatzieren(this, x, y, b, h, 800, 500);
     if (Tag < 2 && suchbau::Hauptform()) suchbau::Hauptform()->Enabled = false;
@@ -419,8 +431,9 @@ void TForm5::FormShow(TObject*) {
     frm5_chk1_FileOpen->Checked = z.DateiOpen;
     frm5_chk1_FileExport->Checked = z.DateiExport;
     const bool debug = p.Debug;
-    for (TControl* c : std::initializer_list<TControl*>{frm5_btn1_Aktualisieren, frm5_btn2_MultiDatei, frm5_lbl2_MultiDatei,
-                                                         frm5_btn3_Aktuell, frm5_lblK_iLast1, frm5_lblK_iLast2})
+    for (TControl* c :
+         std::initializer_list<TControl*>{frm5_btn1_Aktualisieren, frm5_btn2_MultiDatei, frm5_lbl2_MultiDatei,
+                                          frm5_btn3_Aktuell, frm5_lblK_iLast1, frm5_lblK_iLast2})
       c->Visible = debug;
     const int seite = frm5_tabAuswahl->Tag;
     frm5_tabAuswahl->ActivePageIndex = seite >= 0 && seite <= 2 ? seite : 0;
@@ -478,7 +491,7 @@ void TForm5::FormResize(TObject*) {
     for (TImage* i : {frm5_img2_Auswahl, frm5_img3_Auswahl}) i->Left = w - 115;
     frm5_img2_OrdnerTemplate->Left = w - 91;
     for (TControl* c : std::initializer_list<TControl*>{frm5_clb2_Datei, frm5_rtf2_Status->Parent, frm5_grd3_GListe,
-                                                         frm5_pan3_Status})
+                                                        frm5_pan3_Status})
       c->Width = w - 140;
     // The status panes fill the page below the lists (the page's client area ends 34 pixels above
     // the page control's bottom: tabs and frame).
@@ -572,11 +585,10 @@ void TForm5::frm5_btnBeendenClick(TObject*) {
   RunGuarded("TForm5::frm5_btnBeendenClick()", [&] {
     const int tag = frm5_btnBeenden->Tag;
     frm5_btnBeenden->Tag = 0;
-    if (tag == 1 &&
-        kit::Frage("Sie müssen nach Beenden dieses Dialoges noch im Reiter 'Geräte/Liste'\r"
-                   "über den Button 'Gerätedaten aus DB aktualisieren' die Geräteliste neu\r"
-                   " aufbauen!\r\rOder soll die Aktualisierung jetzt gleich ausgeführt werden?",
-                   "Sicherheitsabfrage", MB_ICONWARNING, false))
+    if (tag == 1 && kit::Frage("Sie müssen nach Beenden dieses Dialoges noch im Reiter 'Geräte/Liste'\r"
+                               "über den Button 'Gerätedaten aus DB aktualisieren' die Geräteliste neu\r"
+                               " aufbauen!\r\rOder soll die Aktualisierung jetzt gleich ausgeführt werden?",
+                               "Sicherheitsabfrage", MB_ICONWARNING, false))
       if (SuchHost* h = Suchhost()) h->GeraetelisteNachImport(true);
     Close();
   });
@@ -598,7 +610,8 @@ void TForm5::frm5_btn1_AktualisierenClick(TObject*) {
       String maske = z.Maske;
       if (modus == 1) maske = String(static_cast<size_t>(std::max(0, n)), '1');
       if (modus == 2) maske = "1" + String(static_cast<size_t>(std::max(0, n - 1)), '0');
-      for (int i = 1; i <= n; ++i) l->Checked[i] = vorlage::Markiert(maske, i) && static_cast<size_t>(i) <= maske.size();
+      for (int i = 1; i <= n; ++i)
+        l->Checked[i] = vorlage::Markiert(maske, i) && static_cast<size_t>(i) <= maske.size();
       if (n >= 1) l->Checked[1] = true;
       frm5_lb1_Auswahl->ItemIndex = -1;
     } else if (modus == 10) {
@@ -628,17 +641,16 @@ void TForm5::frm5_btn1_AktualisierenClick(TObject*) {
         for (int i = 1; i <= n; ++i) maske += l->Checked[i] ? "1" : "0";
         String name = "<neue Bezeichnung>";
         if (gewaehlt >= 0) {
-          if (kit::Debug())
-            ShowMessage("Aktuell markiertes Template z1: " + sets->Items->Strings[gewaehlt]);
+          if (kit::Debug()) ShowMessage("Aktuell markiertes Template z1: " + sets->Items->Strings[gewaehlt]);
           name = vorlage::SatzName(sets->Items->Strings[gewaehlt]);
         }
         if (!InputQuery("Persönliche Menüs", "Bitte geben Sie eine Templatebezeichnung an:", name)) return;
         name = Trim(name);
         if (name.empty() || name.find("<neue Bezeichnung>") != String::npos) return;
         if (!vorlage::NameErlaubt(name)) {
-          Application->MessageBox("Die Templatebezeichnung darf die Zeichen '|', '°' und '~' nicht enthalten.\r\r=> " +
-                                      name,
-                                  "Information", MB_OK | MB_ICONWARNING);
+          Application->MessageBox(
+              "Die Templatebezeichnung darf die Zeichen '|', '°' und '~' nicht enthalten.\r\r=> " + name, "Information",
+              MB_OK | MB_ICONWARNING);
           return;
         }
         for (int i = 0; i < sets->Items->Count; ++i)
@@ -694,9 +706,10 @@ void TForm5::frm5_lb1_AuswahlDrawItem(TWinControl* Control, int Index, TRect Rec
 
 void TForm5::frm5_img1_LadenClick(TObject*) {
   if (frm5_lb1_Auswahl->ItemIndex < 0) {
-    Application->MessageBox("Markieren Sie erst in der Auswahlliste ein Template.\r\rSie können eine Auswahl auch "
-                            "mit einem Doppelklick\rder linken Maustaste auslösen.",
-                            "Information", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(
+        "Markieren Sie erst in der Auswahlliste ein Template.\r\rSie können eine Auswahl auch "
+        "mit einem Doppelklick\rder linken Maustaste auslösen.",
+        "Information", MB_OK | MB_ICONINFORMATION);
     return;
   }
   frm5_btn1_ListeAktClick(nullptr);

@@ -37,8 +37,7 @@ class TForm5 : public TForm {
   TImage *frm5_img1_FelderAlle, *frm5_img1_FelderAufheben, *frm5_img1_Sichern, *frm5_img1_Loeschen, *frm5_img1_Laden;
   TImage *frm5_img1_Ordner, *frm5_img1_Hilfe;
   TEdit* frm5_ed1_OrdnerZ;
-  TCheckBox *frm5_chk1_Feldnamen, *frm5_chk1_Tabulator, *frm5_chk1_FileZeit, *frm5_chk1_FileOpen,
-      *frm5_chk1_FileExport;
+  TCheckBox *frm5_chk1_Feldnamen, *frm5_chk1_Tabulator, *frm5_chk1_FileZeit, *frm5_chk1_FileOpen, *frm5_chk1_FileExport;
   TButton *frm5_btn1_ListeAkt, *frm5_btn1_Aktualisieren;
   // Page 1 "Gerätetemplate importieren".
   TLabel *frm5_lbl2_Datei, *frm5_lbl2_Anzahl, *frm5_lbl2_Geraet, *frm5_lbl2_MultiDatei;

@@ -86,7 +86,8 @@ Textdatei TextLesen(const String& Pfad) {
   t.Da = true;
   if (daten.size() >= 3 && daten.compare(0, 3, "\xEF\xBB\xBF") == 0) daten.erase(0, 3);
   std::vector<char32_t> punkte;
-  const bool hoch = std::any_of(daten.begin(), daten.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  const bool hoch =
+      std::any_of(daten.begin(), daten.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
   if (hoch && Utf8Punkte(daten, punkte)) {
     // UTF-8: every character must have its CP1252 byte; one that has none marks its line.
     String text;
@@ -210,8 +211,8 @@ Geraet VorlageLesen(const std::vector<String>& Zeilen) {
 namespace {
 
 // The four lines of a scan row or export row, marked by the mask.
-Geraet Vierzeiler(const String& name, const String& mac, const String& ip, const String& bemerkung,
-                  const String& maske, int zeile) {
+Geraet Vierzeiler(const String& name, const String& mac, const String& ip, const String& bemerkung, const String& maske,
+                  int zeile) {
   Geraet g;
   g.Name = name;
   g.Zeile = zeile;
@@ -252,8 +253,7 @@ String Pruefen(const Geraet& g, int Spalten) {
   if (Spalten > 0)
     for (size_t j = 1; j < g.Zeilen.size(); ++j) {
       const int n = FeldNummer(g.Zeilen[j]);
-      if (j < g.Marken.size() && g.Marken[j] && n > Spalten)
-        return "Feld " + IntToStr(n) + " ohne Spalte";
+      if (j < g.Marken.size() && g.Marken[j] && n > Spalten) return "Feld " + IntToStr(n) + " ohne Spalte";
     }
   return "";
 }
@@ -356,7 +356,9 @@ String OrdnungAus(const std::vector<String>& Eintraege) {
 String Standardsatz(const String& Name, const String& Stempel, int n) {
   std::vector<String> f(static_cast<size_t>(std::max(n, 22)) + 1);
   f[1] = Name;
-  f[2] = "Unbekannt (?" "?)";
+  f[2] =
+      "Unbekannt (?"
+      "?)";
   f[14] = "Sonstiges (SON)";
   f[20] = "Per Template neu erzeugt";
   f[21] = "Automatisch";

@@ -1,7 +1,7 @@
 #include "app/templates/vorlageimport.h"
 
-#include <algorithm>
 #include <mysql.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -116,8 +116,7 @@ String Speicherform(const String& Wert) {
 
 bool Spaltennamen(const String& Tabelle, std::vector<String>& Spalten, String& Fehler) {
   Spalten.clear();
-  const String r =
-      DB_TabelleLesen(42, 0, "SELECT * FROM " + QuoteIdentifier(Tabelle) + " LIMIT 0", "|", nullptr);
+  const String r = DB_TabelleLesen(42, 0, "SELECT * FROM " + QuoteIdentifier(Tabelle) + " LIMIT 0", "|", nullptr);
   if (r.empty() || r == "sql_error" || r == "db_fehler" || r == "sql_befehl?") {
     Fehler = r.empty() ? String("keine Spalten") : r;
     return false;
@@ -170,7 +169,8 @@ void GesperrtNachSchluessel(TSQLQuery* q, const String& Tabelle, const std::vect
   std::vector<std::pair<String, long long>> bekannt;
   for (const String& n : alle) {
     const auto e = Ergebnis.find(n);
-    if (e != Ergebnis.end() && e->second.Da && e->second.Id > 0 && e->second.Id <= Lauf.BisId) bekannt.emplace_back(n, e->second.Id);
+    if (e != Ergebnis.end() && e->second.Da && e->second.Id > 0 && e->second.Id <= Lauf.BisId)
+      bekannt.emplace_back(n, e->second.Id);
   }
   for (size_t a = 0; a < bekannt.size(); a += kBlock) {
     const size_t e = std::min(bekannt.size(), a + kBlock);
@@ -188,8 +188,10 @@ void GesperrtNachSchluessel(TSQLQuery* q, const String& Tabelle, const std::vect
     Eintragen(q, gefunden);
     for (size_t i = a; i < e; ++i) {
       const auto g = gefunden.find(bekannt[i].first);
-      if (g == gefunden.end()) Ergebnis.erase(bekannt[i].first);
-      else Ergebnis[bekannt[i].first] = g->second;
+      if (g == gefunden.end())
+        Ergebnis.erase(bekannt[i].first);
+      else
+        Ergebnis[bekannt[i].first] = g->second;
     }
   }
   // Nobody inserts above the rows locked now until the batch ends: the next batch starts there.
@@ -202,14 +204,14 @@ void GesperrtNachSchluessel(TSQLQuery* q, const String& Tabelle, const std::vect
 bool UeberTabelle(TSQLQuery* q, const String& Tabelle, const std::vector<String>& alle,
                   std::map<String, Bestand>& Ergebnis, Suchlauf* Lauf) {
   q->Close();
-  q->Open("SELECT c.CHARACTER_SET_NAME, c.COLLATION_NAME, s.MAXLEN FROM information_schema.COLUMNS c JOIN "
-          "information_schema.CHARACTER_SETS s ON s.CHARACTER_SET_NAME = c.CHARACTER_SET_NAME WHERE c.TABLE_SCHEMA = "
-          "DATABASE() AND c.TABLE_NAME = ? AND c.COLUMN_NAME = '01_Name'",
-          {Tabelle});
+  q->Open(
+      "SELECT c.CHARACTER_SET_NAME, c.COLLATION_NAME, s.MAXLEN FROM information_schema.COLUMNS c JOIN "
+      "information_schema.CHARACTER_SETS s ON s.CHARACTER_SET_NAME = c.CHARACTER_SET_NAME WHERE c.TABLE_SCHEMA = "
+      "DATABASE() AND c.TABLE_NAME = ? AND c.COLUMN_NAME = '01_Name'",
+      {Tabelle});
   const String zeichen = q->Eof ? String() : String(q->Fields[0]->AsString);
   const String sortierung = q->Eof ? String() : String(q->Fields[1]->AsString);
-  const long long zeichenBytes =
-      q->Eof ? 4 : std::max<long long>(1, StrToInt64Def(String(q->Fields[2]->AsString), 4));
+  const long long zeichenBytes = q->Eof ? 4 : std::max<long long>(1, StrToInt64Def(String(q->Fields[2]->AsString), 4));
   q->Close();
   if (!IsPlainIdentifier(zeichen) || !IsPlainIdentifier(sortierung)) return false;
   const String art = " CHARACTER SET " + zeichen + " COLLATE " + sortierung + " NOT NULL";
@@ -237,9 +239,9 @@ bool UeberTabelle(TSQLQuery* q, const String& Tabelle, const std::vector<String>
           static_cast<long long>(alle.size()) * (static_cast<long long>(laenge) * zeichenBytes + 96) + (16LL << 20);
       q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
       q->ExecSQL("SET @vorlage_heap = @@SESSION.max_heap_table_size", {});
-      q->ExecSQL("SET SESSION max_heap_table_size = GREATEST(@@SESSION.max_heap_table_size, " + std::to_string(bytes) +
-                     ")",
-                 {});
+      q->ExecSQL(
+          "SET SESSION max_heap_table_size = GREATEST(@@SESSION.max_heap_table_size, " + std::to_string(bytes) + ")",
+          {});
       struct Zurueck {
         TSQLQuery* q;
         ~Zurueck() {
@@ -280,8 +282,10 @@ bool UeberTabelle(TSQLQuery* q, const String& Tabelle, const std::vector<String>
                 " g JOIN `vorlage_namen` t ON g.`01_Name` = t.n ORDER BY g.FELD_ID",
             {});
     Eintragen(q, Ergebnis);
-    if (Lauf) Lauf->Tabelle = true;
-    else q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
+    if (Lauf)
+      Lauf->Tabelle = true;
+    else
+      q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
   } catch (...) {
     q->Close();
     try {
@@ -382,7 +386,8 @@ bool GeraeteEinfuegen(const String& Tabelle, const std::vector<String>& Spalten,
     std::vector<char> genutzt(Spalten.size() + 1, 0);
     for (const auto* g : Geraete)
       for (const auto& [feld, wert] : *g) {
-        if (feld < 1 || static_cast<size_t>(feld) > Spalten.size()) throw Exception("Feld " + IntToStr(feld) + " ohne Spalte");
+        if (feld < 1 || static_cast<size_t>(feld) > Spalten.size())
+          throw Exception("Feld " + IntToStr(feld) + " ohne Spalte");
         genutzt[static_cast<size_t>(feld)] = 1;
       }
     String kopf = "INSERT INTO " + QuoteIdentifier(Tabelle) + " (";
@@ -447,7 +452,8 @@ Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spal
     if (!b.Da) {
       String namen, fragen;
       for (const auto& [feld, wert] : Werte) {
-        if (feld < 1 || static_cast<size_t>(feld) > Spalten.size()) throw Exception("Feld " + IntToStr(feld) + " ohne Spalte");
+        if (feld < 1 || static_cast<size_t>(feld) > Spalten.size())
+          throw Exception("Feld " + IntToStr(feld) + " ohne Spalte");
         namen += (namen.empty() ? "" : ", ") + QuoteIdentifier(Spalten[static_cast<size_t>(feld - 1)]);
         fragen += fragen.empty() ? "?" : ", ?";
         werte.emplace_back(wert);
@@ -464,7 +470,8 @@ Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spal
     }
     String setzen;
     for (const auto& [feld, wert] : Werte) {
-      if (feld < 1 || static_cast<size_t>(feld) > Spalten.size()) throw Exception("Feld " + IntToStr(feld) + " ohne Spalte");
+      if (feld < 1 || static_cast<size_t>(feld) > Spalten.size())
+        throw Exception("Feld " + IntToStr(feld) + " ohne Spalte");
       setzen += (setzen.empty() ? "" : ", ") + QuoteIdentifier(Spalten[static_cast<size_t>(feld - 1)]) + " = ?";
       werte.emplace_back(wert);
     }

@@ -19,8 +19,8 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/typfarben.h"
-#include "app/reports/exporttext.h"
 #include "app/reports/exportformate.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/journal.h"
 #include "app/reports/pipefelder.h"
 #include "app/reports/programmzugriff.h"
@@ -61,8 +61,10 @@ void Schreiben(TRichEdit* e, TColor farbe, const String& text, int leer) {
 }
 
 void Info(TRichEdit* e, TColor farbe, const String& text, int leer = 0) {
-  if (gPuffer && e == gPuffer->ziel && !gPuffer->direkt) gPuffer->z.push_back({leer, farbe, text, true});
-  else Schreiben(e, farbe, text, leer);
+  if (gPuffer && e == gPuffer->ziel && !gPuffer->direkt)
+    gPuffer->z.push_back({leer, farbe, text, true});
+  else
+    Schreiben(e, farbe, text, leer);
 }
 
 // "'a','b'" as the file edit shows a list of files.
@@ -97,9 +99,9 @@ void Abweisen(TRichEdit* e, const String& datei, const std::vector<std::pair<int
     Info(e, clRed, "Zeile " + IntToStr(zeile) + "\t: " + grund);
     zeilen += (zeilen.empty() ? "" : ", ") + IntToStr(zeile);
   }
-  Application->MessageBox("Die Datei wird nicht importiert, nichts wurde eingetragen.\r\r=> " + datei +
-                              "\r\rFehlerhafte Zeilen: " + zeilen,
-                          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+  Application->MessageBox(
+      "Die Datei wird nicht importiert, nichts wurde eingetragen.\r\r=> " + datei + "\r\rFehlerhafte Zeilen: " + zeilen,
+      "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
 }
 
 void KeineVerbindung() {
@@ -138,8 +140,8 @@ bool ImTransaktion() {
 }
 
 String Journalzeile(const ProgrammDaten& p, const String& name) {
-  return p.ObjektEinzahl + "-Importfunktion Fremddaten (" + p.ObjektEinzahl + " eingetragen: " + name + ")    PC: " +
-         kit::Computer();
+  return p.ObjektEinzahl + "-Importfunktion Fremddaten (" + p.ObjektEinzahl + " eingetragen: " + name +
+         ")    PC: " + kit::Computer();
 }
 
 }  // namespace
@@ -147,7 +149,9 @@ String Journalzeile(const ProgrammDaten& p, const String& name) {
 // A reader's run writing its new devices together. A new device waits (its outcome line keeps its
 // place) until the batch's INSERT; a row that is no new device writes what waits first.
 struct TForm5::Lauf {
-  explicit Lauf(TRichEdit* ziel) : stapel(Program()->frm1_sqlConnect1), programm(ProgrammLesen()) { zeilen.ziel = ziel; }
+  explicit Lauf(TRichEdit* ziel) : stapel(Program()->frm1_sqlConnect1), programm(ProgrammLesen()) {
+    zeilen.ziel = ziel;
+  }
   ~Lauf() {
     if (gPuffer == &zeilen) gPuffer = nullptr;
   }
@@ -160,10 +164,10 @@ struct TForm5::Lauf {
     size_t platz;
   };
   std::vector<Neu> neu;
-  std::set<String> wartend;       // the waiting names, as given and in their stored form
-  std::vector<String> berichte;   // journal lines of the devices written, after their commit
-  size_t gesperrtBis = 0;         // rows before it are in the open batch's locking read
-  bool letzteErfolg = false;      // the last row's device was written
+  std::set<String> wartend;      // the waiting names, as given and in their stored form
+  std::vector<String> berichte;  // journal lines of the devices written, after their commit
+  size_t gesperrtBis = 0;        // rows before it are in the open batch's locking read
+  bool letzteErfolg = false;     // the last row's device was written
   // The devices written in the open batch, each with its look-up entry from before its write.
   std::vector<std::pair<String, vorlage::Bestand>> imStapel;
   // The open batch lost with the link: the server rolled it back. Its devices are named as not
@@ -343,9 +347,10 @@ void TForm5::Abschlussfrage(const String& Anzahl) {
     if (SuchHost* h = Suchhost()) h->GeraetelisteNachImport(false);
     Close();
   } else {
-    Application->MessageBox("Sie müssen nach Beenden dieses Dialoges noch im Reiter 'Geräte/Liste'\r"
-                            "über den Button 'Gerätedaten aus DB aktualisieren' die Liste neu aufbauen!",
-                            "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+    Application->MessageBox(
+        "Sie müssen nach Beenden dieses Dialoges noch im Reiter 'Geräte/Liste'\r"
+        "über den Button 'Gerätedaten aus DB aktualisieren' die Liste neu aufbauen!",
+        "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
   }
 }
 
@@ -364,8 +369,8 @@ void TForm5::KeinImport(const std::vector<String>& Zeilen) {
 void TForm5::NameImmerAn(TCheckListBox* Liste, int Index) {
   if (Liste->Items->Count > Index && !Liste->Checked[Index]) {
     Liste->Checked[Index] = true;
-    Application->MessageBox("Das Feld '" + DateiPipe(1, 1, Titel(), "") + "' muss immer aktiviert sein.",
-                            "Information", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox("Das Feld '" + DateiPipe(1, 1, Titel(), "") + "' muss immer aktiviert sein.", "Information",
+                            MB_OK | MB_ICONINFORMATION);
   }
 }
 
@@ -497,9 +502,11 @@ void TForm5::DateiLesen(const String& pfad, bool& gueltig) {
   }
   if (g.Name.empty() || g.Name == vorlage::kSystemeintrag) {
     GeraetAnzeigen("");
-    Application->MessageBox("Der Gerätename aus der Templatevorlage ist ungültig.\rFunktion daher nicht möglich.\r\r"
-                            "Zeile 1:\r" + t.Zeilen[0],
-                            "Information", MB_OK | MB_ICONWARNING);
+    Application->MessageBox(
+        "Der Gerätename aus der Templatevorlage ist ungültig.\rFunktion daher nicht möglich.\r\r"
+        "Zeile 1:\r" +
+            t.Zeilen[0],
+        "Information", MB_OK | MB_ICONWARNING);
     return;
   }
   Pruefliste(g);
@@ -640,8 +647,10 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
   aufraeumen();
   if (zAbbruch) {
     zAbbruch = false;
-    Info(frm5_rtf2_Status, clMaroon, "Import abgebrochen\t: " + IntToStr(fertig) + " von " + IntToStr(anzahl) + " Zeilen", 1);
-    frm5_stbStatus->SimpleText = " Import abgebrochen nach " + IntToStr(fertig) + " von " + IntToStr(anzahl) + " Zeilen";
+    Info(frm5_rtf2_Status, clMaroon,
+         "Import abgebrochen\t: " + IntToStr(fertig) + " von " + IntToStr(anzahl) + " Zeilen", 1);
+    frm5_stbStatus->SimpleText =
+        " Import abgebrochen nach " + IntToStr(fertig) + " von " + IntToStr(anzahl) + " Zeilen";
     Application->MessageBox("Der Import wurde abgebrochen.\r\r" + IntToStr(fertig) + " von " + IntToStr(anzahl) +
                                 " Zeilen der Datei sind verarbeitet.\r\r=> " + pfad,
                             "Information", MB_OK | MB_ICONINFORMATION);
@@ -712,7 +721,8 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
       return;
     }
     // A row of a name that waits for its batch's INSERT finds it written.
-    if (zLauf && (zLauf->wartend.count(name) || zLauf->wartend.count(vorlage::Speicherform(name))) && !LaufSchreiben()) {
+    if (zLauf && (zLauf->wartend.count(name) || zLauf->wartend.count(vorlage::Speicherform(name))) &&
+        !LaufSchreiben()) {
       frm5_btn2_Import->Tag = -99;
       return;
     }
@@ -734,7 +744,8 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
     std::vector<std::pair<int, String>> werte;
     if (!b.Da) {
       if (p.Debug) ShowMessage("Geräte erst neu anlegen: " + name);
-      const std::vector<String> f = PipeFelder(vorlage::Standardsatz(vorlage::Speicherform(name), ZeitStempel(1, "!!"), 55));
+      const std::vector<String> f =
+          PipeFelder(vorlage::Standardsatz(vorlage::Speicherform(name), ZeitStempel(1, "!!"), 55));
       for (size_t i = 1; i < f.size() && i <= spalten.size(); ++i) werte.emplace_back(static_cast<int>(i), f[i]);
     }
     for (int j = 1; j < l->Items->Count; ++j) {
@@ -750,8 +761,9 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
         continue;
       }
       const String wert = vorlage::Wert(zeile);
-      Info(log, clBlack, "Aktuelle Zeile (" + IntToStr(j) + ")\t: 'Feld=Inhalt'  ==>  " +
-                             spalten[static_cast<size_t>(nr - 1)] + "=" + wert);
+      Info(log, clBlack,
+           "Aktuelle Zeile (" + IntToStr(j) + ")\t: 'Feld=Inhalt'  ==>  " + spalten[static_cast<size_t>(nr - 1)] + "=" +
+               wert);
       bool ersetzt = false;
       for (auto& w : werte)
         if (w.first == nr) w.second = wert, ersetzt = true;
@@ -920,8 +932,8 @@ void TForm5::frm5_btn3_EinlesenClick(TObject*) {
     const size_t erste = z.Kopfzeile ? 1 : 0;
     if (erste < t.Zeilen.size()) z.Trenner = vorlage::TrennerAusZeile(t.Zeilen[erste], z.Trenner);
     if (kit::Debug())
-      ShowMessage("Geladene Daten iAnz: " + IntToStr(static_cast<int>(t.Zeilen.size())) + "\r\rTrenner iTrenn: " +
-                  IntToStr(static_cast<unsigned char>(z.Trenner)) + "\r\rzFile: " + pfad);
+      ShowMessage("Geladene Daten iAnz: " + IntToStr(static_cast<int>(t.Zeilen.size())) +
+                  "\r\rTrenner iTrenn: " + IntToStr(static_cast<unsigned char>(z.Trenner)) + "\r\rzFile: " + pfad);
     zZeilennummern.clear();
     zFremdzeilen = t.Fremdzeilen;
     std::vector<String> saetze = vorlage::Fremdsaetze(t.Zeilen, z.Kopfzeile, z.Trenner, &zZeilennummern);
@@ -1003,15 +1015,15 @@ void TForm5::frm5_btn3_AktuellClick(TObject*) {
   RunGuarded("TForm5::frm5_btn3_AktuellClick()", [&] {
     const String erster = frm5_grd3_GListe->RowCount > 1 ? frm5_grd3_GListe->Cells[0][1] : String();
     if (erster.empty()) {
-      Application->MessageBox("Geben Sie erst die gewünschte Importdatei an und sortieren Sie dann die Reihenfolge "
-                              "der Importfelder.",
-                              "Information", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          "Geben Sie erst die gewünschte Importdatei an und sortieren Sie dann die Reihenfolge "
+          "der Importfelder.",
+          "Information", MB_OK | MB_ICONINFORMATION);
       frm5_pan3_Sortierung->Visible = false;
       return;
     }
     frm5_lb3_Sortiert->Clear();
-    for (const String& e :
-         vorlage::Sortiereintraege(z.SortIDs, erster, Titel(), frm5_lb3_Standard->Items->Count))
+    for (const String& e : vorlage::Sortiereintraege(z.SortIDs, erster, Titel(), frm5_lb3_Standard->Items->Count))
       frm5_lb3_Sortiert->Items->Add(e);
     frm5_lb3_Sortiert->TopIndex = 0;
     frm5_lb3_Standard->TopIndex = 0;
@@ -1020,8 +1032,9 @@ void TForm5::frm5_btn3_AktuellClick(TObject*) {
 
 void TForm5::frm5_img3_OKClick(TObject*) {
   if (!kit::Frage("Sind Sie wirklich sicher, daß die Reihenfolge der Daten\rder Vorgabe von " +
-                      ProgrammLesen().ProgTitel + " entspricht?\r\rDer Importvorgang führt sonst zu falschen "
-                                                  "Eintragungen!",
+                      ProgrammLesen().ProgTitel +
+                      " entspricht?\r\rDer Importvorgang führt sonst zu falschen "
+                      "Eintragungen!",
                   "Sicherheitsabfrage", MB_ICONQUESTION, false))
     return;
   std::vector<String> eintraege;
@@ -1115,7 +1128,7 @@ void TForm5::frm5_grd3_GListeDrawCell(TObject*, int ACol, int ARow, TRect Rect, 
         case 8: farbe = clNavy; break;
         case 9: farbe = clBlue; break;
         case 14: {
-        // clang-format on
+          // clang-format on
           const String f = FarbeErmitteln(11, 0, Trim(text));
           grund = static_cast<TColor>(StrToIntDef(DateiPipe(1, 1, f, ""), clWhite));
           farbe = static_cast<TColor>(StrToIntDef(DateiPipe(1, 2, f, ""), clBlack));
@@ -1125,7 +1138,7 @@ void TForm5::frm5_grd3_GListeDrawCell(TObject*, int ACol, int ARow, TRect Rect, 
         case 19: if (!text.empty() && text[0] == '!') farbe = clWhite, grund = clRed; break;
         case 20: farbe = clPurple; break;
         default: break;
-        // clang-format on
+          // clang-format on
       }
       if (d == 2) text = "      " + text;
     }
@@ -1161,13 +1174,16 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
       KeineVerbindung();
       return;
     }
-    if (!kit::Frage("Sind Sie wirklich sicher, daß die Reihenfolge der zu\rimportierenden Daten der Feldervorgabe von " +
-                        p.ProgTitel + "\rentspricht?\r\rEs wird dringend empfohlen, aus der Datenbank 'velorin_6'\r"
-                                      "die Tabelle '" + p.ObjektTabelle +
-                        "' vorab komplett zu sichern (exportieren),\rz.B. mit dem kostenlosen Tool XAMPP.\r\r"
-                        "Der Importvorgang führt sonst zu falschen Felderzuordnungen!\r\r"
-                        "Wollen Sie den Import jetzt wirklich durchführen?",
-                    "Sicherheitsabfrage", MB_ICONWARNING, true))
+    if (!kit::Frage(
+            "Sind Sie wirklich sicher, daß die Reihenfolge der zu\rimportierenden Daten der Feldervorgabe von " +
+                p.ProgTitel +
+                "\rentspricht?\r\rEs wird dringend empfohlen, aus der Datenbank 'velorin_6'\r"
+                "die Tabelle '" +
+                p.ObjektTabelle +
+                "' vorab komplett zu sichern (exportieren),\rz.B. mit dem kostenlosen Tool XAMPP.\r\r"
+                "Der Importvorgang führt sonst zu falschen Felderzuordnungen!\r\r"
+                "Wollen Sie den Import jetzt wirklich durchführen?",
+            "Sicherheitsabfrage", MB_ICONWARNING, true))
       return;
     if (!DarfImportieren()) return;
     const int n = frm5_lb3_Standard->Items->Count > 0 ? frm5_lb3_Standard->Items->Count : Felderzahl();
@@ -1188,9 +1204,11 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
       const String satz = g->Cells[0][r];
       const String neu = vorlage::NeuerSatz(satz, z.SortIDs, felder);
       const String grund = vorlage::ZeilePruefen(satz, neu);
-      const int zeile = static_cast<size_t>(r - 1) < zZeilennummern.size() ? zZeilennummern[static_cast<size_t>(r - 1)] : r;
+      const int zeile =
+          static_cast<size_t>(r - 1) < zZeilennummern.size() ? zZeilennummern[static_cast<size_t>(r - 1)] : r;
       if (!grund.empty()) {
-        Info(log, clRed, String(grund == "Gerätendaten Fehler" ? "Gerätendaten Fehler!? \t: " : "Gerätename leer!? \t: ") + neu);
+        Info(log, clRed,
+             String(grund == "Gerätendaten Fehler" ? "Gerätendaten Fehler!? \t: " : "Gerätename leer!? \t: ") + neu);
         schlecht.emplace_back(zeile, grund);
       }
       saetze.push_back(neu);
@@ -1283,7 +1301,8 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
       // The stored form of the program's record write ("\" as 166), every field of the record.
       const std::vector<String> f = PipeFelder(saetze[i]);
       std::vector<std::pair<int, String>> werte;
-      for (int e = 1; e <= felder; ++e) werte.emplace_back(e, vorlage::Speicherform(PipeFeld(f, static_cast<size_t>(e))));
+      for (int e = 1; e <= felder; ++e)
+        werte.emplace_back(e, vorlage::Speicherform(PipeFeld(f, static_cast<size_t>(e))));
       String schutz;
       stapel.Oeffnen();
       const vorlage::Bestand vorher = b;

@@ -24,9 +24,7 @@ size_t g_allocations = 0;
 constexpr int kFields = 60;
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double, std::milli>(b - a).count();
-}
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 // Field n of a record by hand: skip n separators, then up to the next one.
 std::string RawField(std::string_view rec, int n) {
@@ -92,32 +90,48 @@ int main(int argc, char** argv) {
   size_t sink = 0, allocPipe = 0, allocRaw = 0;
 
   std::printf("%d records of %d fields\n", records, kFields);
-  std::printf("%-34s %12s %12s %8s %14s %14s\n", "", "DateiPipe ms", "by hand ms", "ratio",
-              "allocs (pipe)", "allocs (hand)");
+  std::printf("%-34s %12s %12s %8s %14s %14s\n", "", "DateiPipe ms", "by hand ms", "ratio", "allocs (pipe)",
+              "allocs (hand)");
   auto report = [&](const char* what, double a, double b) {
     std::printf("%-34s %12.1f %12.1f %8.2f %14zu %14zu\n", what, a, b, a / b, allocPipe, allocRaw);
   };
 
-  double a = Run([&](size_t& s) {
-    for (const String& rec : rows)
-      for (int c = 1; c <= kFields; ++c) s += DateiPipe(1, c, rec, "").size();
-  }, sink, allocPipe);
-  double b = Run([&](size_t& s) {
-    for (const String& rec : rows)
-      for (int c = 1; c <= kFields; ++c) s += RawField(rec, c).size();
-  }, sink, allocRaw);
+  double a = Run(
+      [&](size_t& s) {
+        for (const String& rec : rows)
+          for (int c = 1; c <= kFields; ++c) s += DateiPipe(1, c, rec, "").size();
+      },
+      sink, allocPipe);
+  double b = Run(
+      [&](size_t& s) {
+        for (const String& rec : rows)
+          for (int c = 1; c <= kFields; ++c) s += RawField(rec, c).size();
+      },
+      sink, allocRaw);
   report("every field of every record", a, b);
 
-  a = Run([&](size_t& s) { for (const String& rec : rows) s += DateiPipe(3, kFields, rec, "!!").size(); },
-          sink, allocPipe);
-  b = Run([&](size_t& s) { for (const String& rec : rows) s += RawField(rec, kFields).size(); }, sink,
-          allocRaw);
+  a = Run(
+      [&](size_t& s) {
+        for (const String& rec : rows) s += DateiPipe(3, kFields, rec, "!!").size();
+      },
+      sink, allocPipe);
+  b = Run(
+      [&](size_t& s) {
+        for (const String& rec : rows) s += RawField(rec, kFields).size();
+      },
+      sink, allocRaw);
   report("last field, trimmed (mode 3)", a, b);
 
-  a = Run([&](size_t& s) { for (const String& rec : rows) s += DateiPipe(2, 30, rec, "neuer Wert").size(); },
-          sink, allocPipe);
-  b = Run([&](size_t& s) { for (const String& rec : rows) s += RawReplace(rec, 30, "neuer Wert").size(); },
-          sink, allocRaw);
+  a = Run(
+      [&](size_t& s) {
+        for (const String& rec : rows) s += DateiPipe(2, 30, rec, "neuer Wert").size();
+      },
+      sink, allocPipe);
+  b = Run(
+      [&](size_t& s) {
+        for (const String& rec : rows) s += RawReplace(rec, 30, "neuer Wert").size();
+      },
+      sink, allocRaw);
   report("replace field 30 (mode 2)", a, b);
 
   std::printf("(checksum %zu)\n", sink);

@@ -9,11 +9,44 @@
 
 // Field types with the VCL's names and numbering.
 enum TFieldType {
-  ftUnknown, ftString, ftSmallint, ftInteger, ftWord, ftBoolean, ftFloat, ftCurrency, ftBCD, ftDate,
-  ftTime, ftDateTime, ftBytes, ftVarBytes, ftAutoInc, ftBlob, ftMemo, ftGraphic, ftFmtMemo,
-  ftParadoxOle, ftDBaseOle, ftTypedBinary, ftCursor, ftFixedChar, ftWideString, ftLargeint, ftADT,
-  ftArray, ftReference, ftDataSet, ftOraBlob, ftOraClob, ftVariant, ftInterface, ftIDispatch, ftGuid,
-  ftTimeStamp, ftFMTBcd
+  ftUnknown,
+  ftString,
+  ftSmallint,
+  ftInteger,
+  ftWord,
+  ftBoolean,
+  ftFloat,
+  ftCurrency,
+  ftBCD,
+  ftDate,
+  ftTime,
+  ftDateTime,
+  ftBytes,
+  ftVarBytes,
+  ftAutoInc,
+  ftBlob,
+  ftMemo,
+  ftGraphic,
+  ftFmtMemo,
+  ftParadoxOle,
+  ftDBaseOle,
+  ftTypedBinary,
+  ftCursor,
+  ftFixedChar,
+  ftWideString,
+  ftLargeint,
+  ftADT,
+  ftArray,
+  ftReference,
+  ftDataSet,
+  ftOraBlob,
+  ftOraClob,
+  ftVariant,
+  ftInterface,
+  ftIDispatch,
+  ftGuid,
+  ftTimeStamp,
+  ftFMTBcd
 };
 
 // The name a field list shows for a type: "String", "Smallint", "Integer", "Word", "Boolean", "Float",
@@ -41,10 +74,10 @@ class TField : public TObject {
   String FieldName;
   String DisplayName;  // = FieldName
   TFieldType DataType = ftUnknown;
-  int Size = 0;        // characters of a text column, bytes of a binary column, decimals of a decimal
-  int DataSize = 0;    // bytes the value takes in a record buffer (VCL rules: string Size + 1, int 4, ...)
-  int FieldNo = 0;     // 1-based column number
-  int Index = 0;       // 0-based position in Fields
+  int Size = 0;               // characters of a text column, bytes of a binary column, decimals of a decimal
+  int DataSize = 0;           // bytes the value takes in a record buffer (VCL rules: string Size + 1, int 4, ...)
+  int FieldNo = 0;            // 1-based column number
+  int Index = 0;              // 0-based position in Fields
   bool IsIndexField = false;  // first column of a primary, unique or plain index
   bool Required = false;      // NOT NULL
 

@@ -26,9 +26,7 @@ void detail::CountStatement() { g_statements.fetch_add(1, std::memory_order_rela
 
 namespace {
 
-bool IsTrue(const String& v) {
-  return SameText(v, "True") || SameText(v, "Yes") || v == "1" || v == "-1";
-}
+bool IsTrue(const String& v) { return SameText(v, "True") || SameText(v, "Yes") || v == "1" || v == "-1"; }
 
 // Connector/C must be set up once per process before the first handle.
 void InitLibrary() {
@@ -88,8 +86,7 @@ String FailureCause(const EDatabaseError& error) {
     case 2003:  // CR_CONN_HOST_ERROR
     case 2005:  // CR_UNKNOWN_HOST
       return "Server nicht erreichbar";
-    default:
-      return IsLinkLost(e->ErrorCode) ? "Verbindung verloren" : "";
+    default: return IsLinkLost(e->ErrorCode) ? "Verbindung verloren" : "";
   }
 }
 
@@ -165,11 +162,10 @@ void TSQLConnection::Open() {
                           e.socket.empty() ? nullptr : e.socket.c_str(), 0)) {
     const unsigned code = mysql_errno(m);
     const bool timedOut = RanOutOfTime(start, ConnectTimeout);
-    const String msg = "Verbindung zur Datenbank fehlgeschlagen (Server '" +
-                       (hostName.empty() ? String("localhost") : hostName) + "', Benutzer '" + user +
-                       "'): " + mysql_error(m) + " [Fehler " + std::to_string(code) +
-                       (timedOut ? ", Zeitüberschreitung nach " + std::to_string(ConnectTimeout) + " s" : String()) +
-                       "]";
+    const String msg =
+        "Verbindung zur Datenbank fehlgeschlagen (Server '" + (hostName.empty() ? String("localhost") : hostName) +
+        "', Benutzer '" + user + "'): " + mysql_error(m) + " [Fehler " + std::to_string(code) +
+        (timedOut ? ", Zeitüberschreitung nach " + std::to_string(ConnectTimeout) + " s" : String()) + "]";
     mysql_close(m);
     throw dbx::EServerError(dbx::ScrubSecrets(msg, {password}), static_cast<int>(code), timedOut);
   }
@@ -205,15 +201,13 @@ void TSQLConnection::RaiseServerError(const String& what, const String& statemen
   RaiseError(what, mysql_error(mysql_), mysql_errno(mysql_), statement);
 }
 
-void TSQLConnection::RaiseError(const String& what, const char* serverMessage, unsigned code,
-                                const String& statement) {
+void TSQLConnection::RaiseError(const String& what, const char* serverMessage, unsigned code, const String& statement) {
   const String server = dbx::Shortened(dbx::ScrubServerMessage(serverMessage, statement, password_));
   const bool lost = dbx::IsLinkLost(static_cast<int>(code));
   const int limit = std::max(ReadTimeout, WriteTimeout);
   const bool timedOut = lost && RanOutOfTime(statement_start_, std::min(ReadTimeout, WriteTimeout));
   dbx::EServerError error(what + ": " + server + " [Fehler " + std::to_string(code) +
-                              (timedOut ? ", Zeitüberschreitung nach " + std::to_string(limit) + " s" : String()) +
-                              "]",
+                              (timedOut ? ", Zeitüberschreitung nach " + std::to_string(limit) + " s" : String()) + "]",
                           static_cast<int>(code), timedOut);
   if (lost) {
     // The handle is of no further use; the login stays for the next statement's connect.
@@ -249,9 +243,10 @@ bool TSQLConnection::KillRunningQuery(const String& statement) noexcept {
     size_t kern = statement.size();
     while (kern > 0 && (std::isspace(static_cast<unsigned char>(statement[kern - 1])) || statement[kern - 1] == ';'))
       --kern;
-    q.SQL->Text = "SELECT QUERY_ID FROM information_schema.PROCESSLIST WHERE ID = " +
-                  std::to_string(mysql_thread_id(mysql_)) + " AND LENGTH(INFO) >= " + std::to_string(kern) +
-                  " AND LEFT(" + EscapeLiteral(&k, statement) + ", LENGTH(INFO)) = INFO";
+    q.SQL->Text =
+        "SELECT QUERY_ID FROM information_schema.PROCESSLIST WHERE ID = " + std::to_string(mysql_thread_id(mysql_)) +
+        " AND LENGTH(INFO) >= " + std::to_string(kern) + " AND LEFT(" + EscapeLiteral(&k, statement) +
+        ", LENGTH(INFO)) = INFO";
     q.Open();
     if (q.RecordCount != 1) return false;
     const String id = q.Fields[0]->AsString;

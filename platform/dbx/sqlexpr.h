@@ -112,8 +112,7 @@ class TSQLConnection : public TObject {
   friend String EscapeLiteral(TSQLConnection*, const String&);
   // Raise EDatabaseError: `what`, the server's message and its number, with secrets taken out.
   // A lost link closes the connection first (see LinkLost).
-  [[noreturn]] void RaiseError(const String& what, const char* serverMessage, unsigned code,
-                               const String& statement);
+  [[noreturn]] void RaiseError(const String& what, const char* serverMessage, unsigned code, const String& statement);
   [[noreturn]] void RaiseServerError(const String& what, const String& statement);
   // Ends `statement`, which this connection runs, from a second connection with the same login.
   // False when that connection failed, it reached a server where this session does not run the

@@ -31,9 +31,16 @@ void Describe(const MYSQL_FIELD& f, TField& out) {
     case MYSQL_TYPE_YEAR: t = ftSmallint; dataSize = 2; break;
     // clang-format on
     case MYSQL_TYPE_FLOAT:
-    case MYSQL_TYPE_DOUBLE: t = ftFloat; dataSize = 8; break;
+    case MYSQL_TYPE_DOUBLE:
+      t = ftFloat;
+      dataSize = 8;
+      break;
     case MYSQL_TYPE_DECIMAL:
-    case MYSQL_TYPE_NEWDECIMAL: t = ftFMTBcd; size = static_cast<int>(f.decimals); dataSize = 34; break;
+    case MYSQL_TYPE_NEWDECIMAL:
+      t = ftFMTBcd;
+      size = static_cast<int>(f.decimals);
+      dataSize = 34;
+      break;
     case MYSQL_TYPE_DATE:
     // clang-format off
     case MYSQL_TYPE_NEWDATE: t = ftDate; dataSize = 4; break;
@@ -43,24 +50,30 @@ void Describe(const MYSQL_FIELD& f, TField& out) {
     // clang-format on
     case MYSQL_TYPE_BIT:
       if (f.length == 1) {
-        t = ftBoolean; dataSize = 2;
+        t = ftBoolean;
+        dataSize = 2;
       } else {
-        t = ftBytes; size = dataSize = static_cast<int>((f.length + 7) / 8);
+        t = ftBytes;
+        size = dataSize = static_cast<int>((f.length + 7) / 8);
       }
       break;
     case MYSQL_TYPE_VARCHAR:
     case MYSQL_TYPE_VAR_STRING:
-      t = IsBinary(f) ? ftVarBytes : ftString; size = len; dataSize = IsBinary(f) ? len + 2 : len + 1; break;
+      t = IsBinary(f) ? ftVarBytes : ftString;
+      size = len;
+      dataSize = IsBinary(f) ? len + 2 : len + 1;
+      break;
     case MYSQL_TYPE_STRING:  // CHAR, BINARY, ENUM, SET
     case MYSQL_TYPE_ENUM:
     case MYSQL_TYPE_SET:
       t = IsBinary(f) && !(f.flags & (ENUM_FLAG | SET_FLAG)) ? ftBytes : ftString;
-      size = len; dataSize = t == ftBytes ? len : len + 1; break;
+      size = len;
+      dataSize = t == ftBytes ? len : len + 1;
+      break;
     case MYSQL_TYPE_TINY_BLOB:
     case MYSQL_TYPE_BLOB:
     case MYSQL_TYPE_MEDIUM_BLOB:
-    case MYSQL_TYPE_LONG_BLOB:
-      t = IsBinary(f) ? ftBlob : ftMemo; break;
+    case MYSQL_TYPE_LONG_BLOB: t = IsBinary(f) ? ftBlob : ftMemo; break;
     default: break;  // NULL, GEOMETRY and anything newer
   }
   out.FieldName = String(f.name, f.name_length);
@@ -227,7 +240,8 @@ bool TSQLQuery::OpenLimited(int MaxRows, long long MaxBytes) {
         cut = true;
         break;
       }
-      if (need > stmt_data_.capacity()) stmt_data_.reserve(std::min(std::max(need, 2 * stmt_data_.capacity()), maxBytes));
+      if (need > stmt_data_.capacity())
+        stmt_data_.reserve(std::min(std::max(need, 2 * stmt_data_.capacity()), maxBytes));
     }
     for (size_t i = 0; i < cols; ++i) {
       if (!row[i]) {
@@ -336,16 +350,20 @@ String Inlined(MYSQL* m, const String& sql, const TParamValues& params) {
       // names, backslash escapes stay inside).
       size_t j = i + 1;
       for (; j < sql.size(); ++j) {
-        if (sql[j] == '\\' && ch != '`') ++j;
+        if (sql[j] == '\\' && ch != '`')
+          ++j;
         else if (sql[j] == ch) {
-          if (j + 1 < sql.size() && sql[j + 1] == ch) ++j;
-          else break;
+          if (j + 1 < sql.size() && sql[j + 1] == ch)
+            ++j;
+          else
+            break;
         }
       }
       if (j >= sql.size()) return {};
       out.append(sql, i, j - i + 1);
       i = j;
-    } else if (ch == '#' || (ch == '-' && sql.compare(i, 2, "--") == 0) || (ch == '/' && sql.compare(i, 2, "/*") == 0)) {
+    } else if (ch == '#' || (ch == '-' && sql.compare(i, 2, "--") == 0) ||
+               (ch == '/' && sql.compare(i, 2, "/*") == 0)) {
       return {};
     } else if (ch == '?') {
       if (next >= params.size()) return {};

@@ -40,9 +40,12 @@ String DriveLetterFolder() {
     if (!TestOrdner().empty()) return TestOrdner();
   }
   String basis;
-  if (const char* d = std::getenv("XDG_DATA_HOME"); d && *d == '/') basis = FromSystemPath(d);
-  else if (const char* h = std::getenv("HOME"); h && *h) basis = FromSystemPath(h) + "/.local/share";
-  else basis = "/tmp";
+  if (const char* d = std::getenv("XDG_DATA_HOME"); d && *d == '/')
+    basis = FromSystemPath(d);
+  else if (const char* h = std::getenv("HOME"); h && *h)
+    basis = FromSystemPath(h) + "/.local/share";
+  else
+    basis = "/tmp";
   return basis + "/velorin/laufwerke/";
 }
 
@@ -55,7 +58,7 @@ std::vector<char> LogicalDriveLetters() {
   std::vector<char> letters;
   const String ordner = DriveLetterFolder();
   for (char c = 'A'; c <= 'Z'; ++c) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(ToSystemPath(ordner + c).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) letters.push_back(c);
   }
   return letters;
@@ -63,8 +66,10 @@ std::vector<char> LogicalDriveLetters() {
 
 String ShareMountFolder(const String& host, const String& share) {
   String laufzeit;
-  if (const char* r = std::getenv("XDG_RUNTIME_DIR"); r && *r == '/') laufzeit = FromSystemPath(r);
-  else laufzeit = "/run/user/" + std::to_string(::getuid());
+  if (const char* r = std::getenv("XDG_RUNTIME_DIR"); r && *r == '/')
+    laufzeit = FromSystemPath(r);
+  else
+    laufzeit = "/run/user/" + std::to_string(::getuid());
   return laufzeit + "/gvfs/smb-share:server=" + AnsiLowerCase(host) + ",share=" + AnsiLowerCase(share);
 }
 
@@ -95,7 +100,7 @@ bool ConnectShare(const String& host, const String& share, char letter, int time
   req.TimeoutMs = timeoutMs;
   const SpawnResult r = GetLauncher().Spawn(req);
   if (!r.Started || r.TimedOut || r.ExitCode != 0) {
-    error = !r.Started ? String("gio kann nicht gestartet werden.")
+    error = !r.Started   ? String("gio kann nicht gestartet werden.")
             : r.TimedOut ? String("Zeitüberschreitung beim Verbinden.")
                          : "Verbinden fehlgeschlagen (Code " + std::to_string(r.ExitCode) + ").";
     return false;

@@ -163,7 +163,9 @@ class Nachbarschaft : public Enumerator {
     if (!ok) return false;
     for (const Resource& r : liste) {
       if (r.Display != DisplayType::Share) continue;
-      const uint32_t t = r.Type == ResourceType::Disk ? kTypeDisk : r.Type == ResourceType::Printer ? kTypePrint : kTypeAny;
+      const uint32_t t = r.Type == ResourceType::Disk      ? kTypeDisk
+                         : r.Type == ResourceType::Printer ? kTypePrint
+                                                           : kTypeAny;
       if (type != kTypeAny && t != type) continue;
       const bool admin = !r.RemoteName.empty() && r.RemoteName.back() == '$';
       e.push_back(Eintrag(admin ? kDisplayShareAdmin : kDisplayShare, kUsageConnectable, r.RemoteName, r.Comment, t));
@@ -184,7 +186,9 @@ std::unique_ptr<EnumHandle> ListHandle(std::vector<NetResource> entries) {
   return std::make_unique<Liste>(std::move(entries));
 }
 
-std::unique_ptr<Enumerator> MakeNeighbourhoodEnumerator(int sweepMs) { return std::make_unique<Nachbarschaft>(sweepMs); }
+std::unique_ptr<Enumerator> MakeNeighbourhoodEnumerator(int sweepMs) {
+  return std::make_unique<Nachbarschaft>(sweepMs);
+}
 
 std::unique_ptr<Enumerator> NewEnumerator() {
   std::lock_guard<std::mutex> lock(g_fabrik_mutex);

@@ -174,7 +174,9 @@ std::vector<uint32_t> SweepAddresses(const std::vector<Ipv4Network>& networks) {
   return {alle.begin(), alle.end()};
 }
 
-std::string NodeStatusRequest(uint16_t id) { return Anfrage(id, 0x0000, std::string("*") + std::string(15, '\0'), kTypeNbstat); }
+std::string NodeStatusRequest(uint16_t id) {
+  return Anfrage(id, 0x0000, std::string("*") + std::string(15, '\0'), kTypeNbstat);
+}
 
 std::string NameQueryRequest(uint16_t id, const std::string& name, uint8_t suffix) {
   std::string n16 = name.substr(0, 15);

@@ -69,8 +69,8 @@ String Numerisch(const sockaddr_storage& a, socklen_t len) {
 
 // One echo over a socket of the given type (SOCK_DGRAM or SOCK_RAW). Returns nullopt when this
 // way is not allowed (the socket cannot be created); throws EchoError when sending fails.
-std::optional<EchoReply> SocketEcho(int type, const String& host, IpVersion version, int timeoutMs,
-                                    const String& data, int sequence) {
+std::optional<EchoReply> SocketEcho(int type, const String& host, IpVersion version, int timeoutMs, const String& data,
+                                    int sequence) {
   const bool v6 = version == IpVersion::V6;
   socklen_t toLen = 0;
   const sockaddr_storage to = Ziel(host, version, toLen);

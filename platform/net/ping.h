@@ -15,10 +15,10 @@ struct EchoReply {
   bool Received = false;  // false: no reply within the time-out
   int Ttl = 0;            // time-to-live (IPv6: hop limit) of the reply
   int RoundTripMs = 0;
-  String HostName;        // the host as it was asked for
-  String FromAddress;     // numeric address the reply came from
-  String Redirect;        // redirect address: none is ever reported
-  String Message;         // "Echo Reply" or "Timeout"
+  String HostName;     // the host as it was asked for
+  String FromAddress;  // numeric address the reply came from
+  String Redirect;     // redirect address: none is ever reported
+  String Message;      // "Echo Reply" or "Timeout"
 };
 
 // No way of sending the echo worked (or the host is unknown): the text names the last failure.

@@ -1,8 +1,8 @@
 // The browser seam, the mounts table reader and the IPv4 lookup.
 #include "platform/net/smb.h"
 
-#include <netdb.h>
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <sys/socket.h>
 
 #include <algorithm>

@@ -36,8 +36,8 @@ struct ServerEntry {
 };
 
 struct ServerList {
-  int Result = 0;    // 0 listed; 234 more entries exist than were returned; else failed
-  int Total = 0;     // every entry the network knows (with 234)
+  int Result = 0;  // 0 listed; 234 more entries exist than were returned; else failed
+  int Total = 0;   // every entry the network knows (with 234)
   std::vector<ServerEntry> Entries;
 };
 

@@ -58,15 +58,12 @@ class SambaBrowser : public Browser {
       return true;
     }
     switch (parent->Display) {
-      case DisplayType::Network:
-        return Lesen("smb://", out, kBrowse);
-      case DisplayType::Domain:
-        return Lesen("smb://" + Cp1252ToUtf8(parent->RemoteName) + "/", out, kBrowse);
+      case DisplayType::Network: return Lesen("smb://", out, kBrowse);
+      case DisplayType::Domain: return Lesen("smb://" + Cp1252ToUtf8(parent->RemoteName) + "/", out, kBrowse);
       case DisplayType::Server:
         return Lesen("smb://" + Cp1252ToUtf8(OhneSchraegstriche(parent->RemoteName)) + "/", out, kShares,
                      OhneSchraegstriche(parent->RemoteName));
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -163,8 +160,7 @@ class SambaBrowser : public Browser {
                                                         : ResourceType::Other;
           r.RemoteName = "\\\\" + Utf8ToCp1252(server) + "\\" + name;
           break;
-        default:
-          continue;
+        default: continue;
       }
       out.push_back(std::move(r));
     }

@@ -14,8 +14,8 @@
 #include "platform/qt/view.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/forms/comctrls.h"
-#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/menus.h"
 
 namespace vcl::qt {
 
@@ -40,8 +40,10 @@ class AnimateWidget : public QWidget {
     });
   }
   void Follow() {
-    if (animate_->Active && !timer_.isActive()) timer_.start();
-    else if (!animate_->Active) timer_.stop();
+    if (animate_->Active && !timer_.isActive())
+      timer_.start();
+    else if (!animate_->Active)
+      timer_.stop();
     update();
   }
 
@@ -223,15 +225,24 @@ class CoolBarWidget : public QWidget {
 }  // namespace
 
 bool CommonControlKind(TControl* c, WidgetKind& kind) {
-  if (dynamic_cast<TProgressBar*>(c)) kind = WidgetKind::Progress;
-  else if (dynamic_cast<TTrackBar*>(c)) kind = WidgetKind::Slider;
-  else if (dynamic_cast<TScrollBar*>(c)) kind = WidgetKind::ScrollBar;
-  else if (dynamic_cast<TToolButton*>(c)) kind = WidgetKind::Overlay;
-  else if (dynamic_cast<TAnimate*>(c)) kind = WidgetKind::Animate;
-  else if (dynamic_cast<TMonthCalendar*>(c)) kind = WidgetKind::Calendar;
-  else if (dynamic_cast<TUpDown*>(c)) kind = WidgetKind::UpDown;
-  else if (dynamic_cast<TCoolBar*>(c)) kind = WidgetKind::CoolBar;
-  else return false;
+  if (dynamic_cast<TProgressBar*>(c))
+    kind = WidgetKind::Progress;
+  else if (dynamic_cast<TTrackBar*>(c))
+    kind = WidgetKind::Slider;
+  else if (dynamic_cast<TScrollBar*>(c))
+    kind = WidgetKind::ScrollBar;
+  else if (dynamic_cast<TToolButton*>(c))
+    kind = WidgetKind::Overlay;
+  else if (dynamic_cast<TAnimate*>(c))
+    kind = WidgetKind::Animate;
+  else if (dynamic_cast<TMonthCalendar*>(c))
+    kind = WidgetKind::Calendar;
+  else if (dynamic_cast<TUpDown*>(c))
+    kind = WidgetKind::UpDown;
+  else if (dynamic_cast<TCoolBar*>(c))
+    kind = WidgetKind::CoolBar;
+  else
+    return false;
   return true;
 }
 
@@ -270,7 +281,7 @@ void UpdateCommonControl(Mirror& m) {
       sl->setSingleStep(track->LineSize);
       sl->setPageStep(track->PageSize);
       sl->setTickInterval(track->Frequency);
-      sl->setTickPosition(track->TickStyle == tsNone          ? QSlider::NoTicks
+      sl->setTickPosition(track->TickStyle == tsNone      ? QSlider::NoTicks
                           : track->TickMarks == tmTopLeft ? QSlider::TicksAbove
                           : track->TickMarks == tmBoth    ? QSlider::TicksBothSides
                                                           : QSlider::TicksBelow);
@@ -290,8 +301,7 @@ void UpdateCommonControl(Mirror& m) {
     case WidgetKind::UpDown: static_cast<UpDownWidget*>(w)->Follow(); break;
     case WidgetKind::Calendar:
     case WidgetKind::CoolBar: w->update(); break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -13,19 +13,18 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextOption>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QScreen>
-#include <QWindow>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextOption>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 
 #include "platform/qt/view.h"
-#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -33,6 +32,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/bitmap.h"
 
@@ -103,8 +103,10 @@ int ToEditorPos(const String& text, int index) {
 int FromEditorPos(const String& text, int pos) {
   int index = 0;
   for (int p = 0; p < pos && index < static_cast<int>(text.size()); ++p) {
-    if (text[index] == '\r' && index + 1 < static_cast<int>(text.size()) && text[index + 1] == '\n') index += 2;
-    else ++index;
+    if (text[index] == '\r' && index + 1 < static_cast<int>(text.size()) && text[index + 1] == '\n')
+      index += 2;
+    else
+      ++index;
   }
   return index;
 }
@@ -125,8 +127,10 @@ void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
   TMenu* root = RootMenu(item);
   bool ownerDrawn = menu && root && root->OwnerDraw;
   if (item->IsLine()) {
-    if (ownerDrawn) AddOwnerDrawnItem(menu, item);
-    else if (menu) menu->addSeparator();
+    if (ownerDrawn)
+      AddOwnerDrawnItem(menu, item);
+    else if (menu)
+      menu->addSeparator();
     return;
   }
   QString text = ToQt(item->Caption);
@@ -329,7 +333,8 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 
 void FormWindow::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (!applying_ && !impl_->applying_ && Alive()) impl_->FormMoved(form_, geometry().x(), geometry().y() + MenuHeight());
+  if (!applying_ && !impl_->applying_ && Alive())
+    impl_->FormMoved(form_, geometry().x(), geometry().y() + MenuHeight());
 }
 
 void FormWindow::changeEvent(QEvent* e) {
@@ -345,8 +350,7 @@ void FormWindow::changeEvent(QEvent* e) {
 QImage SurfaceImage(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
   return QImage(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-                cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
-                QImage::Format_RGB32);
+                cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface), QImage::Format_RGB32);
 }
 
 CanvasWidget::CanvasWidget(ScreenImpl* impl, TControl* control, QWidget* parent)
@@ -373,8 +377,10 @@ void PaintedScrollArea::OnScroll(std::function<void(bool vertical, int value)> a
 GridView::GridView(ScreenImpl* impl, TControl* control, QWidget* parent) : PaintedScrollArea(impl, control, parent) {
   OnScroll([this](bool vertical, int value) {
     auto* grid = static_cast<TCustomGrid*>(control_);
-    if (vertical) grid->TopRow = value;
-    else grid->LeftCol = value;
+    if (vertical)
+      grid->TopRow = value;
+    else
+      grid->LeftCol = value;
   });
 }
 
@@ -541,10 +547,8 @@ bool DisabledFormGate::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-    case QEvent::ContextMenu:
-      break;
-    default:
-      return false;
+    case QEvent::ContextMenu: break;
+    default: return false;
   }
   auto* widget = qobject_cast<QWidget*>(o);
   if (!widget || !widget->isWidgetType()) return false;
@@ -585,9 +589,7 @@ QWidget* ScreenImpl::WidgetOf(const TControl* c) const {
   return it == mirrors_.end() ? nullptr : it->second.widget.data();
 }
 
-FormWindow* ScreenImpl::WindowOf(const TCustomForm* f) const {
-  return static_cast<FormWindow*>(WidgetOf(f));
-}
+FormWindow* ScreenImpl::WindowOf(const TCustomForm* f) const { return static_cast<FormWindow*>(WidgetOf(f)); }
 
 TControl* ScreenImpl::ControlOf(const QObject* o) const {
   auto it = controls_.find(o);
@@ -663,8 +665,10 @@ void ScreenImpl::Forget(TControl* c) {
     dropdowns_.erase(d);
   }
   for (auto i = controls_.begin(); i != controls_.end();) {
-    if (i->second == c) i = controls_.erase(i);
-    else ++i;
+    if (i->second == c)
+      i = controls_.erase(i);
+    else
+      ++i;
   }
   if (container && container != w) controls_.erase(container);
   if (w) {
@@ -681,8 +685,10 @@ void ScreenImpl::Invalidate(TControl* c) {
     return;
   }
   QWidget* w = WidgetOf(c);
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->update();
-  else if (w) w->update();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+    area->viewport()->update();
+  else if (w)
+    w->update();
 }
 
 void ScreenImpl::Watch(QWidget* w, TControl* c) {
@@ -787,8 +793,10 @@ void ScreenImpl::SyncForm(TCustomForm* f) {
       w->winId();
       if (w->windowHandle() && owner->windowHandle()) w->windowHandle()->setTransientParent(owner->windowHandle());
     }
-    if (f->WindowState == wsMaximized) w->showMaximized();
-    else w->show();
+    if (f->WindowState == wsMaximized)
+      w->showMaximized();
+    else
+      w->show();
     // The offscreen platform has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     w->activateWindow();
@@ -802,9 +810,12 @@ void ScreenImpl::SyncForm(TCustomForm* f) {
   }
   // Minimised and maximised are states of the window system: a minimised form keeps its bounds,
   // a maximised one takes the size the window manager gives (inside its panels, beside its frame).
-  if (f->WindowState == wsMinimized && !w->isMinimized()) w->showMinimized();
-  else if (f->WindowState == wsMaximized && !w->isMaximized()) w->showMaximized();
-  else if (f->WindowState == wsNormal && (w->isMinimized() || w->isMaximized())) w->showNormal();
+  if (f->WindowState == wsMinimized && !w->isMinimized())
+    w->showMinimized();
+  else if (f->WindowState == wsMaximized && !w->isMaximized())
+    w->showMaximized();
+  else if (f->WindowState == wsNormal && (w->isMinimized() || w->isMaximized()))
+    w->showNormal();
   if (f->WindowState == wsMaximized) TakeMaximisedGeometry(w);
   m->fresh = false;
   // The keyboard focus follows the form's active control.
@@ -827,7 +838,7 @@ void ScreenImpl::UpdateForm(Mirror& m) {
     case bsDialog: flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
     case bsToolWindow: case bsSizeToolWin: flags = Qt::Tool; break;
     default: break;
-    // clang-format on
+      // clang-format on
   }
   if (f->BorderStyle != bsNone) {
     flags |= Qt::WindowTitleHint;
@@ -846,7 +857,8 @@ void ScreenImpl::UpdateForm(Mirror& m) {
   int cw = f->ClientWidth, ch = f->ClientHeight;
   bool fixed = f->BorderStyle != bsSizeable && f->BorderStyle != bsSizeToolWin;
   bool maximised = f->WindowState == wsMaximized;
-  if (fixed && !maximised) w->setFixedSize(cw, ch + w->MenuHeight());
+  if (fixed && !maximised)
+    w->setFixedSize(cw, ch + w->MenuHeight());
   else {
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -875,7 +887,9 @@ void ScreenImpl::UpdateMenu(Mirror& m, FormWindow* w) {
   unsigned sig = menu ? MenuSignature(menu->Items) + 1 : 0;
   // Another image list (or one with more pictures) changes the icons.
   if (menu) sig += menu->OwnerDraw ? 7u : 0u;
-  if (menu && menu->Images) sig = sig * 31u + static_cast<unsigned>(reinterpret_cast<uintptr_t>(menu->Images)) + static_cast<unsigned>(menu->Images->Count);
+  if (menu && menu->Images)
+    sig = sig * 31u + static_cast<unsigned>(reinterpret_cast<uintptr_t>(menu->Images)) +
+          static_cast<unsigned>(menu->Images->Count);
   if (sig == m.menu_signature && !m.fresh) return;
   // The menu that was clicked still handles the click: the bar is rebuilt once the click is over.
   if (menu_commands_ > 0 && w->MenuBar()) {
@@ -930,8 +944,10 @@ void ScreenImpl::Update(Mirror& m) {
   w->setToolTip(c->ShowHint ? ToQt(c->Hint) : QString());
   if (auto* sp = dynamic_cast<TSplitter*>(c); sp && c->Cursor == crDefault)
     w->setCursor(sp->Align == alLeft || sp->Align == alRight ? Qt::SplitHCursor : Qt::SplitVCursor);
-  else if (c->Cursor == crDefault) w->unsetCursor();
-  else w->setCursor(ToQtCursor(c->Cursor));
+  else if (c->Cursor == crDefault)
+    w->unsetCursor();
+  else
+    w->setCursor(ToQtCursor(c->Cursor));
   QString text = ToQt(c->Caption);
   switch (m.kind) {
     case WidgetKind::Label: {
@@ -940,7 +956,9 @@ void ScreenImpl::Update(Mirror& m) {
       bool accel = label ? label->ShowAccelChar : static_cast<TStaticText*>(c)->ShowAccelChar;
       l->setText(accel ? ToQt(StripHotkey(c->Caption)) : text);
       if (label) {
-        Qt::Alignment v = label->Layout == tlCenter ? Qt::AlignVCenter : label->Layout == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
+        Qt::Alignment v = label->Layout == tlCenter   ? Qt::AlignVCenter
+                          : label->Layout == tlBottom ? Qt::AlignBottom
+                                                      : Qt::AlignTop;
         l->setAlignment(HorzAlign(label->Alignment) | v);
         l->setWordWrap(label->WordWrap);
         l->setAutoFillBackground(!label->Transparent && !c->ParentColor);
@@ -972,7 +990,7 @@ void ScreenImpl::Update(Mirror& m) {
         frame->setFrameShadow(p->BevelOuter == bvLowered ? QFrame::Sunken : QFrame::Raised);
         frame->setLineWidth(p->BevelWidth);
       } else if (auto* b = dynamic_cast<TBevel*>(c)) {
-        frame->setFrameShape(b->Shape == bsTopLine || b->Shape == bsBottomLine ? QFrame::HLine
+        frame->setFrameShape(b->Shape == bsTopLine || b->Shape == bsBottomLine   ? QFrame::HLine
                              : b->Shape == bsLeftLine || b->Shape == bsRightLine ? QFrame::VLine
                              : b->Shape == bsSpacer                              ? QFrame::NoFrame
                                                                                  : QFrame::Box);
@@ -1021,7 +1039,9 @@ void ScreenImpl::Update(Mirror& m) {
       b->setText(text);
       b->setShortcut(QKeySequence());
       b->setTristate(cb->AllowGrayed || cb->State == cbGrayed);
-      b->setCheckState(cb->State == cbChecked ? Qt::Checked : cb->State == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+      b->setCheckState(cb->State == cbChecked  ? Qt::Checked
+                       : cb->State == cbGrayed ? Qt::PartiallyChecked
+                                               : Qt::Unchecked);
       b->setLayoutDirection(cb->Alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
       break;
     }
@@ -1040,14 +1060,17 @@ void ScreenImpl::Update(Mirror& m) {
       if (e->text() != text) e->setText(text);
       e->setReadOnly(edit->ReadOnly);
       e->setFrame(edit->BorderStyle != bsNone);
-      if (auto* te = dynamic_cast<TEdit*>(c)) e->setEchoMode(te->PasswordChar ? QLineEdit::Password : QLineEdit::Normal);
+      if (auto* te = dynamic_cast<TEdit*>(c))
+        e->setEchoMode(te->PasswordChar ? QLineEdit::Password : QLineEdit::Normal);
       if (!c->ParentColor) {  // the programs colour their edits to flag a value
         QPalette pal = e->palette();
         pal.setColor(QPalette::Base, ToQtColor(c->Color));
         e->setPalette(pal);
       }
-      if (edit->SelLength > 0) e->setSelection(edit->SelStart, edit->SelLength);
-      else e->setCursorPosition(edit->SelStart);
+      if (edit->SelLength > 0)
+        e->setSelection(edit->SelStart, edit->SelLength);
+      else
+        e->setCursorPosition(edit->SelStart);
       break;
     }
     case WidgetKind::Memo: {
@@ -1064,7 +1087,8 @@ void ScreenImpl::Update(Mirror& m) {
       e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
       QTextCursor cur = e->textCursor();
       cur.setPosition(ToEditorPos(t, memo->SelStart));
-      if (memo->SelLength > 0) cur.setPosition(ToEditorPos(t, int(memo->SelStart) + int(memo->SelLength)), QTextCursor::KeepAnchor);
+      if (memo->SelLength > 0)
+        cur.setPosition(ToEditorPos(t, int(memo->SelStart) + int(memo->SelLength)), QTextCursor::KeepAnchor);
       e->setTextCursor(cur);
       break;
     }
@@ -1100,9 +1124,7 @@ void ScreenImpl::Update(Mirror& m) {
     case WidgetKind::Animate:
     case WidgetKind::Calendar:
     case WidgetKind::UpDown:
-    case WidgetKind::CoolBar:
-      UpdateCommonControl(m);
-      break;
+    case WidgetKind::CoolBar: UpdateCommonControl(m); break;
     case WidgetKind::Grid: {
       auto* view = static_cast<GridView*>(w);
       view->SyncScrollBars();
@@ -1138,8 +1160,12 @@ void ScreenImpl::ConnectInput(Mirror& m) {
       });
       AfterEvent();
     });
-    connect(e, &QLineEdit::selectionChanged, this, [this, c] { if (!applying_) PullSelection(c); });
-    connect(e, &QLineEdit::cursorPositionChanged, this, [this, c] { if (!applying_) PullSelection(c); });
+    connect(e, &QLineEdit::selectionChanged, this, [this, c] {
+      if (!applying_) PullSelection(c);
+    });
+    connect(e, &QLineEdit::cursorPositionChanged, this, [this, c] {
+      if (!applying_) PullSelection(c);
+    });
   } else if (auto* pe = qobject_cast<QPlainTextEdit*>(m.widget.data())) {
     connect(pe, &QPlainTextEdit::textChanged, this, [this, c, pe] {
       if (applying_) return;
@@ -1152,12 +1178,16 @@ void ScreenImpl::ConnectInput(Mirror& m) {
       });
       AfterEvent();
     });
-    connect(pe, &QPlainTextEdit::cursorPositionChanged, this, [this, c] { if (!applying_) PullSelection(c); });
+    connect(pe, &QPlainTextEdit::cursorPositionChanged, this, [this, c] {
+      if (!applying_) PullSelection(c);
+    });
   } else if (auto* te = qobject_cast<QTextEdit*>(m.widget.data())) {
     // Typing goes through the control's key handling; the editor itself only moves the caret.
     te->setContextMenuPolicy(Qt::NoContextMenu);
     te->setAcceptDrops(false);
-    connect(te, &QTextEdit::cursorPositionChanged, this, [this, c] { if (!applying_) PullSelection(c); });
+    connect(te, &QTextEdit::cursorPositionChanged, this, [this, c] {
+      if (!applying_) PullSelection(c);
+    });
   }
 }
 

@@ -5,21 +5,21 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QTextEdit>
 #include <QThread>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <functional>
 
 #include "platform/qt/view.h"
-#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace vcl::qt {
@@ -83,7 +83,7 @@ WORD VirtualKey(int key) {
     case Qt::Key_Minus: return 0xBD;
     case Qt::Key_Period: return 0xBE;
     default: return 0;
-    // clang-format on
+      // clang-format on
   }
 }
 
@@ -97,7 +97,7 @@ char CharOf(const QKeyEvent* e, WORD vk, TShiftState shift) {
     case Qt::Key_Tab: case Qt::Key_Backtab: return '\t';
     case Qt::Key_Delete: return 0;
     default: break;
-    // clang-format on
+      // clang-format on
   }
   // Alt + key types nothing (accelerators and menus take it).
   if (shift.Contains(ssAlt) && !shift.Contains(ssCtrl)) return 0;
@@ -172,10 +172,8 @@ bool ScreenImpl::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseMove:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Wheel:
-      break;
-    default:
-      return false;
+    case QEvent::Wheel: break;
+    default: return false;
   }
   TControl* c = ControlOf(o);
   if (!c) return false;
@@ -183,7 +181,8 @@ bool ScreenImpl::eventFilter(QObject* o, QEvent* e) {
   if (auto* fw = dynamic_cast<FormWindow*>(o); fw && e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
     return false;
   if (e->type() == QEvent::Wheel) return RouteWheel(c, o, e);
-  bool eaten = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ? RouteKey(c, o, e) : RouteMouse(c, o, e);
+  bool eaten =
+      e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ? RouteKey(c, o, e) : RouteMouse(c, o, e);
   return eaten;
 }
 
@@ -282,8 +281,7 @@ bool ScreenImpl::RouteMouse(TControl* c, QObject* o, QEvent* e) {
       }
       break;
     }
-    default:
-      return false;
+    default: return false;
   }
   AfterEvent();
   return !qt_too;
@@ -298,7 +296,8 @@ bool ScreenImpl::RouteWheel(TControl* c, QObject*, QEvent* e) {
   if (delta == 0) return false;
   bool handled = false;
   Guarded(c, [&] {
-    handled = c->MouseWheel(ShiftOf(we->modifiers(), we->buttons()), delta, c->ClientToScreen(TPoint(pos.x(), pos.y())));
+    handled =
+        c->MouseWheel(ShiftOf(we->modifiers(), we->buttons()), delta, c->ClientToScreen(TPoint(pos.x(), pos.y())));
   });
   AfterEvent();
   // Not taken by a handler: the widget scrolls (or Qt passes the wheel on to the parent).
@@ -408,11 +407,14 @@ void ScreenImpl::ArmTimers() {
 
 void ScreenImpl::Wake() {
   // From a worker thread: the GUI thread runs the waiting calls on its next turn.
-  QMetaObject::invokeMethod(this, [this] {
-    Application->CheckSynchronize();
-    Application->RunPosted();
-    AfterEvent();
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        Application->CheckSynchronize();
+        Application->RunPosted();
+        AfterEvent();
+      },
+      Qt::QueuedConnection);
 }
 
 void ScreenImpl::ProcessEvents() {

@@ -49,7 +49,7 @@ QMessageBox::ButtonRole ButtonRole(int result) {
     case mrNo: case mrNoToAll: return QMessageBox::NoRole;
     case mrHelp: return QMessageBox::HelpRole;
     default: return QMessageBox::RejectRole;
-    // clang-format on
+      // clang-format on
   }
 }
 
@@ -76,7 +76,8 @@ void AboveStayOnTopWindows(QWidget* dialog) {
   if (!onTop) return;
   dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   dialog->winId();
-  if (dialog->windowHandle() && onTop->windowHandle()) dialog->windowHandle()->setTransientParent(onTop->windowHandle());
+  if (dialog->windowHandle() && onTop->windowHandle())
+    dialog->windowHandle()->setTransientParent(onTop->windowHandle());
 }
 
 void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>& actions) {
@@ -86,8 +87,10 @@ void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>
     TMenu* root = RootMenu(item);
     bool ownerDrawn = root && root->OwnerDraw;
     if (item->IsLine()) {
-      if (ownerDrawn) AddOwnerDrawnItem(menu, item);
-      else menu->addSeparator();
+      if (ownerDrawn)
+        AddOwnerDrawnItem(menu, item);
+      else
+        menu->addSeparator();
       continue;
     }
     QString text = ToQt(item->Caption);
@@ -125,8 +128,7 @@ ScreenBackend::~ScreenBackend() = default;
 
 int ScreenBackend::ShowBox(const BoxRequest& box) {
   impl_->Sync();
-  QMessageBox mb(BoxIconOf(box.Icon), ToQt(box.Caption), ToQt(box.Text), QMessageBox::NoButton,
-                 impl_->DialogParent());
+  QMessageBox mb(BoxIconOf(box.Icon), ToQt(box.Caption), ToQt(box.Text), QMessageBox::NoButton, impl_->DialogParent());
   std::map<QAbstractButton*, int> results;
   QPushButton* cancel = nullptr;
   for (int r : box.Buttons) {
@@ -203,8 +205,10 @@ bool ScreenBackend::ExecuteDialog(TCommonDialog& dialog) {
       QFont f = dlg.selectedFont();
       // The family as chosen (a Windows name stays a Windows name when it was substituted).
       if (f.family() != ToQt(SubstituteFontFamily(fd->Font->Name))) fd->Font->Name = FromQt(f.family());
-      if (f.pixelSize() > 0) fd->Font->Height = -f.pixelSize();
-      else fd->Font->Size = static_cast<int>(f.pointSizeF() + 0.5);
+      if (f.pixelSize() > 0)
+        fd->Font->Height = -f.pixelSize();
+      else
+        fd->Font->Size = static_cast<int>(f.pointSizeF() + 0.5);
       TFontStyles style;
       if (f.bold()) style << fsBold;
       if (f.italic()) style << fsItalic;

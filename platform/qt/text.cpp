@@ -67,7 +67,7 @@ Qt::CursorShape ToQtCursor(TCursor c) {
     case crHandPoint: return Qt::PointingHandCursor;
     case crSizeAll: return Qt::SizeAllCursor;
     default: return Qt::ArrowCursor;
-    // clang-format on
+      // clang-format on
   }
 }
 

@@ -6,9 +6,9 @@
 #include <QString>
 
 #include "platform/vcl/core/types.h"
+#include "platform/vcl/forms/controls.h"
 #include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/fonts.h"
-#include "platform/vcl/forms/controls.h"
 
 namespace vcl::qt {
 

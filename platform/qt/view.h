@@ -1,9 +1,9 @@
 #pragma once
 // Inside the on-screen backend: the widgets that stand for forms and controls, and the state that
 // keeps them in line. Only platform/qt and its tests include this header.
+#include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QAbstractScrollArea>
 #include <QFrame>
 #include <QImage>
 #include <QPointer>
@@ -37,8 +37,31 @@ class ScreenImpl;
 
 // What a control becomes on screen.
 enum class WidgetKind {
-  Form, Label, Panel, ScrollBox, GroupBox, RadioGroup, Button, ToolButton, CheckBox, Radio, Edit, Memo, Rich, Grid, List, Progress, Slider,
-  ScrollBar, Animate, Calendar, UpDown, CoolBar, Canvas, Overlay, Plain
+  Form,
+  Label,
+  Panel,
+  ScrollBox,
+  GroupBox,
+  RadioGroup,
+  Button,
+  ToolButton,
+  CheckBox,
+  Radio,
+  Edit,
+  Memo,
+  Rich,
+  Grid,
+  List,
+  Progress,
+  Slider,
+  ScrollBar,
+  Animate,
+  Calendar,
+  UpDown,
+  CoolBar,
+  Canvas,
+  Overlay,
+  Plain
 };
 
 // A form's top-level window: an optional menu bar above the client area, which holds the
@@ -284,9 +307,9 @@ class ScreenImpl : public QObject {
   std::unordered_set<const TControl*> painting_;
   bool syncing_ = false;
   bool sync_pending_ = false;
-  int menu_commands_ = 0;             // menu commands running now (nested through modal loops)
+  int menu_commands_ = 0;              // menu commands running now (nested through modal loops)
   bool menu_rebuild_pending_ = false;  // a menu bar changed while a menu command ran
-  bool applying_ = false;  // the mirror writes to widgets: their signals are not user input
+  bool applying_ = false;              // the mirror writes to widgets: their signals are not user input
   QElapsedTimer clock_;
   QTimer timer_;
   QTimer modal_poll_;

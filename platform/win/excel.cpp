@@ -177,7 +177,8 @@ bool SpreadsheetApp::SaveAs(const String& fileName, String& error) const {
   // A cell with a font but no value is written empty with its format; a value written again
   // replaces the earlier one.
   for (const Font& f : fonts_)
-    worksheet_write_blank(ws, static_cast<lxw_row_t>(f.Row - 1), static_cast<lxw_col_t>(f.Col - 1), format(f.Row, f.Col));
+    worksheet_write_blank(ws, static_cast<lxw_row_t>(f.Row - 1), static_cast<lxw_col_t>(f.Col - 1),
+                          format(f.Row, f.Col));
   for (const Cell& cell : cells_) {
     const auto r = static_cast<lxw_row_t>(cell.Row - 1);
     const auto c = static_cast<lxw_col_t>(cell.Col - 1);

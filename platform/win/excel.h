@@ -58,8 +58,8 @@ class SpreadsheetApp {
   // the few cells with a font of their own: kept small, so that a large sheet costs little memory.
   std::vector<Cell> cells_;
   std::vector<Font> fonts_;
-  std::map<int, int> alignment_;   // column (1-based) -> alignment
-  std::map<int, double> width_;    // column (1-based) -> width
+  std::map<int, int> alignment_;  // column (1-based) -> alignment
+  std::map<int, double> width_;   // column (1-based) -> width
   String selection_;
   std::vector<Chart> charts_;
 };

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -48,14 +48,12 @@ bool FillAddress(const std::string& path, sockaddr_un& addr) {
 }
 
 bool PeerIsUs(int fd) {
-  ucred cred {};
+  ucred cred{};
   socklen_t len = sizeof cred;
   return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::geteuid();
 }
 
-std::string LockFileName(const String& title) {
-  return Cp1252ToUtf8(SafeFileNameInFolder(String(), title)) + ".lock";
-}
+std::string LockFileName(const String& title) { return Cp1252ToUtf8(SafeFileNameInFolder(String(), title)) + ".lock"; }
 
 }  // namespace
 
@@ -116,8 +114,8 @@ void SingleInstance::Listen() {
   ::unlink(socketPath_.c_str());
   listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (listenFd_ < 0) return;
-  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::chmod(socketPath_.c_str(), 0600) != 0 ||
-      ::listen(listenFd_, 8) != 0) {
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::chmod(socketPath_.c_str(), 0600) != 0 || ::listen(listenFd_, 8) != 0) {
     ::close(listenFd_);
     listenFd_ = -1;
     ::unlink(socketPath_.c_str());
@@ -150,8 +148,10 @@ void SingleInstance::AcceptAll() {
       if (errno == EINTR) continue;
       return;
     }
-    if (PeerIsUs(fd)) pending_.push_back({fd, std::string(), std::chrono::steady_clock::now()});
-    else ::close(fd);
+    if (PeerIsUs(fd))
+      pending_.push_back({fd, std::string(), std::chrono::steady_clock::now()});
+    else
+      ::close(fd);
   }
 }
 
@@ -165,7 +165,10 @@ int SingleInstance::ReadPending() {
       const ssize_t n = ::recv(it->fd, buf, sizeof buf, 0);
       if (n > 0) {
         it->received.append(buf, static_cast<size_t>(n));
-        if (it->received.size() > sizeof kRequest) { done = true; break; }
+        if (it->received.size() > sizeof kRequest) {
+          done = true;
+          break;
+        }
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
@@ -176,7 +179,8 @@ int SingleInstance::ReadPending() {
     if (it->received == kRequest) {
       ++requests;
       done = true;
-    } else if (std::string(kRequest).compare(0, it->received.size(), it->received) != 0 || now - it->since > kPendingLimit) {
+    } else if (std::string(kRequest).compare(0, it->received.size(), it->received) != 0 ||
+               now - it->since > kPendingLimit) {
       done = true;
     }
     if (done) {
@@ -196,7 +200,8 @@ int SingleInstance::PollActivation(int timeoutMs) {
   for (;;) {
     std::vector<pollfd> fds{{listenFd_, POLLIN, 0}};
     for (const Pending& p : pending_) fds.push_back({p.fd, POLLIN, 0});
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     ::poll(fds.data(), fds.size(), left > 0 ? static_cast<int>(left) : 0);
     AcceptAll();
     requests += ReadPending();

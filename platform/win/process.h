@@ -17,22 +17,22 @@ struct SpawnRequest {
   // Program and arguments, CP1252. The program is a path ("\" allowed, resolved like every path)
   // or a bare name looked up in PATH. The arguments are handed over as they are (as UTF-8).
   std::vector<String> Argv;
-  String WorkDir;          // "" = the current folder
-  bool Wait = false;       // wait for the end (always when the output is captured into a string)
-  int TimeoutMs = 0;       // when waiting: the program (and what it started) is killed after this; 0 = no limit
+  String WorkDir;     // "" = the current folder
+  bool Wait = false;  // wait for the end (always when the output is captured into a string)
+  int TimeoutMs = 0;  // when waiting: the program (and what it started) is killed after this; 0 = no limit
   OutputCapture Capture = OutputCapture::None;
-  String OutputFile;       // for OutputCapture::ToFile: created or truncated
+  String OutputFile;  // for OutputCapture::ToFile: created or truncated
   // For a started program not waited for: called with its exit code once it has ended, on a thread
   // of its own (the recording launcher calls it at once with the answer's exit code).
   std::function<void(int)> OnExit;
 };
 
 struct SpawnResult {
-  bool Started = false;    // the program could be run
+  bool Started = false;  // the program could be run
   bool TimedOut = false;
-  int ExitCode = -1;       // after waiting: the exit code, 128 + signal number when killed
-  String Output;           // OutputCapture::ToString: the standard output converted to CP1252
-  int Pid = 0;             // the started program's process id (0 when unknown)
+  int ExitCode = -1;  // after waiting: the exit code, 128 + signal number when killed
+  String Output;      // OutputCapture::ToString: the standard output converted to CP1252
+  int Pid = 0;        // the started program's process id (0 when unknown)
 };
 
 class Launcher {

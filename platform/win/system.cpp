@@ -23,7 +23,7 @@ String ComputerName() {
 
 String UserName() {
   std::vector<char> buf(16384);
-  passwd pw {};
+  passwd pw{};
   passwd* found = nullptr;
   if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_name) {
     return Utf8ToCp1252(found->pw_name);

@@ -75,9 +75,12 @@ int DateiLoeschen(int Modus, const String& Ordner, const String& Maske, const zi
       Ziel = eigenes.get();
     }
     zielordner::Fehler f;
-    const bool ok = Ziel->Loeschen(relativ, Maske, [&](const String& name) {
-      if (Umgebung().protokoll) Umgebung().protokoll(clMaroon, "File löschen\t: " + Ordner + name);
-    }, f);
+    const bool ok = Ziel->Loeschen(
+        relativ, Maske,
+        [&](const String& name) {
+          if (Umgebung().protokoll) Umgebung().protokoll(clMaroon, "File löschen\t: " + Ordner + name);
+        },
+        f);
     if (!ok && f.art == zielordner::Fehler::Art::Link) {
       if (Umgebung().protokoll) Umgebung().protokoll(clMaroon, "File löschen\t: NOT OK\t" + Ordner + "\t" + f.Text());
       return 0;
@@ -109,12 +112,9 @@ String GetSpecialFolderLocation(int Csidl) {
         const char* home = std::getenv("HOME");
         return Utf8ToCp1252(home ? home : "") + "/Desktop";
       }
-      case CSIDL_STARTMENU:
-        return Umgebungsordner("XDG_DATA_HOME", ".local/share") + "/applications";
-      case CSIDL_STARTUP:
-        return Umgebungsordner("XDG_CONFIG_HOME", ".config") + "/autostart";
-      default:
-        return String();
+      case CSIDL_STARTMENU: return Umgebungsordner("XDG_DATA_HOME", ".local/share") + "/applications";
+      case CSIDL_STARTUP: return Umgebungsordner("XDG_CONFIG_HOME", ".config") + "/autostart";
+      default: return String();
     }
   } catch (const vcl::EHeadlessScript&) {
     throw;
@@ -131,8 +131,8 @@ bool CreateShortCut(const String& Ordner, const String& Ziel, const String& Name
     if (!DirectoryExists(ordner) && !ForceDirectories(ordner)) ordner = Ordner;
     const String datei = SafeFileNameInFolder(ordner, Name + ".desktop");
     // A program starts itself; anything else opens with the desktop's program for it.
-    std::string exec = ExecutableFileExists(Ziel) ? ExecArgument(ToSystemPath(Ziel))
-                                                  : "xdg-open " + ExecArgument(ToSystemPath(Ziel));
+    std::string exec =
+        ExecutableFileExists(Ziel) ? ExecArgument(ToSystemPath(Ziel)) : "xdg-open " + ExecArgument(ToSystemPath(Ziel));
     if (!Argumente.empty()) exec += " " + ExecArgument(Cp1252ToUtf8(Argumente));
     std::string text = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
     text += "Name=" + EintragsWert(Cp1252ToUtf8(Name)) + "\n";
@@ -185,18 +185,13 @@ int HilfeFunktion(int Modus, int Seite, const String& Schluessel, const String& 
     int s = 1;
     switch (Modus) {
       case 0:
-      case 1:
-        s = ThemenSeite(themen, Schluessel);
-        break;
-      case 2:
-        s = Seite == 0 ? 1 : Seite;
-        break;
+      case 1: s = ThemenSeite(themen, Schluessel); break;
+      case 2: s = Seite == 0 ? 1 : Seite; break;
       case 99:
         s = 2;
         GetLauncher().OpenDocument(themenPfad);
         break;
-      default:
-        break;
+      default: break;
     }
     if (seite) *seite = s;
     // The desktop's PDF program opens the manual; it takes no page from the command line.

@@ -78,8 +78,10 @@ void TForm1::Kopieren(const String& quelle, const String& relativ, String& statu
   status = ok ? kOk : kNichtOk;
   if (!ok) ++iFehler;
   const String link = LinkZusatz(f);
-  if (einzeln) Protokoll(clRed, "Datei Kopie\t: " + status + "\t" + ziel + link);
-  else Protokoll(clNavy, " - Kopiert\t: " + ziel + "\t" + status + link);
+  if (einzeln)
+    Protokoll(clRed, "Datei Kopie\t: " + status + "\t" + ziel + link);
+  else
+    Protokoll(clNavy, " - Kopiert\t: " + ziel + "\t" + status + link);
 }
 
 void TForm1::Link(int art, const String& feld2, const String& feld3, const String& feld4, String& status) {
@@ -136,8 +138,7 @@ void TForm1::ZeileAusfuehren(int nr, bool update, String& status) {
   switch (art) {
     case -1:
     case 98:
-    case 99:
-      return;
+    case 99: return;
     case 2: {
       if (update) return;
       if (!RelativerPfad(feld(2), pfad)) return abgelehnt(clPurple, "Unterordner\t: ");
@@ -209,12 +210,8 @@ void TForm1::ZeileAusfuehren(int nr, bool update, String& status) {
       status = feld(2);
       Application->MessageBox(feld(2), feld(3), MB_OK | MB_ICONINFORMATION);
       return;
-    case 40:
-      Starten(feld(2), status);
-      return;
-    default:
-      Protokoll(clBlack, "");
-      return;
+    case 40: Starten(feld(2), status); return;
+    default: Protokoll(clBlack, ""); return;
   }
 }
 

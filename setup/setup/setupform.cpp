@@ -10,9 +10,9 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
-#include "platform/vcl/forms/singleform.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/singleform.h"
 #include "platform/win/process.h"
 #include "platform/win/system.h"
 #include "setup/setup/funktionensetup.h"
@@ -33,7 +33,7 @@ T* Neu(TComponent* owner, TWinControl* parent, const char* name, int x, int y, i
 }
 
 TLabel* Beschrift(TComponent* o, TWinControl* p, const char* name, int x, int y, int w, const String& text,
-             TColor farbe = clWindowText, bool fett = false) {
+                  TColor farbe = clWindowText, bool fett = false) {
   auto* l = Neu<TLabel>(o, p, name, x, y, w, 16);
   l->AutoSize = false;
   l->Caption = text;
@@ -148,23 +148,25 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   TabSheet5 = Seite(this, frm1_tabReiter, "TabSheet5", "Übersicht");
 
   // Information
-  Beschrift(this, TabSheet1, "frm1_1_lblTitel", 12, 12, 500, "Herzlich Willkommen zur Installation der Software", clBlue, true);
-  Beschrift(this, TabSheet1, "frm1_1_lblText1", 12, 40, 500, "Mit diesem Setup installlieren Sie folgende Software auf Ihrem Computer:");
+  Beschrift(this, TabSheet1, "frm1_1_lblTitel", 12, 12, 500, "Herzlich Willkommen zur Installation der Software",
+            clBlue, true);
+  Beschrift(this, TabSheet1, "frm1_1_lblText1", 12, 40, 500,
+            "Mit diesem Setup installlieren Sie folgende Software auf Ihrem Computer:");
   frm1_1_lblSoftware = Beschrift(this, TabSheet1, "frm1_1_lblSoftware", 24, 62, 490, "", clNavy, true);
   frm1_1_lblSoftInfo = Beschrift(this, TabSheet1, "frm1_1_lblSoftInfo", 24, 80, 490, "", clNavy);
   Beschrift(this, TabSheet1, "frm1_1_lblText2", 12, 112, 500, "Eine wichtige Information für Sie:", clRed);
   auto* hinweis = Beschrift(this, TabSheet1, "frm1_1_lblText3", 12, 130, 520,
-                       "Unsere Software verändert keine INI-Dateien, keine Registry oder sonstige Dateien "
-                       "ausserhalb des Programmordners.",
-                       clMaroon);
+                            "Unsere Software verändert keine INI-Dateien, keine Registry oder sonstige Dateien "
+                            "ausserhalb des Programmordners.",
+                            clMaroon);
   hinweis->WordWrap = true;
   hinweis->Height = 30;
   Beschrift(this, TabSheet1, "frm1_1_lblText4", 12, 168, 500, "Und das bedeutet für Sie:", clGreen);
   Beschrift(this, TabSheet1, "frm1_1_lblText5", 24, 186, 500,
-       "- einfache Backups, Zukunftssicher und einfache Installation, da Windows-Unabhängig");
+            "- einfache Backups, Zukunftssicher und einfache Installation, da Windows-Unabhängig");
   Beschrift(this, TabSheet1, "frm1_1_lblText6", 24, 204, 500, "- kein Windows-Neustart nach dem Setup erforderlich");
   Beschrift(this, TabSheet1, "frm1_1_lblText7", 24, 222, 500,
-       "- keine Deinstallation notwendig (Ordner löschen ist völlig ausreichend)");
+            "- keine Deinstallation notwendig (Ordner löschen ist völlig ausreichend)");
   frm1_1_lblInternet = Beschrift(this, TabSheet1, "frm1_1_lblInternet", 12, 260, 400, "http://www.ternwick.de", clBlue);
   frm1_1_lblInternet->Font->Style = TFontStyles() << fsUnderline;
   frm1_1_lblInternet->Cursor = crHandPoint;
@@ -223,7 +225,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   auto* neuOrdner = Beschrift(this, TabSheet4, "frm1_4_lblNeu", 24, 190, 220, "Zielordner wird neu angelegt");
   neuOrdner->Transparent = false;
   neuOrdner->Color = kHellgruen;
-  auto* daOrdner = Beschrift(this, TabSheet4, "frm1_4_lblVorhanden", 24, 210, 220, "Zielordner bereits vorhanden", clWhite);
+  auto* daOrdner =
+      Beschrift(this, TabSheet4, "frm1_4_lblVorhanden", 24, 210, 220, "Zielordner bereits vorhanden", clWhite);
   daOrdner->Transparent = false;
   daOrdner->Color = kHellrot;
   frm1_4_btnWeiter = Neu<TButton>(this, TabSheet4, "frm1_4_btnWeiter", 440, 296, 90, 25);
@@ -301,9 +304,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   Umgebung().protokoll = [this](TColor f, const String& t) { Protokoll(f, t); };
 }
 
-TForm1::~TForm1() {
-  Umgebung().protokoll = nullptr;
-}
+TForm1::~TForm1() { Umgebung().protokoll = nullptr; }
 
 void TForm1::Protokoll(TColor farbe, const String& text) {
   frm1_5_rtfInfo->SelStart = frm1_5_rtfInfo->GetTextLen();
@@ -402,8 +403,10 @@ void TForm1::frm1_4_edZielpfadChange(TObject*) {
       Application->MessageBox("Datei: " + programm + "\r\rZiel: " + ordner + "\r\rOK? " + (update ? "-1" : "0"),
                               kSetupCaption, MB_OK);
     frm1_4_optUpdate->Enabled = update;
-    if (update) frm1_4_optUpdate->Checked = true;
-    else frm1_4_optInstall->Checked = true;
+    if (update)
+      frm1_4_optUpdate->Checked = true;
+    else
+      frm1_4_optInstall->Checked = true;
   });
 }
 
@@ -459,9 +462,7 @@ void TForm1::frm1_btnHilfeClick(TObject*) {
   if (RelativerPfad(liste.hilfeDatei, pfad) && !pfad.empty()) GetLauncher().OpenDocument(setupOrdner + pfad);
 }
 
-void TForm1::frm1_btnInfoClick(TObject*) {
-  frm1_popMenu1->Popup(Left + frm1_btnInfo->Left, Top + frm1_btnInfo->Top);
-}
+void TForm1::frm1_btnInfoClick(TObject*) { frm1_popMenu1->Popup(Left + frm1_btnInfo->Left, Top + frm1_btnInfo->Top); }
 
 void TForm1::frm1_btnAbbrechenClick(TObject*) { Close(); }
 

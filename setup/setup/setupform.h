@@ -24,17 +24,17 @@ inline constexpr TColor kHellrot = 0x005555FF;
 
 // The list file: its lines and the header values read from them.
 struct SetupListe {
-  String suffix;          // "_kx6" or ""
-  String datei;           // setup folder + "setup" + suffix + ".inf"
+  String suffix;  // "_kx6" or ""
+  String datei;   // setup folder + "setup" + suffix + ".inf"
   std::unique_ptr<TStringList> zeilen;
-  String software;        // line 1 field 2
-  String beschreibung;    // line 1 field 3
-  String datum;           // line 2 field 2
-  String internet;        // line 3 field 2
-  String email;           // line 3 field 3
-  String hilfeDatei;      // line 4 field 2
-  String themenDatei;     // line 4 field 3
-  String hilfeThema;      // line 4 field 4
+  String software;             // line 1 field 2
+  String beschreibung;         // line 1 field 3
+  String datum;                // line 2 field 2
+  String internet;             // line 3 field 2
+  String email;                // line 3 field 3
+  String hilfeDatei;           // line 4 field 2
+  String themenDatei;          // line 4 field 3
+  String hilfeThema;           // line 4 field 4
   bool ordnerOeffnen = false;  // line 5 field 3 = 1
 };
 

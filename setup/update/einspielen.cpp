@@ -162,8 +162,10 @@ bool Einspielen(const Pfade& pfade, Einspielung& e, String* Grund) {
       pfade.schluessel.stand == updatedatei::Schluessel::Stand::Gueltig) {
     // A signed program names its version: none, or one older than the installed program's, is refused.
     const long long neu = updatedatei::VersionZahl(datei.version);
-    if (neu <= 0) grund = "Signatur ohne Version";
-    else if (neu < updatedatei::VersionZahl(InstallierteVersion(pfade))) grund = "ältere Version";
+    if (neu <= 0)
+      grund = "Signatur ohne Version";
+    else if (neu < updatedatei::VersionZahl(InstallierteVersion(pfade)))
+      grund = "ältere Version";
   }
   if (!grund.empty()) {
     if (Grund) *Grund = grund;

@@ -17,11 +17,11 @@ inline constexpr const char* kProgrammDatei = "Velorin_6";
 inline constexpr const char* kProgrammTitel = "Velorin 6";
 
 struct Pfade {
-  String programmOrdner;  // with a trailing separator
-  String einstellungen;   // "Kunde/kunde.ini" below it
-  String updateOrdner;    // [Netzwerk] Update, taken unchanged; else programmOrdner + "Update/"
-  String quelle;          // updateOrdner + kProgrammDatei
-  String ziel;            // programmOrdner + kProgrammDatei
+  String programmOrdner;               // with a trailing separator
+  String einstellungen;                // "Kunde/kunde.ini" below it
+  String updateOrdner;                 // [Netzwerk] Update, taken unchanged; else programmOrdner + "Update/"
+  String quelle;                       // updateOrdner + kProgrammDatei
+  String ziel;                         // programmOrdner + kProgrammDatei
   updatedatei::Schluessel schluessel;  // the installation's update key (Updateserver.ini)
   // Why nothing may be installed ("Link im Pfad: .../Kunde": the settings are not read through a
   // link); empty when the paths are sound.
@@ -32,10 +32,10 @@ Pfade PfadeErmitteln(const String& programmOrdner);
 
 // What lies where while a replaced program waits for its confirmation.
 struct Einspielung {
-  String ziel;       // the new program
-  String alt;        // the old program, kept beside it
-  String quelle;     // where the update lay
-  String beiseite;   // where it lies now, so that the main program does not offer it again
+  String ziel;           // the new program
+  String alt;            // the old program, kept beside it
+  String quelle;         // where the update lay
+  String beiseite;       // where it lies now, so that the main program does not offer it again
   std::string signatur;  // with the installation's key: the update's signature file, kept beside the program
 };
 

@@ -11,8 +11,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -85,7 +85,9 @@ inline std::map<String, String> Pruefsummen(TSQLConnection* c, const String& db)
   }
   return out;
 }
-inline std::map<String, String> Pruefsummen(int knoten, const String& db) { return Pruefsummen(Root(knoten, db).get(), db); }
+inline std::map<String, String> Pruefsummen(int knoten, const String& db) {
+  return Pruefsummen(Root(knoten, db).get(), db);
+}
 
 // Points the program's connection settings at `host` as user velorin and connects the main window.
 inline void ProgrammVerbinden(const std::filesystem::path& kunde, const String& db, const String& host) {
@@ -230,10 +232,11 @@ class ClusterTest : public objtest::ObjectsTest {
     if (!velorin6::Form1->Connected() && knoten) {
       const std::string log = GaleraDir() + "/tier.log";
       std::ofstream(log, std::ios::app) << "workstation A: the connect to node " << knoten
-                                        << " failed; its status log:\n" << velorin6::Form1->frm1_rtf1_Status->Text()
-                                        << "\nnode " << knoten << "'s error log, its end:" << std::endl;
-      const std::string ende = "date >>" + log + "; tail -n 60 " + GaleraDir() + "/n" + std::to_string(knoten) +
-                               "/error.log >>" + log;
+                                        << " failed; its status log:\n"
+                                        << velorin6::Form1->frm1_rtf1_Status->Text() << "\nnode " << knoten
+                                        << "'s error log, its end:" << std::endl;
+      const std::string ende =
+          "date >>" + log + "; tail -n 60 " + GaleraDir() + "/n" + std::to_string(knoten) + "/error.log >>" + log;
       if (std::system(ende.c_str()) != 0) std::cout << "the node's error log could not be read" << std::endl;
       EXPECT_TRUE(Headless()->Boxes.Read("Datenbankanbindung nicht erfolgreich!?")) << "the failed connect's box";
       Galera("wait", knoten);

@@ -17,14 +17,14 @@
 #include "app/lines/leitungslager.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetesperre.h"
-#include "app/mainwindow/schrankreiter/schrankgruppen.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
+#include "app/mainwindow/schrankreiter/schrankgruppen.h"
 #include "app/objects/datensaetze.h"
 #include "app/patches/bereiche/bereichsdaten.h"
 #include "app/patches/patchdaten.h"
 #include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
-#include "app/mainwindow/mandantenreiter/mandantenreiter.h"
 #include "cluster_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/headless.h"
@@ -57,9 +57,10 @@ bool Gruppen(std::initializer_list<const char*> namen) {
 std::map<String, String> Zeilen(TSQLConnection* c, const String& db, const String& tabelle) {
   TSQLQuery k;
   k.SQLConnection = c;
-  k.Open("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? "
-         "ORDER BY ORDINAL_POSITION",
-         {db, tabelle});
+  k.Open(
+      "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? "
+      "ORDER BY ORDINAL_POSITION",
+      {db, tabelle});
   String spalten;
   for (; !k.Eof; k.Next()) spalten += (spalten.empty() ? "" : ", ") + QuoteIdentifier(k.Fields[0]->AsString);
   TSQLQuery q;
@@ -102,7 +103,8 @@ TEST_F(Cluster, TwoWorkstationsOnTwoNodesShareLocksAndData) {
   // A locks the device and the rack; B is refused both and writes nothing.
   ASSERT_TRUE(geraetesperre::Setzen(*velorin6::Form1, "Maus", a, ""));
   String gefunden;
-  ASSERT_EQ(schrank::SperreSetzen("QS", SchrankSperre("PC-TEST"), "Kunde", "PC-TEST", gefunden), schrank::Sperre::Gesetzt);
+  ASSERT_EQ(schrank::SperreSetzen("QS", SchrankSperre("PC-TEST"), "Kunde", "PC-TEST", gefunden),
+            schrank::Sperre::Gesetzt);
   {
     Zweiter zwei(Db(), Adresse(2), [&] {
       String g;
@@ -130,7 +132,8 @@ TEST_F(Cluster, TwoWorkstationsOnTwoNodesShareLocksAndData) {
     // The rack stored under A's lock, with the pair's entries it holds now.
     String satz, sperre;
     ASSERT_EQ(schrank::SchrankLesen("QS", satz), schrank::Gelesen::Da);
-    EXPECT_EQ(schrank::SchrankSchreiben(DateiPipe(2, 3, satz, "Halle A"), "Kunde", "PC-TEST", sperre), schrank::Ablage::Erledigt);
+    EXPECT_EQ(schrank::SchrankSchreiben(DateiPipe(2, 3, satz, "Halle A"), "Kunde", "PC-TEST", sperre),
+              schrank::Ablage::Erledigt);
   }
   EXPECT_TRUE(Gruppen({"Nord", "Sued"}));
   // The saved record carries its own (empty) lock field: freeing finds nothing left to change.
@@ -192,8 +195,9 @@ TEST_F(Cluster, SameRecordLockedFromTwoNodesAtOnceHasOneWinner) {
     const String sieger = a ? "PC-TEST" : "PC-ZWEI";
     EXPECT_EQ(text, geraet ? GeraeteSperre(sieger) : SchrankSperre(sieger));
     auto n1 = Root(1, Db());
-    testdb::Exec(n1.get(), geraet ? "UPDATE geraete SET `SCHUTZ` = '' WHERE `01_Name` = 'PC-A'"
-                                  : "UPDATE schraenke SET `SCHUTZ` = '<kein Schutz vorhanden>' WHERE `01_Schrankname` = 'ZS'");
+    testdb::Exec(n1.get(),
+                 geraet ? "UPDATE geraete SET `SCHUTZ` = '' WHERE `01_Name` = 'PC-A'"
+                        : "UPDATE schraenke SET `SCHUTZ` = '<kein Schutz vorhanden>' WHERE `01_Schrankname` = 'ZS'");
   }
   std::printf("lock rounds: 50, won by A %d, by B %d\n", siegeA, siegeB);
 }
@@ -223,7 +227,8 @@ TEST_F(Cluster, ConflictsAreRetriedOnceAsAWholeThenReported) {
   int nr = 0;
   leitungslager::Haltepunkt = [&](Schritt s) {
     if (s == Schritt::Geschrieben && nr % 2 == 0)
-      testdb::Exec(n2.get(), "UPDATE schraenke SET `03_Standort` = 'Halle " + IntToStr(nr) + "' WHERE `01_Schrankname` = 'QS'");
+      testdb::Exec(n2.get(),
+                   "UPDATE schraenke SET `03_Standort` = 'Halle " + IntToStr(nr) + "' WHERE `01_Schrankname` = 'QS'");
     ++nr;
   };
   const auto e = Paarweise("nie");
@@ -305,7 +310,8 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
     auto r = Root(1, "");
     testdb::Exec(r.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(ziel));
     testdb::Exec(r.get(), "CREATE DATABASE " + QuoteIdentifier(ziel) + " CHARACTER SET latin1");
-    testdb::Exec(r.get(), "CREATE TABLE " + QuoteIdentifier(ziel) + ".geraete LIKE " + QuoteIdentifier(Db()) + ".geraete");
+    testdb::Exec(r.get(),
+                 "CREATE TABLE " + QuoteIdentifier(ziel) + ".geraete LIKE " + QuoteIdentifier(Db()) + ".geraete");
   }
   struct Weg {
     String db;
@@ -324,7 +330,8 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
   A(1);
   auto n3 = Root(3, Db());
   {
-    Zweiter zwei(Db(), Adresse(2), [] { return geraetesperre::Setzen(*velorin6::Form1, "Maus", GeraeteSperre("PC-ZWEI"), "") ? 0 : 1; });
+    Zweiter zwei(Db(), Adresse(2),
+                 [] { return geraetesperre::Setzen(*velorin6::Form1, "Maus", GeraeteSperre("PC-ZWEI"), "") ? 0 : 1; });
     zwei.Los();
     ASSERT_EQ(zwei.Ende(), 0);
   }
@@ -334,9 +341,10 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
   ASSERT_EQ(spalte, "04_Standort");
   {
     stapel::Transaktion t(f.frm1_sqlConnect1);
-    for (const auto& [name, art] : {std::pair<const char*, bereiche::Schreibart>{"PC-A", bereiche::Schreibart::Geschrieben},
-                                    {"Maus", bereiche::Schreibart::Geschuetzt},
-                                    {"PC-C", bereiche::Schreibart::Geschuetzt}}) {
+    for (const auto& [name, art] :
+         {std::pair<const char*, bereiche::Schreibart>{"PC-A", bereiche::Schreibart::Geschrieben},
+          {"Maus", bereiche::Schreibart::Geschuetzt},
+          {"PC-C", bereiche::Schreibart::Geschuetzt}}) {
       t.Oeffnen();
       EXPECT_EQ(bereiche::Schreiben(spalte, name, 0, "", "-X"), art) << name;
       if (art == bereiche::Schreibart::Geschrieben) t.Geschrieben();
@@ -349,7 +357,8 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
   // The patch dialog's result: a third patch on panel P1 of rack QS, handed back and stored with
   // the device under its lock.
   String pcA = objtest::ObjectsTest::Mandant()[1];
-  std::vector<String> zeilen = patches::ZeilenLaden(patches::DosePatchText(pcA), [](const String&, const String&) { return String(); });
+  std::vector<String> zeilen =
+      patches::ZeilenLaden(patches::DosePatchText(pcA), [](const String&, const String&) { return String(); });
   zeilen[3] = DateiPipe(2, 4, DateiPipe(2, 3, DateiPipe(2, 2, zeilen[3], "QS"), "P1"), "5");
   const String zurueck = patches::Zurueckgeben(zeilen, false);
   // (The loaded entry without panel and port comes back with its two separators.)
@@ -359,7 +368,8 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
   pcA = DateiPipe(2, 8, pcA, DateiPipe(1, 2, zurueck, ""));
   ASSERT_TRUE(geraetesperre::Setzen(f, "PC-A", GeraeteSperre("PC-TEST"), ""));
   EXPECT_EQ(DatenAktuell(150, 0, pcA, ""), "ok");
-  EXPECT_EQ(Wert(n3.get(), "SELECT `08_PATCHES` FROM geraete WHERE `01_Name` = 'PC-A'"), "R1:P1:12,S01.001AA7::,QS:P1:5");
+  EXPECT_EQ(Wert(n3.get(), "SELECT `08_PATCHES` FROM geraete WHERE `01_Name` = 'PC-A'"),
+            "R1:P1:12,S01.001AA7::,QS:P1:5");
   EXPECT_EQ(Wert(n3.get(), "SELECT `SCHUTZ` FROM geraete WHERE `01_Name` = 'PC-A'"), "");
   {
     Zweiter zwei(Db(), Adresse(2), [] {
@@ -383,7 +393,8 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
   EXPECT_TRUE(Headless()->Boxes.Read("Gerätedaten sind bereitgestellt.\r\rLösche nun noch die Geräte"));
   const String anzahl = "SELECT COUNT(*) FROM geraete WHERE `01_Name` IN ('PC-A', 'PC-B')";
   EXPECT_EQ(Wert(n3.get(), anzahl), "0");
-  EXPECT_EQ(Wert(n3.get(), "SELECT COUNT(*) FROM geraete WHERE `01_Name` IN ('Maus', 'PC-C', '__Systemeintrag__')"), "3");
+  EXPECT_EQ(Wert(n3.get(), "SELECT COUNT(*) FROM geraete WHERE `01_Name` IN ('Maus', 'PC-C', '__Systemeintrag__')"),
+            "3");
   ASSERT_TRUE(FileExists(mandanten::UebergabeDatei(f.zTempPfad, f.zObjektMehrzahl)));
 
   // B, in the other tenant on node 2, inserts what was handed over.
@@ -400,7 +411,8 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
   }
   auto n3b = Root(3, ziel);
   EXPECT_EQ(Wert(n3b.get(), anzahl), "2");
-  EXPECT_EQ(Wert(n3b.get(), "SELECT `08_PATCHES` FROM geraete WHERE `01_Name` = 'PC-A'"), "R1:P1:12,S01.001AA7::,QS:P1:5");
+  EXPECT_EQ(Wert(n3b.get(), "SELECT `08_PATCHES` FROM geraete WHERE `01_Name` = 'PC-A'"),
+            "R1:P1:12,S01.001AA7::,QS:P1:5");
   EXPECT_EQ(Wert(n3b.get(), "SELECT `04_Standort` FROM geraete WHERE `01_Name` = 'PC-A'"), "Büro 1-X");
   EXPECT_FALSE(FileExists(mandanten::UebergabeDatei(f.zTempPfad, f.zObjektMehrzahl)));
 }
@@ -460,8 +472,9 @@ TEST_F(Cluster, NodeKilledInTheMiddleOfASave) {
   }
   zurueck(2);
   zurueck(3);
-  std::printf("kill rounds: 20 in %.0f s, lost or half writes %d, stuck locks %d, rejoins with equal checksums %d of 20\n",
-              sekunden(), verloren, gesperrt, gleich);
+  std::printf(
+      "kill rounds: 20 in %.0f s, lost or half writes %d, stuck locks %d, rejoins with equal checksums %d of 20\n",
+      sekunden(), verloren, gesperrt, gleich);
 }
 
 // A hot backup of node 3 while workstation A writes devices on node 1 and B on node 2, restored
@@ -518,7 +531,10 @@ TEST_F(Cluster, HotBackupDuringWritesRestoresEveryCommittedRow) {
   }
   munmap(halt, sizeof(std::atomic<int>));
   const std::string src = VELORIN_SOURCE_DIR;
-  ASSERT_EQ(std::system((src + "/tools/backup restore " + ziel.string() + " " + (frisch / "data").string() + " >/dev/null").c_str()), 0);
+  ASSERT_EQ(
+      std::system(
+          (src + "/tools/backup restore " + ziel.string() + " " + (frisch / "data").string() + " >/dev/null").c_str()),
+      0);
   ASSERT_EQ(std::system((src + "/tools/testdb start " + frisch.string() + " >/dev/null").c_str()), 0);
   struct Stopp {
     std::string dir;
@@ -536,7 +552,8 @@ TEST_F(Cluster, HotBackupDuringWritesRestoresEveryCommittedRow) {
   int gesichert = 0, geschrieben = 0;
   for (const char* w : {"WA", "WB"}) {
     const int m = StrToInt(Wert(r.get(), anzahl, {String(w) + "-%"}));
-    const String letzter = Wert(r.get(), "SELECT MAX(`01_Name`) FROM geraete WHERE `01_Name` LIKE ?", {String(w) + "-%"});
+    const String letzter =
+        Wert(r.get(), "SELECT MAX(`01_Name`) FROM geraete WHERE `01_Name` LIKE ?", {String(w) + "-%"});
     char name[32];
     std::snprintf(name, sizeof name, "%s-%06d", w, m);
     EXPECT_EQ(letzter, name);
@@ -567,9 +584,10 @@ TEST_F(Cluster, HotBackupDuringWritesRestoresEveryCommittedRow) {
     wieder.erase(t);
   }
   EXPECT_EQ(wieder, quelle);
-  std::printf("backup round trip: %d of %d device saves and %zu of %zu journal rows at the backup's position, "
-              "%zu other tables equal\n",
-              gesichert, geschrieben, journal.size(), quellJournal.size(), quelle.size());
+  std::printf(
+      "backup round trip: %d of %d device saves and %zu of %zu journal rows at the backup's position, "
+      "%zu other tables equal\n",
+      gesichert, geschrieben, journal.size(), quellJournal.size(), quelle.size());
 }
 
 }  // namespace

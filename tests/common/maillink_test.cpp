@@ -40,7 +40,8 @@ TEST(MailLink, KeepsTheAtSignOfTheAddressAndEncodesEverythingElseThatCouldEndIt)
       {"a&b#c%d@x.de", "mailto:a%26b%23c%25d@x.de?subject="},
       {"Jörg@x.de", "mailto:J%C3%B6rg@x.de?subject="},
   };
-  for (const auto& f : faelle) EXPECT_EQ(maillink::Anfrage(f.adresse, "", {}, maillink::kLF).rfind(f.link, 0), 0u) << f.adresse;
+  for (const auto& f : faelle)
+    EXPECT_EQ(maillink::Anfrage(f.adresse, "", {}, maillink::kLF).rfind(f.link, 0), 0u) << f.adresse;
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST(Passwords, OlderRecordIsAcceptedOnceAndUpgraded) {
   const auto r = passwords::Check(oldField, "kunde1");
   EXPECT_TRUE(r.Accepted);
   EXPECT_TRUE(r.NeedsRewrite);
-  for (const String wrong : {"Kunde1", "kunde", "kunde12", ""}) EXPECT_FALSE(passwords::Check(oldField, wrong).Accepted) << wrong;
+  for (const String wrong : {"Kunde1", "kunde", "kunde12", ""})
+    EXPECT_FALSE(passwords::Check(oldField, wrong).Accepted) << wrong;
   EXPECT_FALSE(passwords::Check("", "").Accepted) << "an empty stored password never matches";
 
   // The field written back when the file is next saved: the old password no longer stands in it,

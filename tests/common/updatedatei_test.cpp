@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -127,7 +127,8 @@ TEST_F(UpdateDatei, WithoutAKeyOwnersLinksAndTheFolderCount) {
     std::function<void(const fs::path&)> anlegen;
     const char* grund;  // nullptr: installed
   } faelle[] = {
-      {"hart.txt", 0755, 0, [&](const fs::path& p) {
+      {"hart.txt", 0755, 0,
+       [&](const fs::path& p) {
          fs::remove(p);
          fs::create_hard_link(dir_ / "geheim.txt", p);
        },
@@ -250,8 +251,8 @@ TEST_F(UpdateDatei, TheSigningToolsSignaturePasses) {
   const updatedatei::Schluessel s = updatedatei::SchluesselAusText(Lesen(dir_ / "pk.txt"));
   ASSERT_EQ(s.stand, updatedatei::Schluessel::Stand::Gueltig);
   Ablegen("b.dat", "Bytes\r\n\0 und mehr", nullptr);
-  ASSERT_EQ(std::system((tool + " sign " + key + " " + (upd_ / "b.dat").string() + " 'Daten\\B.dat' 06.03.2013").c_str()),
-            0);
+  ASSERT_EQ(
+      std::system((tool + " sign " + key + " " + (upd_ / "b.dat").string() + " 'Daten\\B.dat' 06.03.2013").c_str()), 0);
   updatedatei::Datei d;
   String grund;
   EXPECT_TRUE(updatedatei::Lesen(Ordner(), "b.dat", updatedatei::Ort("Daten\\", "B.dat"), s, d, grund)) << grund;

@@ -32,9 +32,12 @@ std::set<std::string> Bestand(const fs::path& p) {
   std::set<std::string> s;
   for (auto it = fs::recursive_directory_iterator(p); it != fs::recursive_directory_iterator(); ++it) {
     const std::string rel = fs::relative(it->path(), p).string();
-    if (it->is_symlink()) s.insert(rel + " -> " + fs::read_symlink(it->path()).string());
-    else if (it->is_directory()) s.insert(rel + "/");
-    else s.insert(rel + "=" + Lesen(it->path()));
+    if (it->is_symlink())
+      s.insert(rel + " -> " + fs::read_symlink(it->path()).string());
+    else if (it->is_directory())
+      s.insert(rel + "/");
+    else
+      s.insert(rel + "=" + Lesen(it->path()));
   }
   return s;
 }
@@ -113,7 +116,9 @@ TEST_P(Zielordner, PlainPathsWorkInAnyLetterCase) {
   fs::create_directories(ziel_ / "a" / "w.bak");
   fs::create_symlink(aussen_ / "x.txt", ziel_ / "a" / "l.bak");
   std::vector<std::string> weg;
-  ASSERT_TRUE(z.Loeschen("A", "*.bak", [&](const String& n) { weg.push_back(n); }, f)) << f.Text();
+  ASSERT_TRUE(z.Loeschen(
+      "A", "*.bak", [&](const String& n) { weg.push_back(n); }, f))
+      << f.Text();
   EXPECT_EQ(weg, (std::vector<std::string>{"l.bak", "x.bak", "Y.BAK"}));
   EXPECT_TRUE(fs::is_directory(ziel_ / "a" / "w.bak"));
   EXPECT_EQ(Lesen(aussen_ / "x.txt"), "aussen");
@@ -128,13 +133,13 @@ TEST_P(Zielordner, PlainPathsWorkInAnyLetterCase) {
 
 // A link at each place of a path, pointing inside the target or out of it.
 TEST_P(Zielordner, EveryLinkOnTheWayIsRefused) {
-  fs::create_symlink(aussen_, ziel_ / "raus");                 // first component, outside
-  fs::create_symlink(ziel_ / "a", ziel_ / "rein");             // first component, inside
-  fs::create_symlink(aussen_, ziel_ / "a" / "Raus2");          // middle component, outside
-  fs::create_symlink("b", ziel_ / "a" / "rein2");              // middle component, inside (relative)
-  fs::create_symlink(aussen_ / "x.txt", ziel_ / "a" / "b" / "datei.txt");    // the file, outside
+  fs::create_symlink(aussen_, ziel_ / "raus");                                 // first component, outside
+  fs::create_symlink(ziel_ / "a", ziel_ / "rein");                             // first component, inside
+  fs::create_symlink(aussen_, ziel_ / "a" / "Raus2");                          // middle component, outside
+  fs::create_symlink("b", ziel_ / "a" / "rein2");                              // middle component, inside (relative)
+  fs::create_symlink(aussen_ / "x.txt", ziel_ / "a" / "b" / "datei.txt");      // the file, outside
   fs::create_symlink(aussen_ / "Kunde.ini", ziel_ / "a" / "b" / "kunde.ini");  // the file, outside
-  fs::create_symlink("c.txt", ziel_ / "a" / "b" / "innen.txt");               // the file, inside
+  fs::create_symlink("c.txt", ziel_ / "a" / "b" / "innen.txt");                // the file, inside
   const auto aussenVorher = Bestand(aussen_);
   const auto zielVorher = Bestand(ziel_);
   const zielordner::Ziel z(ziel_.string());
@@ -144,7 +149,7 @@ TEST_P(Zielordner, EveryLinkOnTheWayIsRefused) {
     std::string ordner;  // a folder path below the target
     std::string link;    // the link that must be named
   } ordner[] = {
-      {"raus", "raus"},          {"raus/tief", "raus"},      {"rein/b", "rein"},
+      {"raus", "raus"},           {"raus/tief", "raus"},     {"rein/b", "rein"},
       {"a/raus2/neu", "a/Raus2"}, {"A\\Rein2\\", "a/rein2"}, {"a/rein2/x/y", "a/rein2"},
   };
   for (const Fall& c : ordner) {
@@ -161,7 +166,8 @@ TEST_P(Zielordner, EveryLinkOnTheWayIsRefused) {
     EXPECT_FALSE(z.Kopieren((dir_ / "quelle.txt").string(), c.ordner + "/x.txt", f));
     EXPECT_EQ(f.art, zielordner::Fehler::Art::Link);
     int geloescht = 0;
-    EXPECT_FALSE(z.Loeschen(c.ordner, "*", [&](const String&) { ++geloescht; }, f));
+    EXPECT_FALSE(z.Loeschen(
+        c.ordner, "*", [&](const String&) { ++geloescht; }, f));
     EXPECT_EQ(geloescht, 0);
     EXPECT_EQ(f.link, Z() + c.link);
     zielordner::Gehalten g;

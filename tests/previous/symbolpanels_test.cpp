@@ -253,7 +253,8 @@ TEST_F(Velorin5, PicturesShowTheirCommandsSymbolsAndTheTwoButtonsStandInTheirGro
   EXPECT_EQ(platz("frm1_symSchrankAK"), platz("frm1_symSchrankGrp") + 1);
   EXPECT_EQ(Knopf("frm1_symTemplate")->Caption(), "Templates");
   EXPECT_EQ(Knopf("frm1_symSchrankAK")->Caption(), "AK Editor");
-  for (auto [name, panel] : {std::pair{"frm1_symTemplate", p->frm1_panSymboleG}, {"frm1_symSchrankAK", p->frm1_panSymboleS}}) {
+  for (auto [name, panel] :
+       {std::pair{"frm1_symTemplate", p->frm1_panSymboleG}, {"frm1_symSchrankAK", p->frm1_panSymboleS}}) {
     Knopf("frm1_symExport")->OnMouseMove(nullptr, TShiftState(), 0, 0);
     Knopf(name)->OnMouseMove(Knopf(name), TShiftState(), 3, 3);
     EXPECT_EQ(p->Sichtbar(), panel) << name;

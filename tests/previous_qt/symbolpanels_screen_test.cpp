@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/mainwindow/hauptfenster.h"
+#include "platform/qt/view.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
-#include "platform/qt/view.h"
 #include "platform/vcl/forms/input.h"
 #include "previous/symbolpanels.h"
 #include "support/app_screen_fixture.h"
@@ -48,7 +48,8 @@ TEST_F(Velorin5OnScreen, PanelsFollowThePointerAndRunTheirCommands) {
   Anzeigen();
   // The help row beside the tool bar shows only whole parts: none is cut at the window's edge.
   int sichtbar = 0;
-  for (const char* n : {"frm1_lblHilfeStruktur", "frm1_lblHilfeAssistent", "frm1_imgHilfeAssistent", "frm1_imgHilfe_Start"}) {
+  for (const char* n :
+       {"frm1_lblHilfeStruktur", "frm1_lblHilfeAssistent", "frm1_imgHilfeAssistent", "frm1_imgHilfe_Start"}) {
     auto* c = dynamic_cast<TControl*>(Form1->FindComponent(n));
     ASSERT_NE(c, nullptr) << n;
     if (!c->Visible) continue;

@@ -125,9 +125,9 @@ class Fensterzaehler : public QObject {
 struct Antworter {
   std::string* Texte = nullptr;
   std::vector<std::string>* Fehlerboxen = nullptr;  // the texts of the boxes with the error icon
-  QWidget* const* OffenesMenue = nullptr;       // the menu the test holds open, when it holds one
-  std::function<void(QWidget*)> VorDerAntwort;  // a box or dialog about to be answered
-  std::function<void()> OhneBox;                // a round without a box, before the windows close
+  QWidget* const* OffenesMenue = nullptr;           // the menu the test holds open, when it holds one
+  std::function<void(QWidget*)> VorDerAntwort;      // a box or dialog about to be answered
+  std::function<void()> OhneBox;                    // a round without a box, before the windows close
   // Whether a window's show handler runs now (it may let the event loop run before its window is
   // set up): such a round leaves the windows open.
   std::function<bool()> Zeigt;
@@ -267,12 +267,15 @@ struct Gang {
         screentest::ScreenTest::Elapse(40);
         if (std::getenv("MENU_WALK_TRACE")) std::cerr << "  changed " << (Zustand() != vorher) << std::endl;
         if (Fehlerboxen)
-          for (size_t i = fehler; i < Fehlerboxen->size(); ++i) (*Fehlerboxen)[i] = schluessel + ": " + (*Fehlerboxen)[i];
+          for (size_t i = fehler; i < Fehlerboxen->size(); ++i)
+            (*Fehlerboxen)[i] = schluessel + ": " + (*Fehlerboxen)[i];
         // A box, a window or a launched program is sure; a changed state may also come from a
         // timer of a window shown before, so it only keeps the item off the dead ones.
         const bool sicher = Launcher->Calls.size() != aufrufe || Texte->size() != texte || Fenster->Gezeigt != gezeigt;
-        if (sicher) lebt.insert(schluessel);
-        else if (Zustand() == vorher) tot.insert(schluessel);
+        if (sicher)
+          lebt.insert(schluessel);
+        else if (Zustand() == vorher)
+          tot.insert(schluessel);
         if (Aufraeumen) Aufraeumen(form);
       }
     }
@@ -304,18 +307,21 @@ inline void Pruefen(const char* Datei, const std::set<std::string>& tot, const s
           getroffen.insert(teil);
           genannt = true;
         }
-      EXPECT_TRUE(genannt) << "an error box is no working command: " << box << " (mend it, or list the text with its reason in "
-                           << Datei << ")";
+      EXPECT_TRUE(genannt) << "an error box is no working command: " << box
+                           << " (mend it, or list the text with its reason in " << Datei << ")";
     }
     for (const auto& [teil, grund] : erlaubt)
       EXPECT_TRUE(getroffen.count(teil)) << "no error box holds \"" << teil << "\" (" << Datei << ")";
   }
   for (const std::string& k : tot)
-    EXPECT_TRUE(liste.count(k)) << k << ": no command or its click shows nothing (list it with its reason in " << Datei << ")";
+    EXPECT_TRUE(liste.count(k)) << k << ": no command or its click shows nothing (list it with its reason in " << Datei
+                                << ")";
   for (const auto& [k, grund] : liste) {
     if (lebt.count(k)) {
-      if (LebendeListeFehler) ADD_FAILURE() << k << " is listed (" << grund << ") but its click did something";
-      else std::cout << k << " showed something: built now? (" << Datei << ")\n";
+      if (LebendeListeFehler)
+        ADD_FAILURE() << k << " is listed (" << grund << ") but its click did something";
+      else
+        std::cout << k << " showed something: built now? (" << Datei << ")\n";
     }
     if (gesehen && !gesehen->count(k)) ADD_FAILURE() << k << ": no such item (" << Datei << ")";
   }

@@ -53,8 +53,10 @@ std::string Beitreten() {
   std::ifstream n(ordner + "/name");
   std::string praefix;
   if (!(n >> praefix))
-    return "the network rig in " + ordner + " is not built: run the test through ctest (fixture netzraum) or "
-           "tests/support/netzraum.sh up " + ordner;
+    return "the network rig in " + ordner +
+           " is not built: run the test through ctest (fixture netzraum) or "
+           "tests/support/netzraum.sh up " +
+           ordner;
   const std::string pfad = "/run/netns/" + praefix + "-c";
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Fehler("open " + pfad);
@@ -67,11 +69,12 @@ std::string Beitreten() {
   ::mkdir("/etc/samba", 0755);
   if (::access("/etc/samba/smb.conf", F_OK) != 0) std::ofstream("/etc/samba/smb.conf");
   for (const auto& [datei, ziel] : {std::pair<const char*, const char*>{"hosts", "/etc/hosts"},
-                                     {"resolv.conf", "/etc/resolv.conf"},
-                                     {"nsswitch.conf", "/etc/nsswitch.conf"},
-                                     {"smb.conf", "/etc/samba/smb.conf"}}) {
+                                    {"resolv.conf", "/etc/resolv.conf"},
+                                    {"nsswitch.conf", "/etc/nsswitch.conf"},
+                                    {"smb.conf", "/etc/samba/smb.conf"}}) {
     const std::string quelle = ordner + "/etc/" + datei;
-    if (::mount(quelle.c_str(), ziel, nullptr, MS_BIND, nullptr) != 0) return Fehler(std::string("bind mount over ") + ziel);
+    if (::mount(quelle.c_str(), ziel, nullptr, MS_BIND, nullptr) != 0)
+      return Fehler(std::string("bind mount over ") + ziel);
   }
   return "";
 }

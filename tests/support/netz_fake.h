@@ -4,9 +4,9 @@
 // net::SetBrowser(nullptr) and SetResolver(nullptr).
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
-#include <memory>
 #include <vector>
 
 #include "platform/net/enumerator.h"
@@ -91,10 +91,10 @@ inline void Buero(FakeNetz* f) {
   f->Kinder["SMB"] = {Res(DisplayType::Domain, "BUERO", ResourceType::Any, "", true)};
   f->Kinder["BUERO"] = {Res(DisplayType::Server, "\\\\PC-01", ResourceType::Any, "Empfang", true),
                         Res(DisplayType::Server, "\\\\DRUCKSRV", ResourceType::Any, "", true)};
-  f->Kinder["\\\\PC-01"] = {Res(DisplayType::Share, "\\\\PC-01\\daten", ResourceType::Disk, "Daten"),
-                            Res(DisplayType::Share, "\\\\PC-01\\Laserdrucker 2. OG", ResourceType::Printer,
-                                "Laserdrucker 2. OG #3"),
-                            Res(DisplayType::Share, "\\\\PC-01\\IPC$", ResourceType::Other, "IPC Service")};
+  f->Kinder["\\\\PC-01"] = {
+      Res(DisplayType::Share, "\\\\PC-01\\daten", ResourceType::Disk, "Daten"),
+      Res(DisplayType::Share, "\\\\PC-01\\Laserdrucker 2. OG", ResourceType::Printer, "Laserdrucker 2. OG #3"),
+      Res(DisplayType::Share, "\\\\PC-01\\IPC$", ResourceType::Other, "IPC Service")};
   f->Adressen["PC-01"] = {"192.0.2.10", "192.0.2.11"};
   net::Resource lw = Res(DisplayType::Share, "//PC-01/daten", ResourceType::Disk);
   lw.LocalName = "/mnt/daten";

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/vcl/forms/comctrls.h"
-#include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/vcl/graphics/bitmap.h"
@@ -38,9 +38,9 @@ inline const std::map<std::string, int>& Kacheln() {
   static const std::map<std::string, int> k = [] {
     std::map<std::string, int> s;
     const std::pair<TImageList*, String (*)(int)> listen[] = {{MainSymbols(), SymbolMeaning},
-                                                             {ScannerSymbols(), ScannerSymbolMeaning},
-                                                             {EditorSymbols(), EditorSymbolMeaning},
-                                                             {EditorToolbarSymbols(), EditorToolbarSymbolMeaning}};
+                                                              {ScannerSymbols(), ScannerSymbolMeaning},
+                                                              {EditorSymbols(), EditorSymbolMeaning},
+                                                              {EditorToolbarSymbols(), EditorToolbarSymbolMeaning}};
     for (const auto& [liste, bedeutung] : listen)
       for (int i = 0; i < liste->Count; ++i)
         if (bedeutung(i).rfind("Platzhalter", 0) == 0) {

@@ -4,8 +4,8 @@
 // in the reverse order with every global pointer cleared, so that the next test starts afresh.
 #include "app/foundation/fortschritt.h"
 #include "app/scanner/anmeldung/anmeldung.h"
-#include "app/scanner/datensatzdialog/datensatzdialog.h"
 #include "app/scanner/datenbank.h"
+#include "app/scanner/datensatzdialog/datensatzdialog.h"
 #include "app/scanner/eintraege/eintraegereiter.h"
 #include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"

@@ -5,14 +5,15 @@
 // is met by the next test's layouts, timers and menu commands); the opener table the creation
 // filled is emptied as well. A test that made only some of them
 // frees those: a null pointer is passed over.
+#include "app/checks/pruefung.h"
 #include "app/components/akeditor.h"
-#include "app/foundation/oeffner.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/oeffner.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/hilfeassistent.h"
-#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/anmeldung.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/hilfeassistent.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/network/clients/cliententool.h"
 #include "app/network/clients/quarvo.h"
 #include "app/network/lokalepc/lokalepc.h"
@@ -20,12 +21,11 @@
 #include "app/network/schema/schema.h"
 #include "app/network/topologie/topologie.h"
 #include "app/network/verfolgung/verfolgung.h"
-#include "app/objects/schrankbild.h"
 #include "app/objects/datensatzdialog.h"
+#include "app/objects/schrankbild.h"
 #include "app/patches/bereiche/bereiche.h"
 #include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/patches/historie/historie.h"
-#include "app/checks/pruefung.h"
 #include "app/racks/gebaeude/gebaeude.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
@@ -42,36 +42,11 @@ namespace velorin6test {
 // Whether f is one of the forms FormulareErzeugen creates (a form a command made on its own is not).
 inline bool IstProgrammform(const TCustomForm* f) {
   using namespace velorin6;
-  return f == Form1 ||
-         f == Form3 ||
-         f == Form4 ||
-         f == Form6 ||
-         f == Form13 ||
-         f == Form15 ||
-         f == Form16 ||
-         f == Form17 ||
-         f == Form18 ||
-         f == Form19 ||
-         f == Form21 ||
-         f == Form22 ||
-         f == Form2 ||
-         f == Form14 ||
-         f == Form7 ||
-         f == Form8 ||
-         f == Form9 ||
-         f == Form5 ||
-         f == Form10 ||
-         f == Form23 ||
-         f == Form24 ||
-         f == Form25 ||
-         f == Form27 ||
-         f == Form28 ||
-         f == Form29 ||
-         f == Form30 ||
-         f == Form31 ||
-         f == Form33 ||
-         f == Form35 ||
-         f == Form99;
+  return f == Form1 || f == Form3 || f == Form4 || f == Form6 || f == Form13 || f == Form15 || f == Form16 ||
+         f == Form17 || f == Form18 || f == Form19 || f == Form21 || f == Form22 || f == Form2 || f == Form14 ||
+         f == Form7 || f == Form8 || f == Form9 || f == Form5 || f == Form10 || f == Form23 || f == Form24 ||
+         f == Form25 || f == Form27 || f == Form28 || f == Form29 || f == Form30 || f == Form31 || f == Form33 ||
+         f == Form35 || f == Form99;
 }
 
 inline void FormulareFreigeben() {

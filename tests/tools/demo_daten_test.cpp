@@ -5,6 +5,7 @@
 // provided devices and the device histories read back as records.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,6 @@
 #include <map>
 #include <set>
 #include <vector>
-#include <unistd.h>
 
 #include "app/components/elemente.h"
 #include "app/foundation/pipe.h"
@@ -39,24 +39,22 @@ const String kHaupt = "demo_daten_" + std::to_string(getpid());
 const String kNord = kHaupt + "_nord";
 
 struct Mandant {
-  std::map<String, String> schraenke;     // rack name -> rack record
-  std::map<String, String> geraete;       // device name -> object record
-  std::map<String, String> komponenten;   // component name -> component record
+  std::map<String, String> schraenke;    // rack name -> rack record
+  std::map<String, String> geraete;      // device name -> object record
+  std::map<String, String> komponenten;  // component name -> component record
 };
 
 std::map<String, Mandant>* gDaten = nullptr;
 fs::path* gOrdner = nullptr;  // program folder with the demo's files
 
-void Shell(const std::string& befehl) {
-  ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
-}
+void Shell(const std::string& befehl) { ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl; }
 
 // The demo's own load, with the database names of the test: schema.sql under `db`, then the data
 // file, whose references to `velorin_6` name the main tenant.
 void Laden(const String& db, const char* datei) {
   const std::string tools = (kQuelle / "tools").string();
-  const std::string client = tools + "/testdb client " + std::getenv("VELORIN_TESTDB_DIR") +
-                             " --default-character-set=latin1";
+  const std::string client =
+      tools + "/testdb client " + std::getenv("VELORIN_TESTDB_DIR") + " --default-character-set=latin1";
   Shell("sed -e 's/`velorin_6`/`" + db + "`/' " + tools + "/demo/schema.sql | " + client);
   Shell("sed -e 's/`velorin_6`/`" + kHaupt + "`/g' " + tools + "/demo/" + datei + " | " + client + " " + db);
 }
@@ -64,7 +62,8 @@ void Laden(const String& db, const char* datei) {
 Mandant Lesen(const String& db) {
   auto c = testdb::RootConnection(db);
   Mandant m;
-  for (const String& s : testdb::PipeRows(c.get(), "SELECT * FROM schraenke")) m.schraenke[DateiPipe(1, 1, s, "!!")] = s;
+  for (const String& s : testdb::PipeRows(c.get(), "SELECT * FROM schraenke"))
+    m.schraenke[DateiPipe(1, 1, s, "!!")] = s;
   for (const String& s : testdb::PipeRows(c.get(), "SELECT * FROM geraete")) m.geraete[DateiPipe(1, 1, s, "!!")] = s;
   for (const String& s : testdb::PipeRows(c.get(), "SELECT * FROM ak_komponenten"))
     m.komponenten[DateiPipe(1, 1, s, "!!")] = s;
@@ -315,8 +314,8 @@ TEST_F(DemoDaten, BothTenantsAreListedWithTheirInformation) {
 }
 
 TEST_F(DemoDaten, ProvidedDevicesAreRecordsOfTheMainTenantNotYetInTheOther) {
-  const auto zeilen = mandanten::UebergabeLesen(
-      mandanten::UebergabeDatei((*gOrdner / "Temp").string() + "/", "Geräte"));
+  const auto zeilen =
+      mandanten::UebergabeLesen(mandanten::UebergabeDatei((*gOrdner / "Temp").string() + "/", "Geräte"));
   ASSERT_FALSE(zeilen.empty());
   for (const String& z : zeilen) {
     const String satz = mandanten::UebergabeSatz(z, false, false, false, false, false);
@@ -356,10 +355,12 @@ TEST(DemoSchema, NameKeysReachAnOlderTenantWhoseDuplicatesAreListedByName) {
   const String db = "demo_alt_" + std::to_string(getpid());
   testdb::SuiteDatabase(db);
   auto c = testdb::RootConnection(db);
-  testdb::Exec(c.get(), "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` TEXT NOT NULL "
-                        "DEFAULT '', `SCHUTZ` TEXT NOT NULL DEFAULT '')");
-  testdb::Exec(c.get(), "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Schrankname` TEXT NOT "
-                        "NULL DEFAULT '')");
+  testdb::Exec(c.get(),
+               "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` TEXT NOT NULL "
+               "DEFAULT '', `SCHUTZ` TEXT NOT NULL DEFAULT '')");
+  testdb::Exec(c.get(),
+               "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Schrankname` TEXT NOT "
+               "NULL DEFAULT '')");
   testdb::Exec(c.get(), "INSERT INTO geraete (`01_Name`) VALUES ('Drucker-Süd'), ('Drucker-Süd'), ('PC-1')");
   testdb::Exec(c.get(), "INSERT INTO schraenke (`01_Schrankname`) VALUES ('R1'), ('R1'), ('R2')");
   const fs::path aus = fs::temp_directory_path() / ("demo_alt_" + std::to_string(getpid()) + ".txt");

@@ -118,46 +118,49 @@ AnmeldeDialog::AnmeldeDialog(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void AnmeldeDialog::FormShow(TObject*) {
-  RunGuarded("TForm4::FormShow()", [&] {
-    ProgramWindow* f = Program();
-    oEnde = false;
-    frm4_lbl5->Caption = f->zProgTitel + " " + DateiPipe(1, f->iVersion + 1, f->zVersionen, "!!");
-    const int modus = frm4_btnOK->Tag;
-    frm4_lbl3->Visible = modus == 1;
-    frm4_edPasswort2->Visible = modus == 1;
-    frm4_edPasswort2->Enabled = modus == 1;
-    frm4_edName->Text = DateiPipe(1, 1, BenutzerDatensatz(f->zAktBenutzer), "!!");
-    frm4_edName->Enabled = modus == 0;
-    if (modus == 1) {
-      if (!Sicherheit(1, 47, "")) {
-        Close();
-        return;
-      }
-      Caption = "Passwort ändern";
-      frm4_lbl2->Caption = "Neues Passwort:";
-      frm4_btnBeenden->Caption = "&Abbrechen";
-      frm4_lbl5->Color = clYellow;
-      frm4_lbl5->Font->Color = clBlack;
-      frm4_edName->Color = farbe::kHellgrau;
-      frm4_edName->Font->Color = clGray;
-      // The stored field is a hash: the new password is typed into empty fields.
-      frm4_edPasswort1->Text = "";
-      frm4_edPasswort2->Text = "";
-      Fokus(frm4_edPasswort1);
-    } else {
-      frm4_lbl2->Caption = "Passwort:";
-      Caption = "Passwortabfrage";
-      frm4_btnBeenden->Caption = "&Beenden";
-      frm4_lbl5->Color = clLime;
-      frm4_lbl5->Font->Color = clBlack;
-      frm4_edName->Color = clWhite;
-      frm4_edName->Font->Color = clBlack;
-      frm4_edPasswort1->Text = "";
-      frm4_edPasswort2->Text = "";
-      Fokus(frm4_edName);
-    }
-    f->Window()->Enabled = false;
-  }, MB_OK);
+  RunGuarded(
+      "TForm4::FormShow()",
+      [&] {
+        ProgramWindow* f = Program();
+        oEnde = false;
+        frm4_lbl5->Caption = f->zProgTitel + " " + DateiPipe(1, f->iVersion + 1, f->zVersionen, "!!");
+        const int modus = frm4_btnOK->Tag;
+        frm4_lbl3->Visible = modus == 1;
+        frm4_edPasswort2->Visible = modus == 1;
+        frm4_edPasswort2->Enabled = modus == 1;
+        frm4_edName->Text = DateiPipe(1, 1, BenutzerDatensatz(f->zAktBenutzer), "!!");
+        frm4_edName->Enabled = modus == 0;
+        if (modus == 1) {
+          if (!Sicherheit(1, 47, "")) {
+            Close();
+            return;
+          }
+          Caption = "Passwort ändern";
+          frm4_lbl2->Caption = "Neues Passwort:";
+          frm4_btnBeenden->Caption = "&Abbrechen";
+          frm4_lbl5->Color = clYellow;
+          frm4_lbl5->Font->Color = clBlack;
+          frm4_edName->Color = farbe::kHellgrau;
+          frm4_edName->Font->Color = clGray;
+          // The stored field is a hash: the new password is typed into empty fields.
+          frm4_edPasswort1->Text = "";
+          frm4_edPasswort2->Text = "";
+          Fokus(frm4_edPasswort1);
+        } else {
+          frm4_lbl2->Caption = "Passwort:";
+          Caption = "Passwortabfrage";
+          frm4_btnBeenden->Caption = "&Beenden";
+          frm4_lbl5->Color = clLime;
+          frm4_lbl5->Font->Color = clBlack;
+          frm4_edName->Color = clWhite;
+          frm4_edName->Font->Color = clBlack;
+          frm4_edPasswort1->Text = "";
+          frm4_edPasswort2->Text = "";
+          Fokus(frm4_edName);
+        }
+        f->Window()->Enabled = false;
+      },
+      MB_OK);
 }
 
 void AnmeldeDialog::FormCloseQuery(TObject*, bool& CanClose) { CanClose = true; }
@@ -196,10 +199,15 @@ void AnmeldeDialog::EingabenPruefen(TObject*) {
 }
 
 void AnmeldeDialog::frm4_btnOKClick(TObject*) {
-  RunGuarded("TForm4::frm4_btnOKClick()", [&] {
-    if (frm4_btnOK->Tag == 1) PasswortAendern();
-    else Anmelden();
-  }, MB_OK);
+  RunGuarded(
+      "TForm4::frm4_btnOKClick()",
+      [&] {
+        if (frm4_btnOK->Tag == 1)
+          PasswortAendern();
+        else
+          Anmelden();
+      },
+      MB_OK);
 }
 
 void AnmeldeDialog::Anmelden() {

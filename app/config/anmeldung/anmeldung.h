@@ -19,7 +19,7 @@ class AnmeldeDialog : public TForm {
   TEdit* frm4_edPasswort1;
   TLabel* frm4_lbl3;
   TEdit* frm4_edPasswort2;
-  TButton* frm4_btnOK;       // Tag: 0 login, 1 password change
+  TButton* frm4_btnOK;  // Tag: 0 login, 1 password change
   TButton* frm4_btnBeenden;
 
   bool oEnde = false;  // set when OK finished successfully during this showing

@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "app/config/konfig/erzeugen.h"
-#include "app/config/konfig/programmfenster.h"
 #include "app/config/konfig/konfig.h"
+#include "app/config/konfig/programmfenster.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit/kit.h"
@@ -15,8 +15,8 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/datensatzdialog.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -64,9 +64,26 @@ void AdressZelle(TCanvas* c, const TRect& Rect, bool fest, bool zeilen, bool spa
 // ---- Data work -------------------------------------------------------------------------------
 
 String BeispielAdresse() {
-  const char* felder[20] = {"Muster Netzwerktechnik GmbH", "Mustermann, Max", "Herr", "Hauptstraße 12", "", "",
-                            "12345", "Musterstadt", "", "", "", "0123 456789-0", "info@muster-netz.de",
-                            "www.muster-netz.de", "", "", "", "", "", ""};
+  const char* felder[20] = {"Muster Netzwerktechnik GmbH",
+                            "Mustermann, Max",
+                            "Herr",
+                            "Hauptstraße 12",
+                            "",
+                            "",
+                            "12345",
+                            "Musterstadt",
+                            "",
+                            "",
+                            "",
+                            "0123 456789-0",
+                            "info@muster-netz.de",
+                            "www.muster-netz.de",
+                            "",
+                            "",
+                            "",
+                            "",
+                            "",
+                            ""};
   String rec = "|";
   for (const char* f : felder) rec += String(f) + "|";
   return rec;
@@ -311,8 +328,10 @@ void KonfigDialog::frm3_btnK_Adresse_EingabeCancelClick(TObject*) { AdressPanelS
 void KonfigDialog::frm3_imgK_Adresse_EingabeNoClick(TObject*) { AdressPanelSchliessen(); }
 
 void KonfigDialog::frm3_imgK_Adresse_OKClick(TObject*) {
-  if (frm3_grdK_AdrListe->Row > 0) frm3_grdK_AdrListeDblClick(frm3_grdK_AdrListe);
-  else ShowMessage("Bitte markieren Sie erst eine gültige Adresse.");
+  if (frm3_grdK_AdrListe->Row > 0)
+    frm3_grdK_AdrListeDblClick(frm3_grdK_AdrListe);
+  else
+    ShowMessage("Bitte markieren Sie erst eine gültige Adresse.");
 }
 
 void KonfigDialog::frm3_imgK_Adresse_NeuClick(TObject*) {
@@ -331,8 +350,9 @@ void KonfigDialog::frm3_imgK_Adresse_LoeschClick(TObject*) {
     return;
   }
   if (Feld(rec, 1) == "<neue Adresse>") {
-    ShowMessage("Dieser Eintrag kann nur für neue Adressen verwendet werden.\r\rBitte markieren Sie erst einen "
-                "gültigen Adresseneintrag.");
+    ShowMessage(
+        "Dieser Eintrag kann nur für neue Adressen verwendet werden.\r\rBitte markieren Sie erst einen "
+        "gültigen Adresseneintrag.");
     return;
   }
   g->Tag = 99;
@@ -343,7 +363,8 @@ void KonfigDialog::frm3_imgK_Adresse_MarkiertenClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_AdrMarkiertenClick()", [&] {
     TStringGrid* g = frm3_grdK_AdrListe;
     if (g->RowCount <= 1 || g->Row <= 0) return;
-    if (g->Row < g->TopRow || g->Row > g->TopRow + g->VisibleRowCount) g->TopRow = g->Row;
+    if (g->Row < g->TopRow || g->Row > g->TopRow + g->VisibleRowCount)
+      g->TopRow = g->Row;
     else
       ShowMessage(MarkiertSichtbarText());
   });
@@ -411,8 +432,12 @@ void KonfigDialog::frm3_chkK_Adresse_OptSClickCheck(TObject*) {
   frm3_grdK_AdrListe->Repaint();
 }
 
-void KonfigDialog::frm3_imgK_Adresse_Opt1Click(TObject*) { frm3_chkK_Adresse_Opt1->Visible = !frm3_chkK_Adresse_Opt1->Visible; }
-void KonfigDialog::frm3_imgK_Adresse_OptSClick(TObject*) { frm3_chkK_Adresse_OptS->Visible = !frm3_chkK_Adresse_OptS->Visible; }
+void KonfigDialog::frm3_imgK_Adresse_Opt1Click(TObject*) {
+  frm3_chkK_Adresse_Opt1->Visible = !frm3_chkK_Adresse_Opt1->Visible;
+}
+void KonfigDialog::frm3_imgK_Adresse_OptSClick(TObject*) {
+  frm3_chkK_Adresse_OptS->Visible = !frm3_chkK_Adresse_OptS->Visible;
+}
 
 // The address list (row records in column 0) as a text export and as an HTML page with links.
 void KonfigDialog::frm3_imgK_Adresse_ExportClick(TObject*) { Exportieren(1, 1, 0, "Adressen", "", frm3_grdK_AdrListe); }

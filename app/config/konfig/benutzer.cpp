@@ -9,8 +9,8 @@
 
 #include "app/config/benutzerdatei.h"
 #include "app/config/konfig/erzeugen.h"
-#include "app/config/konfig/programmfenster.h"
 #include "app/config/konfig/konfig.h"
+#include "app/config/konfig/programmfenster.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
@@ -38,7 +38,7 @@ void Gruppenfarben(char buchstabe, TColor& hinten, TColor& text) {
     case 'M': hinten = farbe::kBlassgelb; text = clOlive; break;
     case 'T': hinten = farbe::kSandgrau; text = farbe::kDunkelgrau; break;
     default: hinten = clWhite; text = clBlack; break;
-    // clang-format on
+      // clang-format on
   }
 }
 
@@ -156,8 +156,8 @@ void KonfigDialog::BenutzerErzeugen() {
   frm3_lblK_Benutzer_Zeit->AutoSize = false;
   frm3_lblK_Benutzer_Zeit->Width = 210;
   frm3_btnK_Benutzer_OK = NeuKnopf(this, p, "frm3_btnK_Benutzer_OK", "Benutzerdaten &eintragen", 270, 190, 200);
-  frm3_btnK_Benutzer_AktAlle = NeuKnopf(this, p, "frm3_btnK_Benutzer_AktAlle",
-                                        "Allen Benutzern nur aktuelles Recht eintragen", 270, 222, 270);
+  frm3_btnK_Benutzer_AktAlle =
+      NeuKnopf(this, p, "frm3_btnK_Benutzer_AktAlle", "Allen Benutzern nur aktuelles Recht eintragen", 270, 222, 270);
   frm3_btnK_Benutzer_Aktuell = NeuKnopf(this, p, "frm3_btnK_Benutzer_Aktuell", "Aktualisieren", 270, 254, 120);
   frm3_btnK_Benutzer_Aktuell->Visible = false;
 
@@ -217,7 +217,8 @@ bool KonfigDialog::BenutzerSpeichern(const std::function<void(TStringList&)>& Ae
 void KonfigDialog::frm3_btnK_Benutzer_AktuellClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Benutzer_AktuellClick()", [&] {
     ProgramWindow& f = HF();
-    if (!f.zAktBenutzer.empty() && f.zAktBenutzer[0] != '|') f.zAktBenutzer = Codierer(1, kCodiererBenutzer, f.zAktBenutzer);
+    if (!f.zAktBenutzer.empty() && f.zAktBenutzer[0] != '|')
+      f.zAktBenutzer = Codierer(1, kCodiererBenutzer, f.zAktBenutzer);
     const int modus = frm3_btnK_Benutzer_Aktuell->Tag;
     frm3_btnK_Benutzer_Aktuell->Tag = 0;
     const String datei = Benutzerdatei();
@@ -230,9 +231,10 @@ void KonfigDialog::frm3_btnK_Benutzer_AktuellClick(TObject*) {
       if (kit::Debug()) ShowMessage("Zu markierende User: " + name);
       frm3_lbK_Benutzer_Liste->Items->Clear();
       if (!BenutzerDateiLaden())
-        ShowMessage("Benutzerdaten können nicht geladen werden!?\r\rEs werden Standardbenutzer angelegt "
-                    "(Admin/Kunde).\r\rFile => " +
-                    datei);
+        ShowMessage(
+            "Benutzerdaten können nicht geladen werden!?\r\rEs werden Standardbenutzer angelegt "
+            "(Admin/Kunde).\r\rFile => " +
+            datei);
       TStringList* liste = f.frm1_slBenutzer;
       int gefunden = -1;
       for (int i = 0; i < liste->Count; ++i) {
@@ -295,7 +297,8 @@ void KonfigDialog::frm3_btnK_Benutzer_OKClick(TObject*) {
       return;
     }
     const String neuesFeld2 = p1.empty() ? String() : passwords::Hash(p1);
-    const String alterFeld2 = vorhanden >= 0 ? DateiPipe(1, 2, HF().frm1_slBenutzer->Strings[vorhanden], "!!") : String();
+    const String alterFeld2 =
+        vorhanden >= 0 ? DateiPipe(1, 2, HF().frm1_slBenutzer->Strings[vorhanden], "!!") : String();
     const String zeit = ZeitStempel(12, "!!");
     const bool ok = BenutzerSpeichern([&](TStringList& liste) {
       String feld2 = neuesFeld2;
@@ -331,7 +334,7 @@ void KonfigDialog::frm3_btnK_Benutzer_AktAlleClick(TObject*) {
       return;
     Screen->Cursor = crHourGlass;
     for (TControl* c : std::initializer_list<TControl*>{frm3_lbK_Benutzer_Liste, rechteListe, frm3_btnK_Benutzer_OK,
-                                                       frm3_btnK_Benutzer_AktAlle}) {
+                                                        frm3_btnK_Benutzer_AktAlle}) {
       c->Enabled = false;
       c->Repaint();
     }
@@ -348,13 +351,14 @@ void KonfigDialog::frm3_btnK_Benutzer_AktAlleClick(TObject*) {
     });
     frm3_stbStatus->SimpleText = status;
     for (TControl* c : std::initializer_list<TControl*>{frm3_lbK_Benutzer_Liste, rechteListe, frm3_btnK_Benutzer_OK,
-                                                       frm3_btnK_Benutzer_AktAlle})
+                                                        frm3_btnK_Benutzer_AktAlle})
       c->Enabled = true;
     Screen->Cursor = crDefault;
-    frm3_lbK_Benutzer_Liste->Hint = Feld(frm3_lbK_Benutzer_Liste->ItemIndex >= 0
-                                             ? String(frm3_lbK_Benutzer_Liste->Items->Strings[frm3_lbK_Benutzer_Liste->ItemIndex])
-                                             : String(),
-                                         1);
+    frm3_lbK_Benutzer_Liste->Hint =
+        Feld(frm3_lbK_Benutzer_Liste->ItemIndex >= 0
+                 ? String(frm3_lbK_Benutzer_Liste->Items->Strings[frm3_lbK_Benutzer_Liste->ItemIndex])
+                 : String(),
+             1);
     frm3_btnK_Benutzer_Aktuell->Tag = 98;
     frm3_btnK_Benutzer_AktuellClick(frm3_btnK_Benutzer_Aktuell);
   });
@@ -475,7 +479,8 @@ void KonfigDialog::frm3_lbK_Benutzer_ListeDrawItem(TWinControl* Control, int Ind
   });
 }
 
-void KonfigDialog::frm3_chkK_Benutzer_RechteDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
+void KonfigDialog::frm3_chkK_Benutzer_RechteDrawItem(TWinControl* Control, int Index, TRect Rect,
+                                                     TOwnerDrawState State) {
   RunGuarded("TForm3::frm3_chkK_Benutzer_RechteDrawItem()", [&] {
     auto* liste = static_cast<TCheckListBox*>(Control);
     TCanvas* c = liste->Canvas;

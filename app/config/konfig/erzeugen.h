@@ -41,8 +41,10 @@ inline bool OptionsHaken(TCheckListBox* Liste, std::initializer_list<bool*> Flag
   }
   int i = 1;
   for (bool* f : Flags) {
-    if (ausFlags) Liste->Checked[i] = *f;
-    else *f = Liste->Checked[i];
+    if (ausFlags)
+      Liste->Checked[i] = *f;
+    else
+      *f = Liste->Checked[i];
     ++i;
   }
   return ausFlags;

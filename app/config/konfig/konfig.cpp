@@ -4,15 +4,15 @@
 #include <algorithm>
 
 #include "app/config/konfig/erzeugen.h"
-#include "app/config/konfig/programmfenster.h"
 #include "app/config/konfig/konfig.h"
+#include "app/config/konfig/programmfenster.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
-#include "app/objects/datensatzdialog.h"
 #include "app/foundation/zustand/allgemeineoptionen.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -40,17 +40,18 @@ struct Seite {
   const char* thema;  // "" = built from the object type
 };
 const Seite kSeiten[] = {
-    {&KonfigDialog::frm3_tabK_Optionen, "frm3_tabK_Optionen", "Optionen", 91, &KonfigDialog::frm3_img1_Hilfe, "frm3_img1_Hilfe",
-     "Dialog Konfiguration - Optionen"},
-    {&KonfigDialog::frm3_tabK_Benutzer, "frm3_tabK_Benutzer", "Benutzer", 44, &KonfigDialog::frm3_img2_Hilfe, "frm3_img2_Hilfe",
-     "Dialog Konfiguration - Benutzer"},
-    {&KonfigDialog::frm3_tabK_Typen, "frm3_tabK_Typen", "Gerätetypen", 23, &KonfigDialog::frm3_img3_Hilfe, "frm3_img3_Hilfe", ""},
-    {&KonfigDialog::frm3_tabK_Status, "frm3_tabK_Status", "Feld Status", 50, &KonfigDialog::frm3_img5_Hilfe, "frm3_img5_Hilfe",
-     "Dialog Konfiguration - Feld Status"},
-    {&KonfigDialog::frm3_tabK_Adressen, "frm3_tabK_Adressen", "Adressen", 45, &KonfigDialog::frm3_img4_Hilfe, "frm3_img4_Hilfe",
-     "Dialog Konfiguration - Adressen"},
-    {&KonfigDialog::frm3_tabK_Tabellen, "frm3_tabK_Tabellen", "Tabellen", 3, &KonfigDialog::frm3_img6_Hilfe, "frm3_img6_Hilfe",
-     "Dialog Konfiguration - Tabellen"},
+    {&KonfigDialog::frm3_tabK_Optionen, "frm3_tabK_Optionen", "Optionen", 91, &KonfigDialog::frm3_img1_Hilfe,
+     "frm3_img1_Hilfe", "Dialog Konfiguration - Optionen"},
+    {&KonfigDialog::frm3_tabK_Benutzer, "frm3_tabK_Benutzer", "Benutzer", 44, &KonfigDialog::frm3_img2_Hilfe,
+     "frm3_img2_Hilfe", "Dialog Konfiguration - Benutzer"},
+    {&KonfigDialog::frm3_tabK_Typen, "frm3_tabK_Typen", "Gerätetypen", 23, &KonfigDialog::frm3_img3_Hilfe,
+     "frm3_img3_Hilfe", ""},
+    {&KonfigDialog::frm3_tabK_Status, "frm3_tabK_Status", "Feld Status", 50, &KonfigDialog::frm3_img5_Hilfe,
+     "frm3_img5_Hilfe", "Dialog Konfiguration - Feld Status"},
+    {&KonfigDialog::frm3_tabK_Adressen, "frm3_tabK_Adressen", "Adressen", 45, &KonfigDialog::frm3_img4_Hilfe,
+     "frm3_img4_Hilfe", "Dialog Konfiguration - Adressen"},
+    {&KonfigDialog::frm3_tabK_Tabellen, "frm3_tabK_Tabellen", "Tabellen", 3, &KonfigDialog::frm3_img6_Hilfe,
+     "frm3_img6_Hilfe", "Dialog Konfiguration - Tabellen"},
 };
 
 void Hilfe(int seite) {
@@ -224,10 +225,10 @@ void KonfigDialog::FormShow(TObject*) {
 
     for (const Seite& s : kSeiten) (this->*s.blatt)->TabVisible = true;
     for (TWinControl* c : std::initializer_list<TWinControl*>{frm3_clbK_Typen_Farben, frm3_edK_Typen_Name,
-                                                             frm3_edK_Typen_Kuerzel, frm3_cbK_Typen_VFarbe})
+                                                              frm3_edK_Typen_Kuerzel, frm3_cbK_Typen_VFarbe})
       c->Enabled = iTypZuordnen <= 0;
     for (TWinControl* c : std::initializer_list<TWinControl*>{frm3_clbK_Status_Farben, frm3_edK_Status_Name,
-                                                             frm3_edK_Status_Kuerzel, frm3_cbK_Status_VFarbe})
+                                                              frm3_edK_Status_Kuerzel, frm3_cbK_Status_VFarbe})
       c->Enabled = iStatusZuordnen <= 0;
 
     // The assign modes: one tab, the device's current value preselected.
@@ -242,8 +243,8 @@ void KonfigDialog::FormShow(TObject*) {
       TTabSheet* blatt;
     };
     const Modus modi[] = {
-        {iTypZuordnen, frm3_panK_InfoZ, "Typ dem ", 2, frm3_lbK_Typen_Liste, frm3_btnK_Typen_Aktuell,
-         frm3_panK_Trenn1, frm3_tabK_Typen},
+        {iTypZuordnen, frm3_panK_InfoZ, "Typ dem ", 2, frm3_lbK_Typen_Liste, frm3_btnK_Typen_Aktuell, frm3_panK_Trenn1,
+         frm3_tabK_Typen},
         {iStatusZuordnen, frm3_panK_InfoS, "Status dem ", 14, frm3_lbK_Status_Liste, frm3_btnK_Status_Aktuell,
          frm3_panK_Trenn2, frm3_tabK_Status},
     };
@@ -327,8 +328,8 @@ void KonfigDialog::FormResize(TObject*) {
     frm3_tabK_Konfig->Width = W - 55;
     const int PH = frm3_tabK_Konfig->Height;
     const int PW = frm3_tabK_Konfig->Width;
-    for (TControl* c : std::initializer_list<TControl*>{frm3_trvK_Optionen, frm3_lbK_Benutzer_Liste,
-                                                       frm3_lbK_Tabelle_Liste})
+    for (TControl* c :
+         std::initializer_list<TControl*>{frm3_trvK_Optionen, frm3_lbK_Benutzer_Liste, frm3_lbK_Tabelle_Liste})
       c->Height = PH - 55;
     frm3_lblK_Optionen_Info->Height = frm3_panK_Optionen_Info->Height - 20;
     frm3_memK_Optionen_Daten->Height = frm3_trvK_Optionen->Height;
@@ -344,11 +345,11 @@ void KonfigDialog::FormResize(TObject*) {
     // labels on the right, its three buttons in one row below it.
     frm3_lbK_Tabelle_Sort->Height = PH - 105;
     frm3_lbK_Tabelle_Sort->Width = std::max(PW - 530, 50);
-    for (TControl* c : std::initializer_list<TControl*>{frm3_btnK_Tabelle, frm3_btnK_Tabelle_OK,
-                                                       frm3_btnK_Tabelle_Standard})
+    for (TControl* c :
+         std::initializer_list<TControl*>{frm3_btnK_Tabelle, frm3_btnK_Tabelle_OK, frm3_btnK_Tabelle_Standard})
       c->Top = PH - 70;
     for (TControl* c : std::initializer_list<TControl*>{frm3_lblK_Tabelle_10, frm3_lblK_Tabelle_15,
-                                                       frm3_lblK_Tabelle_20, frm3_lblK_iLast1, frm3_lblK_iLast2})
+                                                        frm3_lblK_Tabelle_20, frm3_lblK_iLast1, frm3_lblK_iLast2})
       c->Left = PW - 185;
     frm3_btnBeenden->Left = W - 140;
     // "Beenden" stands on the status bar, in the page control's empty lower right corner.

@@ -44,8 +44,7 @@ class KonfigDialog : public TForm, public KonfigZustand, public KonfigHost {
   TPageControl* frm3_tabK_Konfig;
   TTabSheet *frm3_tabK_Optionen, *frm3_tabK_Benutzer, *frm3_tabK_Typen, *frm3_tabK_Status, *frm3_tabK_Adressen,
       *frm3_tabK_Tabellen;
-  TImage *frm3_img1_Hilfe, *frm3_img2_Hilfe, *frm3_img3_Hilfe, *frm3_img4_Hilfe, *frm3_img5_Hilfe,
-      *frm3_img6_Hilfe;
+  TImage *frm3_img1_Hilfe, *frm3_img2_Hilfe, *frm3_img3_Hilfe, *frm3_img4_Hilfe, *frm3_img5_Hilfe, *frm3_img6_Hilfe;
   TProgressBar* frm3_proBalken;
   TStatusBar* frm3_stbStatus;
   TButton* frm3_btnBeenden;
@@ -85,8 +84,8 @@ class KonfigDialog : public TForm, public KonfigZustand, public KonfigHost {
   TButton* frm3_btnK_Optionen_OK;
   TButton* frm3_btnK_Optionen_Aktuell;
   TLabel* frm3_lblK_Ermitteln;  // Tag: option number in; Caption: its current value out
-  TImage *frm3_imgK_Optionen_Farbe, *frm3_imgK_Optionen_Ordner, *frm3_imgK_Optionen_Program,
-      *frm3_imgK_Optionen_Schere, *frm3_imgK_Uebersicht, *frm3_imgK_Aufklappen, *frm3_imgK_Zuklappen;
+  TImage *frm3_imgK_Optionen_Farbe, *frm3_imgK_Optionen_Ordner, *frm3_imgK_Optionen_Program, *frm3_imgK_Optionen_Schere,
+      *frm3_imgK_Uebersicht, *frm3_imgK_Aufklappen, *frm3_imgK_Zuklappen;
   TColorDialog* frm3_dlgColor;
   void frm3_btnK_Optionen_AktuellClick(TObject* Sender);
   void frm3_trvK_OptionenChange(TObject* Sender, TTreeNode* Node);

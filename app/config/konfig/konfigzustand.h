@@ -23,10 +23,10 @@ struct KonfigZustand {
   bool oAZelleFarbe = true;   // cells holding the search term on yellow
 
   // Tables page.
-  bool oSortSwap = false;    // a drop swaps two entries instead of moving one
-  bool oSortFarbe = true;    // colour only the last moved entries
-  bool oSortBreite = true;   // after storing, column widths from the table felder
-  int iSortSpalten = 5;      // columns of the column-order list
+  bool oSortSwap = false;        // a drop swaps two entries instead of moving one
+  bool oSortFarbe = true;        // colour only the last moved entries
+  bool oSortBreite = true;       // after storing, column widths from the table felder
+  int iSortSpalten = 5;          // columns of the column-order list
   int iLast1 = -1, iLast2 = -1;  // 1-based positions moved by the last drop, -1 = none
 };
 

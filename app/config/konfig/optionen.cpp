@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "app/config/konfig/erzeugen.h"
-#include "app/config/konfig/programmfenster.h"
 #include "app/config/konfig/konfig.h"
+#include "app/config/konfig/programmfenster.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
@@ -205,16 +205,17 @@ void KonfigDialog::OptionenErzeugen() {
       kit::NeuesSymbol(this, p, "frm3_imgK_Optionen_Program", 360, 70, 38, "Programm auswählen");
   frm3_imgK_Optionen_Schere =
       kit::NeuesSymbol(this, p, "frm3_imgK_Optionen_Schere", 380, 70, 39, "Aktuelle Angabe löschen");
-  for (TImage* i : {frm3_imgK_Optionen_Farbe, frm3_imgK_Optionen_Ordner, frm3_imgK_Optionen_Program,
-                    frm3_imgK_Optionen_Schere})
+  for (TImage* i :
+       {frm3_imgK_Optionen_Farbe, frm3_imgK_Optionen_Ordner, frm3_imgK_Optionen_Program, frm3_imgK_Optionen_Schere})
     i->Visible = false;
   frm3_btnK_Optionen_OK = NeuKnopf(this, p, "frm3_btnK_Optionen_OK", "Option &eintragen", 640, 70, 150);
   frm3_btnK_Optionen_OK->Enabled = false;
   frm3_panK_Optionen_Info = Neu<TPanel>(this, p, "frm3_panK_Optionen_Info", 340, 104, 450, 200);
   frm3_panK_Optionen_Info->Caption = "";
   frm3_panK_Optionen_Info->Color = blau;
-  frm3_lblK_Optionen_Info = NeuLabel(this, frm3_panK_Optionen_Info, "frm3_lblK_Optionen_Info",
-                                     "Bitte wählen Sie in der Optionenliste einen gültigen Optionseintrag aus.", 10, 10, 430);
+  frm3_lblK_Optionen_Info =
+      NeuLabel(this, frm3_panK_Optionen_Info, "frm3_lblK_Optionen_Info",
+               "Bitte wählen Sie in der Optionenliste einen gültigen Optionseintrag aus.", 10, 10, 430);
   frm3_lblK_Optionen_Info->WordWrap = true;
   frm3_lblK_Optionen_Info->AutoSize = false;
   frm3_btnK_Optionen_Aktuell = NeuKnopf(this, p, "frm3_btnK_Optionen_Aktuell", "Aktualisieren", 340, 320, 120);
@@ -294,9 +295,7 @@ void KonfigDialog::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
         case kEdit:
         case kFarbe:
         case kProgramm:
-        case kOrdner:
-          frm3_edK_Optionen_Eingabe->Text = wert;
-          break;
+        case kOrdner: frm3_edK_Optionen_Eingabe->Text = wert; break;
         case kCheck:
           frm3_chkK_Optionen_Eingabe->Checked = TryStrToInt(Trim(wert), ja) && ja != 0;
           frm3_chkK_Optionen_Eingabe->Caption = oben;
@@ -316,8 +315,7 @@ void KonfigDialog::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
           frm3_cbK_Optionen_Eingabe->Style = csDropDown;
           frm3_cbK_Optionen_Eingabe->Text = wert;
           break;
-        default:
-          break;
+        default: break;
       }
     }
     frm3_edK_Optionen_Eingabe->Hint = wert;
@@ -341,7 +339,7 @@ void KonfigDialog::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
 }
 
 void KonfigDialog::frm3_trvK_OptionenCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState,
-                                              bool& DefaultDraw) {
+                                                    bool& DefaultDraw) {
   RunGuarded("TForm3::frm3_trvK_OptionenCustomDrawItem()", [&] {
     if (!Node || Node->Level != 0) return;
     DefaultDraw = false;

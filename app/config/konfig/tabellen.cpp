@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "app/config/konfig/erzeugen.h"
-#include "app/config/konfig/programmfenster.h"
 #include "app/config/konfig/konfig.h"
+#include "app/config/konfig/programmfenster.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
@@ -23,15 +23,15 @@ namespace {
 
 // The six lists in the order of the page's list box.
 struct Liste {
-  const char* caption;  // "%s" = the plural of the object type
+  const char* caption;            // "%s" = the plural of the object type
   String GeneralOptions::*folge;  // the order text of the program's general options
   const char* grid;
   const char* reserve;
   const char* breiten;  // row of felder
 };
 const Liste kListen[] = {
-    {"%s Liste    '%s/Liste'", &GeneralOptions::zTabIndGera, "frm1_grd1_GListe", "|Reserve|Form1->frm1_grd1_GListe       ||",
-     "Geraete_Breite"},
+    {"%s Liste    '%s/Liste'", &GeneralOptions::zTabIndGera, "frm1_grd1_GListe",
+     "|Reserve|Form1->frm1_grd1_GListe       ||", "Geraete_Breite"},
     {"%s Aufträge '%s/Aufträge'", &GeneralOptions::zTabIndGAuf, "frm1_grd4_Auftrag",
      "|Reserve|Form1->frm1_grd4_Auftrag      ||", "Auftraege_Breite"},
     {"%s Zubehör  '%s/Zubehör'", &GeneralOptions::zTabIndGZub, "frm1_grd7_Zubehoer",
@@ -162,8 +162,9 @@ void KonfigDialog::TabellenErzeugen() {
   frm3_cbK_Tabelle_Spalten->Style = csDropDownList;
   for (const char* n : {"3", "4", "5", "6", "7", "8", "9", "10", "15"}) frm3_cbK_Tabelle_Spalten->Items->Add(n);
   frm3_chkK_Tabelle_Opt1 = Neu<TCheckListBox>(this, frm3_panK_Optionen, "frm3_chkK_Tabelle_Opt1", 8, 30, 314, 72);
-  for (const char* t : {"     Optionen:", "Einträge tauschen (sonst verschieben)",
-                        "Nur zuletzt verschobene  Einträge einfärben", "Originalspaltenbreiten nach Tauschen einsetzen"})
+  for (const char* t :
+       {"     Optionen:", "Einträge tauschen (sonst verschieben)", "Nur zuletzt verschobene  Einträge einfärben",
+        "Originalspaltenbreiten nach Tauschen einsetzen"})
     frm3_chkK_Tabelle_Opt1->Items->Add(t);
 
   frm3_btnK_Tabelle->OnClick = [this](TObject* s) { frm3_btnK_TabelleClick(s); };
@@ -212,7 +213,8 @@ void KonfigDialog::frm3_btnK_TabelleClick(TObject*) {
     TListBox* liste = frm3_lbK_Tabelle_Liste;
     if (tag == 998) {
       liste->Items->Clear();
-      for (int i = 0; i < ListenAnzahl(); ++i) liste->Items->Add(ListenEintrag(i, f.zObjektMehrzahl, Konfigoptionen().*kListen[i].folge));
+      for (int i = 0; i < ListenAnzahl(); ++i)
+        liste->Items->Add(ListenEintrag(i, f.zObjektMehrzahl, Konfigoptionen().*kListen[i].folge));
     }
     if (tag == 998 || tag == 999) {
       liste->ItemIndex = index >= 0 && index < liste->Items->Count ? index : -1;
@@ -254,18 +256,18 @@ void KonfigDialog::frm3_btnK_Tabelle_OKClick(TObject*) {
     liste->ItemIndex = i;
     const String folge = Ersetzt(komma, ",", "|");
     if (kit::Debug())
-      ShowMessage("Tabelle Index iInd: " + IntToStr(i) + "\r\rTabellen zSort neu:\r" + folge + "\r\rzData:\r" + eintrag);
+      ShowMessage("Tabelle Index iInd: " + IntToStr(i) + "\r\rTabellen zSort neu:\r" + folge + "\r\rzData:\r" +
+                  eintrag);
     Konfigoptionen().*kListen[i].folge = folge;
     TStringGrid* g = ListenGrid(*this, i);
     if (g) g->Repaint();
     KonfigAenderung("Änderung in den Optionen.");
     if (!oSortBreite || !kit::Verbunden() || !g) return;
     const String q = f.zHochkomma;
-    const String zeile =
-        DB_TabelleLesen(55, 0,
-                        "SELECT * FROM " + q + "felder" + q + " WHERE " + q + "Bezeichnung" + q + "=" +
-                            EscapeLiteral(f.frm1_sqlConnect1, kListen[i].breiten) + " LIMIT 1",
-                        "|", f.StatusLog());
+    const String zeile = DB_TabelleLesen(55, 0,
+                                         "SELECT * FROM " + q + "felder" + q + " WHERE " + q + "Bezeichnung" + q + "=" +
+                                             EscapeLiteral(f.frm1_sqlConnect1, kListen[i].breiten) + " LIMIT 1",
+                                         "|", f.StatusLog());
     if (kit::Debug())
       ShowMessage("zTable: felder\rzFeld: " + String(kListen[i].breiten) + "\r\rBreiten aus DB zData:\r" + zeile);
     std::vector<int> jetzt;
@@ -354,8 +356,10 @@ void KonfigDialog::frm3_lbK_Tabelle_SortDrawItem(TWinControl* Control, int Index
     const String titel = Trim(Copy(eintrag, 4, eintrag.size()));
     TColor farbe = clBlack;
     if (nummer != -1) {
-      if (oSortFarbe) farbe = Index + 1 == iLast1 || Index + 1 == iLast2 ? clRed : clGreen;
-      else farbe = nummer == Index + 1 ? clGreen : clRed;
+      if (oSortFarbe)
+        farbe = Index + 1 == iLast1 || Index + 1 == iLast2 ? clRed : clGreen;
+      else
+        farbe = nummer == Index + 1 ? clGreen : clRed;
     }
     TColor hinten = clWhite;
     if (!liste->Enabled) {

@@ -5,8 +5,8 @@
 #include "app/config/konfig/typen.h"
 
 #include "app/config/konfig/erzeugen.h"
-#include "app/config/konfig/programmfenster.h"
 #include "app/config/konfig/konfig.h"
+#include "app/config/konfig/programmfenster.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/kit/kit.h"
@@ -21,10 +21,14 @@
 namespace {
 
 const char* const kStandardTypen[] = {
-    "|Applikationsserver (AS)|16711680|2|||,", "|Arbeitsplatz (PC)|8388608|2||,",
-    "|Drucker (PR)|16776960|1||,",             "|Kommunikationsanschluss (KS)|16744448|2|||,",
-    "|Monitor (MO)|255|2|||,",                 "|Router (RT)|160|2||,",
-    "|Software (SO)|32896|1|||,",              "|Switch (SW)|32896|2||,",
+    "|Applikationsserver (AS)|16711680|2|||,",
+    "|Arbeitsplatz (PC)|8388608|2||,",
+    "|Drucker (PR)|16776960|1||,",
+    "|Kommunikationsanschluss (KS)|16744448|2|||,",
+    "|Monitor (MO)|255|2|||,",
+    "|Router (RT)|160|2||,",
+    "|Software (SO)|32896|1|||,",
+    "|Switch (SW)|32896|2||,",
     "|Unbekannt (?\?)|16777215|1||,",
 };
 const char* const kStandardStatus = "|Unbekannt (UNB)|0|2|||,";
@@ -64,8 +68,10 @@ String TextFarbe(int Modus, TColor Hintergrund) {
 String FarbenVon(const String& Liste, bool Status, const String& Name) {
   String eintrag;
   const int p = Pos("|" + Name + "|", Liste);
-  if (p > 0) eintrag = Copy(Liste, p, 150);
-  else eintrag = Status ? "|Unbekannt (UNB)|0x00FFFFFF|1||" : "|Unbekannt (?\?)|0x00FFFFFF|1||";
+  if (p > 0)
+    eintrag = Copy(Liste, p, 150);
+  else
+    eintrag = Status ? "|Unbekannt (UNB)|0x00FFFFFF|1||" : "|Unbekannt (?\?)|0x00FFFFFF|1||";
   const int hinten = Zahl(Feld(eintrag, 2), 0);
   return "|" + IntToStr(hinten) + "|" + TextFarbe(Zahl(Feld(eintrag, 3), 0), static_cast<TColor>(hinten)) + "|";
 }
@@ -104,11 +110,11 @@ struct TypSeite {
 
 TypSeite Von(KonfigDialog& f, bool status) {
   if (status)
-    return {f.frm3_lbK_Status_Liste, f.frm3_grdK_Status_Daten, f.frm3_edK_Status_Name, f.frm3_edK_Status_Kuerzel,
-            f.frm3_clbK_Status_Farben, f.frm3_cbK_Status_VFarbe, f.frm3_panK_Status_Test, f.frm3_btnK_Status_OK,
+    return {f.frm3_lbK_Status_Liste,    f.frm3_grdK_Status_Daten,  f.frm3_edK_Status_Name,  f.frm3_edK_Status_Kuerzel,
+            f.frm3_clbK_Status_Farben,  f.frm3_cbK_Status_VFarbe,  f.frm3_panK_Status_Test, f.frm3_btnK_Status_OK,
             f.frm3_btnK_Status_Aktuell, f.frm3_imgK_Status_Schere, f.iStatusZuordnen};
-  return {f.frm3_lbK_Typen_Liste, f.frm3_grdK_Typen_Daten, f.frm3_edK_Typen_Name, f.frm3_edK_Typen_Kuerzel,
-          f.frm3_clbK_Typen_Farben, f.frm3_cbK_Typen_VFarbe, f.frm3_panK_Typen_Test, f.frm3_btnK_Typen_OK,
+  return {f.frm3_lbK_Typen_Liste,    f.frm3_grdK_Typen_Daten,  f.frm3_edK_Typen_Name,  f.frm3_edK_Typen_Kuerzel,
+          f.frm3_clbK_Typen_Farben,  f.frm3_cbK_Typen_VFarbe,  f.frm3_panK_Typen_Test, f.frm3_btnK_Typen_OK,
           f.frm3_btnK_Typen_Aktuell, f.frm3_imgK_Typen_Schere, f.iTypZuordnen};
 }
 
@@ -152,8 +158,8 @@ void KonfigDialog::TypenErzeugen() {
     modus->ItemIndex = 0;
     TPanel* test = Neu<TPanel>(this, p, (name("pan") + "_Test").c_str(), 330, 222, 220, 24);
     test->Caption = "Vorschau Testprobe";
-    TButton* ok = NeuKnopf(this, p, (name("btn") + "_OK").c_str(), status ? "Statustext &eintragen" : "Gerätetyp &eintragen",
-                           330, 256, 220);
+    TButton* ok = NeuKnopf(this, p, (name("btn") + "_OK").c_str(),
+                           status ? "Statustext &eintragen" : "Gerätetyp &eintragen", 330, 256, 220);
     TPanel* trenn = Neu<TPanel>(this, p, (status ? "frm3_panK_Trenn2" : "frm3_panK_Trenn1"), 330, 290, 220, 2);
     trenn->Caption = "";
     TButton* aktuell = NeuKnopf(this, p, (name("btn") + "_Aktuell").c_str(),
@@ -223,8 +229,7 @@ void KonfigDialog::FarbenLaden(bool status) {
   const String q = f.zHochkomma;
   int anzahl = 0;
   if (kit::Verbunden()) {
-    const String spalten =
-        DB_TabelleLesen(42, 1, "SELECT * FROM " + q + tabelle + q + " LIMIT 0", "|", nullptr);
+    const String spalten = DB_TabelleLesen(42, 1, "SELECT * FROM " + q + tabelle + q + " LIMIT 0", "|", nullptr);
     const String spalte = TypenSpalte(status ? Konfigoptionen().zFeldGerStat : Konfigoptionen().zFeldGerTyp, spalten);
     const String r = DB_TabelleLesen(22, 1, "SELECT * FROM " + q + tabelle + q + " ORDER BY " + q + spalte + q + " ASC",
                                      "", s.daten);
@@ -273,8 +278,7 @@ void KonfigDialog::FarbenLaden(bool status) {
     const TCursor vorher = Screen->Cursor;
     Screen->Cursor = crHourGlass;
     const String rec = "|Auswahltext_" + String(status ? "14" : "2") + "|" + auswahl + "||";
-    DB_RecordFunktion(1, 0, "auswahltexte", "01_Auswahltext", DatensatzFuerTabelle("auswahltexte", rec),
-                      f.StatusLog());
+    DB_RecordFunktion(1, 0, "auswahltexte", "01_Auswahltext", DatensatzFuerTabelle("auswahltexte", rec), f.StatusLog());
     Screen->Cursor = vorher;
   }
   if (anzahl > 0 && s.liste->Items->Count > 0) {
@@ -320,13 +324,13 @@ void KonfigDialog::FarbeVorschau(bool status, bool ausModus) {
   TypSeite s = Von(*this, status);
   if (ausModus) {
     if (s.modus->ItemIndex < 0) return;
-    s.test->Font->Color =
-        static_cast<TColor>(Zahl(TextFarbe(s.modus->ItemIndex, s.test->Color), 255));
+    s.test->Font->Color = static_cast<TColor>(Zahl(TextFarbe(s.modus->ItemIndex, s.test->Color), 255));
     return;
   }
   const TColor farbe = s.farben->Selected;
   s.test->Color = farbe;
-  s.test->Font->Color = static_cast<TColor>(Zahl(TextFarbe(std::max(0, static_cast<int>(s.modus->ItemIndex)), farbe), 0));
+  s.test->Font->Color =
+      static_cast<TColor>(Zahl(TextFarbe(std::max(0, static_cast<int>(s.modus->ItemIndex)), farbe), 0));
 }
 
 void KonfigDialog::frm3_clbK_Typen_FarbenChange(TObject*) { FarbeVorschau(false, false); }
@@ -345,11 +349,13 @@ void KonfigDialog::FarbeEintragen(bool status) {
   const String farbe = IntToStr(static_cast<int>(s.farben->Selected));
   const String modus = IntToStr(s.modus->ItemIndex);
   if (name.empty()) {
-    ShowMessage(status ? "Bitte geben Sie erst eine Statustextbezeichnung an." : "Bitte geben Sie erst eine Typenbezeichnung an.");
+    ShowMessage(status ? "Bitte geben Sie erst eine Statustextbezeichnung an."
+                       : "Bitte geben Sie erst eine Typenbezeichnung an.");
     return;
   }
   if (static_cast<int>(kuerzel.size()) != (status ? 5 : 4)) {
-    ShowMessage(status ? "Bitte geben Sie erst ein 3-stelliges Kürzel an." : "Bitte geben Sie erst ein 2-stelligen Typenkürzel an.");
+    ShowMessage(status ? "Bitte geben Sie erst ein 3-stelliges Kürzel an."
+                       : "Bitte geben Sie erst ein 2-stelligen Typenkürzel an.");
     return;
   }
   if (s.zuordnen > 0) {

@@ -311,7 +311,8 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
 // After a write or delete the main window reads the records tab again.
 void TForm2::frm2_btnBeendenClick(TObject*) {
   RunGuarded("TForm2::frm2_btnBeendenClick()", [&] {
-    Verlassen(this, frm2_btnBeenden, [] { Hauptfenster()->Datensaetzeseite->frm1_btn6_AktuellClick(Hauptfenster()->frm1_btn6_Aktuell); });
+    Verlassen(this, frm2_btnBeenden,
+              [] { Hauptfenster()->Datensaetzeseite->frm1_btn6_AktuellClick(Hauptfenster()->frm1_btn6_Aktuell); });
   });
 }
 

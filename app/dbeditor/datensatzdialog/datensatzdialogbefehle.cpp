@@ -57,8 +57,7 @@ std::set<String> Spalten(const String& Tabelle) {
 bool ZeileDa(const String& Tabelle, const Feld& Schluessel) {
   const String s = DB_TabelleLesen(0, 1,
                                    "SELECT 1 FROM " + QuoteIdentifier(Tabelle) + " WHERE " +
-                                       QuoteIdentifier(Schluessel.Name) + " = " + Literal(Schluessel.Wert) +
-                                       " LIMIT 1",
+                                       QuoteIdentifier(Schluessel.Name) + " = " + Literal(Schluessel.Wert) + " LIMIT 1",
                                    "", nullptr);
   return DateiPipe(1, 1, s, "!!") == "1";
 }
@@ -142,7 +141,8 @@ namespace {
 // The dropped characters as the box names them: a blank as "Leerzeichen", each in brackets.
 String EntfernteZeichen(const String& Zeichen) {
   String text;
-  for (const char c : Zeichen) text += (text.empty() ? "" : " ") + String("[") + (c == ' ' ? String("Leerzeichen") : String(1, c)) + "]";
+  for (const char c : Zeichen)
+    text += (text.empty() ? "" : " ") + String("[") + (c == ' ' ? String("Leerzeichen") : String(1, c)) + "]";
   return text;
 }
 }  // namespace
@@ -183,8 +183,7 @@ void TForm2::frm2_imgP_OKClick(TObject*) {
     Application->ProcessMessages();
     // The key filter stays; the user learns what it took from the input before it is written.
     if (!zEntfernt.empty()) {
-      ShowMessage("Bei der Eingabe wurden Zeichen entfernt: " + EntfernteZeichen(zEntfernt) +
-                  "\r\r=> " + text +
+      ShowMessage("Bei der Eingabe wurden Zeichen entfernt: " + EntfernteZeichen(zEntfernt) + "\r\r=> " + text +
                   "\r\r(mind. 1 Filter aktiv: Zeichen aus SonderAscii werden bei der Eingabe entfernt)");
       zEntfernt.clear();
     }
@@ -201,7 +200,8 @@ void TForm2::frm2_imgP_CancelClick(TObject*) {
     // The grid's own cell editor, opened with the panel, ends first: it gives its cell back its
     // text and no longer covers it, and a later write of that cell opens no panel again.
     frm2_grdDaten->EditorMode = false;
-    if (col >= 0 && row >= 0 && row < frm2_grdDaten->RowCount) frm2_grdDaten->Cells[col][row] = frm2_lblP_Text->Caption();
+    if (col >= 0 && row >= 0 && row < frm2_grdDaten->RowCount)
+      frm2_grdDaten->Cells[col][row] = frm2_lblP_Text->Caption();
     // The edited cell is taken once: a later close or load never writes this text again.
     frm2_lblP_Col->Caption = "-1";
     frm2_lblP_Row->Caption = "-1";
@@ -270,8 +270,8 @@ void TForm2::frm2_btnAendernClick(TObject*) {
       }
       if (ok) {
         if (Program()->oDebug)
-          ShowMessage("Trage Datensatz/Record ein:\r\r" + werte + "\r\rzMaske:\r\r" + sql + "\r\rAufgabe iTag: " +
-                      IntToStr(tag));
+          ShowMessage("Trage Datensatz/Record ein:\r\r" + werte + "\r\rzMaske:\r\r" + sql +
+                      "\r\rAufgabe iTag: " + IntToStr(tag));
         ok = DB_TabelleFunktionen(1, tabelle, sql, Program()->StatusLog()) != 0;
       }
     }
@@ -291,12 +291,13 @@ void TForm2::frm2_imgDBLoeschenClick(TObject*) {
   RunGuarded("TForm2::frm2_imgDBLoeschenClick()", [&] {
     if (!Sicherheit(1, 32, "")) return;
     const Feld schluessel{Trim(String(frm2_grdDaten->Cells[0][1])), zSchluessel};
-    if (!kit::Frage("Wollen Sie den aktuellen Datensatz wirklich löschen!?\r\r" + schluessel.Name + "=" +
-                        schluessel.Wert,
-                    "Sicherheitsabfrage", MB_ICONWARNING, true))
+    if (!kit::Frage(
+            "Wollen Sie den aktuellen Datensatz wirklich löschen!?\r\r" + schluessel.Name + "=" + schluessel.Wert,
+            "Sicherheitsabfrage", MB_ICONWARNING, true))
       return;
     const String tabelle = Tabelle();
-    bool ok = DB_ConnectPruefen(0) && Spalten(tabelle).count(UpperCase(schluessel.Name)) && ZeileDa(tabelle, schluessel);
+    bool ok =
+        DB_ConnectPruefen(0) && Spalten(tabelle).count(UpperCase(schluessel.Name)) && ZeileDa(tabelle, schluessel);
     if (ok) {
       const String sql = LoeschenSQL(tabelle, schluessel, Literal);
       if (Program()->oDebug) ShowMessage("Lösche Datensatz...\r\r" + sql);

@@ -68,7 +68,9 @@ String SqlFeldAendern(const String& Tabelle, const String& Alt, const String& Na
 
 String SqlFeldNeu(const String& Tabelle, const String& Name, const String& Definition, int Nach, const String& Feld) {
   return "ALTER TABLE " + QuoteIdentifier(Tabelle) + " ADD " + QuoteIdentifier(Name) + " " + Definition +
-         (Nach == 1 ? String(" FIRST") : Nach == 2 ? " AFTER " + QuoteIdentifier(Feld) : String());
+         (Nach == 1   ? String(" FIRST")
+          : Nach == 2 ? " AFTER " + QuoteIdentifier(Feld)
+                      : String());
 }
 
 String SqlFeldLoeschen(const String& Tabelle, const String& Name) {
@@ -90,9 +92,7 @@ namespace {
 const char* const kWeitereInfo = "\r\rSie finden weitere Informationen im Reiter 'Status'.";
 const char* const kGeschuetzt = "Erstes Feld ist INDEX und daher geschützt (siehe Optionen links oben)";
 
-void Fehlerzeile5(const String& Text) {
-  TextRTF(100, clRed, 8, "Arial", -1, Program()->StatusLog(), Text);
-}
+void Fehlerzeile5(const String& Text) { TextRTF(100, clRed, 8, "Arial", -1, Program()->StatusLog(), Text); }
 
 // A name-keyed table of a tenant gets its unique name key with its last name column, so that a
 // table the editor builds carries the key as the schema has it. A key the rows refuse (names held
@@ -226,13 +226,13 @@ void TForm5::frm5_imgFeldOkClick(TObject*) {
     frm5_imgFeldOk->Tag = 0;
     if (Abgewiesen(this)) return;
     if (!Sicherheit(1, aufgabe == 0 ? 21 : 20, "")) return;
-    const FeldWerte w{frm5_grdDaten->Cells[1][1],  frm5_grdDaten->Cells[1][2],  frm5_grdDaten->Cells[1][3],
-                      frm5_grdDaten->Cells[1][8],  frm5_grdDaten->Cells[1][10], frm5_grdDaten->Cells[1][11]};
+    const FeldWerte w{frm5_grdDaten->Cells[1][1], frm5_grdDaten->Cells[1][2],  frm5_grdDaten->Cells[1][3],
+                      frm5_grdDaten->Cells[1][8], frm5_grdDaten->Cells[1][10], frm5_grdDaten->Cells[1][11]};
     const String gewaehlt = frm5_lblPopField->Caption;
-    const String aktion = aufgabe == 0      ? String("ändern")
-                          : position == 0   ? String("hinten NEU eintragen")
-                          : position == 1   ? String("vorne NEU eintragen")
-                                            : " neu EINFÜGEN (nach Feld >" + gewaehlt + "<)";
+    const String aktion = aufgabe == 0    ? String("ändern")
+                          : position == 0 ? String("hinten NEU eintragen")
+                          : position == 1 ? String("vorne NEU eintragen")
+                                          : " neu EINFÜGEN (nach Feld >" + gewaehlt + "<)";
     if (!kit::Frage("Wollen Sie das aktuelle Feld " + aktion + "?\r\r" + w.Name + "  (Typ: " + w.Typ + ")",
                     "Sicherheitsabfrage", MB_ICONQUESTION, false))
       return;
@@ -271,8 +271,8 @@ void TForm5::frm5_imgFeldOkClick(TObject*) {
     }
     if (ok) {
       if (Program()->oDebug)
-        ShowMessage("Trage Feld/Field ein:\r\r" + w.Name + "\r\rzMaske:\r\r" + sql + "\r\rAufgabe iTag: " +
-                    IntToStr(aufgabe) + "\r\rzOrg: " + geladen);
+        ShowMessage("Trage Feld/Field ein:\r\r" + w.Name + "\r\rzMaske:\r\r" + sql +
+                    "\r\rAufgabe iTag: " + IntToStr(aufgabe) + "\r\rzOrg: " + geladen);
       ok = DB_TabelleFunktionen(1, tabelle, sql, Program()->StatusLog()) == 1;
       if (ok && aufgabe != 0) NamensschluesselNachziehen(tabelle, Trim(w.Name));
     }
@@ -343,8 +343,12 @@ void TForm5::Schluessel(int Art) {
   NachErfolg();
 }
 
-void TForm5::frm5_btnIndexClick(TObject*) { RunGuarded("TForm5::frm5_btnIndexClick()", [&] { Schluessel(0); }); }
-void TForm5::frm5_btnUniqueClick(TObject*) { RunGuarded("TForm5::frm5_btnUniqueClick()", [&] { Schluessel(1); }); }
+void TForm5::frm5_btnIndexClick(TObject*) {
+  RunGuarded("TForm5::frm5_btnIndexClick()", [&] { Schluessel(0); });
+}
+void TForm5::frm5_btnUniqueClick(TObject*) {
+  RunGuarded("TForm5::frm5_btnUniqueClick()", [&] { Schluessel(1); });
+}
 void TForm5::frm5_btnPrimaryClick(TObject*) {
   RunGuarded("TForm5::frm5_btnPrimaryClick()", [&] { Schluessel(2); });
 }

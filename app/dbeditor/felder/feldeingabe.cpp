@@ -32,8 +32,9 @@ bool NurAuswahl(int Zeile) { return Zeile == 2 || Zeile == 9 || Zeile == 10 || Z
 String Auswahlliste(int Zeile, TStrings* Kollationen) {
   switch (Zeile) {
     case 2:
-      return UpperCase("|Bool|Date|DateTime|Float|Graphic|Integer|Memo|SmallInt|String|Time|TimeStamp|Variant|"
-                       "WideString|Word||||");
+      return UpperCase(
+          "|Bool|Date|DateTime|Float|Graphic|Integer|Memo|SmallInt|String|Time|TimeStamp|Variant|"
+          "WideString|Word||||");
     case 8: {
       String s = "| |";
       for (int i = 0; Kollationen && i < Kollationen->Count; ++i) s += String(Kollationen->Strings[i]) + "|";
@@ -102,8 +103,9 @@ void TForm5::frm5_grdDatenGetEditText(TObject*, int ACol, int ARow, String& Valu
     frm5_lblP_Text->Caption = text;
     frm5_btnP_OK->Default = true;
     frm5_btnP_Cancel->Cancel = true;
-    const String liste =
-        Auswahlliste(ARow, Hauptfenster()->Tabellenseite->frm1_cb3_Kollation ? Hauptfenster()->Tabellenseite->frm1_cb3_Kollation->Items : nullptr);
+    const String liste = Auswahlliste(ARow, Hauptfenster()->Tabellenseite->frm1_cb3_Kollation
+                                                ? Hauptfenster()->Tabellenseite->frm1_cb3_Kollation->Items
+                                                : nullptr);
     frm5_cbP_Eingabe->Style = NurAuswahl(ARow) ? csDropDownList : csDropDown;
     frm5_cbP_Eingabe->Items->Clear();
     for (int i = 1; i <= 98; ++i) {
@@ -127,8 +129,7 @@ void TForm5::frm5_grdDatenGetEditText(TObject*, int ACol, int ARow, String& Valu
     // gets shorter and its images stay at its right end, so they never cover the buttons beside
     // the grid.
     const int links = frm5_grdDaten->Left() + zelle.Left;
-    const int breite =
-        debug ? 480 : std::clamp(frm5_grdDaten->Left() + frm5_grdDaten->Width() - links, 150, 330);
+    const int breite = debug ? 480 : std::clamp(frm5_grdDaten->Left() + frm5_grdDaten->Width() - links, 150, 330);
     const int rand = debug ? 330 : breite;
     frm5_cbP_Eingabe->Width = rand - 50;
     frm5_imgP_OK->Left = rand - 42;
@@ -217,7 +218,9 @@ void TForm5::frm5_imgZWEinfuegenClick(TObject*) {
     // Only the values of the rows that take input, each through that row's key filter; a row taken
     // from a list only keeps its value unless the pasted one is empty or an entry of its list (as OK
     // can write them).
-    TStrings* kollationen = Hauptfenster()->Tabellenseite->frm1_cb3_Kollation ? Hauptfenster()->Tabellenseite->frm1_cb3_Kollation->Items : nullptr;
+    TStrings* kollationen = Hauptfenster()->Tabellenseite->frm1_cb3_Kollation
+                                ? Hauptfenster()->Tabellenseite->frm1_cb3_Kollation->Items
+                                : nullptr;
     auto einfuegen = [&](int r, const String& zeile) {
       if (!Eingabezeile(r)) return;
       String wert =

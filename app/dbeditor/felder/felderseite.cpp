@@ -167,8 +167,7 @@ void FelderSeite::frm1_btn7_AktuellClick(TObject*) {
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     frm1_pan7_Info->Hint = tabelle;
-    frm1_pan7_Info->Caption =
-        "Datenbank: " + f_.zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
+    frm1_pan7_Info->Caption = "Datenbank: " + f_.zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
     f_.frm1_lb7_Felder->Items->Clear();
     if (!tabelle.empty()) DB_TabelleLesen(11, 1, sql, "", f_.frm1_lb7_Felder);
     TStrings* info = f_.frm1_lb7_Felder->Items;
@@ -306,7 +305,8 @@ void FelderSeite::frm1_img7_SchereClick(TObject*) {
   frm1_grd7_Fields->RowCount = 2;
   frm1_grd7_Fields->Cells[0][1] = "||";
   frm1_lbl7_Titel15->Caption = "Inhalt der Tabelle (0):";
-  for (TImage* b : {frm1_img7_Markierten, frm1_img7_ListeEnde, frm1_img7_Bearbeiten, frm1_img7_Editor, frm1_img7_Export})
+  for (TImage* b :
+       {frm1_img7_Markierten, frm1_img7_ListeEnde, frm1_img7_Bearbeiten, frm1_img7_Editor, frm1_img7_Export})
     b->Visible = false;
   if (auto* m = dynamic_cast<TMenuItem*>(f_.FindComponent("frm1_MenuBearbeiten_Fields"))) m->Enabled = false;
   frm1_grd7_Fields->Invalidate();

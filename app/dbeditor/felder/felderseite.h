@@ -53,8 +53,8 @@ class FelderSeite {
   TLabel *frm1_lbl7_Tabelle, *frm1_lbl7_Titel15;
   TStringGrid* frm1_grd7_Fields;
   TCheckListBox* frm1_clb7_Optionen;
-  TImage *frm1_img7_Optionen, *frm1_img7_Bearbeiten, *frm1_img7_Markierten, *frm1_img7_ListeEnde,
-      *frm1_img7_Editor, *frm1_img7_Export, *frm1_img7_Schere, *frm1_img7_Hilfe;
+  TImage *frm1_img7_Optionen, *frm1_img7_Bearbeiten, *frm1_img7_Markierten, *frm1_img7_ListeEnde, *frm1_img7_Editor,
+      *frm1_img7_Export, *frm1_img7_Schere, *frm1_img7_Hilfe;
   TPanel* frm1_pan7_Info;
   // The column description records of the last reading (names, types, data sizes, numbers,
   // indexes, is-index flags, sizes, null flags) and its field count.

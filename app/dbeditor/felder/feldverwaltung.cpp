@@ -414,7 +414,9 @@ void TForm5::FormResize(TObject*) {
 
 void TForm5::frm5_btnBeendenClick(TObject*) {
   RunGuarded("TForm5::frm5_btnBeendenClick()", [&] {
-    Verlassen(this, frm5_btnBeenden, [] { Hauptfenster()->Felderseite->frm1_btn7_AktuellClick(Hauptfenster()->Felderseite->frm1_btn7_Aktuell); });
+    Verlassen(this, frm5_btnBeenden, [] {
+      Hauptfenster()->Felderseite->frm1_btn7_AktuellClick(Hauptfenster()->Felderseite->frm1_btn7_Aktuell);
+    });
   });
 }
 

@@ -33,8 +33,8 @@ class TForm5 : public TForm {
   TMenuItem *frm5_MenuDatei, *frm5_MenuDatei_Beenden;
   TMenuItem *frm5_MenuBearbeiten, *frm5_MenuBearbeiten_NeuHinten, *frm5_MenuBearbeiten_NeuVorne,
       *frm5_MenuBearbeiten_Eintragen, *frm5_MenuBearbeiten_Loeschen, *frm5_MenuBearbeiten_Refresh;
-  TMenuItem *frm5_MenuNavigation, *frm5_MenuNavigation_Erstes, *frm5_MenuNavigation_Zurueck,
-      *frm5_MenuNavigation_Vor, *frm5_MenuNavigation_Letztes;
+  TMenuItem *frm5_MenuNavigation, *frm5_MenuNavigation_Erstes, *frm5_MenuNavigation_Zurueck, *frm5_MenuNavigation_Vor,
+      *frm5_MenuNavigation_Letztes;
   TMenuItem *frm5_MenuHilfe, *frm5_MenuHilfe_Online, *frm5_MenuPseudo;
   TPopupMenu* frm5_popFields;
   TLabel *frm5_lblTitel, *frm5_lblIndex, *frm5_lblRow, *frm5_lblOriginal, *frm5_lblPopField, *frm5_lblWarnung;
@@ -142,8 +142,7 @@ String SpaltenDefinition(const SqlTyp& Typ, const String& Zeichensatz, const Str
 
 // The statements; every name in backticks. Nach: the insert's position (0 last, 1 first, 2 after Feld).
 String SqlFeldAendern(const String& Tabelle, const String& Alt, const String& Name, const String& Definition);
-String SqlFeldNeu(const String& Tabelle, const String& Name, const String& Definition, int Nach,
-                  const String& Feld);
+String SqlFeldNeu(const String& Tabelle, const String& Name, const String& Definition, int Nach, const String& Feld);
 String SqlFeldLoeschen(const String& Tabelle, const String& Name);
 // Art 0 index, 1 unique, 2 primary key (the existing one dropped in the same statement when there is one).
 String SqlFeldSchluessel(const String& Tabelle, const String& Name, int Art, bool PrimaerDa);

@@ -136,7 +136,7 @@ bool AltImport::Lauf(int Index, const String& Ordner) {
     const String pfad = Ordner + dateien_->Items->Strings[i];
     const bool da = FileExists(pfad);
     LogZeile(log_, 100, clNavy,
-          "\tImportiere:\t" + pfad + " => Exists: " + (da ? "-1" : "0") + "   iTyp: " + IntToStr(modus_));
+             "\tImportiere:\t" + pfad + " => Exists: " + (da ? "-1" : "0") + "   iTyp: " + IntToStr(modus_));
     if (!da) continue;
     TStringList zeilen;
     zeilen.LoadFromFile(pfad);
@@ -192,8 +192,8 @@ bool AltImport::Datei(int Nr, const String& Name, const std::vector<String>& Zei
       Application->ProcessMessages();
       if (Detail())
         LogZeile(log_, 0, clBlue,
-              "\t\t" + IntToStr(Nr) + "\tImportdaten = " + altimport::AlsSatz(Zeilen[0]) +
-                  "    Anzahl Spalten: " + IntToStr(spalten_));
+                 "\t\t" + IntToStr(Nr) + "\tImportdaten = " + altimport::AlsSatz(Zeilen[0]) +
+                     "    Anzahl Spalten: " + IntToStr(spalten_));
       return Schreiben(Nr, std::move(*werte));
     }
   }
@@ -205,7 +205,7 @@ bool AltImport::Datei(int Nr, const String& Name, const std::vector<String>& Zei
     String satz = altimport::AlsSatz(zeile);
     if (Detail() && !Geheim())
       LogZeile(log_, 0, clBlue,
-            "\t\t" + IntToStr(k) + "\tImportdaten = " + satz + "    Anzahl Spalten: " + IntToStr(spalten_));
+               "\t\t" + IntToStr(k) + "\tImportdaten = " + satz + "    Anzahl Spalten: " + IntToStr(spalten_));
     satz += String(static_cast<size_t>(spalten_ + 2), '|');
     std::vector<String> werte;
     switch (q_) {
@@ -264,8 +264,8 @@ void AltImport::Auswahlliste(int Nr, const std::vector<String>& Zeilen) {
   const String inhalt = QuoteIdentifier(SpalteWie(namen_, "02_Inhalt"));
   const String tabelle = QuoteIdentifier(tabelle_);
   const String sql = "UPDATE " + tabelle + " SET " + inhalt + "=? WHERE " + name + "=? LIMIT 1";
-  const String gezeigt =
-      "UPDATE " + tabelle + " SET " + inhalt + "=" + ImportLiteral(text) + " WHERE " + name + "=" + ImportLiteral(liste) + " LIMIT 1";
+  const String gezeigt = "UPDATE " + tabelle + " SET " + inhalt + "=" + ImportLiteral(text) + " WHERE " + name + "=" +
+                         ImportLiteral(liste) + " LIMIT 1";
   if (f_->oDebug)
     ShowMessage("Trage Datensatz/Record ein:\r\r" + text + "\r\rzMaske:\r\r" + gezeigt +
                 "\r\rAufgabe iTyp: " + IntToStr(modus_));

@@ -30,8 +30,8 @@ bool Import_Velorin(int Modus, int Index, const String& Ordner, const String& Te
                     TRichEdit* Log);
 bool Import_Quarvo_ZizoVezu(int Modus, int Index, const String& Ordner, const String& Text, TCustomListBox* Dateien,
                             TRichEdit* Log);
-bool Import_DravelInfocenter(int Modus, int Index, const String& Ordner, const String& Text,
-                             TCustomListBox* Dateien, TRichEdit* Log);
+bool Import_DravelInfocenter(int Modus, int Index, const String& Ordner, const String& Text, TCustomListBox* Dateien,
+                             TRichEdit* Log);
 
 // The wait after each record while detailed texts are suppressed ([DB_Import] ImportPause, in
 // milliseconds). An empty function restores the real wait; tests record the pauses instead.

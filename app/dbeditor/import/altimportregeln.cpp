@@ -44,9 +44,7 @@ std::vector<String> Geraet(const std::vector<String>& Zeilen, int Spalten, const
     if (Zeigen && code != 0 && i <= 2)
       Zeigen("Zeile " + IntToStr(static_cast<int>(i)) + "  " + IntToStr(code) + ":\r\r=> " + z);
     switch (code) {
-      case 95:
-        historie.push_back(Trim(AbZweitemZeichen(Trim(Alle(Alle(z, "|", "\xB0"), "\\", "\xA6")))));
-        break;
+      case 95: historie.push_back(Trim(AbZweitemZeichen(Trim(Alle(Alle(z, "|", "\xB0"), "\\", "\xA6"))))); break;
       case 96: zustaendig += Trim(AbZweitemZeichen(z)); break;
       case 97:
       case 98: {
@@ -60,7 +58,8 @@ std::vector<String> Geraet(const std::vector<String>& Zeilen, int Spalten, const
     }
   }
   String verlauf;
-  for (size_t i = historie.size() > 3 ? historie.size() - 3 : 0; i < historie.size(); ++i) verlauf += historie[i] + kCrLf;
+  for (size_t i = historie.size() > 3 ? historie.size() - 3 : 0; i < historie.size(); ++i)
+    verlauf += historie[i] + kCrLf;
   // The texts go into their fields as values, so a "|" inside a remark stays in that remark.
   Setzen(w, 56, auftraege);
   Setzen(w, 57, zubehoer);

@@ -72,7 +72,8 @@ bool KommentarLesen(const String& Text, Herkunft& h) {
   if (!Text.starts_with(kKommentar)) return false;
   std::vector<String> teile;
   size_t von = std::strlen(kKommentar);
-  for (size_t bis; (bis = Text.find(';', von)) != String::npos; von = bis + 1) teile.push_back(Text.substr(von, bis - von));
+  for (size_t bis; (bis = Text.find(';', von)) != String::npos; von = bis + 1)
+    teile.push_back(Text.substr(von, bis - von));
   teile.push_back(Text.substr(von));
   int64_t id = 0;
   if (teile.size() != 4 || teile[0].empty() || !TryStrToInt64(teile[2], id)) return false;
@@ -117,7 +118,8 @@ String Gekuerzt(const String& Text) {
 // into the import log: red there means a failure.
 bool Nachschlagen(const String& SQL, const TParamValues& Werte, TRichEdit* Log,
                   const std::function<void(std::span<const std::string_view>)>& Zeile) {
-  if (Log && (!Program()->oKeineTexte || Program()->oDebug)) Zeile4(Log, 100, clGray, "\tSQL-Abfrage: " + Gekuerzt(SQL));
+  if (Log && (!Program()->oKeineTexte || Program()->oDebug))
+    Zeile4(Log, 100, clGray, "\tSQL-Abfrage: " + Gekuerzt(SQL));
   return DB_ZeilenLesen(SQL, Werte, nullptr, Zeile);
 }
 
@@ -163,12 +165,13 @@ class Sitzung {
     if (id == lauf_.Verbindung) return true;
     lauf_.Verbindung = id;
     if (!angelegt_) return true;  // the table is yet to be made with this id
-    const bool ok = DB_TabelleFunktionen(1, neu_,
-                                         "ALTER TABLE " + QuoteIdentifier(neu_) + " COMMENT = " +
-                                             EscapeLiteral(c, Kommentar(lauf_)),
-                                         log_) == 1;
-    Zeile4(log_, 100, ok ? clBlue : clRed,
-           "\tVerbindung neu:\t" + neu_ + " (Verbindung " + IntToStr(id) + (ok ? ")" : ", Kommentar nicht geschrieben)"));
+    const bool ok =
+        DB_TabelleFunktionen(
+            1, neu_, "ALTER TABLE " + QuoteIdentifier(neu_) + " COMMENT = " + EscapeLiteral(c, Kommentar(lauf_)),
+            log_) == 1;
+    Zeile4(
+        log_, 100, ok ? clBlue : clRed,
+        "\tVerbindung neu:\t" + neu_ + " (Verbindung " + IntToStr(id) + (ok ? ")" : ", Kommentar nicht geschrieben)"));
     if (ok && streng_) DB_TabelleFunktionen(1, "sql_mode", kStreng, log_);
     return ok;
   }
@@ -192,7 +195,8 @@ class Schreiber {
   Schreiber(const EinzelAuftrag& a, const std::vector<String>& namen, const String& neu, Sitzung& sitzung)
       : a_(a), neu_(neu), sitzung_(sitzung) {
     for (size_t i = 0; i < namen.size(); ++i) spalten_ += (i ? "," : "") + QuoteIdentifier(namen[i]);
-    kopf_ = "INSERT INTO " + QuoteIdentifier(neu_) + " (`FELD_ID`" + (namen.empty() ? "" : ",") + spalten_ + ") VALUES ";
+    kopf_ =
+        "INSERT INTO " + QuoteIdentifier(neu_) + " (`FELD_ID`" + (namen.empty() ? "" : ",") + spalten_ + ") VALUES ";
     gezeigt_ = "INSERT INTO " + QuoteIdentifier(a.Tabelle) + " (" + spalten_ + ") VALUES ";
   }
 
@@ -208,8 +212,7 @@ class Schreiber {
       const String werte = Werte(saetze[i]);
       if (a_.Detail) Zeile4(a_.Log, 0, clNavy, "\tEintrag\t" + Gekuerzt(gezeigt_ + werte));
       if (i > von) sql += ",";
-      sql += "(" + IntToStr(id_ + static_cast<int>(i - von) + 1) + (werte.size() > 2 ? "," : "") +
-             werte.substr(1);
+      sql += "(" + IntToStr(id_ + static_cast<int>(i - von) + 1) + (werte.size() > 2 ? "," : "") + werte.substr(1);
       if (sql.size() >= kBlockGroesse || i + 1 == saetze.size()) {
         if (!Block(sql, std::span(saetze).subspan(von, i + 1 - von))) return false;
         von = i + 1;
@@ -240,7 +243,9 @@ class Schreiber {
            ok ? String("\tStatus\tEintragen des Datensatzes (Record) erfolgreich.")
               : String("\tStatus\tEintragen des Datensatzes (Record) NICHT erfolgreich.\r\r"));
   }
-  bool Senden(const String& sql) { return sitzung_.VorDemSchreiben() && DB_TabelleFunktionen(1, neu_, sql, a_.Log) == 1; }
+  bool Senden(const String& sql) {
+    return sitzung_.VorDemSchreiben() && DB_TabelleFunktionen(1, neu_, sql, a_.Log) == 1;
+  }
 
   bool Block(const String& sql, std::span<const Datensatz> saetze) {
     if (Senden(sql)) {
@@ -259,7 +264,8 @@ class Schreiber {
       }
       Status(false);
       if (!a_.Ignorieren) {
-        Zeile4(a_.Log, 100, clRed, "\tZeile " + IntToStr(s.Zeile) + " abgewiesen:\tImport abgebrochen, nichts importiert");
+        Zeile4(a_.Log, 100, clRed,
+               "\tZeile " + IntToStr(s.Zeile) + " abgewiesen:\tImport abgebrochen, nichts importiert");
         abbruch_ = "Zeile " + IntToStr(s.Zeile) + " abgewiesen: Import abgebrochen, nichts importiert" +
                    (DB_LetzterFehler().empty() ? String() : "\r\r=> " + DB_LetzterFehler());
         return false;
@@ -307,12 +313,12 @@ class StrengerModus {
 bool LaufBeginnen(Herkunft& h, TRichEdit* Log) {
   bool gelesen = false;
   Nachschlagen("SELECT @@hostname, CONNECTION_ID(), DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i:%s')", {}, Log,
-                 [&](std::span<const std::string_view> z) {
-                   if (z.size() < 3) return;
-                   h.Knoten = String(z[0]);
-                   gelesen = TryStrToInt64(z[1], h.Verbindung);
-                   h.Start = String(z[2]);
-                 });
+               [&](std::span<const std::string_view> z) {
+                 if (z.size() < 3) return;
+                 h.Knoten = String(z[0]);
+                 gelesen = TryStrToInt64(z[1], h.Verbindung);
+                 h.Start = String(z[2]);
+               });
   h.Kennung = NeueKennung();
   return gelesen;
 }
@@ -322,9 +328,9 @@ bool LaufBeginnen(Herkunft& h, TRichEdit* Log) {
 String Kennzeichen(const String& Tabelle) {
   String k;
   Nachschlagen("SELECT TABLE_COMMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
-                 {Tabelle}, nullptr, [&](std::span<const std::string_view> z) {
-                   if (!z.empty()) k = "#" + String(z[0]);
-                 });
+               {Tabelle}, nullptr, [&](std::span<const std::string_view> z) {
+                 if (!z.empty()) k = "#" + String(z[0]);
+               });
   return k;
 }
 String KommentarVon(const String& Tabelle) {
@@ -337,11 +343,12 @@ String KommentarVon(const String& Tabelle) {
 bool HerkunftLesen(const String& Kennung, Herkunft& h) {
   bool da = false;
   if (Kennung.empty()) return false;
-  DB_ZeilenLesen("SELECT TABLE_COMMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND "
-                 "TABLE_COMMENT LIKE ?",
-                 {String(kKommentar) + Kennung + ";%"}, nullptr, [&](std::span<const std::string_view> z) {
-                   if (!da && !z.empty()) da = KommentarLesen(String(z[0]), h) && h.Kennung == Kennung;
-                 });
+  DB_ZeilenLesen(
+      "SELECT TABLE_COMMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND "
+      "TABLE_COMMENT LIKE ?",
+      {String(kKommentar) + Kennung + ";%"}, nullptr, [&](std::span<const std::string_view> z) {
+        if (!da && !z.empty()) da = KommentarLesen(String(z[0]), h) && h.Kennung == Kennung;
+      });
   return da;
 }
 
@@ -355,7 +362,8 @@ void Aufraeumen(const Herkunft& lauf, TRichEdit* Log) {
   };
   std::vector<Tabelle> tabellen;
   Nachschlagen(
-      "SELECT TABLE_NAME, TABLE_COMMENT, IFNULL(CREATE_TIME < NOW() - INTERVAL 24 HOUR, 0) FROM information_schema.TABLES "
+      "SELECT TABLE_NAME, TABLE_COMMENT, IFNULL(CREATE_TIME < NOW() - INTERVAL 24 HOUR, 0) FROM "
+      "information_schema.TABLES "
       "WHERE TABLE_SCHEMA = DATABASE() AND (TABLE_NAME LIKE '!_einzelimport!_%' ESCAPE '!' OR TABLE_COMMENT LIKE ?)",
       {String(kKommentar) + "%"}, Log, [&](std::span<const std::string_view> z) {
         if (z.size() >= 3) tabellen.push_back({String(z[0]), String(z[1]), z[2] == "1"});
@@ -364,22 +372,24 @@ void Aufraeumen(const Herkunft& lauf, TRichEdit* Log) {
   // The work tables of the release before, without token and comment, count too.
   const auto istNeu = [&](const String& n) { return n.starts_with(neu) || n == "_einzelimport_neu"; };
   const auto istAlt = [&](const String& n) { return n.starts_with(alt) || n == "_einzelimport_alt"; };
-  if (std::none_of(tabellen.begin(), tabellen.end(), [&](const Tabelle& t) { return istNeu(t.Name) || istAlt(t.Name); }))
+  if (std::none_of(tabellen.begin(), tabellen.end(),
+                   [&](const Tabelle& t) { return istNeu(t.Name) || istAlt(t.Name); }))
     return;
 
   Lage l;
   l.Knoten = lauf.Knoten;
   l.Eigene = lauf.Verbindung;
   String grenze;
-  Nachschlagen("SELECT DATE_FORMAT(NOW() - INTERVAL 24 HOUR, '%Y-%m-%d %H:%i:%s'), COUNT(*) FROM "
-                 "information_schema.USER_PRIVILEGES WHERE PRIVILEGE_TYPE = 'PROCESS' AND GRANTEE = CONCAT('''', "
-                 "LEFT(CURRENT_USER(), CHAR_LENGTH(CURRENT_USER()) - CHAR_LENGTH(SUBSTRING_INDEX(CURRENT_USER(), '@', -1)) - 1), "
-                 "'''@''', SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''')",
-                 {}, Log, [&](std::span<const std::string_view> z) {
-                   if (z.size() < 2) return;
-                   grenze = String(z[0]);
-                   l.Prozessrecht = z[1] != "0";
-                 });
+  Nachschlagen(
+      "SELECT DATE_FORMAT(NOW() - INTERVAL 24 HOUR, '%Y-%m-%d %H:%i:%s'), COUNT(*) FROM "
+      "information_schema.USER_PRIVILEGES WHERE PRIVILEGE_TYPE = 'PROCESS' AND GRANTEE = CONCAT('''', "
+      "LEFT(CURRENT_USER(), CHAR_LENGTH(CURRENT_USER()) - CHAR_LENGTH(SUBSTRING_INDEX(CURRENT_USER(), '@', -1)) - 1), "
+      "'''@''', SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''')",
+      {}, Log, [&](std::span<const std::string_view> z) {
+        if (z.size() < 2) return;
+        grenze = String(z[0]);
+        l.Prozessrecht = z[1] != "0";
+      });
   const auto verbindungenLesen = [&] {
     l.Verbindungen.clear();
     if (!l.Prozessrecht) return;
@@ -451,10 +461,10 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
   // A UTF-8 file (a spreadsheet program's CSV) is taken in the program's code page.
   const ImportText gelesen = ImportTextLesen(daten);
   if (gelesen.fehlerZeile)
-    return Fehler(FehlerMeldung(gelesen.fehlerZeile, gelesen.zeichen.empty()
-                                                         ? String("keine gültige UTF-8-Folge")
-                                                         : "Zeichen " + gelesen.zeichen +
-                                                               " ist in Windows-1252 nicht darstellbar"));
+    return Fehler(FehlerMeldung(gelesen.fehlerZeile,
+                                gelesen.zeichen.empty()
+                                    ? String("keine gültige UTF-8-Folge")
+                                    : "Zeichen " + gelesen.zeichen + " ist in Windows-1252 nicht darstellbar"));
   const String& text = gelesen.text;
   if (a.Trenner == 0) {
     a.Trenner = TrennerErmitteln(std::string_view(text).substr(0, text.find_first_of("\r\n")));
@@ -518,8 +528,8 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
   const String vorher = Kennzeichen(a.Tabelle);
   if (!sitzung.VorDemSchreiben())
     return Fehler("Neue Tabelle >" + a.Tabelle + "< konnte nicht angelegt werden.\r\rEs wurde nichts importiert.");
-  const String sqlNeu = SqlTabelle(neu, namen, a.Kollation) + " COMMENT = " +
-                        EscapeLiteral(Program()->frm1_sqlConnect1, Kommentar(lauf));
+  const String sqlNeu =
+      SqlTabelle(neu, namen, a.Kollation) + " COMMENT = " + EscapeLiteral(Program()->frm1_sqlConnect1, Kommentar(lauf));
   if (debug) ShowMessage("Übergabe zMaske zum Erzeugen einer neuen Tabelle:\r\r=> " + sqlNeu);
   DB_FehlerMerken("");
   if (DB_TabelleFunktionen(1, neu, sqlNeu, a.Log) != 1) {
@@ -559,7 +569,8 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
   Herkunft steht;
   if (!sitzung.VorDemSchreiben() || !KommentarLesen(KommentarVon(neu), steht) || steht.Kennung != lauf.Kennung) {
     Zeile4(a.Log, 101, clRed, "\tArbeitstabelle nicht mehr die dieses Imports:\t" + neu);
-    return Fehler("Die Arbeitstabelle >" + neu + "< dieses Imports wurde inzwischen entfernt oder ersetzt.\r\r"
+    return Fehler("Die Arbeitstabelle >" + neu +
+                  "< dieses Imports wurde inzwischen entfernt oder ersetzt.\r\r"
                   "Es wurde nichts importiert.");
   }
 
@@ -586,14 +597,15 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
       Zeile4(a.Log, 100, clRed,
              "\tTabelle inzwischen ersetzt:\t" + a.Tabelle + " (" +
                  (KommentarLesen(KommentarVon(alt), andere) ? "Import " + Beschreibung(andere)
-                                                           : String("nach dem Start dieses Imports geändert")) +
+                                                            : String("nach dem Start dieses Imports geändert")) +
                  "), jetzt durch diesen Import ersetzt");
     }
     DB_TabelleFunktionen(1, alt, "DROP TABLE IF EXISTS " + QuoteIdentifier(alt), a.Log);
   }
   if (!umbenannt) DB_TabelleFunktionen(1, neu, "DROP TABLE IF EXISTS " + QuoteIdentifier(neu), a.Log);
-  if (ersetzt) Zeile4(a.Log, 101, umbenannt ? clGreen : clRed,
-                      umbenannt ? "\tTabelle löschen:\tErfolgreich" : "\tTabelle löschen:\tNicht erfolgreich!?");
+  if (ersetzt)
+    Zeile4(a.Log, 101, umbenannt ? clGreen : clRed,
+           umbenannt ? "\tTabelle löschen:\tErfolgreich" : "\tTabelle löschen:\tNicht erfolgreich!?");
   if (umbenannt) Schrittpunkt(Schritt::Umbenannt);
   // The table standing now: still this run's, unless another run's rename came after.
   Herkunft jetzt;

@@ -121,10 +121,10 @@ struct EinzelAuftrag {
   bool Detail = false;       // one log line per row
   bool OhneAbfrage = false;  // replacing a table asks no question
   String Kollation = "latin1_general_ci";
-  TRichEdit* Log = nullptr;             // the page's status log
-  TComboBox* Tabellen = nullptr;        // the Tables page's table list (refilled by the reconnect)
-  TButton* Verbinden = nullptr;         // the connect button the reconnect clicks
-  TProgressBar* Balken = nullptr;       // the main window's progress bar
+  TRichEdit* Log = nullptr;        // the page's status log
+  TComboBox* Tabellen = nullptr;   // the Tables page's table list (refilled by the reconnect)
+  TButton* Verbinden = nullptr;    // the connect button the reconnect clicks
+  TProgressBar* Balken = nullptr;  // the main window's progress bar
 };
 
 // Runs the single-file import; true when the table holds the file's rows.

@@ -26,8 +26,8 @@ struct Leser {
   // The values of the record being read: only those that can become columns are kept; of the
   // others only their number and whether one is not empty.
   std::vector<String> Werte;
-  size_t Anzahl = 0;        // values read
-  size_t BisLetzter = 0;    // values up to the last one that is not empty
+  size_t Anzahl = 0;      // values read
+  size_t BisLetzter = 0;  // values up to the last one that is not empty
   bool Ueberzaehlig = false;
   Gelesen* Ergebnis = nullptr;
 };
@@ -35,8 +35,10 @@ struct Leser {
 void WertGelesen(void* s, size_t n, void* d) {
   auto* l = static_cast<Leser*>(d);
   const size_t behalten = static_cast<size_t>(l->Spalten) + (l->Pipe ? 1 : 0);
-  if (l->Anzahl++ < behalten) l->Werte.emplace_back(s ? static_cast<const char*>(s) : "", s ? n : 0);
-  else if (s && n > 0) l->Ueberzaehlig = true;
+  if (l->Anzahl++ < behalten)
+    l->Werte.emplace_back(s ? static_cast<const char*>(s) : "", s ? n : 0);
+  else if (s && n > 0)
+    l->Ueberzaehlig = true;
   if (s && n > 0) l->BisLetzter = l->Anzahl;
 }
 
@@ -65,8 +67,10 @@ void SatzGelesen(int, void* d) {
   werte.resize(l->Spalten);
   for (String& w : werte)
     for (char& c : w) {
-      if (c == '\x8F') c = '\r';
-      else if (c == '\x90') c = '\n';
+      if (c == '\x8F')
+        c = '\r';
+      else if (c == '\x90')
+        c = '\n';
     }
   e.Saetze.push_back({l->Start, std::move(werte)});
 }
@@ -182,8 +186,8 @@ Gelesen Lesen(std::string_view Text, int Trenner, int Spalten) {
 }
 
 String FehlerMeldung(int Zeile, const String& Grund) {
-  return "Importdatei fehlerhaft, es wurde nichts importiert.\r\r=> " + (Zeile > 0 ? "Zeile " + IntToStr(Zeile) + ": " : String()) +
-         Grund;
+  return "Importdatei fehlerhaft, es wurde nichts importiert.\r\r=> " +
+         (Zeile > 0 ? "Zeile " + IntToStr(Zeile) + ": " : String()) + Grund;
 }
 
 }  // namespace einzelimport

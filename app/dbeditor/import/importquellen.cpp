@@ -106,24 +106,16 @@ std::vector<String> Saetze(const Zeile (&z)[N]) {
 
 std::vector<String> ImportZeilen(int Index, const String& EinzelTabelle) {
   switch (Index) {
-    case 0:
-      return {"|" + String(kEinzelneDatei) + "|*.*|" + EinzelTabelle + "|-1|0||||||"};
-    case 1:
-      return Saetze(kPellmoor);
+    case 0: return {"|" + String(kEinzelneDatei) + "|*.*|" + EinzelTabelle + "|-1|0||||||"};
+    case 1: return Saetze(kPellmoor);
     case 2:
     case 3:
-    case 4:
-      return Saetze(kVelorin);
-    case 5:
-      return Saetze(kQuarvo1);
-    case 6:
-      return Saetze(kQuarvo2);
-    case 7:
-      return Saetze(kQuarvo3);
-    case 8:
-      return Saetze(kDravel);
-    default:
-      return {};
+    case 4: return Saetze(kVelorin);
+    case 5: return Saetze(kQuarvo1);
+    case 6: return Saetze(kQuarvo2);
+    case 7: return Saetze(kQuarvo3);
+    case 8: return Saetze(kDravel);
+    default: return {};
   }
 }
 

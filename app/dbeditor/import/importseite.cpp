@@ -5,9 +5,9 @@
 
 #include <exception>
 
-#include "app/dbeditor/import/einzelimport.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/import/einzelimport.h"
 #include "app/dbeditor/import/importquellen.h"
 #include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/dbeditor/seitenbau.h"
@@ -39,7 +39,9 @@ namespace {
 
 constexpr TColor kFormfarbe = clBtnFace;
 
-void Log4(TRichEdit* Log, int Modus, TColor Farbe, const String& Text) { TextRTF(Modus, Farbe, 8, "Arial", 4, Log, Text); }
+void Log4(TRichEdit* Log, int Modus, TColor Farbe, const String& Text) {
+  TextRTF(Modus, Farbe, 8, "Arial", 4, Log, Text);
+}
 
 void Notepad(const String& Datei) { DesktopTextZeigen(Datei); }
 
@@ -170,8 +172,9 @@ ImportSeite::ImportSeite(TForm1& f) : f_(f) {
   frm1_chk4_1_Error->Checked = true;
   label(p, "frm1_lbl4_1_Tabelle", 10, 168, "Tabellenname:");
   frm1_ed4_1_Tabelle = Neu<TEdit>(&f, p, "frm1_ed4_1_Tabelle", 120, 164, 250, 21);
-  TLabel* hinweis = label(p, "frm1_lbl4_1_Hinweis", 120, 190,
-                          "Die Tabelle wird neu angelegt. Eine bereits vorhandene Tabelle wird vorher komplett gelöscht.");
+  TLabel* hinweis =
+      label(p, "frm1_lbl4_1_Hinweis", 120, 190,
+            "Die Tabelle wird neu angelegt. Eine bereits vorhandene Tabelle wird vorher komplett gelöscht.");
   hinweis->AutoSize = false;
   hinweis->WordWrap = true;
   hinweis->SetBounds(120, 190, 380, 30);
@@ -266,7 +269,8 @@ void ImportSeite::frm1_btn4_DateienClick(TObject*) {
       frm1_btn4_Dateien->Enabled = true;
       frm1_btn4_Importieren->Enabled = true;
       if (f_.oDebug)
-        ShowMessage("Starte Dateiaktualisierung für Importvorgang:\r\rzFile = " + muster + "\rzPfad = " + ordner + "\r");
+        ShowMessage("Starte Dateiaktualisierung für Importvorgang:\r\rzFile = " + muster + "\rzPfad = " + ordner +
+                    "\r");
       frm1_flb4_Dateien->Directory = ordner;
       frm1_flb4_Dateien->Mask = muster;
       frm1_flb4_Dateien->Update();
@@ -407,12 +411,13 @@ void ImportSeite::frm1_ed4_DateiOrdnerChange(TObject*) {
 void ImportSeite::frm1_ed4_DateiOrdnerClick(TObject*) { frm1_ed4_DateiOrdner->Hint = frm1_ed4_DateiOrdner->Text; }
 
 void ImportSeite::frm1_img4_WarnungClick(TObject*) {
-  Application->MessageBox(
-      String("Bei Problemen mit Dateizugriffen (Dateifehlermeldungen) sollten Sie\r") +
-          "einen Netzwerkpfad durch ein gemapptes Laufwerk ersetzen, also z.B. statt\r\r" +
-          "\\\\server\\freigabe\\velorin_3\\...\r\r" + "das Netzlaufwerk inkl. Freigabeordner mappen z.B. als Laufwerk 'Z':\r\r" +
-          "z:\\velorin_3\\...\r\r" + "Diese Probleme können z.B. mit UNC-Notationen zusammenhängen.",
-      "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+  Application->MessageBox(String("Bei Problemen mit Dateizugriffen (Dateifehlermeldungen) sollten Sie\r") +
+                              "einen Netzwerkpfad durch ein gemapptes Laufwerk ersetzen, also z.B. statt\r\r" +
+                              "\\\\server\\freigabe\\velorin_3\\...\r\r" +
+                              "das Netzlaufwerk inkl. Freigabeordner mappen z.B. als Laufwerk 'Z':\r\r" +
+                              "z:\\velorin_3\\...\r\r" +
+                              "Diese Probleme können z.B. mit UNC-Notationen zusammenhängen.",
+                          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
 }
 
 void ImportSeite::frm1_img4_EditorDClick(TObject*) {
@@ -525,7 +530,8 @@ void ImportSeite::frm1_btn4_ImportierenClick(TObject*) {
   RunGuarded("TForm1::frm1_btn4_ImportierenClick()", [&] {
     frm1_clb4_Optionen->Visible = false;
     if (!Sicherheit(1, 57, "")) return;
-    if (Application->MessageBox("Es wird dringend empfohlen, die Datenbank >" + f_.zDBName + "< vorher zu sichern!\r\r" +
+    if (Application->MessageBox("Es wird dringend empfohlen, die Datenbank >" + f_.zDBName +
+                                    "< vorher zu sichern!\r\r" +
                                     "Benutzen Sie dazu z.B. das kostenlose phpMyAdmin (Funktion Exportieren).\r\r\r" +
                                     "Wollen Sie jetzt sofort den Importvorgang starten?",
                                 "Sicherheitshinweis", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
@@ -533,8 +539,8 @@ void ImportSeite::frm1_btn4_ImportierenClick(TObject*) {
     const int anzahl = frm1_cb4_Daten->Items->Count;
     int index = frm1_cb4_Daten->ItemIndex;
     // Every row is imported only from the first row "[alle Daten]".
-    const bool alle = index == 0 && f_.frm1_slImport->Count > 0 &&
-                      Trim(kit::FT(1, f_.frm1_slImport->Strings[0])) == kAlleDaten;
+    const bool alle =
+        index == 0 && f_.frm1_slImport->Count > 0 && Trim(kit::FT(1, f_.frm1_slImport->Strings[0])) == kAlleDaten;
     frm1_lbl4_Alle->Visible = alle;
     frm1_pro4_Balken->Visible = alle;
     frm1_pro4_Balken->Max = anzahl - 1;
@@ -579,8 +585,8 @@ void ImportSeite::frm1_btn4_ImportierenClick(TObject*) {
       muster = AnsiLowerCase(muster);
       schluessel = AnsiLowerCase(schluessel);
       if (f_.oDebug)
-        ShowMessage("Import jetzt starten:\r\riInd: " + IntToStr(index) + "\r\rzPfad: " + ordner + "\rzFile: " + muster +
-                    "\r\rzSoft: " + schluessel + "\r\rzImpo:\r" +
+        ShowMessage("Import jetzt starten:\r\riInd: " + IntToStr(index) + "\r\rzPfad: " + ordner +
+                    "\rzFile: " + muster + "\r\rzSoft: " + schluessel + "\r\rzImpo:\r" +
                     (index < f_.frm1_slImport->Count ? String(f_.frm1_slImport->Strings[index]) : String()));
       bool gelaufen = false, ergebnis = false;
       if (f_.frm1_slImport->Count == 0) {

@@ -38,8 +38,8 @@ class ImportSeite {
   TButton *frm1_btn4_Importieren, *frm1_btn4_Dateien, *frm1_btn4_EineDatei;
   TCheckListBox* frm1_clb4_Optionen;
   TFileListBox* frm1_flb4_Dateien;
-  TLabel *frm1_lbl4_Titel1, *frm1_lbl4_Titel2, *frm1_lbl4_Pfad, *frm1_lbl4_Ordner, *frm1_lbl4_Datei,
-      *frm1_lbl4_Tabelle, *frm1_lbl4_Alle;
+  TLabel *frm1_lbl4_Titel1, *frm1_lbl4_Titel2, *frm1_lbl4_Pfad, *frm1_lbl4_Ordner, *frm1_lbl4_Datei, *frm1_lbl4_Tabelle,
+      *frm1_lbl4_Alle;
   TPanel *frm1_pan4_Status, *frm1_pan4_Info, *frm1_pan4_DateiImport;
   TProgressBar* frm1_pro4_Balken;
   // The single-file panel.

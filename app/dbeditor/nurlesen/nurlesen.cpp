@@ -154,8 +154,8 @@ bool NurLesenAbgeschnitten(const String& Ergebnis) {
 String NurLesenGrenzeText(const String& Ergebnis) {
   if (!NurLesenAbgeschnitten(Ergebnis)) return String();
   return "     Ergebnis nach " + IntToStr(StrToIntDef(DateiPipe(1, 1, Ergebnis, ""), 0)) +
-         " Zeilen abgeschnitten (Grenze [SQL] " + (DateiPipe(1, 3, Ergebnis, "") == "2" ? "ByteGrenze" : "ZeilenGrenze") +
-         ")";
+         " Zeilen abgeschnitten (Grenze [SQL] " +
+         (DateiPipe(1, 3, Ergebnis, "") == "2" ? "ByteGrenze" : "ZeilenGrenze") + ")";
 }
 
 namespace nurlesen {

@@ -66,7 +66,8 @@ DatensaetzeSeite::DatensaetzeSeite(TForm1& f) : f_(f) {
       kit::NeuesSymbol(&f_, s, "frm1_img6_Sonderzeichen", 628, 38, 91, "Ungültige Sonderzeichen festlegen");
   frm1_lbl6_Sonderzeichen = Beschriftung(&f_, "frm1_lbl6_Sonderzeichen", 648, 40, "mind. 1 Filter aktiv");
   frm1_lbl6_Sonderzeichen->Font->Color = clRed;
-  frm1_lbl6_Warnung = Beschriftung(&f_, "frm1_lbl6_Warnung", 100, 60, "Die Maske darf nur eine SELECT Anweisung enthalten.");
+  frm1_lbl6_Warnung =
+      Beschriftung(&f_, "frm1_lbl6_Warnung", 100, 60, "Die Maske darf nur eine SELECT Anweisung enthalten.");
   frm1_lbl6_Warnung->Font->Color = clMaroon;
   f_.frm1_btn6_Aktuell->Parent = s;
   f_.frm1_btn6_Aktuell->SetBounds(8, 80, 200, 25);
@@ -232,7 +233,8 @@ void DatensaetzeSeite::frm1_btn6_AktuellClick(TObject*) {
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     f_.frm1_pan6_Info->Hint = tabelle;
-    f_.frm1_pan6_Info->Caption = "Datenbank: " + f_.zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
+    f_.frm1_pan6_Info->Caption =
+        "Datenbank: " + f_.zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
     const String ergebnis = NurLesendLesen(maske, f_.frm1_lb6_Felder, f_.frm1_grd6_Inhalt);
     f_.frm1_pan6_Info->Caption = f_.frm1_pan6_Info->Caption() + NurLesenGrenzeText(ergebnis);
     const bool gelesen = !ergebnis.empty() && ergebnis[0] == '|';
@@ -297,7 +299,9 @@ void DatensaetzeSeite::frm1_grd6_InhaltDblClick(TObject* Sender) {
 }
 
 void DatensaetzeSeite::frm1_img6_OptionenClick(TObject*) { frm1_clb6_Optionen->Visible = !frm1_clb6_Optionen->Visible; }
-void DatensaetzeSeite::frm1_img6_OptSuchenClick(TObject*) { frm1_clb6_OptSuchen->Visible = !frm1_clb6_OptSuchen->Visible; }
+void DatensaetzeSeite::frm1_img6_OptSuchenClick(TObject*) {
+  frm1_clb6_OptSuchen->Visible = !frm1_clb6_OptSuchen->Visible;
+}
 
 void DatensaetzeSeite::frm1_clb6_OptionenClickCheck(TObject*) {
   RunGuarded("TForm1::frm1_clb6_OptionenClickCheck()", [&] {

@@ -31,9 +31,9 @@ class DatensaetzeSeite {
   TButton *frm1_btn6_Standard, *frm1_btn6_Suchen;
   TEdit *frm1_ed6_Maske, *frm1_ed6_Suche;
   TLabel *frm1_lbl6_Warnung, *frm1_lbl6_Sonderzeichen, *frm1_lbl6_Titel5, *frm1_lbl6_Suche;
-  TImage *frm1_img6_Sonderzeichen, *frm1_img6_Optionen, *frm1_img6_OptSuchen, *frm1_img6_Suchen,
-      *frm1_img6_SQLSuche, *frm1_img6_Bearbeiten, *frm1_img6_Markierten, *frm1_img6_ListeEnde, *frm1_img6_Editor,
-      *frm1_img6_Export, *frm1_img6_Schere, *frm1_img6_Hilfe;
+  TImage *frm1_img6_Sonderzeichen, *frm1_img6_Optionen, *frm1_img6_OptSuchen, *frm1_img6_Suchen, *frm1_img6_SQLSuche,
+      *frm1_img6_Bearbeiten, *frm1_img6_Markierten, *frm1_img6_ListeEnde, *frm1_img6_Editor, *frm1_img6_Export,
+      *frm1_img6_Schere, *frm1_img6_Hilfe;
   TCheckListBox *frm1_clb6_Optionen, *frm1_clb6_OptSuchen;
   void frm1_cb6_TabelleChange(TObject* Sender);
   void frm1_btn6_StandardClick(TObject* Sender);

@@ -38,7 +38,9 @@ constexpr const char* kTrenner[] = {",", ";", "/", ":", "*", "|", "TAB"};
 // Record lines are appended to the display in blocks of this many lines.
 constexpr int kZeilenBlock = 2000;
 
-void Log5(TRichEdit* Log, int Modus, TColor Farbe, const String& Text) { TextRTF(Modus, Farbe, 8, "Arial", 4, Log, Text); }
+void Log5(TRichEdit* Log, int Modus, TColor Farbe, const String& Text) {
+  TextRTF(Modus, Farbe, 8, "Arial", 4, Log, Text);
+}
 
 String TrennZeichen(const String& Trenner) { return Trenner == "TAB" ? String("\t") : Trenner; }
 
@@ -195,8 +197,8 @@ void ExportSeite::Groesse(int W, int H) {
   frm1_rtf5_Status->SetBounds(8, 134, W - 40, H - 172 > 100 ? H - 172 : 100);
   frm1_pan5_Info->Width = W - 40 - 208;
   int x = W - 32 - 6 * 26;
-  for (TImage* i : {frm1_img5_Optionen, frm1_img5_Sichern, frm1_img5_Editor, frm1_img5_Export, frm1_img5_Schere,
-                    frm1_img5_Hilfe}) {
+  for (TImage* i :
+       {frm1_img5_Optionen, frm1_img5_Sichern, frm1_img5_Editor, frm1_img5_Export, frm1_img5_Schere, frm1_img5_Hilfe}) {
     i->Left = x;
     x += 26;
   }
@@ -317,7 +319,8 @@ void ExportSeite::frm1_img5_ExportClick(TObject*) {
     TStringList zeilen;
     ExportZeilen(*frm1_rtf5_Status->Lines, f_.zImportTrenn, f_.oExImmerTab, zeilen);
     if (f_.oDebug)
-      for (int i = 0; i < std::min(3, static_cast<int>(zeilen.Count)); ++i) ShowMessage("Line " + IntToStr(i) + ":\r\r" + zeilen.Strings[i]);
+      for (int i = 0; i < std::min(3, static_cast<int>(zeilen.Count)); ++i)
+        ShowMessage("Line " + IntToStr(i) + ":\r\r" + zeilen.Strings[i]);
     // The pipes of a "|"-separated line become the general export character (ExportID; 0 and 124
     // keep them), as the format writer's text mode turns them; nothing is quoted.
     const int id = f_.iExportID;
@@ -353,8 +356,9 @@ void ExportSeite::frm1_img5_EditorClick(TObject*) {
 
 void ExportSeite::frm1_img5_SichernClick(TObject*) {
   RunGuarded("TForm1::frm1_img5_SichernClick()", [&] {
-    const String datei = DateiZumSichern(f_.frm1_dlgSichern, "DB Export sichern", f_.zTempPfad, "Exportdateien (rtf)|rtf",
-                                         ZeitStempel(10, "") + " Anzeige DB Export " + frm1_cb5_Tabelle->Text() + ".rtf");
+    const String datei =
+        DateiZumSichern(f_.frm1_dlgSichern, "DB Export sichern", f_.zTempPfad, "Exportdateien (rtf)|rtf",
+                        ZeitStempel(10, "") + " Anzeige DB Export " + frm1_cb5_Tabelle->Text() + ".rtf");
     if (datei.empty()) return;
     Screen->Cursor = crHourGlass;
     f_.frm1_tabReiter->ActivePage = f_.frm1_tabExport;

@@ -36,8 +36,8 @@ class ExportSeite {
   TButton *frm1_btn5_Standard, *frm1_btn5_Export;
   TEdit* frm1_ed5_Maske;
   TLabel *frm1_lbl5_Warnung, *frm1_lbl5_Sonderzeichen, *frm1_lbl5_Titel5;
-  TImage *frm1_img5_Sonderzeichen, *frm1_img5_Information, *frm1_img5_Optionen, *frm1_img5_Warnung,
-      *frm1_img5_Sichern, *frm1_img5_Editor, *frm1_img5_Export, *frm1_img5_Schere, *frm1_img5_Hilfe;
+  TImage *frm1_img5_Sonderzeichen, *frm1_img5_Information, *frm1_img5_Optionen, *frm1_img5_Warnung, *frm1_img5_Sichern,
+      *frm1_img5_Editor, *frm1_img5_Export, *frm1_img5_Schere, *frm1_img5_Hilfe;
   TCheckListBox* frm1_clb5_Optionen;
   TRichEdit* frm1_rtf5_Status;
   TPanel* frm1_pan5_Info;

@@ -149,9 +149,8 @@ TabellenSeite::TabellenSeite(TForm1& f) : f_(f) {
                                         [this](TObject* x) { frm1_btn3_DBLoeschClick(x); });
   frm1_img3_NeuTabelle = kit::NeuesSymbol(&f_, s, "frm1_img3_NeuTabelle", 594, 62, 60, "Tabelle neu anlegen",
                                           [this](TObject* x) { frm1_img3_NeuTabelleClick(x); });
-  frm1_img3_SchereTabNeu =
-      kit::NeuesSymbol(&f_, s, "frm1_img3_SchereTabNeu", 616, 62, 61, "Vorhandene Tabelle löschen",
-                       [this](TObject* x) { frm1_btn3_TabelleLoeClick(x); });
+  frm1_img3_SchereTabNeu = kit::NeuesSymbol(&f_, s, "frm1_img3_SchereTabNeu", 616, 62, 61, "Vorhandene Tabelle löschen",
+                                            [this](TObject* x) { frm1_btn3_TabelleLoeClick(x); });
   frm1_img3_SchereTabAkt = kit::NeuesSymbol(&f_, s, "frm1_img3_SchereTabAkt", 362, 116, 62, "Textangabe löschen",
                                             [this](TObject* x) { frm1_img3_SchereTabAktClick(x); });
   frm1_img3_SchereTabAkt->Visible = false;
@@ -248,7 +247,8 @@ void TabellenSeite::frm1_btn3_DBAnlegenClick(TObject*) {
       Zeile3(frm1_rtf3_Status, clGreen, "\tDatenbank angelegt:\tErfolgreich", true);
     } else {
       Zeile3(frm1_rtf3_Status, clRed, "\tDatenbank anlegen:\tNicht erfolgreich!?", true);
-      ShowMessage("Neue Datenbank >" + name + "< ist nicht angelegt worden.\r\rBenutzen Sie ein Tool wie "
+      ShowMessage("Neue Datenbank >" + name +
+                  "< ist nicht angelegt worden.\r\rBenutzen Sie ein Tool wie "
                   "myPhpAdmin und prüfen Sie,\rob die Datenbank doch (schon) existiert.");
     }
   });
@@ -276,7 +276,8 @@ void TabellenSeite::frm1_btn3_DBLoeschClick(TObject*) {
       if (f_.Connected()) f_.frm1_btn2_dbConnectClick(nullptr);
     } else {
       Zeile3(frm1_rtf3_Status, clRed, "\tDatenbank löschen:\tNicht erfolgreich!?", true);
-      ShowMessage("Vorhandene Datenbank >" + name + "< ist nicht gelöscht worden.\r\rBenutzen Sie ein Tool wie "
+      ShowMessage("Vorhandene Datenbank >" + name +
+                  "< ist nicht gelöscht worden.\r\rBenutzen Sie ein Tool wie "
                   "myPhpAdmin und prüfen Sie,\rob die Datenbank tatsächlich noch existiert.");
     }
   });
@@ -297,8 +298,8 @@ void TabellenSeite::frm1_img3_NeuTabelleClick(TObject*) {
       ShowMessage("Ungültiger Name (1 bis 64 Zeichen, ohne Leerzeichen am Ende).\r\r=> " + name);
       return;
     }
-    if (!kit::Frage("Wollen Sie wirkich die Tabelle >" + name + "< neu anlegen?", "Tabelle neu anlegen",
-                    MB_ICONWARNING, false))
+    if (!kit::Frage("Wollen Sie wirkich die Tabelle >" + name + "< neu anlegen?", "Tabelle neu anlegen", MB_ICONWARNING,
+                    false))
       return;
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
@@ -317,7 +318,8 @@ void TabellenSeite::frm1_img3_NeuTabelleClick(TObject*) {
       frm1_cb3_TabelleName->ItemIndex = i;
     } else {
       Zeile3(frm1_rtf3_Status, clRed, "\tTabelle neu anlegen:\tNicht erfolgreich!?", true);
-      ShowMessage("Neue Tabelle >" + name + "< noch nicht\rin der Auswahl enthalten.\r\rBenutzen Sie ein Tool wie "
+      ShowMessage("Neue Tabelle >" + name +
+                  "< noch nicht\rin der Auswahl enthalten.\r\rBenutzen Sie ein Tool wie "
                   "myPhpAdmin und prüfen Sie,\rob die Tabelle bereits in der Datenbank existiert.");
     }
   });
@@ -360,7 +362,8 @@ void TabellenSeite::frm1_btn3_TabelleLeerClick(TObject*) {
       Zeile3(log, clGreen, "\tTabelle leeren:\tErfolgreich", true);
     } else {
       Zeile3(log, clRed, "\tTabelle leeren:\tNicht erfolgreich!?", true);
-      ShowMessage("Vorhandene Tabelle >" + tabelle + "< ist nicht geleert worden.\r\rBenutzen Sie ein Tool wie "
+      ShowMessage("Vorhandene Tabelle >" + tabelle +
+                  "< ist nicht geleert worden.\r\rBenutzen Sie ein Tool wie "
                   "myPhpAdmin und prüfen Sie,\rob die Daten in der Tabelle tatsächlich noch existieren.");
     }
   });
@@ -394,7 +397,8 @@ void TabellenSeite::frm1_btn3_TabelleLoeClick(TObject*) {
       Zeile3(frm1_rtf3_Status, clGreen, "\tTabelle löschen:\tErfolgreich", true);
     } else {
       Zeile3(frm1_rtf3_Status, clRed, "\tTabelle löschen:\tNicht erfolgreich!?", true);
-      ShowMessage("Vorhandene Tabelle >" + tabelle + "< ist immer noch\rin der Auswahl enthalten.\r\rBenutzen Sie "
+      ShowMessage("Vorhandene Tabelle >" + tabelle +
+                  "< ist immer noch\rin der Auswahl enthalten.\r\rBenutzen Sie "
                   "ein Tool wie myPhpAdmin und prüfen Sie,\rob die Tabelle tatsächlich noch in der Datenbank "
                   "existiert.");
     }
@@ -447,8 +451,8 @@ void TabellenSeite::frm1_btnKonvertClick(TObject*) {
       ShowMessage("Es können nur Tabellen aus der Auswahlliste konvertiert werden.\r\r=> " + tabelle);
       return;
     }
-    if (!kit::Frage("Wollen Sie wirklich alle Felder der Tabelle >" + tabelle + "<\rin die Kollation >" +
-                        kollation + "< konvertieren (Convert)!?\r\rWir empfehlen, vorher die Tabelle komplett zu sichern.",
+    if (!kit::Frage("Wollen Sie wirklich alle Felder der Tabelle >" + tabelle + "<\rin die Kollation >" + kollation +
+                        "< konvertieren (Convert)!?\r\rWir empfehlen, vorher die Tabelle komplett zu sichern.",
                     "Sicherheitsabfrage", MB_ICONERROR))
       return;
     // The columns with their type, NULL rule, default and collation; only character columns change.

@@ -409,8 +409,8 @@ void VerbindungsSeite::frm1_btn2_DBankClick(TObject*) {
     frm1_lb2_DBanken->Items->Clear();
     // The list needs no default database: an account without rights on "mysql" lists its own.
     const String parameter = "|" + f_.zDBTreiber + "|" + f_.zDBHost + "||" + (f_.oDBCompress ? "-1" : "0") + "|" +
-                             (f_.oDBLoginManu ? "-1" : "0") + "|" + (f_.oDBEncrypted ? "-1" : "0") + "|" + f_.zDBBenutzer + "|" +
-                             f_.zDBPasswort + "|";
+                             (f_.oDBLoginManu ? "-1" : "0") + "|" + (f_.oDBEncrypted ? "-1" : "0") + "|" +
+                             f_.zDBBenutzer + "|" + f_.zDBPasswort + "|";
     DB_BenutzerFunktionen(3, parameter, "SHOW DATABASES", frm1_lb2_DBanken, f_.frm1_rtf1_Status);
     frm1_lbl2_DBanken->Caption = "DBanken (" + IntToStr(frm1_lb2_DBanken->Items->Count) + "):";
   });
@@ -464,8 +464,9 @@ void VerbindungsSeite::frm1_img2_HilfeClick(TObject*) {
 
 void VerbindungsSeite::frm1_img2_ProfilSichernClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_ProfilSichernClick()", [&] {
-    const String datei = DateiZumSichern(f_.frm1_dlgSichern, "Profildaten sichern", f_.zProfilPfad, "Profildateien (txt)|txt",
-                                         ZeitStempel(7, "") + " Profil  " + f_.frm1_cb2_Database->Text() + ".txt");
+    const String datei =
+        DateiZumSichern(f_.frm1_dlgSichern, "Profildaten sichern", f_.zProfilPfad, "Profildateien (txt)|txt",
+                        ZeitStempel(7, "") + " Profil  " + f_.frm1_cb2_Database->Text() + ".txt");
     if (datei.empty()) return;
     Screen->Cursor = crHourGlass;
     Verbindungsprofil p;

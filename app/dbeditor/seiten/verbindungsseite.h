@@ -56,11 +56,12 @@ class VerbindungsSeite {
 
   TComboBox *frm1_cb2_Datenbank{}, *frm1_cb2_Hochkomma{};
   TEdit *frm1_ed2_Hostname{}, *frm1_ed2_Benutzer{}, *frm1_ed2_Passwort1{}, *frm1_ed2_Passwort2{};
-  TCheckBox *frm1_chk2_Start{}, *frm1_chk2_Compress{}, *frm1_chk2_Login{}, *frm1_chk2_Encrypted{}, *frm1_chk2_Passwort{};
+  TCheckBox *frm1_chk2_Start{}, *frm1_chk2_Compress{}, *frm1_chk2_Login{}, *frm1_chk2_Encrypted{},
+      *frm1_chk2_Passwort{};
   TLabel *frm1_lbl2_Hochkomma{}, *frm1_lbl2_Hinweis{}, *frm1_lbl2_DBanken{}, *frm1_lbl2_Tabellen{};
   TButton *frm1_btn2_OK{}, *frm1_btn2_DBank{};
-  TImage *frm1_img2_Connect{}, *frm1_img2_DBReset{}, *frm1_img2_ProfilSichern{}, *frm1_img2_ProfilLaden{}, *frm1_img2_Hilfe{},
-      *frm1_img1_InstallMySQL{}, *frm1_img2_DBsLesen{}, *frm1_img2_ExportDB{}, *frm1_img2_ExportT{};
+  TImage *frm1_img2_Connect{}, *frm1_img2_DBReset{}, *frm1_img2_ProfilSichern{}, *frm1_img2_ProfilLaden{},
+      *frm1_img2_Hilfe{}, *frm1_img1_InstallMySQL{}, *frm1_img2_DBsLesen{}, *frm1_img2_ExportDB{}, *frm1_img2_ExportT{};
   TListBox* frm1_lb2_DBanken{};
   // The settings in force shown in the page's controls ("Angaben übernehmen" disabled).
   void VerbindungZeigen();

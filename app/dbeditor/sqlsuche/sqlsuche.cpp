@@ -43,11 +43,11 @@ namespace {
 
 constexpr const char* kVorgabeDatei = "DB_Editor_SQL_Suchvorgaben.txt";
 constexpr const char* kOperatorDatei = "Operatoren_DB.txt";
-constexpr const char* kOperatoren[] = {"LIKE", "LIKE %...%", "NOT LIKE", "=", "!=", "REGEXP", "NOT REGEXP",
-                                       "IS NULL", "IS NOT NULL"};
+constexpr const char* kOperatoren[] = {
+    "LIKE", "LIKE %...%", "NOT LIKE", "=", "!=", "REGEXP", "NOT REGEXP", "IS NULL", "IS NOT NULL"};
 constexpr const char* kVergleiche[] = {"<", "<=", ">", ">=", "<>"};
-constexpr const char* kLimits[] = {"[ohne]", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "25",
-                                   "50", "100", "250", "500", "1000", "5000", "10000", "50000", "100000"};
+constexpr const char* kLimits[] = {"[ohne]", "1",  "2",   "3",   "4",   "5",    "6",    "7",     "8",     "9",     "10",
+                                   "25",     "50", "100", "250", "500", "1000", "5000", "10000", "50000", "100000"};
 
 String Q(const String& Quote, const String& Name) {
   if (Quote.empty()) return Name;
@@ -148,7 +148,8 @@ String SQLBauen(const Vorgaben& V) {
   };
   bereich(V.DatumFeld, V.Datum1, V.Datum2);
   bereich(V.ZeitFeld, V.Zeit1, V.Zeit2);
-  if (!V.SortFeld.empty()) s += " ORDER BY " + Backtick(V.SortFeld) + " " + (V.Richtung == "Absteigend" ? "DESC" : "ASC");
+  if (!V.SortFeld.empty())
+    s += " ORDER BY " + Backtick(V.SortFeld) + " " + (V.Richtung == "Absteigend" ? "DESC" : "ASC");
   const int limit = StrToIntDef(V.Limit, 0);
   if (limit != 0) s += "  LIMIT " + IntToStr(limit);
   return s;
@@ -168,8 +169,8 @@ std::vector<Vorgabe> VorgabenLesen(const std::vector<String>& Zeilen) {
     const String z = "|" + Zeilen[i];
     for (const char* k : {"Feld1", "Feld2", "Feld3", "Datum von", "Datum bis", "Uhr von", "Uhr bis"}) {
       if (z.compare(0, std::strlen(k) + 1, "|" + String(k)) != 0) continue;
-      v.push_back({k, DateiPipe(1, 2, z, "!!"), DateiPipe(1, 3, z, "!!"), DateiPipe(1, 4, z, "!!"),
-                   DateiPipe(1, 5, z, "!!")});
+      v.push_back(
+          {k, DateiPipe(1, 2, z, "!!"), DateiPipe(1, 3, z, "!!"), DateiPipe(1, 4, z, "!!"), DateiPipe(1, 5, z, "!!")});
     }
   }
   return v;
@@ -380,9 +381,8 @@ void TForm7::Bauen() {
   frm7_btnBeenden->OnClick = [this](TObject* s) { frm7_btnBeendenClick(s); };
   auto bauen = [this](TObject* s) { frm7_btn1_AktuellClick(s); };
   frm7_btn1_Aktuell->OnClick = bauen;
-  for (TComboBox* c : {frm7_cb1_Feld1, frm7_cb1_Operator1, frm7_cb1_Operator2, frm7_cb1_Operator3,
-                       frm7_cb1_Bedingung1, frm7_cb1_Bedingung2, frm7_cb1_Limit, frm7_cb1_Time1, frm7_cb1_Time2,
-                       frm7_cb1_Sortierung})
+  for (TComboBox* c : {frm7_cb1_Feld1, frm7_cb1_Operator1, frm7_cb1_Operator2, frm7_cb1_Operator3, frm7_cb1_Bedingung1,
+                       frm7_cb1_Bedingung2, frm7_cb1_Limit, frm7_cb1_Time1, frm7_cb1_Time2, frm7_cb1_Sortierung})
     c->OnChange = bauen;
   for (TEdit* e : {frm7_ed1_Suche1, frm7_ed1_Suche2, frm7_ed1_Suche3, frm7_ed1_Date1, frm7_ed1_Date2})
     e->OnChange = bauen;
@@ -571,8 +571,8 @@ void TForm7::frm7_btn1_FelderClick(TObject*) {
     const String tabelle = frm7_cb1_Tabelle->Text;
     frm7_stbStatus->SimpleText =
         "Datenbank: " + Hauptfenster()->zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
-    TComboBox* listen[] = {frm7_cb1_Feld1, frm7_cb1_Feld2, frm7_cb1_Feld3, frm7_cb1_FeldDate, frm7_cb1_FeldTime,
-                           frm7_cb1_FeldSort};
+    TComboBox* listen[] = {frm7_cb1_Feld1,    frm7_cb1_Feld2,    frm7_cb1_Feld3,
+                           frm7_cb1_FeldDate, frm7_cb1_FeldTime, frm7_cb1_FeldSort};
     auto leeren = [&] {
       for (TComboBox* c : listen) c->Items->Clear();
       frm7_clb1_Felder->Items->Clear();

@@ -37,13 +37,13 @@ struct Bedingung {
 };
 struct Vorgaben {
   String Tabelle, Quote;
-  std::vector<String> Felder;       // the field list in list order
-  std::vector<bool> Angehakt;       // its ticks
-  Bedingung Zeilen[3];              // rows 1 to 3 (row 1's connector is not used)
+  std::vector<String> Felder;  // the field list in list order
+  std::vector<bool> Angehakt;  // its ticks
+  Bedingung Zeilen[3];         // rows 1 to 3 (row 1's connector is not used)
   String DatumFeld, Datum1, Datum2;
   String ZeitFeld, Zeit1, Zeit2;
-  String SortFeld, Richtung;        // "Aufsteigend" or "Absteigend"
-  String Limit;                     // "[ohne]" or a number
+  String SortFeld, Richtung;  // "Aufsteigend" or "Absteigend"
+  String Limit;               // "[ohne]" or a number
 };
 
 class TForm7 : public TForm {

@@ -196,7 +196,8 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
     Dokument(haupt)->LoadFromString(gesichert);
     gefangen = false;
     if (!ergebnis.empty() && ergebnis[0] == '|') {
-      frm7_lbl2_Titel->Caption = "Inhalt der Tabelle (" + IntToStr(StrToIntDef(DateiPipe(1, 1, ergebnis, ""), 0)) + "):";
+      frm7_lbl2_Titel->Caption =
+          "Inhalt der Tabelle (" + IntToStr(StrToIntDef(DateiPipe(1, 1, ergebnis, ""), 0)) + "):";
       frm7_grd2_Daten->Cells[0][0] =
           frm7_lb1_Daten->Items->Count > 0 ? String(frm7_lb1_Daten->Items->Strings[0]) : String("|Error?|");
     } else {
@@ -319,9 +320,7 @@ void TForm7::frm7_menuSichernTABClick(TObject*) {
 void TForm7::frm7_img2_MarkiertenClick(TObject*) { GridFunktionen(30, 1, "", frm7_grd2_Daten); }
 void TForm7::frm7_img2_ListeEndeClick(TObject*) { GridFunktionen(31, 1, "", frm7_grd2_Daten); }
 
-void TForm7::frm7_btn2_FunktionenClick(TObject*) {
-  PopupBeiMaus(frm7_popFunktionen);
-}
+void TForm7::frm7_btn2_FunktionenClick(TObject*) { PopupBeiMaus(frm7_popFunktionen); }
 
 void TForm7::frm7_img3_LogSichernClick(TObject*) {
   RunGuarded("TForm7::frm7_img3_LogSichernClick()", [&] {

@@ -172,13 +172,12 @@ void TForm7::frm7_menuAlleLoeschenClick(TObject*) {
     const String quelle = frm7_cb1_Tabelle->Text;
     const String ziel = modus == 0 ? quelle : String(frm7_cb2_Tabelle->Text());
     const char* namen[] = {"Datensätze löschen", "Datensätze kopieren", "Datensätze verschieben"};
-    const String frage =
-        modus == 0 ? "Wollen Sie jetzt wirklich alle angezeigten Datensätze (" + IntToStr(n) +
-                         ")\rin der aktuellen Table >" + quelle + "< löschen!?"
-        : modus == 1 ? "Wollen Sie jetzt alle angezeigten Datensätze (" + IntToStr(n) + ")\rin die Table >" + ziel +
-                           "< kopieren?"
-                     : "Wollen Sie jetzt wirklich alle angezeigten Datensätze (" + IntToStr(n) + ")\rin die Table >" +
-                           ziel + "< verschieben!?";
+    const String frage = modus == 0 ? "Wollen Sie jetzt wirklich alle angezeigten Datensätze (" + IntToStr(n) +
+                                          ")\rin der aktuellen Table >" + quelle + "< löschen!?"
+                         : modus == 1 ? "Wollen Sie jetzt alle angezeigten Datensätze (" + IntToStr(n) +
+                                            ")\rin die Table >" + ziel + "< kopieren?"
+                                      : "Wollen Sie jetzt wirklich alle angezeigten Datensätze (" + IntToStr(n) +
+                                            ")\rin die Table >" + ziel + "< verschieben!?";
     if (!kit::Frage(frage, "Sicherheitsabfrage", modus == 1 ? MB_ICONQUESTION : MB_ICONERROR, modus != 1)) return;
     const String quellSpalten = Spaltenliste(quelle);
     const String zielSpalten = Spaltenliste(ziel);

@@ -1,6 +1,6 @@
 // The database editor's login dialog over the shared one.
-#include "app/foundation/programwindow.h"
 #include "app/dbeditor/start/anmeldung.h"
+#include "app/foundation/programwindow.h"
 
 #include "app/dbeditor/hauptfenster.h"
 #include "platform/vcl/forms/menus.h"

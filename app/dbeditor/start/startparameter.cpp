@@ -56,8 +56,7 @@ String StartProfil(const String& Kommandozeile, const String& ProfilPfad) {
   if (const size_t txt = name.find(".txt"); txt != String::npos) name.resize(txt + 4);
   name = Trim(StringReplace(Trim(name), "\"", "", rfReplaceAll));
   // Only a plain file name of the profile folder: no folder part, no way out of it.
-  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\:") != String::npos)
-    return String();
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\:") != String::npos) return String();
   return ProfilPfad + name;
 }
 

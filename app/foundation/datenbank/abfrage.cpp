@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/pipe.h"
+#include "app/foundation/datenbank/datenbankintern.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/foundation/datenbank/datenbankintern.h"
-#include "app/foundation/programwindow.h"
 #include "platform/dbx/db.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
@@ -111,12 +111,11 @@ T* Ziel(TObject* o) {
   return t;
 }
 
-
 String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, TObject* o) {
   TListBox* lb = nullptr;
   if (o) lb = Ziel<TListBox>(o);
-  String namen = "|", typen = "|", groessen = "|", nummern = "|", indizes = "|", indexFelder = "|",
-         sizes = "|", nulls = "|", nullen;
+  String namen = "|", typen = "|", groessen = "|", nummern = "|", indizes = "|", indexFelder = "|", sizes = "|",
+         nulls = "|", nullen;
   auto flag = [](bool b) { return String(b ? "-1" : "0"); };
   q->First();
   for (int i = 0; i < nSpalten; ++i) {
@@ -134,8 +133,8 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
   if (lb) {
     TStrings* it = lb->Items;
     it->Clear();
-    for (const String& s : {namen, typen, groessen, nummern, indizes, IntToStr(nSpalten), indexFelder, sizes,
-                            nulls, IntToStr(nZeilen), IntToStr(nSpalten), nullen})
+    for (const String& s : {namen, typen, groessen, nummern, indizes, IntToStr(nSpalten), indexFelder, sizes, nulls,
+                            IntToStr(nZeilen), IntToStr(nSpalten), nullen})
       it->Add(s);
     return "Felddaten_OK";
   }
@@ -257,8 +256,7 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
         }
         if (trace) {
           Log(0, clMaroon, status, "SQL-Befehl  \t" + Zeigbar(SQL));
-          Log(0, clMaroon, status,
-              "SQL-Rückgabe\tSpalten/Zeilen = " + IntToStr(nSpalten) + "/" + IntToStr(nZeilen));
+          Log(0, clMaroon, status, "SQL-Rückgabe\tSpalten/Zeilen = " + IntToStr(nSpalten) + "/" + IntToStr(nZeilen));
         }
         balken = true;
         fortschritt.Start(nZeilen);
@@ -372,10 +370,8 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
         return summenEnde();
       }
       case 10:
-      case 11:
-        return Spaltenbeschreibung(Modus, q, nZeilen, nSpalten, Ziel_);
-      default:
-        return summenEnde();
+      case 11: return Spaltenbeschreibung(Modus, q, nZeilen, nSpalten, Ziel_);
+      default: return summenEnde();
     }
   } catch (const vcl::EHeadlessScript&) {
     throw;

@@ -1,11 +1,11 @@
 // Statements on the server itself (databases, server users) over the second connection.
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/pipe.h"
+#include "app/foundation/datenbank/datenbankintern.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/foundation/datenbank/datenbankintern.h"
-#include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/grids.h"
@@ -24,8 +24,7 @@ void Info(const String& Text, TColor Farbe) {
 
 }  // namespace
 
-bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL, TObject* Ziel,
-                           TRichEdit* LogZiel) {
+bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL, TObject* Ziel, TRichEdit* LogZiel) {
   ProgramWindow* f = Program();
   if (SQL.empty()) return true;
   const String p = Parameter.empty() ? StandardParameter("mysql") : Parameter;
@@ -92,8 +91,7 @@ bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL
         q->Close();
         break;
       }
-      default:
-        break;
+      default: break;
     }
     if (c->Connected) {
       c->Close();

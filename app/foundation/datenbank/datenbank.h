@@ -138,8 +138,8 @@ void DB_LesefehlerMelden(const String& Gezeigt);
 // up to 10 leading key columns. Result 1 on success (other modes: 1), 0 on failure, without
 // connection, or when the record's field count differs from the table's data columns; mode 101
 // gives kDB_Vorhanden and writes nothing when a unique key of the table (the name) is taken.
-int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
-                      const String& Daten, TRichEdit* Log);
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
+                      TRichEdit* Log);
 
 // A record lock that guards writes and deletes: the column that holds the lock text, and the test
 // whether a text lets this workstation write (an empty column is tested like any text).
@@ -163,8 +163,8 @@ constexpr int kDB_Vorhanden = 3;
 // count; a row changed in between is tested again). A row whose lock `Sperre.Frei` refuses gives
 // kDB_Gesperrt and is left as it is; a row that is not there is inserted (mode 1) or counts as
 // deleted (mode 5).
-int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
-                      const String& Daten, TRichEdit* Log, const DB_Sperre& Sperre);
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
+                      TRichEdit* Log, const DB_Sperre& Sperre);
 
 // Either form with statements that belong to the write (a journal row): START TRANSACTION, the
 // write, each statement of `Dazu` in turn, COMMIT, so that the write and its statements make one
@@ -201,5 +201,4 @@ class DB_SpaltenMerken {
 // Opens the second connection (to "mysql" unless the parameter record names another database) for
 // one call: mode 1 rows into a string grid, mode 2 a statement without rows, mode 3 first column into
 // a list box (every row). Empty statement: true without connecting.
-bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL, TObject* Ziel,
-                           TRichEdit* Log);
+bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL, TObject* Ziel, TRichEdit* Log);

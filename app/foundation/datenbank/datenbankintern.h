@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the database layer's source files.
-#include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/core/types.h"
+#include "platform/vcl/graphics/colors.h"
 
 class TRichEdit;
 class TSQLConnection;

@@ -4,11 +4,11 @@
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/datenbank/datenbankintern.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/konflikt.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
 #include "platform/dbx/sqlexpr.h"
@@ -111,8 +111,7 @@ constexpr int kVersuche = 5;
 // row: a guarded write needs both and so sends one read instead of two. False when the table has
 // no column `spalte` (the caller reads the lock itself then); a failed read is reported like the
 // column-name read and gives `fehler`.
-bool NamenUndSperreLesen(const String& sql, const String& spalte, String& namen, bool& da, String& text,
-                         bool& fehler) {
+bool NamenUndSperreLesen(const String& sql, const String& spalte, String& namen, bool& da, String& text, bool& fehler) {
   ProgramWindow* f = Program();
   const DB_Hauptabfrage abfrage;
   TSQLQuery* q = abfrage.get();
@@ -314,8 +313,8 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
     const std::vector<String> werte = Felder(Daten);
     if (werte.size() != namen.size()) {
       Log(100, clRed, f->StatusLog(),
-          "\tDatensatz abgewiesen => " + Tabelle + ": " + IntToStr(static_cast<int>(werte.size())) +
-              " Felder statt " + IntToStr(static_cast<int>(namen.size())));
+          "\tDatensatz abgewiesen => " + Tabelle + ": " + IntToStr(static_cast<int>(werte.size())) + " Felder statt " +
+              IntToStr(static_cast<int>(namen.size())));
       return 0;
     }
     if (Leise != 1 && !gemerkt) {

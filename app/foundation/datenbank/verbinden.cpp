@@ -3,10 +3,10 @@
 
 #include "app/foundation/datenbank/datenbankintern.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"

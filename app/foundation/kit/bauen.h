@@ -19,15 +19,15 @@ T* Neu(TComponent* form, TWinControl* parent, const char* name, int left, int to
   return bau::Neu<T>(form, parent, name, left, top, width, height, bau::Namenstext::Behalten);
 }
 
-inline TLabel* Label(TComponent* form, TWinControl* parent, const char* name, const String& caption, int left,
-                     int top, int width = 120) {
+inline TLabel* Label(TComponent* form, TWinControl* parent, const char* name, const String& caption, int left, int top,
+                     int width = 120) {
   TLabel* l = Neu<TLabel>(form, parent, name, left, top, width, 14);
   l->Caption = caption;
   return l;
 }
 
-inline TButton* Knopf(TComponent* form, TWinControl* parent, const char* name, const String& caption, int left,
-                      int top, int width = 120) {
+inline TButton* Knopf(TComponent* form, TWinControl* parent, const char* name, const String& caption, int left, int top,
+                      int width = 120) {
   TButton* b = Neu<TButton>(form, parent, name, left, top, width, 25);
   b->Caption = caption;
   return b;

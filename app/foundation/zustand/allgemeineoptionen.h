@@ -12,8 +12,7 @@ struct GeneralOptions {
   String zUpdatePanel;  // hint of frm1_panUpdate
   // [Anzeige]
   int iHGFarbe = clBtnFace, iBemerkSize = 0, iXML_CData = 0, iSchrankFarb = 0;
-  bool oFeldwechsel = false, oMenueFormCol = false, oMenueWindows = false, oMaximiert = false,
-       oXML_Sonder = false;
+  bool oFeldwechsel = false, oMenueFormCol = false, oMenueWindows = false, oMaximiert = false, oXML_Sonder = false;
   String zBemerkFont, zHTML_Daten, zKundenlogo = "Kundenlogo.bmp", zXML_Coding;
   String zTabIndGera, zTabIndGAuf, zTabIndGZub, zTabIndSchr, zTabIndMand, zTabIndAdre;
   // [Allgemein], [Assistent], [ProgEnde], [Thread]
@@ -23,9 +22,8 @@ struct GeneralOptions {
   // [Clienten], [Datenbank]: column widths of the client list, column lists and list layouts.
   String zBClienten;
   String zFeldGeraet, zFeldSchrank, zFeldAdresse, zFeldKompos, zFeldGerStat, zFeldGerTyp;
-  String zTAdressen, zBAdressen, zTKomponenten, zBKomponenten, zTAuftraege, zBAuftraege, zTGeraete,
-      zBGeraete, zFGeraete, zLGeraete, zTMandant, zBMandant, zTSchraenke, zBSchraenke, zTZubehoer,
-      zBZubehoer, zTLeitung;
+  String zTAdressen, zBAdressen, zTKomponenten, zBKomponenten, zTAuftraege, zBAuftraege, zTGeraete, zBGeraete,
+      zFGeraete, zLGeraete, zTMandant, zBMandant, zTSchraenke, zBSchraenke, zTZubehoer, zBZubehoer, zTLeitung;
   // [Datensatz], [Email]
   bool oIndex1 = false, oTabsTausch = false, oReturnLF = false, oSignatur = false;
   // [Filter]: the five field flags stay together in this order.

@@ -22,6 +22,6 @@ struct FolderState {
   String zPDFProgramm;
   String zExtGrafik, zExportVorl;
   bool oKoordinaten = false;
-  bool oSAug = false;  // search hidden (filtered-out) rows too
+  bool oSAug = false;      // search hidden (filtered-out) rows too
   bool oSuchEbene = true;  // a tree node the search finds is expanded with all its children
 };

@@ -9,8 +9,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/objects/bilder.h"
@@ -47,7 +47,6 @@ struct Ansicht {
 
 std::map<String, Ansicht> ansichten;
 
-
 int Zoom(const Ansicht& a) { return a.Faktor ? StrToIntDef(Trim(a.Faktor->Text()), 100) : 100; }
 
 int Zeichnen(Ansicht& a, int modus, int zoom, int breite, int hoehe, const String& datei) {
@@ -61,14 +60,17 @@ String Meldung(const Ansicht& a, bool ordner) {
   if (a.Key == "9")
     return ordner ? "Ordnen Sie dem aktuellen " + e + " im Feld 'Grafik' erst eine Grafik zu."
                   : "Ordnen Sie dem aktuellen " + e + " im Feld 'Grafik' erst einen Officeplan zu.";
-  if (a.Key == "M4") return "Ordnen Sie dem aktuellen Mandanten im Feld 'Standortplan' (Reiter Eingabe) erst eine Grafik zu.";
+  if (a.Key == "M4")
+    return "Ordnen Sie dem aktuellen Mandanten im Feld 'Standortplan' (Reiter Eingabe) erst eine Grafik zu.";
   if (a.Key == "S3") return schrank + "Standortplan' erst eine Grafik zu.";
   if (a.Key == "S4") return schrank + "Etagenplan' erst eine Grafik zu.";
   return schrank + "Foto' erst eine Grafik zu.";
 }
 
 String Planfeld() {
-  return bildansicht::F().Geraete->frm1_grdGeraet ? DateiPipe(1, 7, bildansicht::F().Geraete->frm1_grdGeraet->Cells[1][0], "!!") : String();
+  return bildansicht::F().Geraete->frm1_grdGeraet
+             ? DateiPipe(1, 7, bildansicht::F().Geraete->frm1_grdGeraet->Cells[1][0], "!!")
+             : String();
 }
 
 void Drehung(Ansicht& a, int grad) {
@@ -90,7 +92,8 @@ void Aktualisieren(Ansicht& a) {
         t = o == String::npos ? String() : Trim(t.substr(o + 7));
       // A bare name lies in the graphics folder; the "/" of a coordinate suffix is no folder.
       const String name = t.substr(0, t.find(" ("));
-      if (!t.empty() && name.find('\\') == String::npos && name.find('/') == String::npos) t = bildansicht::F().zGrafikPfad + t;
+      if (!t.empty() && name.find('\\') == String::npos && name.find('/') == String::npos)
+        t = bildansicht::F().zGrafikPfad + t;
       a.Datei->Caption = t;
       Zeichnen(a, 0, Zoom(a), 0, 0, t);
       a.FaktorKnopf->Enabled = true;
@@ -229,7 +232,8 @@ void BildAnsichtenErzeugen(TForm1* f) {
     if (k == "2" || k == "9" || k == "M4") a.Auto->Visible = false;
     a.Parallel = Neu<TCheckBox>(f, seite, p + "chk" + k + "_Scroll", 338, 4, 16, 17);
     a.Parallel->Checked = false;
-    a.Parallel->Hint = k == "S3" || k == "S4" ? "Grafik mit Regler verschieben" : "Grafik mit Reglern parallel verschieben";
+    a.Parallel->Hint =
+        k == "S3" || k == "S4" ? "Grafik mit Regler verschieben" : "Grafik mit Reglern parallel verschieben";
     a.Koord = Neu<TButton>(f, seite, p + "btn" + k + "_Koord", 360, 2, 140, 22);
     a.Koord->Caption = "Koordinaten bearbeiten";
     a.Koord->Enabled = false;
@@ -274,9 +278,9 @@ void BildAnsichtenErzeugen(TForm1* f) {
         if (code == scEndScroll || ap->Parallel->Checked) Zeichnen(*ap, 0, Zoom(*ap), 0, 0, "");
       };
     int x = 500;
-    const char* hints[] = {"Zoom Komplett", "Zoom auf optimale Breite", "Zoom auf optimale Höhe", "Zoom Plus",
-                           "Zoom Minus", "Externe Bildbetrachtung", "Sichern und extern bearbeiten",
-                           "Sichern und Ordner öffnen"};
+    const char* hints[] = {
+        "Zoom Komplett", "Zoom auf optimale Breite", "Zoom auf optimale Höhe",        "Zoom Plus",
+        "Zoom Minus",    "Externe Bildbetrachtung",  "Sichern und extern bearbeiten", "Sichern und Ordner öffnen"};
     const char* namen[] = {"ZoomK", "ZoomB", "ZoomH", "ZoomP", "ZoomM", "ExtPrg", "ExtSave", "ExtOpen"};
     TImage* bilder[8];
     for (int i = 0; i < 8; ++i, x += 18) {

@@ -2,12 +2,12 @@
 // or office plan, and the plan files chosen in the picture-open dialog.
 #include <algorithm>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/befehle.h"
-#include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/bilder/bilderintern.h"
 #include "app/mainwindow/bilder/bildansichten.h"
+#include "app/mainwindow/bilder/bilderintern.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/objects/bilder.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -50,7 +50,6 @@ String PlanfeldMitOffice(const String& planfeld, const String& referenz) {
 }
 
 namespace {
-
 
 template <class T>
 T* E(const String& name) {
@@ -119,7 +118,8 @@ void KoordKlick(const String& k) {
       ShowMessage("Die Grafik ist gedreht (" + IntToStr(drehen->Tag) +
                   "°); bitte ändern Sie dies erst mit dem\rButton Aktualisieren oder dem Symbol Drehen.");
     } else {
-      ShowMessage("Bitte klicken Sie im Plan die gewünschte Position an.\r\rZum Abbrechen drücken Sie den Button erneut.");
+      ShowMessage(
+          "Bitte klicken Sie im Plan die gewünschte Position an.\r\rZum Abbrechen drücken Sie den Button erneut.");
       if (drehen) drehen->Visible = false;
       knopf->Tag = 1;
       knopf->Caption = "Abbruch";
@@ -148,10 +148,11 @@ void PlanMausDown(const String& k, TMouseButton Button, int X, int Y) {
     if (!datei.empty() && datei.find('\\') == String::npos && datei.find('/') == String::npos)
       datei = bildansicht::F().zGrafikPfad + datei;
     auto* faktor = E<TComboBox>("frm1_cb" + k + "_Faktor");
-    PlanPosition(E<TImage>("frm1_img" + k + "_Plan"), X, Y, faktor ? StrToIntDef(Trim(faktor->Text()), 100) : 100, datei,
-                 h, v, x, y);
+    PlanPosition(E<TImage>("frm1_img" + k + "_Plan"), X, Y, faktor ? StrToIntDef(Trim(faktor->Text()), 100) : 100,
+                 datei, h, v, x, y);
     if (bildansicht::F().oDebug)
-      ShowMessage("X/Y: " + IntToStr(x) + "/" + IntToStr(y) + "\r\rSliderH: " + IntToStr(h) + "  SliderV: " + IntToStr(v));
+      ShowMessage("X/Y: " + IntToStr(x) + "/" + IntToStr(y) + "\r\rSliderH: " + IntToStr(h) +
+                  "  SliderV: " + IntToStr(v));
     const String referenz = plan + "  (" + IntToStr(x) + "/" + IntToStr(y) + ")";
     rec = DateiPipe(2, 7, rec, k == "2" ? PlanfeldMitPlan(feld, referenz) : PlanfeldMitOffice(feld, referenz));
     bildansicht::F().Geraete->frm1_grdGeraet->Cells[1][0] = rec;
@@ -204,10 +205,10 @@ void PlanWaehlen(bool office) {
       const String name = PlanDateiname(d->FileName, bildansicht::F().zGrafikPfad);
       if (eingabe) {
         const String text = eingabe->Text();
-        eingabe->Text = office ? PlanfeldMitOffice(text, name)
-                               : name + (text.find("Office:") == String::npos
-                                             ? String()
-                                             : "    " + Trim(text.substr(text.find("Office:"))));
+        eingabe->Text =
+            office ? PlanfeldMitOffice(text, name)
+                   : name + (text.find("Office:") == String::npos ? String()
+                                                                  : "    " + Trim(text.substr(text.find("Office:"))));
       }
       Application->ProcessMessages();
       PlanBefehl("frm1_imgCBOK");
@@ -260,7 +261,8 @@ void PlanfeldBinden(TForm1* f) {
     i->Visible = true;
     return i;
   };
-  if (plan) bildKnopf(plan, "frm1_img2_PlanEdit", "Standortplan angeben")->OnClick = [](TObject*) { EingabeOeffnen(1, 1); };
+  if (plan)
+    bildKnopf(plan, "frm1_img2_PlanEdit", "Standortplan angeben")->OnClick = [](TObject*) { EingabeOeffnen(1, 1); };
   if (office)
     bildKnopf(office, "frm1_img9_OfficeEdit", "Officeplan angeben")->OnClick = [](TObject*) { EingabeOeffnen(2, 2); };
 }

@@ -1,8 +1,8 @@
 // Selection of a device: the settled selection through the device label, hiding a row, the recent
 // devices, the record and patch dialogs for the marked row, and copying and pasting a device record.
 #include "app/foundation/farben.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/oeffner.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
 #include "app/objects/datensaetze.h"

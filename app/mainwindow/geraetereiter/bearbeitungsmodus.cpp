@@ -22,12 +22,23 @@ using namespace geraetetab;
 namespace {
 
 const char* const kUndoHinweis = "Letzte Änderung rückgängig machen (Strg+R)";
-const char* const kGesperrt[] = {"frm1_MenuBearbeiten", "frm1_MenuGeraet",   "frm1_MenuListen",
-                                 "frm1_MenuSchrank",    "frm1_MenuNetze",    "frm1_MenuAnalysen",
-                                 "frm1_MenuVorlagen",   "frm1_MenuMandanten", "frm1_MenuDatei_GeraetSichern",
-                                 "frm1_MenuVorlagen_AktGeraet", "frm1_MenuVorlagen_SubAktGeraet", "frm1_symMandant",
-                                 "frm1_symGeraet",      "frm1_symSuchen",    "frm1_symListe",
-                                 "frm1_symSchrank",     "frm1_symKonfig"};
+const char* const kGesperrt[] = {"frm1_MenuBearbeiten",
+                                 "frm1_MenuGeraet",
+                                 "frm1_MenuListen",
+                                 "frm1_MenuSchrank",
+                                 "frm1_MenuNetze",
+                                 "frm1_MenuAnalysen",
+                                 "frm1_MenuVorlagen",
+                                 "frm1_MenuMandanten",
+                                 "frm1_MenuDatei_GeraetSichern",
+                                 "frm1_MenuVorlagen_AktGeraet",
+                                 "frm1_MenuVorlagen_SubAktGeraet",
+                                 "frm1_symMandant",
+                                 "frm1_symGeraet",
+                                 "frm1_symSuchen",
+                                 "frm1_symListe",
+                                 "frm1_symSchrank",
+                                 "frm1_symKonfig"};
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("geraetereiter/bearbeitungsmodus.cpp", {}, [](ByNameTable& t) {
@@ -35,8 +46,10 @@ const ByNameTable kByName("geraetereiter/bearbeitungsmodus.cpp", {}, [](ByNameTa
 });
 
 void Freigeben(TComponent* c, bool an) {
-  if (auto* m = dynamic_cast<TMenuItem*>(c)) m->Enabled = an;
-  else if (auto* k = dynamic_cast<TControl*>(c)) k->Enabled = an;
+  if (auto* m = dynamic_cast<TMenuItem*>(c))
+    m->Enabled = an;
+  else if (auto* k = dynamic_cast<TControl*>(c))
+    k->Enabled = an;
 }
 
 }  // namespace
@@ -79,8 +92,7 @@ void GeraeteReiter::frm1_btnMarkierenClick(TObject*) {
       f.frm1_slUndo->Clear();
       UndoAnzeige();
       frm1_MenuDatei_GeraetMake->Enabled = false;
-      if (f.oDebug)
-        Info("TForm1::frm1_btnMarkierenClick()\r\rSetze/Lösche Schreibschutz für Gerät:\r\r" + name);
+      if (f.oDebug) Info("TForm1::frm1_btnMarkierenClick()\r\rSetze/Lösche Schreibschutz für Gerät:\r\r" + name);
       // The lock is taken only while SCHUTZ is empty or still holds this workstation's own text.
       const String bisher = DateiPipe(1, 61, Gezeigt(f), "");
       if (!geraetesperre::Setzen(f, name, sperre, EigenerText(f, bisher) ? bisher : String())) {
@@ -90,11 +102,13 @@ void GeraeteReiter::frm1_btnMarkierenClick(TObject*) {
         f.frm1_grd1_GListe->Repaint();
         if (!schutz.empty() && rec != "sql_error") {
           if (schutz.find(geraete::kBearbeitet) != String::npos)
-            Info(f.zObjektEinzahl + " wird zur Zeit durch einen anderen\rUser bearbeitet und kann daher im Moment nicht\r"
-                 "von Ihnen bearbeitet werden.\r\r " + schutz);
-          else
-            Info(f.zObjektEinzahl + " hat Schreibschutz und kann daher im\rMoment nicht von Ihnen bearbeitet werden.\r\r " +
+            Info(f.zObjektEinzahl +
+                 " wird zur Zeit durch einen anderen\rUser bearbeitet und kann daher im Moment nicht\r"
+                 "von Ihnen bearbeitet werden.\r\r " +
                  schutz);
+          else
+            Info(f.zObjektEinzahl +
+                 " hat Schreibschutz und kann daher im\rMoment nicht von Ihnen bearbeitet werden.\r\r " + schutz);
         }
         // The refused change is dropped: the device is shown as its row holds it.
         frm1_lblGeraetMouseDown(frm1_lblGeraet, mbRight, TShiftState(), 0, 0);

@@ -8,8 +8,8 @@
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/geraetereiter/detailsdaten.h"
-#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/geraetereiter/detailsintern.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/objects/datensaetze.h"
 #include "app/reports/htmlfunktionen.h"
 #include "app/reports/programmzugriff.h"
@@ -148,8 +148,9 @@ void GeraeteDetails::frm1_mem5_BemerkungDblClick(TObject*) {
           r.Argv = {f.zExtGrafik, wert};
           if (!GetLauncher().Spawn(r).Started) StatusFehler("Programm kann nicht gestartet werden => " + f.zExtGrafik);
         } else {
-          ShowMessage("Es wurde kein externes Grafikprogramm angegeben.\r\r"
-                      "Dies kann in den allgemeinen Optionen eingestellt werden.");
+          ShowMessage(
+              "Es wurde kein externes Grafikprogramm angegeben.\r\r"
+              "Dies kann in den allgemeinen Optionen eingestellt werden.");
           Oeffnen(wert);
         }
         break;
@@ -160,8 +161,10 @@ void GeraeteDetails::frm1_mem5_BemerkungDblClick(TObject*) {
       }
       case 4:
         // Only web pages: any other scheme ("javascript:", "file:") opens nothing.
-        if (details::WebAdresse(wert)) Oeffnen(wert);
-        else StatusFehler("Keine Internetadresse (http/https) => " + wert);
+        if (details::WebAdresse(wert))
+          Oeffnen(wert);
+        else
+          StatusFehler("Keine Internetadresse (http/https) => " + wert);
         break;
       case 5: {
         const int r = StrToIntDef(Trim(DatenAktuell(92, 0, wert, "")), -1);
@@ -173,8 +176,7 @@ void GeraeteDetails::frm1_mem5_BemerkungDblClick(TObject*) {
         Datensatzdialog(f, 1, r, {f.frm1_grd1_GListe, f.Geraete->frm1_grd7_Zubehoer});
         break;
       }
-      default:
-        break;
+      default: break;
     }
     Application->ProcessMessages();
     if (m->CanFocus()) m->SetFocus();
@@ -251,8 +253,10 @@ void GeraeteDetails::Zustaendigkeitsstil(int stil) {
   }
   const auto s = static_cast<TFontStyle>(stil);
   TFontStyles st = r->SelAttributes->Style;
-  if (st.Contains(s)) st >> s;
-  else st << s;
+  if (st.Contains(s))
+    st >> s;
+  else
+    st << s;
   r->SelAttributes->Style = st;
 }
 
@@ -266,7 +270,8 @@ void GeraeteDetails::frm1_img6_FormatCClick(TObject*) {
   const int start = r->SelStart, laenge = r->SelLength;
   frm1_dlgColor->Color = r->SelAttributes->Color;
   if (!frm1_dlgColor->Execute()) return;
-  if (laenge == 0) r->SelectAll();
+  if (laenge == 0)
+    r->SelectAll();
   else {
     r->SelStart = start;
     r->SelLength = laenge;
@@ -278,14 +283,15 @@ void GeraeteDetails::frm1_img6_SchereClick(TObject*) { Ich().Geraete->frm1_rtf6_
 
 void GeraeteDetails::frm1_img1_ZustaendigErrClick(TObject*) {
   ReiterZeigen(Ich(), 6);
-  Application->MessageBox("Der Text im Reiter 'Zuständig' scheint defekt zu sein.\r\r"
-                          "Dies kann zu Problemen beim Eintragen in die Datenbank\r"
-                          "führen (DB_Record Error).\r\r"
-                          "Falls der angezeigte Text nicht korrekt dargestellt wird,\r"
-                          "so können Sie diesen mit dem Symbol 'Schere' löschen\r"
-                          "oder eventuelle Steuerzeichen wie z.B. {\\rtf1\\ansi\\...{\\r"
-                          "löschen.",
-                          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+  Application->MessageBox(
+      "Der Text im Reiter 'Zuständig' scheint defekt zu sein.\r\r"
+      "Dies kann zu Problemen beim Eintragen in die Datenbank\r"
+      "führen (DB_Record Error).\r\r"
+      "Falls der angezeigte Text nicht korrekt dargestellt wird,\r"
+      "so können Sie diesen mit dem Symbol 'Schere' löschen\r"
+      "oder eventuelle Steuerzeichen wie z.B. {\\rtf1\\ansi\\...{\\r"
+      "löschen.",
+      "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
 }
 
 // ---- Links in the remark ------------------------------------------------------------------------
@@ -303,12 +309,8 @@ void GeraeteDetails::frm1_MenuLinkBenutzer1Click(TObject*) {
     frm1_MenuLinkBenutzer1->Tag = 0;
     String wert;
     switch (tag) {
-      case 0:
-        wert = Benutzer(f) + " - " + Trim(ZeitStempel(12, ""));
-        break;
-      case 2:
-        wert = Trim(frm1_lbl5_GeraetZ->Caption());
-        break;
+      case 0: wert = Benutzer(f) + " - " + Trim(ZeitStempel(12, "")); break;
+      case 2: wert = Trim(frm1_lbl5_GeraetZ->Caption()); break;
       case 5:
       case 10: {
         TOpenDialog* dlg = tag == 5 ? f.frm1_dlgEinladen : static_cast<TOpenDialog*>(f.frm1_dlgBildLaden);
@@ -344,8 +346,7 @@ void GeraeteDetails::frm1_MenuLinkBenutzer1Click(TObject*) {
         wert = Trim(eingabe);
         break;
       }
-      default:
-        return;
+      default: return;
     }
     TMemo* m = f.Geraete->frm1_mem5_Bemerkung;
     int zeile = m->SelStart() < 0 ? 0 : m->CaretPos().y;

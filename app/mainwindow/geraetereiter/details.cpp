@@ -6,8 +6,8 @@
 #include <type_traits>
 
 #include "app/foundation/farben.h"
-#include "app/mainwindow/geraetereiter/detailsintern.h"
 #include "app/foundation/kit/kit.h"
+#include "app/mainwindow/geraetereiter/detailsintern.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -55,7 +55,8 @@ TMenuItem* NachText(TMenuItem* m, const String& caption) {
 
 namespace geraetetab {
 
-TCheckListBox* Optionsliste(TForm1& f, TWinControl* parent, const char* name, std::initializer_list<const char*> texte) {
+TCheckListBox* Optionsliste(TForm1& f, TWinControl* parent, const char* name,
+                            std::initializer_list<const char*> texte) {
   auto* c = Neu<TCheckListBox>(f, parent, name, 500, 28, 300, 16 * static_cast<int>(texte.size()) + 22);
   c->Items->Clear();
   c->Items->Add("     Optionen:");
@@ -125,8 +126,9 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   // configuration menu's command, bound by name with the window's commands.
   kit::NeuesSymbol(&f, auf, "frm1_img4_OptSich", 580, 6, 25, "Maximale Anzahl Einträge für Aufträge einstellen",
                    nullptr, kKnopfbild);
-  frm1_chk4_ListeOpts = Optionsliste(f, auf, "frm1_chk4_ListeOpts",
-                                 {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau"});
+  frm1_chk4_ListeOpts =
+      Optionsliste(f, auf, "frm1_chk4_ListeOpts",
+                   {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau"});
   frm1_chk4_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chk4_ListeOptsClickCheck(s); };
 
   // ---- Accessories ----
@@ -155,8 +157,8 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   kit::NeuesSymbol(&f, zub, "frm1_img7_OptSich", 660, 6, 25, "Maximale Anzahl Einträge für Zubehör einstellen", nullptr,
                    kKnopfbild);
   frm1_chk7_ListeOpts = Optionsliste(f, zub, "frm1_chk7_ListeOpts",
-                                 {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
-                                  "Datentypen einfärben", "Jede 2. Zeile hellgrau"});
+                                     {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
+                                      "Datentypen einfärben", "Jede 2. Zeile hellgrau"});
   frm1_chk7_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chk7_ListeOptsClickCheck(s); };
   frm1_lbl7_GeraetZ = Neu<TLabel>(f, zub, "frm1_lbl7_GeraetZ", 0, 0, 1, 1);
   frm1_lbl7_GeraetZ->Visible = false;
@@ -246,16 +248,20 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
     const char* hint;
     void (GeraeteDetails::*klick)(TObject*);
   } knoepfe[] = {
-      {&GeraeteDetails::frm1_img6_FormatF, "frm1_img6_FormatF", -1, "Fett (Bold)", &GeraeteDetails::frm1_img6_FormatFClick},
-      {&GeraeteDetails::frm1_img6_FormatK, "frm1_img6_FormatK", -1, "Kursiv (Italic)", &GeraeteDetails::frm1_img6_FormatKClick},
+      {&GeraeteDetails::frm1_img6_FormatF, "frm1_img6_FormatF", -1, "Fett (Bold)",
+       &GeraeteDetails::frm1_img6_FormatFClick},
+      {&GeraeteDetails::frm1_img6_FormatK, "frm1_img6_FormatK", -1, "Kursiv (Italic)",
+       &GeraeteDetails::frm1_img6_FormatKClick},
       {&GeraeteDetails::frm1_img6_FormatU, "frm1_img6_FormatU", -1, "Unterstrichen (Underline)",
        &GeraeteDetails::frm1_img6_FormatUClick},
       {&GeraeteDetails::frm1_img6_FormatNo, "frm1_img6_FormatNo", -1, "Keine Formatierung",
        &GeraeteDetails::frm1_img6_FormatNoClick},
-      {&GeraeteDetails::frm1_img6_FormatC, "frm1_img6_FormatC", -1, "Textfarbe", &GeraeteDetails::frm1_img6_FormatCClick},
+      {&GeraeteDetails::frm1_img6_FormatC, "frm1_img6_FormatC", -1, "Textfarbe",
+       &GeraeteDetails::frm1_img6_FormatCClick},
       {&GeraeteDetails::frm1_img6_Kopieren, "frm1_img6_Kopieren", 56, "Markierten Text in Zwischenablage kopieren",
        &GeraeteDetails::frm1_img6_KopierenClick},
-      {&GeraeteDetails::frm1_img6_Schere, "frm1_img6_Schere", 61, "Anzeige löschen", &GeraeteDetails::frm1_img6_SchereClick},
+      {&GeraeteDetails::frm1_img6_Schere, "frm1_img6_Schere", 61, "Anzeige löschen",
+       &GeraeteDetails::frm1_img6_SchereClick},
       {&GeraeteDetails::frm1_img6_Anzeigen, "frm1_img6_Anzeigen", 70, "In Textprogramm öffnen",
        &GeraeteDetails::frm1_img6_AnzeigenClick},
   };
@@ -312,9 +318,8 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
       frm1_MenuLinkBenutzer1Click(frm1_MenuLinkBenutzer1);
     };
   };
-  frm1_MenuLinkBenutzer1 = eintrag("frm1_MenuLinkBenutzer1", "&Benutzerstempel", [this](TObject* s) {
-    frm1_MenuLinkBenutzer1Click(s);
-  });
+  frm1_MenuLinkBenutzer1 =
+      eintrag("frm1_MenuLinkBenutzer1", "&Benutzerstempel", [this](TObject* s) { frm1_MenuLinkBenutzer1Click(s); });
   eintrag(nullptr, "-", nullptr);
   eintrag(nullptr, "Gerätelink...", [this](TObject* s) { frm1_MenuLinkGeraetClick(s); });
   eintrag(nullptr, "-", nullptr);

@@ -14,7 +14,9 @@
 class TCheckListBox;
 class TColorDialog;
 class TFontDialog;
-namespace velorin6 { class TForm1; }
+namespace velorin6 {
+class TForm1;
+}
 class TImage;
 class TLabel;
 class TMenuItem;
@@ -36,7 +38,7 @@ class GeraeteDetails {
   TImage *frm1_img7_Edit = nullptr, *frm1_img7_GeraetLink = nullptr, *frm1_img7_GeraetInfo = nullptr,
          *frm1_img7_GeraetShow = nullptr, *frm1_img7_GeraetListe = nullptr, *frm1_img7_Kopieren = nullptr,
          *frm1_img7_Anzeigen = nullptr;
-  TLabel* frm1_lbl7_GeraetZ = nullptr;      // hidden: the device the list dialog picked for a LINK
+  TLabel* frm1_lbl7_GeraetZ = nullptr;       // hidden: the device the list dialog picked for a LINK
   TStringGrid* frm1_grd7_ZuLinks = nullptr;  // hidden: the records of every linked device
 
   // --- Remark and responsibility ----------------------------------------------------------------

@@ -129,13 +129,14 @@ String VorlagenName(const String& mehrzahl, const String& typ) {
   return mehrzahl + "vorlage_Neu_" + t + ".txt";
 }
 
-String MailText(const String& mehrzahl, const String& programm, const String& satz,
-                const std::vector<String>& signatur, bool signaturAn, bool crlf) {
+String MailText(const String& mehrzahl, const String& programm, const String& satz, const std::vector<String>& signatur,
+                bool signaturAn, bool crlf) {
   const String name = DateiPipe(1, 1, satz, "!!");
-  String body = "Sie finden im Anhang ein Dokument der Software >" + programm + "<.\r\n" +
-                "Falls Sie dieses nicht öffnen können, so setzen Sie sich bitte mit dem Absender in Verbindung.\r\n\r\n" +
-                mehrzahl + "name: " + name + "\r\n" + "Gerätetyp : " + DateiPipe(1, 2, satz, "") + "\r\n" +
-                "Standort  : " + DateiPipe(1, 4, satz, "") + "\r\n  \r\n";
+  String body =
+      "Sie finden im Anhang ein Dokument der Software >" + programm + "<.\r\n" +
+      "Falls Sie dieses nicht öffnen können, so setzen Sie sich bitte mit dem Absender in Verbindung.\r\n\r\n" +
+      mehrzahl + "name: " + name + "\r\n" + "Gerätetyp : " + DateiPipe(1, 2, satz, "") + "\r\n" +
+      "Standort  : " + DateiPipe(1, 4, satz, "") + "\r\n  \r\n";
   if (signaturAn)
     for (const String& z : signatur) body += z + "\r\n";
   return crlf ? body : StringReplace(body, "\r\n", "\n", rfReplaceAll);
@@ -164,13 +165,15 @@ void Zeilen(std::vector<InfoZeile>& z, TStringGrid* g) {
 
 std::vector<InfoZeile> Geraeteinfo(const String& mehrzahl, const String& name, const String& stempel,
                                    const String& satz, TStringGrid* auftraege, const String& bemerkung,
-                                   TStringGrid* zubehoer, const String& zustaendig, const std::vector<String>& historie) {
+                                   TStringGrid* zubehoer, const String& zustaendig,
+                                   const std::vector<String>& historie) {
   std::vector<InfoZeile> z;
   z.push_back({mehrzahl + "daten Komplett - " + name, Rgb(0, 0, 255), 10, 0, 1});
   z.push_back({stempel, Rgb(0, 0, 128), 10, 0, 1});
   z.push_back({" ", Rgb(255, 0, 0), 9, 10, 2});
   z.push_back({"Stammdaten:", Rgb(255, 0, 0), 9, 0, 0});
-  z.push_back({Trim(StringReplace(satz.empty() ? satz : satz.substr(1), "|", ";", rfReplaceAll)), Rgb(128, 0, 0), 9, 10, 0});
+  z.push_back(
+      {Trim(StringReplace(satz.empty() ? satz : satz.substr(1), "|", ";", rfReplaceAll)), Rgb(128, 0, 0), 9, 10, 0});
   auto abschnitt = [&z](const char* titel) {
     z.push_back({" ", Rgb(0, 128, 0), 9, 10, 2});
     z.push_back({titel, Rgb(0, 128, 0), 9, 0, 0});

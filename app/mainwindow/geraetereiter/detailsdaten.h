@@ -54,8 +54,8 @@ String VorlagenName(const String& mehrzahl, const String& typ);
 
 // The body of the e-mail of a data sheet, with the signature lines when asked. The mail program gets
 // it as an argument and encodes it itself: lines end in LF, or in CR LF as written with `crlf`.
-String MailText(const String& mehrzahl, const String& programm, const String& satz,
-                const std::vector<String>& signatur, bool signaturAn, bool crlf);
+String MailText(const String& mehrzahl, const String& programm, const String& satz, const std::vector<String>& signatur,
+                bool signaturAn, bool crlf);
 // The argument vector that hands the data sheet's mail to the desktop's mail program: no
 // recipient, the subject, the body and the attached file.
 std::vector<String> MailArgumente(const String& betreff, const String& text, const String& anhang);
@@ -74,6 +74,7 @@ struct InfoZeile {
 // responsibility and history from the texts of the detail pages.
 std::vector<InfoZeile> Geraeteinfo(const String& mehrzahl, const String& name, const String& stempel,
                                    const String& satz, TStringGrid* auftraege, const String& bemerkung,
-                                   TStringGrid* zubehoer, const String& zustaendig, const std::vector<String>& historie);
+                                   TStringGrid* zubehoer, const String& zustaendig,
+                                   const std::vector<String>& historie);
 
 }  // namespace details

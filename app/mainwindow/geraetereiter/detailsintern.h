@@ -1,8 +1,8 @@
 #pragma once
 // Helpers shared by the source files of the device tab's detail pages.
+#include "app/mainwindow/geraetereiter/details.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
-#include "app/mainwindow/geraetereiter/details.h"
 
 namespace geraetetab {
 

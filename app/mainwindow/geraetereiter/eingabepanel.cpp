@@ -3,8 +3,8 @@
 // length limit and input mask; OK with the adapter and IP address checks; the commit into the
 // field grid's record with its undo entry; cancel, abandon and the choice text editor.
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/oeffner.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
@@ -17,11 +17,11 @@
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
-#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 
@@ -125,11 +125,13 @@ void GeraeteReiter::frm1_tmrGeraetTimer(TObject*) {
       if (!schutz.empty() && (zustand == 1 || (zustand == 2 && !EigenerText(f, schutz)))) {
         if (frm1_panEingabe->Visible) frm1_lblGeraetMouseDown(frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
         if (zustand == 1)
-          Info(f.zObjektEinzahl + " hat Schreibschutz und kann daher im\rMoment nicht von Ihnen bearbeitet werden.\r\r " +
-               schutz);
+          Info(f.zObjektEinzahl +
+               " hat Schreibschutz und kann daher im\rMoment nicht von Ihnen bearbeitet werden.\r\r " + schutz);
         else
-          Info(f.zObjektEinzahl + " wird zur Zeit durch einen anderen\rUser bearbeitet und kann daher im Moment nicht\r"
-               "von Ihnen bearbeitet werden.\r\r " + schutz);
+          Info(f.zObjektEinzahl +
+               " wird zur Zeit durch einen anderen\rUser bearbeitet und kann daher im Moment nicht\r"
+               "von Ihnen bearbeitet werden.\r\r " +
+               schutz);
         liste->Enabled = true;
         liste->Repaint();
         return;
@@ -173,8 +175,10 @@ void GeraeteReiter::frm1_tmrGeraetTimer(TObject*) {
     } else if (feld == 7) {
       const int wahl = static_cast<int>(frm1_btn9_Eingabe->Tag);
       frm1_btn9_Eingabe->Tag = 0;
-      if (wahl == 1) Klicken(&f, "frm1_btn2_Eingabe");
-      else if (wahl == 2) Klicken(&f, "frm1_btn9_Eingabe");
+      if (wahl == 1)
+        Klicken(&f, "frm1_btn2_Eingabe");
+      else if (wahl == 2)
+        Klicken(&f, "frm1_btn9_Eingabe");
       else {
         Application->ProcessMessages();
         TPopupMenu menue(&f);
@@ -328,8 +332,8 @@ void GeraeteReiter::frm1_imgCBOKClick(TObject*) {
         if (f.Connected()) {
           const String q = f.zHochkomma;
           const String sql = "SELECT * FROM " + q + f.zObjektTabelle + q + " WHERE " + q + "10_MAC_Adresse" + q +
-                             " = " + EscapeLiteral(f.frm1_sqlConnect1, wert) + " AND " + q + "01_Name" + q +
-                             " <> " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
+                             " = " + EscapeLiteral(f.frm1_sqlConnect1, wert) + " AND " + q + "01_Name" + q + " <> " +
+                             EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
           const String r = DB_TabelleLesen(55, 1, sql, "|", f.frm1_rtf1_Status);
           const String anderes = DateiPipe(1, 1, r, "!!");
           if (r != "sql_error" && !anderes.empty()) {
@@ -374,11 +378,13 @@ void GeraeteReiter::frm1_imgCBEditClick(TObject*) {
   RunGuarded("TForm1::frm1_imgCBEditClick()", [&] {
     if (!Sicherheit(1, 9, "")) return;
     const String feld = IntToStr(static_cast<int>(frm1_cbBereiche->Tag));
-    Info("Die Auswahltexte bearbeiten Sie mit dem DB_Editor in der Tabelle 'Auswahltexte'.\r\r"
-         "Sie bearbeiten hier im " + f.zProgTitel + " aktuell das " + f.zObjektMehrzahl + "feld Nr. " + feld +
-         ".\r\rSie müssen im Editor also den Tabelleneintrag 'auswahltext_" + feld +
-         "' und dort\rden Inhalt der Spalte '02_Inhalt' bearbeiten.\r\r"
-         "Die einzelnen Einträge werden jeweils mit Return (Ascii 13) getrennt.");
+    Info(
+        "Die Auswahltexte bearbeiten Sie mit dem DB_Editor in der Tabelle 'Auswahltexte'.\r\r"
+        "Sie bearbeiten hier im " +
+        f.zProgTitel + " aktuell das " + f.zObjektMehrzahl + "feld Nr. " + feld +
+        ".\r\rSie müssen im Editor also den Tabelleneintrag 'auswahltext_" + feld +
+        "' und dort\rden Inhalt der Spalte '02_Inhalt' bearbeiten.\r\r"
+        "Die einzelnen Einträge werden jeweils mit Return (Ascii 13) getrennt.");
     frm1_imgCBKreuzClick(nullptr);
     WinExec({f.zProgPfad + "Ternwick_DB_Editor", "-table=\"auswahltexte\""});
   });

@@ -5,8 +5,8 @@
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
 #include "app/mainwindow/geraetereiter/geraetesperre.h"
-#include "app/objects/typfarben.h"
 #include "app/objects/datensaetze.h"
+#include "app/objects/typfarben.h"
 #include "common/maillink.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -114,7 +114,10 @@ void GeraeteReiter::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect&
         case 6:
           if (PlanVorhanden(f.zGrafikPfad, text)) hinter = farbe::kMintgruen;
           break;
-        case 7: hinter = farbe::kHellblau; schrift = clNavy; break;
+        case 7:
+          hinter = farbe::kHellblau;
+          schrift = clNavy;
+          break;
         case 8:
           hinter = farbe::kHellblau;
           schrift = clBlue;
@@ -124,9 +127,21 @@ void GeraeteReiter::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect&
           }
           break;
         case 19:
-          if (!text.empty() && text[0] == '!') { text.erase(0, 1); hinter = farbe::kLachsrot; schrift = clMaroon; }
-          if (!text.empty() && text[0] == '*') { text.erase(0, 1); hinter = farbe::kHellgruen; schrift = clBlack; }
-          if (!text.empty() && text[0] == '#') { text.erase(0, 1); hinter = farbe::kZitronengelb; schrift = clBlack; }
+          if (!text.empty() && text[0] == '!') {
+            text.erase(0, 1);
+            hinter = farbe::kLachsrot;
+            schrift = clMaroon;
+          }
+          if (!text.empty() && text[0] == '*') {
+            text.erase(0, 1);
+            hinter = farbe::kHellgruen;
+            schrift = clBlack;
+          }
+          if (!text.empty() && text[0] == '#') {
+            text.erase(0, 1);
+            hinter = farbe::kZitronengelb;
+            schrift = clBlack;
+          }
           break;
         case 20: schrift = clPurple; break;
         case 21: schrift = clGray; break;
@@ -138,12 +153,17 @@ void GeraeteReiter::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect&
       hinter = g->FixedColor;
       schrift = farbe::kAnthrazit;
       if (R == 0) schrift = clRed;
-      if (R == 7) { schrift = clNavy; hinter = farbe::kHellblau; }
-      if (R == 8) { schrift = clBlue; hinter = farbe::kHellblau; }
+      if (R == 7) {
+        schrift = clNavy;
+        hinter = farbe::kHellblau;
+      }
+      if (R == 8) {
+        schrift = clBlue;
+        hinter = farbe::kHellblau;
+      }
       if (C == 0) {
         const int zustand = static_cast<int>(frm1_pan1_Schloss->Tag);
-        if (zustand == 1 || (zustand == 2 && !EigenerText(f, frm1_img1_Schloss->Hint)))
-          hinter = farbe::kSilbergrau;
+        if (zustand == 1 || (zustand == 2 && !EigenerText(f, frm1_img1_Schloss->Hint))) hinter = farbe::kSilbergrau;
       }
     }
     if (!g->Enabled) {
@@ -171,8 +191,7 @@ void GeraeteReiter::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect&
       cv->MoveTo(x, Rect.Top);
       cv->LineTo(x, Rect.Bottom);
       if (f.oNoSelSymb && f.frm1_imgSymbole)
-        f.frm1_imgSymbole->DrawHeight(cv, Rect.Right - 19, Rect.Top + 1, z->symbol,
-                                      std::min(16, g->RowHeights[0] - 2));
+        f.frm1_imgSymbole->DrawHeight(cv, Rect.Right - 19, Rect.Top + 1, z->symbol, std::min(16, g->RowHeights[0] - 2));
     }
   });
 }
@@ -225,9 +244,10 @@ void GeraeteReiter::frm1_grdGeraetMouseDown(TObject*, TMouseButton B, TShiftStat
             if (m->OnClick) m->OnClick(m);
           }
         } else if (zeile == 19) {
-          Info("Setzen Sie ein Ausrufezeichen (!) vor den Text,\rum den Bemerkungstext rot einzufärben.\r\r"
-               "Setzen Sie ein Stern-Zeichen (*) vor den Text,\rum den Bemerkungstext grün einzufärben.\r\r"
-               "Setzen Sie ein Stern-Zeichen (#) vor den Text,\rum den Bemerkungstext gelb einzufärben.");
+          Info(
+              "Setzen Sie ein Ausrufezeichen (!) vor den Text,\rum den Bemerkungstext rot einzufärben.\r\r"
+              "Setzen Sie ein Stern-Zeichen (*) vor den Text,\rum den Bemerkungstext grün einzufärben.\r\r"
+              "Setzen Sie ein Stern-Zeichen (#) vor den Text,\rum den Bemerkungstext gelb einzufärben.");
         } else {
           // A value that is a web or mail address opens; anything else opens the field settings.
           const String wert = AnsiLowerCase(DateiPipe(1, zeile + 1, Gezeigt(f), "!!"));
@@ -235,10 +255,12 @@ void GeraeteReiter::frm1_grdGeraetMouseDown(TObject*, TMouseButton B, TShiftStat
                            wert.find(".html") != String::npos || wert.find(".php") != String::npos;
           if (web) {
             const bool schema = wert.rfind("http://", 0) == 0 || wert.rfind("https://", 0) == 0;
-            if (schema || wert.find("://") == String::npos) GetLauncher().OpenDocument(schema ? wert : "https://" + wert);
+            if (schema || wert.find("://") == String::npos)
+              GetLauncher().OpenDocument(schema ? wert : "https://" + wert);
           } else if (wert.find('@') != String::npos && wert.find('.') != String::npos) {
             const String version = DateiPipe(1, f.iVersion + 1, f.zVersionen, "!!");
-            GetLauncher().OpenDocument(maillink::Anfrage(wert, f.zProgTitel + " (" + version + ")", {}, maillink::kCRLF));
+            GetLauncher().OpenDocument(
+                maillink::Anfrage(wert, f.zProgTitel + " (" + version + ")", {}, maillink::kCRLF));
           } else {
             Klicken(&f, "frm1_MenuKonfig_Felder");
           }
@@ -246,8 +268,10 @@ void GeraeteReiter::frm1_grdGeraetMouseDown(TObject*, TMouseButton B, TShiftStat
         return;
       }
       if (zeile == 0) {
-        Info("Dieses Feld kann nicht direkt editiert werden.\r\rNutzen Sie für Funktionen wie Umbenennen usw. das Menü " +
-             f.zObjektMehrzahl + ".");
+        Info(
+            "Dieses Feld kann nicht direkt editiert werden.\r\rNutzen Sie für Funktionen wie Umbenennen usw. das "
+            "Menü " +
+            f.zObjektMehrzahl + ".");
         return;
       }
       if (zeile == 21) {
@@ -314,10 +338,11 @@ void GeraeteReiter::frm1_chkG_GeraetOptsClickCheck(TObject*) {
   } else {
     for (int i = 0; i < 5; ++i) f.*kFeldOptionen[i] = c->Checked[i + 1];
     if (c->Checked[4] && c->Checked[5]) {
-      Application->MessageBox("Die Optionen 'Automatischer Feldwechsel' und 'Autom.'\r"
-                              "Eintragen von Änderungen' können nicht beide aktiv sein.\r\r"
-                              "Die Option 'Automatischer Feldwechsel' wird daher deaktiviert.",
-                              "Information", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          "Die Optionen 'Automatischer Feldwechsel' und 'Autom.'\r"
+          "Eintragen von Änderungen' können nicht beide aktiv sein.\r\r"
+          "Die Option 'Automatischer Feldwechsel' wird daher deaktiviert.",
+          "Information", MB_OK | MB_ICONINFORMATION);
       c->Checked[4] = false;
       f.oFeldwechsel = false;
     }

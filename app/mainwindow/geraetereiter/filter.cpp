@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/foundation/pipe.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
+#include "app/mainwindow/geraetereiter/filterbegriffe.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
-#include "app/mainwindow/geraetereiter/filterbegriffe.h"
 #include "app/objects/typfarben.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -32,10 +32,10 @@ namespace {
 
 constexpr int kFilterHistorie = 25;
 
-bool TForm1::*const kFilterOptionen[] = {&TForm1::oFilterAuftraege, &TForm1::oFilterBemerkung,
-                                         &TForm1::oFilterHistorie,  &TForm1::oFilterZubehoer,
+bool TForm1::*const kFilterOptionen[] = {&TForm1::oFilterAuftraege,  &TForm1::oFilterBemerkung,
+                                         &TForm1::oFilterHistorie,   &TForm1::oFilterZubehoer,
                                          &TForm1::oFilterZustaendig, &TForm1::oFilterGrossKlein};
-bool TForm1::*const kSuchOptionen[] = {&TForm1::oSuchGrossKlein, &TForm1::oZelleFarbe, &TForm1::oSAug,
+bool TForm1::*const kSuchOptionen[] = {&TForm1::oSuchGrossKlein, &TForm1::oZelleFarbe,  &TForm1::oSAug,
                                        &TForm1::oSofortInfo,     &TForm1::oFeldAuftrag, &TForm1::oFeldBemerk,
                                        &TForm1::oFeldHisto,      &TForm1::oFeldZubeh,   &TForm1::oFeldZustae};
 
@@ -297,7 +297,9 @@ void GeraeteReiter::frm1_cb1_FilterTypDrawItem(TWinControl* Control, int Index, 
   });
 }
 
-void GeraeteReiter::frm1_chk1_OptFilterClickCheck(TObject*) { Optionsliste(frm1_chk1_OptFilter, Self(), kFilterOptionen, 6); }
+void GeraeteReiter::frm1_chk1_OptFilterClickCheck(TObject*) {
+  Optionsliste(frm1_chk1_OptFilter, Self(), kFilterOptionen, 6);
+}
 
 void GeraeteReiter::frm1_chk1_SucheOptsClickCheck(TObject*) {
   const bool laden = frm1_chk1_SucheOpts->Tag == 99;

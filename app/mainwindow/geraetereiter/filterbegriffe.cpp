@@ -94,8 +94,10 @@ Begriffe Zerlegen(const String& text, bool grossKlein) {
       if (p == 1) {
         neu = {teil.size() > 5 ? teil.substr(5) : String(), 0};
       } else {
-        if (teil.compare(p, 2, "=>") == 0) p += 2;
-        else if (p < teil.size() && teil[p] == '=') p += 1;
+        if (teil.compare(p, 2, "=>") == 0)
+          p += 2;
+        else if (p < teil.size() && teil[p] == '=')
+          p += 1;
         neu = {teil.substr(std::min(p, teil.size())), feld};
       }
     }
@@ -163,7 +165,7 @@ size_t KopierenBisStrich(std::string_view s, size_t p, int n, char*& o, bool gro
     uint64_t w = Wort(s.data() + p);
     const uint64_t striche = Gleich(w, '|');
     const int k = static_cast<int>(((striche >> 7) * kEinsen) >> 56);  // the marked bytes, summed in the top byte
-    if (k >= n) break;  // the n-th "|" is in this word
+    if (k >= n) break;                                                 // the n-th "|" is in this word
     n -= k;
     if (!gross) w = KleinWort(w);
     std::memcpy(o, &w, 8);

@@ -11,8 +11,8 @@
 namespace geraetefilter {
 
 struct Begriff {
-  String text;      // compared as a substring (already lower-cased unless case matters)
-  int feld = -1;    // -1: the whole record; else the record field (0 for a field term without a number)
+  String text;    // compared as a substring (already lower-cased unless case matters)
+  int feld = -1;  // -1: the whole record; else the record field (0 for a field term without a number)
 };
 
 struct Begriffe {
@@ -49,8 +49,8 @@ class Pruefer {
   Optionen o_;
   String typ_;  // "|" + type + "|", empty without a type
   bool feldBegriffe_ = false;
-  std::string text_;                  // the record, long fields emptied, lower-cased when asked
-  std::vector<size_t> feldAnfang_;    // start of each field in text_ (field n begins after n "|")
+  std::string text_;                // the record, long fields emptied, lower-cased when asked
+  std::vector<size_t> feldAnfang_;  // start of each field in text_ (field n begins after n "|")
 };
 
 }  // namespace geraetefilter

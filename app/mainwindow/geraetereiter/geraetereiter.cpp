@@ -5,12 +5,12 @@
 #include <type_traits>
 
 #include "app/foundation/farben.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/kit/kit.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
 #include "app/mainwindow/geraetereiter/schrankseite.h"
-#include "app/objects/datensatzdialog.h"
 #include "app/objects/datensaetze.h"
+#include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -55,8 +55,9 @@ bool EigenerText(TForm1& f, const String& text) { return objekte::EigeneSperre(t
 bool Beobachter(TForm1& f) { return f.frm1_symBeobachter->Tag == 0; }
 
 void GesperrtMelden(TForm1& f, const String& name) {
-  Application->MessageBox("Das aktuelle " + f.zObjektEinzahl + " >" + name + "< ist zur Zeit gesperrt.\r\r"
-                          "Eine Bearbeitung ist daher im Moment nicht möglich.",
+  Application->MessageBox("Das aktuelle " + f.zObjektEinzahl + " >" + name +
+                              "< ist zur Zeit gesperrt.\r\r"
+                              "Eine Bearbeitung ist daher im Moment nicht möglich.",
                           "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
 }
 
@@ -172,23 +173,24 @@ void GeraeteReiter::GeraeteTabErzeugen() {
   frm1_lbl1_GridC = Neu<TLabel>(f, liste, "frm1_lbl1_GridC", 730, 20, 20, 10);
   frm1_lbl1_GridR = Neu<TLabel>(f, liste, "frm1_lbl1_GridR", 752, 20, 20, 10);
   frm1_lbl1_GridC->Visible = frm1_lbl1_GridR->Visible = false;
-  frm1_chk1_ListeOpts = Optionen(f, liste, "frm1_chk1_ListeOpts", 500, 32, 300,
-                                 {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
-                                  "Aus Liste nur mit Abfrage entfernen", "Datentypen einfärben",
-                                  "Datenstatus einfärben", "Zeilen unterschiedlich einfärben",
-                                  "Nach Sortierung wieder Filter setzen",
-                                  "Bei markieren Eintrag aus DB aktualisieren", "Letzten Datensatz immer merken"});
-  frm1_chk1_OptFilter = Optionen(f, liste, "frm1_chk1_OptFilter", 4, 32, 280,
-                                 {"Filter auch auf Feld 'Aufträge' anwenden", "Filter auch auf Feld 'Bemerkung' anwenden",
-                                  "Filter auch auf Feld 'Historie' anwenden", "Filter auch auf Feld 'Zubehör' anwenden",
-                                  "Filter auch auf Feld 'Zuständig' anwenden", "Groß-/Kleinschreibung beachten"});
-  frm1_chk1_SucheOpts = Optionen(f, f.frm1_panG_Right, "frm1_chk1_SucheOpts", 160, 28, 255,
-                                 {"Groß-/KLeinschreibung berücksichtigen", "Felder mit enthaltenem Suchbegriff einfärben",
-                                  "Auch in ausgeblendeten Geräten/Artikeln suchen",
-                                  "Info zu markierten Geräten/Artikeln sofort anzeigen",
-                                  "Suche auch im Feld 'Aufträge' ausführen", "Suche auch im Feld 'Bemerkung' ausführen",
-                                  "Suche auch im Feld 'Historie' ausführen", "Suche auch im Feld 'Zubehör' ausführen",
-                                  "Suche auch im Feld 'Zuständig' ausführen"});
+  frm1_chk1_ListeOpts =
+      Optionen(f, liste, "frm1_chk1_ListeOpts", 500, 32, 300,
+               {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
+                "Aus Liste nur mit Abfrage entfernen", "Datentypen einfärben", "Datenstatus einfärben",
+                "Zeilen unterschiedlich einfärben", "Nach Sortierung wieder Filter setzen",
+                "Bei markieren Eintrag aus DB aktualisieren", "Letzten Datensatz immer merken"});
+  frm1_chk1_OptFilter =
+      Optionen(f, liste, "frm1_chk1_OptFilter", 4, 32, 280,
+               {"Filter auch auf Feld 'Aufträge' anwenden", "Filter auch auf Feld 'Bemerkung' anwenden",
+                "Filter auch auf Feld 'Historie' anwenden", "Filter auch auf Feld 'Zubehör' anwenden",
+                "Filter auch auf Feld 'Zuständig' anwenden", "Groß-/Kleinschreibung beachten"});
+  frm1_chk1_SucheOpts =
+      Optionen(f, f.frm1_panG_Right, "frm1_chk1_SucheOpts", 160, 28, 255,
+               {"Groß-/KLeinschreibung berücksichtigen", "Felder mit enthaltenem Suchbegriff einfärben",
+                "Auch in ausgeblendeten Geräten/Artikeln suchen", "Info zu markierten Geräten/Artikeln sofort anzeigen",
+                "Suche auch im Feld 'Aufträge' ausführen", "Suche auch im Feld 'Bemerkung' ausführen",
+                "Suche auch im Feld 'Historie' ausführen", "Suche auch im Feld 'Zubehör' ausführen",
+                "Suche auch im Feld 'Zuständig' ausführen"});
   f.frm1_edSuche->MaxLength = 50;
   f.frm1_edSuche->Text = "<Ihre Angabe>";
   frm1_imgSucheErw =
@@ -205,8 +207,12 @@ void GeraeteReiter::GeraeteTabErzeugen() {
   g->DefaultDrawing = false;
   g->FixedColor = farbe::kBlassgruen;
   g->Options << goColSizing;
-  g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { frm1_grd1_GListeDrawCell(s, c, r, rc, st); };
-  g->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { frm1_grd1_GListeMouseUp(s, b, sh, x, y); };
+  g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm1_grd1_GListeDrawCell(s, c, r, rc, st);
+  };
+  g->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    frm1_grd1_GListeMouseUp(s, b, sh, x, y);
+  };
   g->OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { frm1_grd1_GListeKeyDown(s, k, sh); };
   // The wheel moves the selection as the keys Down and Up do.
   auto rad = [this](WORD taste) {
@@ -233,8 +239,12 @@ void GeraeteReiter::GeraeteTabErzeugen() {
   fg->Enabled = false;
   fg->ColWidths[0] = 200;
   fg->ColWidths[1] = 600;
-  fg->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { frm1_grdGeraetDrawCell(s, c, r, rc, st); };
-  fg->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { frm1_grdGeraetMouseDown(s, b, sh, x, y); };
+  fg->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm1_grdGeraetDrawCell(s, c, r, rc, st);
+  };
+  fg->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    frm1_grdGeraetMouseDown(s, b, sh, x, y);
+  };
   fg->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { frm1_grdGeraetMouseMove(s, sh, x, y); };
   fg->ShowHint = true;
   // The value column is wider than the grid, so a click on a value would scroll the title column
@@ -249,9 +259,10 @@ void GeraeteReiter::GeraeteTabErzeugen() {
   frm1_lblGeraet->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_lblGeraetMouseDown(s, b, sh, x, y);
   };
-  frm1_chkG_GeraetOpts = Optionen(f, links, "frm1_chkG_GeraetOpts", 100, 96, 205,
-                                  {"Datentyp nur als Auswahltext", "Status nur als Auswahltext", "Funktionssymbole einblenden",
-                                   "Automatischer Feldwechsel", "Autom. Eintragen von Änderungen"});
+  frm1_chkG_GeraetOpts =
+      Optionen(f, links, "frm1_chkG_GeraetOpts", 100, 96, 205,
+               {"Datentyp nur als Auswahltext", "Status nur als Auswahltext", "Funktionssymbole einblenden",
+                "Automatischer Feldwechsel", "Autom. Eintragen von Änderungen"});
   frm1_imgG_GeraetOpts = kit::NeuesSymbol(&f, links, "frm1_imgG_GeraetOpts", 290, 76, 25, "Optionen", {}, kTabbild);
   // The structure overview above the options, right of the edit panel; it keeps its place at the
   // pane's right edge when the splitter moves. Its click is the help menu's command.
@@ -455,10 +466,12 @@ void GeraeteReiter::MenuesErzeugen() {
   G("frm1_MenuGeraet_Umbenennen", "Gerät &umbenennen", neuMit(1))->ShortCut = ShortCut('U', TShiftState{ssCtrl, ssAlt});
   G("frm1_MenuGeraet_Loeschen", "Gerät &löschen", neuMit(5))->ShortCut = ShortCut('L', TShiftState{ssCtrl, ssAlt});
   // clang-format on
-  frm1_MenuGeraet_Eintragen = G("frm1_MenuGeraet_Eintragen", "Gerät &eintragen", [this](TObject* s) { frm1_MenuGeraet_EintragenClick(s); });
+  frm1_MenuGeraet_Eintragen =
+      G("frm1_MenuGeraet_Eintragen", "Gerät &eintragen", [this](TObject* s) { frm1_MenuGeraet_EintragenClick(s); });
   frm1_MenuGeraet_Eintragen->Visible = false;
-  G("frm1_MenuGeraet_Historie", "Geräte&historie...", [this](TObject* s) { frm1_MenuGeraet_HistorieClick(s); })->ShortCut =
-      ShortCut('H', TShiftState{ssCtrl, ssAlt});
+  G("frm1_MenuGeraet_Historie", "Geräte&historie...", [this](TObject* s) {
+    frm1_MenuGeraet_HistorieClick(s);
+  })->ShortCut = ShortCut('H', TShiftState{ssCtrl, ssAlt});
   G("frm1_MenuGeraet_Patches", "Geräte&patches...", [this](TObject* s) { frm1_MenuGeraet_PatchesClick(s); })->ShortCut =
       ShortCut('P', TShiftState{ssCtrl, ssAlt});
   G("frm1_MenuGeraet_Office", "&Officeplan anzeigen", [this, &f](TObject*) { ReiterZeigen(f, 2); });
@@ -509,7 +522,8 @@ void GeraeteReiter::MenuesErzeugen() {
     });
     if (tag == 0) frm1_MenuGeraet_SchutzReiterG = m;
   }
-  bind(Menue(f, "frm1_MenuGeraet_Schutz", "Geräteschutz", "frm1_MenuGeraet_SchutzListe", "&Liste aller Schutzustände..."),
+  bind(Menue(f, "frm1_MenuGeraet_Schutz", "Geräteschutz", "frm1_MenuGeraet_SchutzListe",
+             "&Liste aller Schutzustände..."),
        [this](TObject* s) { frm1_MenuGeraet_SchutzListeClick(s); });
   auto* liste = new TMenuItem(&f);
   liste->Caption = "&Liste aller Schutzzustände";
@@ -528,18 +542,20 @@ void GeraeteReiter::MenuesErzeugen() {
   auto D = [&](const char* name, const String& caption, std::function<void(TObject*)> h) {
     return bind(Menue(f, "frm1_MenuDatei", "&Datei", name, caption), std::move(h));
   };
-  frm1_MenuDatei_GeraetUndo = D("frm1_MenuDatei_GeraetUndo", "Eingabe &rückgängig", [this](TObject* s) { frm1_MenuDatei_GeraetUndoClick(s); });
+  frm1_MenuDatei_GeraetUndo =
+      D("frm1_MenuDatei_GeraetUndo", "Eingabe &rückgängig", [this](TObject* s) { frm1_MenuDatei_GeraetUndoClick(s); });
   frm1_MenuDatei_GeraetUndo->ShortCut = ShortCut('R', TShiftState{ssCtrl});
   frm1_MenuDatei_GeraetUndo->Enabled = false;
   frm1_MenuDatei_GeraetMake = D("frm1_MenuDatei_GeraetMake", "Eingabe &wiederholen", [](TObject*) {});
   frm1_MenuDatei_GeraetMake->ShortCut = ShortCut('W', TShiftState{ssCtrl});
   frm1_MenuDatei_GeraetMake->Enabled = false;
   frm1_MenuDatei_GeraetMake->Visible = false;
-  D("frm1_MenuDatei_GeraetSichern", "Akt. Gerät &sichern", [this](TObject* s) { frm1_MenuDatei_GeraetSichernClick(s); });
+  D("frm1_MenuDatei_GeraetSichern", "Akt. Gerät &sichern",
+    [this](TObject* s) { frm1_MenuDatei_GeraetSichernClick(s); });
 
   // The input menu, visible in the edit mode.
-  frm1_MenuGeraet_Eingabe = Menue(f, "frm1_MenuGeraet_Eingabe", "&Eingabe", "frm1_MenuDatei_GeraetEintragen",
-                                  "Aktuelle Eingabe eintragen");
+  frm1_MenuGeraet_Eingabe =
+      Menue(f, "frm1_MenuGeraet_Eingabe", "&Eingabe", "frm1_MenuDatei_GeraetEintragen", "Aktuelle Eingabe eintragen");
   frm1_MenuDatei_GeraetEintragen = frm1_MenuGeraet_Eingabe;
   frm1_MenuDatei_GeraetEintragen->OnClick = [this](TObject* s) { frm1_MenuDatei_GeraetEintragenClick(s); };
   frm1_MenuGeraet_Eingabe = Element<TMenuItem>(&f, "frm1_MenuGeraet_Eingabe");

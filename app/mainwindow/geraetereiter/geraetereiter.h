@@ -25,7 +25,9 @@ class TCheckBox;
 class TCheckListBox;
 class TComboBox;
 class TEdit;
-namespace velorin6 { class TForm1; }
+namespace velorin6 {
+class TForm1;
+}
 class TImage;
 class TLabel;
 class TMenuItem;
@@ -58,23 +60,23 @@ class GeraeteReiter : public GeraeteAnzeige {
   TImage* frm1_img1_AusListe = nullptr;
   TButton* frm1_btn1_Aktuell = nullptr;
   TMenuItem* frm1_MenuBearbeitenG_Aktualisieren = nullptr;
-  TTimer* frm1_tmr1_GeraWechsel = nullptr;  // shows the device picked in the list
-  int iGListeZeile = -1;                    // row last picked in the device list, -1 for none
-  TCheckListBox* frm1_chk1_ListeOpts = nullptr;   // the nine list options
-  TCheckListBox* frm1_chk1_OptFilter = nullptr;   // the six filter options
-  TCheckListBox* frm1_chk1_SucheOpts = nullptr;   // the nine search options
-  TComboBox* frm1_cb1_FilterTyp = nullptr;        // type choice, item 0 "[Alle Gerätetypen]"
-  TButton* frm1_btn1_FilterGo = nullptr;          // "Filtern"
-  TButton* frm1_btn1_Popup = nullptr;             // hidden: field menu of the filter field
-  TImage* frm1_img1_FilterK = nullptr;            // clear the filter
-  TImage* frm1_img1_Filter = nullptr;             // filter help
-  TImage* frm1_img1_GeraAkt = nullptr;            // recent devices
-  TImage* frm1_img1_GeraetInfo = nullptr;         // record dialog
-  TImage* frm1_img1_GeraetPatch = nullptr;        // patch dialog
-  TImage* frm1_img1_QH = nullptr;                 // help-desk order list (frm1_MenuZusatz_QHGezielt)
-  TImage* frm1_imgSucheErw = nullptr;             // extended search
-  TImage* frm1_imgGeraLinks = nullptr;            // the device links to other devices
-  TLabel* frm1_lbl1_GridC = nullptr;              // debug: column and row under the mouse
+  TTimer* frm1_tmr1_GeraWechsel = nullptr;       // shows the device picked in the list
+  int iGListeZeile = -1;                         // row last picked in the device list, -1 for none
+  TCheckListBox* frm1_chk1_ListeOpts = nullptr;  // the nine list options
+  TCheckListBox* frm1_chk1_OptFilter = nullptr;  // the six filter options
+  TCheckListBox* frm1_chk1_SucheOpts = nullptr;  // the nine search options
+  TComboBox* frm1_cb1_FilterTyp = nullptr;       // type choice, item 0 "[Alle Gerätetypen]"
+  TButton* frm1_btn1_FilterGo = nullptr;         // "Filtern"
+  TButton* frm1_btn1_Popup = nullptr;            // hidden: field menu of the filter field
+  TImage* frm1_img1_FilterK = nullptr;           // clear the filter
+  TImage* frm1_img1_Filter = nullptr;            // filter help
+  TImage* frm1_img1_GeraAkt = nullptr;           // recent devices
+  TImage* frm1_img1_GeraetInfo = nullptr;        // record dialog
+  TImage* frm1_img1_GeraetPatch = nullptr;       // patch dialog
+  TImage* frm1_img1_QH = nullptr;                // help-desk order list (frm1_MenuZusatz_QHGezielt)
+  TImage* frm1_imgSucheErw = nullptr;            // extended search
+  TImage* frm1_imgGeraLinks = nullptr;           // the device links to other devices
+  TLabel* frm1_lbl1_GridC = nullptr;             // debug: column and row under the mouse
   TLabel* frm1_lbl1_GridR = nullptr;
 
   // --- Field grid, input panel and edit mode -----------------------------------------------------
@@ -93,14 +95,14 @@ class GeraeteReiter : public GeraeteAnzeige {
   TImage* frm1_imgCBKreuz = nullptr;
   TButton* frm1_btnCBKreuz = nullptr;
   TImage* frm1_imgCBEdit = nullptr;
-  TTimer* frm1_tmrGeraet = nullptr;               // opens the panel 250 ms after the click
-  TButton* frm1_btnMarkieren = nullptr;           // hidden: Tag 1 starts, 0 ends the edit mode
-  TButton* frm1_btnEintragen = nullptr;           // on the edit panel: save
-  TButton* frm1_btnLoeschen = nullptr;            // on the edit panel: delete
-  TImage* frm1_imgEingabeNo = nullptr;            // on the edit panel: abandon
+  TTimer* frm1_tmrGeraet = nullptr;      // opens the panel 250 ms after the click
+  TButton* frm1_btnMarkieren = nullptr;  // hidden: Tag 1 starts, 0 ends the edit mode
+  TButton* frm1_btnEintragen = nullptr;  // on the edit panel: save
+  TButton* frm1_btnLoeschen = nullptr;   // on the edit panel: delete
+  TImage* frm1_imgEingabeNo = nullptr;   // on the edit panel: abandon
   TImage* frm1_img1_Undo = nullptr;
   TPanel* frm1_pan1_Undo = nullptr;
-  TLabel* frm1_lblGeraetVorlage = nullptr;        // hidden: the template record of a new device
+  TLabel* frm1_lblGeraetVorlage = nullptr;  // hidden: the template record of a new device
 
   // --- History page --------------------------------------------------------------------------
   TLabel* frm1_lbl8_HistoMax = nullptr;

@@ -60,7 +60,9 @@ String MaskenName(int maske) { return maske >= 0 && maske <= 10 ? kMasken[maske]
 char MaskeTaste(int maske, char taste) {
   const unsigned char c = static_cast<unsigned char>(taste);
   if (c < 20 || c == ' ') return taste;
-  auto umlaut = [](unsigned char x) { return x == 196 || x == 214 || x == 220 || x == 223 || x == 228 || x == 246 || x == 252; };
+  auto umlaut = [](unsigned char x) {
+    return x == 196 || x == 214 || x == 220 || x == 223 || x == 228 || x == 246 || x == 252;
+  };
   auto buchstaben = [](unsigned char x) { return !(x <= 64 || x > 122); };
   auto zahlenBuchstaben = [](unsigned char x) { return !(x < 48 || x > 122); };
   switch (maske) {
@@ -146,9 +148,10 @@ int Feldanzahl(const String& satz) {
 }
 
 String Systemeintrag(const String& zeit1) {
-  String rec = "|__Systemeintrag__|Unbekannt (?\?)||||||||||||Sonstiges (SON)||||||! Nicht löschen - Grundeintrag|"
-               "Automatisch|" +
-               Trim(zeit1) + " > Automatisch||||||||||||||||||||||||||||||||||";
+  String rec =
+      "|__Systemeintrag__|Unbekannt (?\?)||||||||||||Sonstiges (SON)||||||! Nicht löschen - Grundeintrag|"
+      "Automatisch|" +
+      Trim(zeit1) + " > Automatisch||||||||||||||||||||||||||||||||||";
   return DateiPipe(2, 61, rec, "Systemschutz");
 }
 

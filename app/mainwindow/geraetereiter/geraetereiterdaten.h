@@ -52,7 +52,6 @@ String Unterliste(TStringGrid* grid);
 // The number of fields of a pipe record (the "|" after field 0 not counted).
 int Feldanzahl(const String& satz);
 
-
 // The device record of the system entry built with the time stamp of format 1.
 String Systemeintrag(const String& zeit1);
 

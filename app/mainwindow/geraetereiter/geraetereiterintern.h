@@ -42,7 +42,8 @@ void Datensatzdialog(velorin6::TForm1& f, int typ, int zeile, std::initializer_l
 // at once, the hand cursor and its command.
 inline const kit::Symbolart kKnopfbild{.Deckend = true};
 // A page's hidden option list: a header item "     Optionen:" and the given items.
-TCheckListBox* Optionsliste(velorin6::TForm1& f, TWinControl* parent, const char* name, std::initializer_list<const char*> texte);
+TCheckListBox* Optionsliste(velorin6::TForm1& f, TWinControl* parent, const char* name,
+                            std::initializer_list<const char*> texte);
 // A list cell's text in Arial 8, one line, vertically centred in the cell shrunk by the house rule
 // (top one pixel up, left one in, right two in) with one blank in front.
 void ZellenText(TCanvas* cv, const TRect& R, const String& text, TColor schrift, TFontStyles stil = TFontStyles());

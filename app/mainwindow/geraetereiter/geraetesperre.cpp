@@ -60,8 +60,8 @@ String Lesen(TForm1& f, const String& name) {
   // Without a connection the name cannot be quoted for the statement: the read fails as a failed
   // statement does (the connect check before it has told the user).
   if (!f.frm1_sqlConnect1 || !f.frm1_sqlConnect1->Connected()) return "sql_error";
-  const String sql = "SELECT * FROM " + Tabelle(f) + " WHERE `01_Name` = " + EscapeLiteral(f.frm1_sqlConnect1, name) +
-                     " LIMIT 1";
+  const String sql =
+      "SELECT * FROM " + Tabelle(f) + " WHERE `01_Name` = " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
   return DB_TabelleLesen(55, 0, sql, "|", f.frm1_rtf1_Status);
 }
 

@@ -3,7 +3,9 @@
 // column taken and released with a test of what it holds, and the protection written.
 #include "platform/vcl/core/types.h"
 
-namespace velorin6 { class TForm1; }
+namespace velorin6 {
+class TForm1;
+}
 
 namespace geraetesperre {
 

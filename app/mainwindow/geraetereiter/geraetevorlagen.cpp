@@ -1,15 +1,15 @@
 // Device templates (a device record saved into a text file of the templates folder and used for a
 // new device or a copy) and the document templates of the current device: data sheet, overview,
 // e-mail with the filled document attached, and the device a rack position holds.
-#include "app/foundation/pipe.h"
 #include "app/foundation/kit/kit.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/geraetereiter/detailsdaten.h"
 #include "app/mainwindow/geraetereiter/detailsintern.h"
 #include "app/objects/datensaetze.h"
-#include "app/reports/programmzugriff.h"
 #include "app/reports/dokumentvorlagen.h"
+#include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -96,7 +96,8 @@ void GeraeteDetails::GeraeteVorlagenMenues() {
   binden("frm1_MenuGeraet_SubWahlKopieren", ShortCut(VK_F7, cs), wahl(1));
   frm1_MenuGeraet_SubLastN = binden("frm1_MenuGeraet_SubLastN", ShortCut(VK_F6, cs), wahl(10));
   frm1_MenuGeraet_SubLastK = binden("frm1_MenuGeraet_SubLastK", ShortCut(VK_F8, cs), wahl(11));
-  binden("frm1_MenuGeraet_SubWahlSichern", ShortCut(VK_F9, cs), [this](TObject* s) { frm1_MenuGeraet_SubWahlSichernClick(s); });
+  binden("frm1_MenuGeraet_SubWahlSichern", ShortCut(VK_F9, cs),
+         [this](TObject* s) { frm1_MenuGeraet_SubWahlSichernClick(s); });
   binden("frm1_MenuGeraet_SubWahlOrdner", 0, [this](TObject* s) { frm1_MenuGeraet_SubWahlOrdnerClick(s); });
   binden("frm1_MenuVorlagen_AktGeraet", ShortCut('V', ca), [this](TObject* s) { frm1_MenuVorlagen_AktGeraetClick(s); });
   binden("frm1_MenuVorlagen_AktGEmail", ShortCut('E', ca), [this](TObject* s) { frm1_MenuVorlagen_AktGEmailClick(s); });
@@ -130,8 +131,9 @@ void GeraeteDetails::frm1_MenuGeraet_SubWahlSichernClick(TObject*) {
       if (!d->Execute()) return;
       pfad = d->FileName;
       if (pfad.find(Kennung(f)) != String::npos) break;
-      Application->MessageBox("Der Dateiname muss mit " + f.zObjektMehrzahl + "'vorlage_Neu_' beginnen.\r\rIhre Angabe:\r=> " + pfad,
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      Application->MessageBox(
+          "Der Dateiname muss mit " + f.zObjektMehrzahl + "'vorlage_Neu_' beginnen.\r\rIhre Angabe:\r=> " + pfad,
+          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
     }
     ReplaceFileData(pfad, details::Vorlagensatz(satz) + "\r\n");
     Application->MessageBox(f.zObjektMehrzahl + "vorlage gesichert.\r\r=> " + pfad, "Information",
@@ -192,8 +194,10 @@ void GeraeteDetails::frm1_MenuGeraet_SubWahlOrdnerClick(TObject*) {
 
 void GeraeteDetails::frm1_MenuVorlagen_AktGeraetClick(TObject*) {
   TForm1& f = Ich();
-  Vorlagen(3, 0, ErsteVorhandene(f.zVorlagenPfad + "Vorlage_Gerätedaten_Lang.rtf", f.zVorlagenPfad + "Vorlage_Gerätedaten.rtf"),
-           "", nullptr);
+  Vorlagen(
+      3, 0,
+      ErsteVorhandene(f.zVorlagenPfad + "Vorlage_Gerätedaten_Lang.rtf", f.zVorlagenPfad + "Vorlage_Gerätedaten.rtf"),
+      "", nullptr);
 }
 
 void GeraeteDetails::frm1_MenuVorlagen_UebersichtClick(TObject*) { Vorlagen(2, 0, "", "", nullptr); }
@@ -224,13 +228,12 @@ void GeraeteDetails::frm1_MenuVorlagen_AktGEmailClick(TObject*) {
     if (!bereit) return;
     const String ordner = f.zKundePfad + "Dokumente/";
     if (!DirectoryExists(ordner)) ForceDirectories(ordner);
-    const String anhang =
-        SafeFileNameInFolder(ordner, ZeitStempel(9, "") + " " + name + " Emailattachement_KX6.rtf");
+    const String anhang = SafeFileNameInFolder(ordner, ZeitStempel(9, "") + " " + name + " Emailattachement_KX6.rtf");
     ArbeitsRichEdit("frm1_rtf3_Anzeige")->Lines->SaveToFile(anhang);
     SpawnRequest r;
-    r.Argv = details::MailArgumente(f.zObjektMehrzahl + "name >" + name + "<",
-                                    details::MailText(f.zObjektMehrzahl, f.zProgTitel, satz, signatur, f.oSignatur, f.oReturnLF),
-                                    anhang);
+    r.Argv = details::MailArgumente(
+        f.zObjektMehrzahl + "name >" + name + "<",
+        details::MailText(f.zObjektMehrzahl, f.zProgTitel, satz, signatur, f.oSignatur, f.oReturnLF), anhang);
     if (!GetLauncher().Spawn(r).Started) StatusFehler("Mailprogramm kann nicht gestartet werden => " + r.Argv[0]);
   });
 }
@@ -246,8 +249,8 @@ void GeraeteDetails::frm1_btn3_GeraZuordClick(TObject* Sender) {
       return;
     }
     if (f.oDebug)
-      ShowMessage("Tag: " + IntToStr(static_cast<int>(b->Tag)) + "\rMenü-ID: " + IntToStr(item ? static_cast<int>(item->Tag) : 0) +
-                  "\rName: " + name);
+      ShowMessage("Tag: " + IntToStr(static_cast<int>(b->Tag)) +
+                  "\rMenü-ID: " + IntToStr(item ? static_cast<int>(item->Tag) : 0) + "\rName: " + name);
     if (b->Tag == 0) {
       TPopupMenu* p = frm1_popGeraZuord;
       p->Items->Items[0]->Caption = f.zObjektEinzahl + "& anzeigen...";

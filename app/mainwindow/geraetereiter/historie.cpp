@@ -1,13 +1,13 @@
 // The history page: the history dialog, a history line put back into the field grid, copying the
 // lines and deleting the history down to the newest line.
 #include "app/foundation/byname.h"
-#include "app/foundation/pipe.h"
-#include "app/foundation/oeffner.h"
 #include "app/foundation/kit/kit.h"
+#include "app/foundation/oeffner.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/befehle.h"
+#include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
@@ -61,8 +61,9 @@ void GeraeteReiter::frm1_img8_EditClick(TObject*) {
       Info("Daten können nicht verwendet werden!\r\rText:\r" + zeile);
       return;
     }
-    if (f.oDebug) Info("Zeile zTxt: " + zeile + "\rTrenner => : " + IntToStr(static_cast<int>(zeile.find(" => "))) +
-                       "\r\rzData:\r" + rec);
+    if (f.oDebug)
+      Info("Zeile zTxt: " + zeile + "\rTrenner => : " + IntToStr(static_cast<int>(zeile.find(" => "))) +
+           "\r\rzData:\r" + rec);
     // Only a record of the device's fields: 55 (cut before the orders) or the whole 61. Characters
     // 143 and 144 are line breaks again, and the device keeps its current name.
     const int felder = geraete::Feldanzahl(rec);
@@ -86,11 +87,13 @@ void GeraeteReiter::frm1_img8_EditClick(TObject*) {
       frm1_MenuGeraet_EintragenClick(nullptr);
       return;
     }
-    Application->MessageBox("Mit dem grünen Button 'Eintragen' können Sie die Historiedaten\r"
-                            "für das Gerät übernehmen.\r\r"
-                            "Beachten Sie bitte, daß Sie aktuellere Daten damit überschreiben!\r\r"
-                            "Zeit und Benutzerinfo:  " + stempel,
-                            "Information", MB_OK | MB_ICONWARNING);
+    Application->MessageBox(
+        "Mit dem grünen Button 'Eintragen' können Sie die Historiedaten\r"
+        "für das Gerät übernehmen.\r\r"
+        "Beachten Sie bitte, daß Sie aktuellere Daten damit überschreiben!\r\r"
+        "Zeit und Benutzerinfo:  " +
+            stempel,
+        "Information", MB_OK | MB_ICONWARNING);
   });
 }
 

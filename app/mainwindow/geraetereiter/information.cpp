@@ -1,13 +1,13 @@
 // The complete information of the current device as a document, the print hint, the exports of the
 // device list and of the current device, and the range-function commands that open their dialog.
-#include "app/foundation/rechte.h"
 #include "app/foundation/oeffner.h"
+#include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/geraetereiter/detailsdaten.h"
 #include "app/mainwindow/geraetereiter/detailsintern.h"
-#include "app/reports/exporttext.h"
 #include "app/reports/exportformate.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/programmzugriff.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -23,12 +23,11 @@ using namespace geraetetab;
 namespace {
 
 // The range-function commands in the order of the dialog's functions 0 to 8.
-constexpr const char* kBereiche[] = {
-    "frm1_MenuBearbeitenG_BerAnhaengen1", "frm1_MenuBearbeitenG_BerKomplErsetzen1",
-    "frm1_MenuBearbeitenG_BerTeilwEsetzen1", "frm1_MenuBearbeitenG_BerGross1",
-    "frm1_MenuBearbeitenG_BerKlein1", "frm1_MenuBearbeitenG_BerKon1",
-    "frm1_MenuBearbeitenG_BerKonvOe1", "frm1_MenuBearbeitenG_BerLoeschen1",
-    "frm1_MenuBearbeitenG_BerVorsetzen1"};
+constexpr const char* kBereiche[] = {"frm1_MenuBearbeitenG_BerAnhaengen1",    "frm1_MenuBearbeitenG_BerKomplErsetzen1",
+                                     "frm1_MenuBearbeitenG_BerTeilwEsetzen1", "frm1_MenuBearbeitenG_BerGross1",
+                                     "frm1_MenuBearbeitenG_BerKlein1",        "frm1_MenuBearbeitenG_BerKon1",
+                                     "frm1_MenuBearbeitenG_BerKonvOe1",       "frm1_MenuBearbeitenG_BerLoeschen1",
+                                     "frm1_MenuBearbeitenG_BerVorsetzen1"};
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("geraetereiter/information.cpp",
@@ -60,12 +59,13 @@ void GeraeteDetails::frm1_MenuGeraet_InfoKClick(TObject*) {
     TRichEdit* doc = ArbeitsRichEdit("frm1_rtfPseudo");
     doc->Clear();
     std::vector<String> historie;
-    for (int i = 0; i < f.Geraete->frm1_mem8_Historie->Lines->Count; ++i) historie.push_back(f.Geraete->frm1_mem8_Historie->Lines->Strings[i]);
+    for (int i = 0; i < f.Geraete->frm1_mem8_Historie->Lines->Count; ++i)
+      historie.push_back(f.Geraete->frm1_mem8_Historie->Lines->Strings[i]);
     const String name = f.Geraete->frm1_lblGeraet->Caption;
     for (const details::InfoZeile& z :
          details::Geraeteinfo(f.zObjektMehrzahl, name, ZeitStempel(12, ""), Gezeigt(f), f.Geraete->frm1_grd4_Auftrag,
-                              f.Geraete->frm1_mem5_Bemerkung->Text, f.Geraete->frm1_grd7_Zubehoer, f.Geraete->frm1_rtf6_Zustaendig->Text,
-                              historie))
+                              f.Geraete->frm1_mem5_Bemerkung->Text, f.Geraete->frm1_grd7_Zubehoer,
+                              f.Geraete->frm1_rtf6_Zustaendig->Text, historie))
       TextRTF(z.Leer, static_cast<TColor>(z.Farbe), z.Groesse, "Arial", z.Stil, doc, z.Text);
     const String datei = f.zTempPfad + f.zObjektMehrzahl + "datenKomplett.rtf";
     doc->Lines->SaveToFile(datei);
@@ -74,11 +74,12 @@ void GeraeteDetails::frm1_MenuGeraet_InfoKClick(TObject*) {
 }
 
 void GeraeteDetails::frm1_MenuDatei_DruckenClick(TObject*) {
-  Application->MessageBox("Benutzen Sie die Funktion Exportieren und drucken Sie im jeweiligen\r"
-                          "externen Programm dann die gewünschten Daten aus.\r\r"
-                          "Die Exportprogramme für Daten und Grafiken stellen Sie in den\r"
-                          "Optionen Allgemein ein (Menü Eigenschaften).",
-                          "Information Drucken", MB_OK | MB_ICONINFORMATION);
+  Application->MessageBox(
+      "Benutzen Sie die Funktion Exportieren und drucken Sie im jeweiligen\r"
+      "externen Programm dann die gewünschten Daten aus.\r\r"
+      "Die Exportprogramme für Daten und Grafiken stellen Sie in den\r"
+      "Optionen Allgemein ein (Menü Eigenschaften).",
+      "Information Drucken", MB_OK | MB_ICONINFORMATION);
 }
 
 void GeraeteDetails::frm1_MenuDatei_ExportClick(TObject*) { Ich().frm1_symExportClick(nullptr); }

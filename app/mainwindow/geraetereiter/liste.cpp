@@ -8,8 +8,8 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
-#include "app/objects/typfarben.h"
 #include "app/objects/datensaetze.h"
+#include "app/objects/typfarben.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -42,7 +42,9 @@ std::array<bool*, 9> ListenOptionen(TForm1& f) {
 }
 
 // A colour given as decimal text by FarbeErmitteln; 0 when not a number.
-TColor Farbe(const String& pipe, int feld) { return static_cast<TColor>(StrToIntDef(DateiPipe(1, feld, pipe, "!!"), 0)); }
+TColor Farbe(const String& pipe, int feld) {
+  return static_cast<TColor>(StrToIntDef(DateiPipe(1, feld, pipe, "!!"), 0));
+}
 
 }  // namespace
 
@@ -322,7 +324,7 @@ void GeraeteReiter::frm1_grd1_GListeKeyDown(TObject* Sender, WORD& Key, TShiftSt
     case VK_UP: schritt = -1; break;
     case VK_DOWN: schritt = 1; break;
     default: return;
-    // clang-format on
+      // clang-format on
   }
   if (f.oDebug) f.Caption = "GridKey: " + IntToStr(Key);
   Key = 0;

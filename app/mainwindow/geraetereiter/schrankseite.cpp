@@ -15,13 +15,13 @@
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/akports.h"
-#include "app/objects/typfarben.h"
-#include "app/objects/schrankzeichnung/schrankzoom.h"
-#include "app/objects/schrankbild.h"
-#include "app/objects/schrankprogramm.h"
-#include "app/objects/schrankinhalt.h"
-#include "app/objects/datensatzdialog.h"
 #include "app/objects/datensaetze.h"
+#include "app/objects/datensatzdialog.h"
+#include "app/objects/schrankbild.h"
+#include "app/objects/schrankinhalt.h"
+#include "app/objects/schrankprogramm.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
+#include "app/objects/typfarben.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -56,7 +56,6 @@ const ByNameTable kByName("geraetereiter/schrankseite.cpp", {
 
 using racktab::F;
 using racktab::Feld;
-
 
 // The rack name of a combo or label text: everything from the first " (" on is decoration.
 String SchrankName(const String& text) { return Trim(text.substr(0, text.find(" ("))); }
@@ -214,8 +213,9 @@ void GeraeteSchrank::frm1_btn3_SchrankClick(TObject*) {
           rec = liste->Cells[0][r];
           break;
         }
-      ShowMessage("Schrank anzeigen - keine aktive Datenbankverbindung!?\r\rEs wird auf den aktuellen Bestand der "
-                  "Schrankliste im Reiter 'Schränke' / 'Schrankliste' zugegriffen!");
+      ShowMessage(
+          "Schrank anzeigen - keine aktive Datenbankverbindung!?\r\rEs wird auf den aktuellen Bestand der "
+          "Schrankliste im Reiter 'Schränke' / 'Schrankliste' zugegriffen!");
     }
     if (rec.size() >= 5 && rec != "sql_error" && rec != "db_fehler") {
       if (f.oDebug) ShowMessage("frm1_btn3_Schrank::Schrankdaten geladen:\r\r=> " + rec);
@@ -334,7 +334,8 @@ void GeraeteSchrank::frm1_tmrG_SelectTimer(TObject*) {
     const String rec = frm1_grd3_Geraet->Cells[0][zeile];
     if (rec.empty()) return;
     const String name = Feld(rec, 1);
-    frm1_grd3_Geraet->Hint = name + " (Dose: " + Feld(rec, 2) + "  Patches: " + Feld(rec, 3) + "  Fehler: " + Feld(rec, 4) + ")";
+    frm1_grd3_Geraet->Hint =
+        name + " (Dose: " + Feld(rec, 2) + "  Patches: " + Feld(rec, 3) + "  Fehler: " + Feld(rec, 4) + ")";
     TStringGrid* g = frm1_grd3_Schrank;
     g->Cells[1][1] = name;
     if (!name.empty() && zeile > 0) {
@@ -413,10 +414,11 @@ void GeraeteSchrank::frm1_grd3_SchrankMouseDown(TObject*, TMouseButton Button, T
             if (b->OnClick) b->OnClick(b);
           }
         } else {
-          Application->MessageBox("Eine Gerätezuordnung zum Panel nehmen Sie im Schrankeditor\r"
-                                  "(Menü Schränke) über den Reiter 'Schrankaufbau' in den erweiterten\r"
-                                  "Paneldaten vor (Button 'Weitere...' links unten).",
-                                  "Gerätezuordnung", MB_OK | MB_ICONINFORMATION);
+          Application->MessageBox(
+              "Eine Gerätezuordnung zum Panel nehmen Sie im Schrankeditor\r"
+              "(Menü Schränke) über den Reiter 'Schrankaufbau' in den erweiterten\r"
+              "Paneldaten vor (Button 'Weitere...' links unten).",
+              "Gerätezuordnung", MB_OK | MB_ICONINFORMATION);
         }
         break;
       case 7: racktab::PanelZoom(g, zeile, 1); break;
@@ -469,7 +471,7 @@ void GeraeteSchrank::frm1_chk3_SchrankOptsClickCheck(TObject*) {
   TCheckListBox* l = frm1_chk3_SchrankOpts;
   const int tag = l->Tag;
   l->Tag = 0;
-  bool* flags[] = {&f.oNummern, &f.oPatchKabel, &f.oEntwurf, &f.oPortAktiv,
+  bool* flags[] = {&f.oNummern, &f.oPatchKabel, &f.oEntwurf,  &f.oPortAktiv,
                    &f.oSAKomp,  &f.oPortName,   &f.oMausInfo, &f.oPanelInfoG};
   if (tag == 0) {
     for (int i = 0; i < 8; ++i) *flags[i] = l->Checked[i + 1];
@@ -579,7 +581,8 @@ void GeraeteSchrank::frm1_img3_PanFunktClick(TObject* Sender) {
       if (m->Tag >= 1 && m->Tag <= 4) BefehlAusfuehren(F(), kPanelBefehle[m->Tag - 1]);
       return;
     }
-    PMenuFunktionen(1, 0, "|011Leitungen...|065Schrankdaten...|023Gerätezuordnung...|066Panelzoom...|", frm1_img3_PanFunkt);
+    PMenuFunktionen(1, 0, "|011Leitungen...|065Schrankdaten...|023Gerätezuordnung...|066Panelzoom...|",
+                    frm1_img3_PanFunkt);
   });
 }
 
@@ -622,8 +625,8 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_grd3_Geraet->ShowHint = true;
   frm1_grd3_Geraet->Options = frm1_grd3_Geraet->Options << goRowSelect << goColSizing;
   frm1_grd3_Geraet->Cells[0][0] = "|Bezeichnung|Dose|Patches|Fehler?|";
-  frm1_chk3_GeraeteOpts = Optionen(f, liste, "frm1_chk3_GeraeteOpts", 4, 94,
-                                   {"Gerätetyp einfärben", "Fehler prüfen (akt. Schrank)"});
+  frm1_chk3_GeraeteOpts =
+      Optionen(f, liste, "frm1_chk3_GeraeteOpts", 4, 94, {"Gerätetyp einfärben", "Fehler prüfen (akt. Schrank)"});
 
   // The rack, right.
   frm1_btn3_Schrank = Neu<TButton>(f, schrank, "frm1_btn3_Schrank", 4, 4, 130, 23);
@@ -644,10 +647,10 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_trb3_SchrHoehe->Position = f->iHEHoehe;
   frm1_trb3_SchrHoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(f->iHEHoehe);
   frm1_trb3_SchrHoehe->ShowHint = true;
-  const char* zoomHints[] = {"Zoom Komplett", "Zoom auf optimale Breite", "Zoom auf optimale Höhe", "Zoom Plus",
-                             "Zoom Minus", "Externe Bildbetrachtung", "Sichern und extern bearbeiten",
-                             "Sichern und Ordner öffnen"};
-  TImage** zoomBilder[] = {&frm1_img3_ZoomK, &frm1_img3_ZoomB,   &frm1_img3_ZoomH,   &frm1_img3_ZoomP,
+  const char* zoomHints[] = {
+      "Zoom Komplett", "Zoom auf optimale Breite", "Zoom auf optimale Höhe",        "Zoom Plus",
+      "Zoom Minus",    "Externe Bildbetrachtung",  "Sichern und extern bearbeiten", "Sichern und Ordner öffnen"};
+  TImage** zoomBilder[] = {&frm1_img3_ZoomK, &frm1_img3_ZoomB,  &frm1_img3_ZoomH,   &frm1_img3_ZoomP,
                            &frm1_img3_ZoomM, &frm1_img3_ExtPrg, &frm1_img3_ExtSave, &frm1_img3_ExtOpen};
   const char* zoomNamen[] = {"frm1_img3_ZoomK", "frm1_img3_ZoomB",  "frm1_img3_ZoomH",   "frm1_img3_ZoomP",
                              "frm1_img3_ZoomM", "frm1_img3_ExtPrg", "frm1_img3_ExtSave", "frm1_img3_ExtOpen"};
@@ -664,10 +667,11 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_grd3_Schrank->Options = frm1_grd3_Schrank->Options << goColSizing;
   frm1_grd3_Schrank->FixedColor = farbe::kHellblau;
   frm1_grd3_Schrank->Hint = "Geräteinfo";
-  frm1_chk3_SchrankOpts = Optionen(f, schrank, "frm1_chk3_SchrankOpts", 4, 32,
-                                   {"Ports nummerieren", "Patchkabel einzeichnen", "Schrankhintergrund einfärben",
-                                    "Aktiven Port zeigen in Schrank", "AK-Komponenten zeichnen", "Ports mit Gerätenamen",
-                                    "Mit Maus Pfortinfo anzeigen", "Panelinfospalten (1..3) ausblenden"});
+  frm1_chk3_SchrankOpts =
+      Optionen(f, schrank, "frm1_chk3_SchrankOpts", 4, 32,
+               {"Ports nummerieren", "Patchkabel einzeichnen", "Schrankhintergrund einfärben",
+                "Aktiven Port zeigen in Schrank", "AK-Komponenten zeichnen", "Ports mit Gerätenamen",
+                "Mit Maus Pfortinfo anzeigen", "Panelinfospalten (1..3) ausblenden"});
   frm1_lbl3_PortDaten = Neu<TLabel>(f, schrank, "frm1_lbl3_PortDaten", 4, 680, 600, 16);
   frm1_lbl3_PortDaten->Visible = false;
   frm1_st3_GeraInfo = Neu<TStaticText>(f, schrank, "frm1_st3_GeraInfo", 0, 0, 80, 16);
@@ -695,7 +699,9 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   cb->DropDownCount = 25;
   cb->Hint = "Schrankangaben vom aktuellen Gerät";
   cb->OnClick = racktab::Ereignis(this, &S::frm1_cb3_SchrankClick);
-  cb->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) { frm1_cb3_SchrankDrawItem(c, i, r, st); };
+  cb->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    frm1_cb3_SchrankDrawItem(c, i, r, st);
+  };
   frm1_btn3_Schrank->OnClick = racktab::Ereignis(this, &S::frm1_btn3_SchrankClick);
   frm1_btn3_Aktuell->OnClick = racktab::Ereignis(this, &S::frm1_btn3_AktuellClick);
   frm1_chk3_SchrankOpts->OnClickCheck = racktab::Ereignis(this, &S::frm1_chk3_SchrankOptsClickCheck);
@@ -703,7 +709,9 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_grd3_Geraet->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grd3_GeraetDrawCell(s, c, r, rc, st);
   };
-  frm1_grd3_Geraet->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm1_grd3_GeraetSelectCell(s, c, r, ok); };
+  frm1_grd3_Geraet->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm1_grd3_GeraetSelectCell(s, c, r, ok);
+  };
   frm1_tmrG_Select->OnTimer = racktab::Ereignis(this, &S::frm1_tmrG_SelectTimer);
   frm1_tmrHoehe->OnTimer = [this](TObject*) {
     frm1_tmrHoehe->Enabled = false;
@@ -719,7 +727,8 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
     frm1_grd3_SchrankMouseMove(s, sh, x, y);
   };
   frm1_trb3_SchrHoehe->OnChange = racktab::Ereignis(this, &S::frm1_trb3_SchrHoeheChange);
-  if (f->Geraete->frm1_img3_Geraet) f->Geraete->frm1_img3_Geraet->OnClick = racktab::Ereignis(this, &S::frm1_img3_GeraetClick);
+  if (f->Geraete->frm1_img3_Geraet)
+    f->Geraete->frm1_img3_Geraet->OnClick = racktab::Ereignis(this, &S::frm1_img3_GeraetClick);
   frm1_img3_GInfo->OnClick = racktab::Ereignis(this, &S::frm1_img3_GInfoClick);
   frm1_img3_GListe->OnClick = racktab::Ereignis(this, &S::frm1_img3_GListeClick);
   frm1_img3_PanFunkt->OnClick = racktab::Ereignis(this, &S::frm1_img3_PanFunktClick);
@@ -729,6 +738,7 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   // export names the rack of the rack choice.
   TImage* const knoepfe[8] = {frm1_img3_ZoomK, frm1_img3_ZoomB,  frm1_img3_ZoomH,   frm1_img3_ZoomP,
                               frm1_img3_ZoomM, frm1_img3_ExtPrg, frm1_img3_ExtSave, frm1_img3_ExtOpen};
-  RackZoomBinden(knoepfe, frm1_grd3_Schrank, 125, 450, [] { return Form1->iHEHoehe; },
-                 [] { return String(Form1->Geraete->frm1_cb3_Schrank->Text()); });
+  RackZoomBinden(
+      knoepfe, frm1_grd3_Schrank, 125, 450, [] { return Form1->iHEHoehe; },
+      [] { return String(Form1->Geraete->frm1_cb3_Schrank->Text()); });
 }

@@ -13,7 +13,9 @@
 
 class TButton;
 class TCheckListBox;
-namespace velorin6 { class TForm1; }
+namespace velorin6 {
+class TForm1;
+}
 class TImage;
 class TLabel;
 class TStaticText;
@@ -59,8 +61,8 @@ class GeraeteSchrank {
   TStaticText* frm1_st3_GeraInfo = nullptr;
   TImage *frm1_img3_GListe = nullptr, *frm1_img3_GInfo = nullptr, *frm1_img3_PanFunkt = nullptr,
          *frm1_img3_SchrankMenu = nullptr;
-  TImage *frm1_img3_ZoomK = nullptr, *frm1_img3_ZoomB = nullptr, *frm1_img3_ZoomH = nullptr,
-         *frm1_img3_ZoomP = nullptr, *frm1_img3_ZoomM = nullptr;
+  TImage *frm1_img3_ZoomK = nullptr, *frm1_img3_ZoomB = nullptr, *frm1_img3_ZoomH = nullptr, *frm1_img3_ZoomP = nullptr,
+         *frm1_img3_ZoomM = nullptr;
   TImage *frm1_img3_ExtPrg = nullptr, *frm1_img3_ExtSave = nullptr, *frm1_img3_ExtOpen = nullptr;
   TTimer *frm1_tmrG_Select = nullptr, *frm1_tmrHoehe = nullptr;
   String zMausInfoText;  // the text the port label shows

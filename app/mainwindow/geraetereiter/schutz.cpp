@@ -1,8 +1,8 @@
 // Device protection: protect or release the current, the visible or all devices, show the devices
 // by protection state, the list of all protection states, and the lock symbol's menu.
-#include "app/foundation/pipe.h"
-#include "app/foundation/oeffner.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/oeffner.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
@@ -39,8 +39,10 @@ void GeraeteReiter::frm1_MenuGeraet_SchutzSetAlleShowClick(TObject*) {
     frm1_MenuGeraet_SchutzSetAlleShow->Tag = 0;
     const String name = GezeigtName(f);
     if ((tag == 5 || tag == 6) && name == geraete::kSystemeintrag) {
-      Info("Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
-           "Markieren Sie erst im Reiter 'Liste' ein anderes " + f.zObjektEinzahl + ".");
+      Info(
+          "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
+          "Markieren Sie erst im Reiter 'Liste' ein anderes " +
+          f.zObjektEinzahl + ".");
       return;
     }
     // Observer mode changes nothing, also here.
@@ -64,7 +66,8 @@ void GeraeteReiter::frm1_MenuGeraet_SchutzSetAlleShowClick(TObject*) {
         if (e != String::npos) frage += "\r\rAktueller Schutz: " + Trim(hint.substr(a + 2, e - a - 2));
       }
     } else {
-      frage = String(versteckte ? "alle " : "alle sichtbaren ") + f.zObjektMehrzahl + (schuetzen ? " schützen?" : " freigeben?");
+      frage = String(versteckte ? "alle " : "alle sichtbaren ") + f.zObjektMehrzahl +
+              (schuetzen ? " schützen?" : " freigeben?");
     }
     if (!Frage("Wollen Sie jetzt " + frage)) return;
     const String text = schuetzen ? schutz : String();
@@ -91,7 +94,8 @@ void GeraeteReiter::frm1_MenuGeraet_SchutzSetAlleShowClick(TObject*) {
         ++anzahl;
         continue;
       }
-      String meldung = "Ändern des Datensatzes (" + zname + ") NICHT erfolgreich.\r\r"
+      String meldung = "Ändern des Datensatzes (" + zname +
+                       ") NICHT erfolgreich.\r\r"
                        "Sie finden weitere Informationen in der Statusanzeige des DB-Panels.\r\r";
       if (bis > von) {
         meldung += "Wollen Sie den Vorgang fortsetzen?";
@@ -138,7 +142,9 @@ void GeraeteReiter::frm1_MenuGeraet_SchutzReiterGClick(TObject*) {
       const String satz = g->Cells[0][r];
       const String schutz = DateiPipe(1, 61, satz, "");
       const bool gesperrt = !Trim(schutz).empty() || DateiPipe(1, 1, satz, "!!") == geraete::kSystemeintrag;
-      const bool zeigen = tag == 0 ? gesperrt : tag == 1 ? !gesperrt : schutz.find(geraete::kBearbeitet) != String::npos;
+      const bool zeigen = tag == 0   ? gesperrt
+                          : tag == 1 ? !gesperrt
+                                     : schutz.find(geraete::kBearbeitet) != String::npos;
       g->RowHeights[r] = zeigen ? g->DefaultRowHeight : 0;
       gezeigt += zeigen ? 1 : 0;
     }

@@ -1,8 +1,8 @@
 // Saving the edited device (change stamp, history line, the detail pages folded back into the
 // record, the lock cleared in the same write), new, copy, rename and delete by name, and saving the
 // shown record into a text file.
-#include "app/foundation/pipe.h"
 #include "app/foundation/kit/kit.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
@@ -32,8 +32,9 @@ namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("geraetereiter/speichern.cpp", {Named<TComponent>("Form1", "frm1_img1_Markierten")});
 
-const char* const kSystemMeldung = "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
-                                   "Markieren Sie erst im Reiter 'Liste' ein anderes ";
+const char* const kSystemMeldung =
+    "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
+    "Markieren Sie erst im Reiter 'Liste' ein anderes ";
 
 constexpr int kZuletzt = 50;
 
@@ -43,9 +44,12 @@ struct Vorgang {
   const char* wort;
   const char* bericht;
 };
-const Vorgang kVorgaenge[] = {{0, 16, "Neues Gerät anlegen", "neu eingetragen"}, {1, 18, "umbenennen", "umbenannt"},
-                              {2, 17, "kopieren", "kopiert"},                    {5, 19, "löschen", "gelöscht"},
-                              {10, 16, "Neues Gerät anlegen", "neu eingetragen"}, {20, 17, "kopieren", "kopiert"},
+const Vorgang kVorgaenge[] = {{0, 16, "Neues Gerät anlegen", "neu eingetragen"},
+                              {1, 18, "umbenennen", "umbenannt"},
+                              {2, 17, "kopieren", "kopiert"},
+                              {5, 19, "löschen", "gelöscht"},
+                              {10, 16, "Neues Gerät anlegen", "neu eingetragen"},
+                              {20, 17, "kopieren", "kopiert"},
                               {21, 17, "kopieren", "kopiert"}};
 
 // A copy or a renamed device does not carry the edit lock of the device it came from.
@@ -222,9 +226,9 @@ void GeraeteReiter::frm1_MenuGeraet_NeuClick(TObject*) {
     String neu;
     if (tag != 5) {
       const String vorgabe = tag == 0 || tag == 10 ? String("<Neues Gerät>") : alt;
-      neu = InputBox("Geräte: " + String(v->wort),
-                     "Bitte geben Sie hier die neue " + f.zObjektMehrzahl + "bezeichnung an (keine Sonderzeichen):",
-                     vorgabe);
+      neu = InputBox(
+          "Geräte: " + String(v->wort),
+          "Bitte geben Sie hier die neue " + f.zObjektMehrzahl + "bezeichnung an (keine Sonderzeichen):", vorgabe);
       if (AnsiLowerCase(neu) == AnsiLowerCase(alt)) {
         Info("Der neue " + f.zObjektMehrzahl + "name muss sich vom bisherigen unterscheiden.");
         return;
@@ -232,15 +236,15 @@ void GeraeteReiter::frm1_MenuGeraet_NeuClick(TObject*) {
       if (neu.empty() || neu[0] == '<') return;
       // "|" would split the record's name field.
       if (neu.find('|') != String::npos) {
-        Application->MessageBox("Ihr " + f.zObjektMehrzahl + "name enthält ungültige Zeichen.\r\rIhre Eingabe\t: " +
-                                    neu + "\r",
-                                "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+        Application->MessageBox(
+            "Ihr " + f.zObjektMehrzahl + "name enthält ungültige Zeichen.\r\rIhre Eingabe\t: " + neu + "\r",
+            "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
         return;
       }
       if (DatenAktuell(100, 1, neu, "!!") != neu)
-        Application->MessageBox("Ihr " + f.zObjektMehrzahl + "name enthält ungültige Zeichen.\r\rIhre Eingabe\t: " +
-                                    neu + "\r",
-                                "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+        Application->MessageBox(
+            "Ihr " + f.zObjektMehrzahl + "name enthält ungültige Zeichen.\r\rIhre Eingabe\t: " + neu + "\r",
+            "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       // A device of that name would be overwritten by the write: refused.
       bool fehler = false;
       if (f.Connected() && geraetesperre::Vorhanden(f, neu, fehler)) {
@@ -253,9 +257,7 @@ void GeraeteReiter::frm1_MenuGeraet_NeuClick(TObject*) {
     String rec;
     int modus = 150;
     switch (tag) {
-      case 0:
-        rec = DateiPipe(2, 22, DateiPipe(2, geraete::kFelder, "|" + neu + "|", ""), stempel);
-        break;
+      case 0: rec = DateiPipe(2, 22, DateiPipe(2, geraete::kFelder, "|" + neu + "|", ""), stempel); break;
       case 1: rec = OhneSperre(DateiPipe(2, 1, quelle, neu)); break;
       case 2: rec = OhneSperre(DateiPipe(2, 60, DateiPipe(2, 1, quelle, neu), "")); break;
       case 5:
@@ -279,8 +281,10 @@ void GeraeteReiter::frm1_MenuGeraet_NeuClick(TObject*) {
       BerichtFunktion(3, 2, f.zObjektEinzahl + " " + v->bericht + ". Aktuell: " + alt + "  Neu: " + neu);
       if (tag == 1) {
         const String alter = DatenAktuell(151, 0, DateiPipe(2, 1, quelle, alt), "");
-        if (alter == "ok") BerichtFunktion(3, 2, f.zObjektEinzahl + " gelöscht. Aktuell: " + alt + "  Neu: " + neu);
-        else if (alter == "gesperrt") GesperrtMelden(f, alt);
+        if (alter == "ok")
+          BerichtFunktion(3, 2, f.zObjektEinzahl + " gelöscht. Aktuell: " + alt + "  Neu: " + neu);
+        else if (alter == "gesperrt")
+          GesperrtMelden(f, alt);
       }
     }
     frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
@@ -306,7 +310,8 @@ void GeraeteReiter::frm1_MenuDatei_GeraetSichernClick(TObject*) {
     ReiterZeigen(f);
     const String name = frm1_lblGeraet->Caption;
     if (Trim(name).empty()) {
-      Info("Markieren Sie bitte im Reiter '" + f.zObjektMehrzahl + "' erst in der Tabelle ein " + f.zObjektEinzahl + ".");
+      Info("Markieren Sie bitte im Reiter '" + f.zObjektMehrzahl + "' erst in der Tabelle ein " + f.zObjektEinzahl +
+           ".");
       return;
     }
     TSaveDialog dlg(&f);

@@ -10,8 +10,8 @@
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/geraetereiter/detailsdaten.h"
 #include "app/mainwindow/geraetereiter/detailsintern.h"
-#include "app/objects/typfarben.h"
 #include "app/objects/datensaetze.h"
+#include "app/objects/typfarben.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
@@ -39,7 +39,6 @@ const ByNameTable kByName("geraetereiter/unterlisten.cpp", {
 });
 // clang-format on
 
-
 TColor Farbwert(const String& pipe, int feld) {
   return static_cast<TColor>(StrToIntDef(DateiPipe(1, feld, pipe, "!!"), 0));
 }
@@ -60,10 +59,14 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
   } else {
     if ((zubehoer ? f.oZStil.ZeileOdd : f.oAStil.ZeileOdd) && ARow % 2 == 0) hinter = farbe::kHellgrau;
     if (!zubehoer) {
-      if (feld == 2 || feld == 9) schrift = clRed;
-      else if (feld == 3) schrift = clMaroon;
-      else if (feld == 4) schrift = clBlue;
-      else if (feld == 12) schrift = clGreen;
+      if (feld == 2 || feld == 9)
+        schrift = clRed;
+      else if (feld == 3)
+        schrift = clMaroon;
+      else if (feld == 4)
+        schrift = clBlue;
+      else if (feld == 12)
+        schrift = clGreen;
     } else if (feld == 1) {
       schrift = clGreen;
       if (text == geraete::kSystemeintrag) {
@@ -118,7 +121,8 @@ void GeraeteDetails::frm1_grd4_AuftragDrawCell(TObject* Sender, int ACol, int AR
              [&] { UnterlisteZeichnen(static_cast<TStringGrid*>(Sender), false, ACol, ARow, Rect, State); });
 }
 
-void GeraeteDetails::frm1_grd7_ZubehoerDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
+void GeraeteDetails::frm1_grd7_ZubehoerDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect,
+                                                TGridDrawState State) {
   RunGuarded("TForm1::frm1_grd7_ZubehoerDrawCell()",
              [&] { UnterlisteZeichnen(static_cast<TStringGrid*>(Sender), true, ACol, ARow, Rect, State); });
 }
@@ -140,8 +144,10 @@ void GeraeteDetails::UnterlisteMausHoch(TStringGrid* g, bool zubehoer, TMouseBut
     return;
   }
   if (Button == mbRight) {
-    if (zeile == 0) Klicken(&f, "frm1_MenuKonfig_Felder");
-    else Klicken(&f, zubehoer ? "frm1_img7_Funktionen" : "frm1_img4_Funktionen");
+    if (zeile == 0)
+      Klicken(&f, "frm1_MenuKonfig_Felder");
+    else
+      Klicken(&f, zubehoer ? "frm1_img7_Funktionen" : "frm1_img4_Funktionen");
     return;
   }
   if (Button != mbLeft || zeile != 0 || spalte < 0) return;
@@ -181,8 +187,9 @@ void GeraeteDetails::frm1_grd7_ZubehoerMouseUp(TObject* Sender, TMouseButton But
 void GeraeteDetails::ZeileBearbeiten(TStringGrid* g, int typ) {
   TForm1& f = Ich();
   if (GezeigtName(f) == geraete::kSystemeintrag) {
-    ShowMessage("Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
-                "Markieren Sie erst im Reiter 'Liste' ein anderes Gerät/Artikel.");
+    ShowMessage(
+        "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
+        "Markieren Sie erst im Reiter 'Liste' ein anderes Gerät/Artikel.");
     ReiterZeigen(f, 0);
     return;
   }
@@ -207,7 +214,8 @@ void GeraeteDetails::frm1_img7_GeraetLinkClick(TObject*) {
     ReiterZeigen(f, 7);
     TStringGrid* g = f.Geraete->frm1_grd7_Zubehoer;
     if (g->Row < 1) {
-      ShowMessage("Markieren Sie erst die gewünschte Zeile für die Platzierung der " + f.zObjektMehrzahl + "zuordnung.");
+      ShowMessage("Markieren Sie erst die gewünschte Zeile für die Platzierung der " + f.zObjektMehrzahl +
+                  "zuordnung.");
       return;
     }
     if (!Trim(String(g->Cells[0][g->Row])).empty() &&
@@ -279,8 +287,8 @@ void GeraeteDetails::frm1_img7_GeraetListeClick(TObject*) {
       if (DateiPipe(1, 20, satz, "!!") != "LINK" || name.empty()) continue;
       String rec;
       if (verbunden) {
-        const String sql = "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " WHERE `01_Name` = " +
-                           EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
+        const String sql = "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) +
+                           " WHERE `01_Name` = " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
         rec = DB_TabelleLesen(55, 0, sql, "|", f.frm1_rtf1_Status);
         rec = StringReplace(rec, "\r", String(1, char(143)), rfReplaceAll);
         rec = Trim(StringReplace(rec, "\n", String(1, char(144)), rfReplaceAll));
@@ -321,7 +329,8 @@ void GeraeteDetails::frm1_img7_KopierenClick(TObject*) {
 void GeraeteDetails::UnterlisteDatei(bool zubehoer) {
   TForm1& f = Ich();
   TStringList zeilen;
-  for (const String& z : details::TextZeilen(zubehoer ? f.Geraete->frm1_grd7_Zubehoer : f.Geraete->frm1_grd4_Auftrag)) zeilen.Add(z);
+  for (const String& z : details::TextZeilen(zubehoer ? f.Geraete->frm1_grd7_Zubehoer : f.Geraete->frm1_grd4_Auftrag))
+    zeilen.Add(z);
   const String datei = f.zTempPfad + (zubehoer ? "Zubehör.txt" : "Aufträge.txt");
   zeilen.SaveToFile(datei);
   TextZeigen(datei);
@@ -353,7 +362,8 @@ void Optionsliste(TCheckListBox* liste, std::initializer_list<bool*> flags, TStr
 
 void GeraeteDetails::frm1_chk4_ListeOptsClickCheck(TObject*) {
   TForm1& f = Ich();
-  Optionsliste(frm1_chk4_ListeOpts, {&f.oAStil.RahmenZ, &f.oAStil.RahmenS, &f.oAStil.ZeileOdd}, f.Geraete->frm1_grd4_Auftrag);
+  Optionsliste(frm1_chk4_ListeOpts, {&f.oAStil.RahmenZ, &f.oAStil.RahmenS, &f.oAStil.ZeileOdd},
+               f.Geraete->frm1_grd4_Auftrag);
 }
 
 void GeraeteDetails::frm1_chk7_ListeOptsClickCheck(TObject*) {

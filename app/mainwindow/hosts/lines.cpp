@@ -49,4 +49,3 @@ void TForm1::SchrankeditorAnfordern() {
 void TForm1::StrukturhilfeZeigen() {
   if (auto* m = Element<TMenuItem>(this, "frm1_MenuHilfe_Struktur")) m->Click();
 }
-

@@ -41,7 +41,9 @@ TStringGrid* TForm1::NetzGeraeteliste() { return frm1_grd1_GListe; }
 
 TPopupMenu* TForm1::NetzSchrankfunktionen() { return Schrankreiter->frm1_popSchrFunk; }
 
-String TForm1::NetzEingabetext() { return Geraete && Geraete->frm1_cbBereiche ? String(Geraete->frm1_cbBereiche->Text()) : String(); }
+String TForm1::NetzEingabetext() {
+  return Geraete && Geraete->frm1_cbBereiche ? String(Geraete->frm1_cbBereiche->Text()) : String();
+}
 
 void TForm1::NetzEingabetextSetzen(const String& Text) {
   if (Geraete && Geraete->frm1_cbBereiche) Geraete->frm1_cbBereiche->Text = Text;
@@ -102,10 +104,10 @@ void TForm1::NetzSchrankeditorAnforderungVerwerfen() {
 namespace {
 
 // The main menus that the network output panel disables while it is open.
-const char* const kNetzGesperrt[] = {"frm1_MenuDatei",   "frm1_MenuBearbeiten",     "frm1_MenuMandanten",
-                                     "frm1_MenuGeraet",  "frm1_MenuGeraet_Eingabe", "frm1_MenuAnalysen",
-                                     "frm1_MenuVorlagen", "frm1_MenuSchrank",       "frm1_MenuNetze",
-                                     "frm1_MenuZusatz",  "frm1_MenuKonfig"};
+const char* const kNetzGesperrt[] = {"frm1_MenuDatei",    "frm1_MenuBearbeiten",     "frm1_MenuMandanten",
+                                     "frm1_MenuGeraet",   "frm1_MenuGeraet_Eingabe", "frm1_MenuAnalysen",
+                                     "frm1_MenuVorlagen", "frm1_MenuSchrank",        "frm1_MenuNetze",
+                                     "frm1_MenuZusatz",   "frm1_MenuKonfig"};
 
 // The names the network host reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kNetzByName("hosts/network.cpp", {}, [](ByNameTable& t) {
@@ -113,7 +115,6 @@ const ByNameTable kNetzByName("hosts/network.cpp", {}, [](ByNameTable& t) {
 });
 
 }  // namespace
-
 
 void TForm1::NetzBedienungSperren(bool Gesperrt) {
   for (const char* name : kNetzGesperrt)

@@ -16,7 +16,6 @@ TStringGrid* TForm1::Geraeteliste() { return frm1_grd1_GListe; }
 
 String TForm1::Geraetefilter() { return frm1_cb1_Filter ? String(frm1_cb1_Filter->Text) : String(); }
 
-
 bool TForm1::GeraeteSchrankseiteAktiv() {
   return frm1_tabAuswahl && frm1_tabAuswahl->ActivePage == frm1_tabGeraete && frm1_tabG_Geraete &&
          frm1_tabG_Geraete->ActivePageIndex == 2;

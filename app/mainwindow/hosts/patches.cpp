@@ -1,8 +1,8 @@
 // The main window as the host of the patch dialog, the range functions and the device history.
 #include "app/foundation/byname.h"
-#include "app/mainwindow/hilfeassistent.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/hilfeassistent.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"

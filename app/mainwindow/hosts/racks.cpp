@@ -14,7 +14,9 @@
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
-String TForm1::GeraetefilterTyp() { return Geraete && Geraete->frm1_cb1_FilterTyp ? String(Geraete->frm1_cb1_FilterTyp->Text()) : String(); }
+String TForm1::GeraetefilterTyp() {
+  return Geraete && Geraete->frm1_cb1_FilterTyp ? String(Geraete->frm1_cb1_FilterTyp->Text()) : String();
+}
 
 String TForm1::GeraetefilterText() { return frm1_cb1_Filter ? String(frm1_cb1_Filter->Text()) : String(); }
 
@@ -30,7 +32,6 @@ void TForm1::SchranklisteNeuLaden() {
   frm1_tmrPrgStart->Tag = kStartSchrankliste;
   frm1_tmrPrgStartTimer(frm1_tmrPrgStart);
 }
-
 
 TRichEdit* TForm1::Anzeigedokument() { return ArbeitsRichEdit("frm1_rtf3_Anzeige"); }
 
@@ -49,7 +50,9 @@ void TForm1::SchrankoptionenZeigen() {
 
 TStringGrid* TForm1::Schrankliste() { return Schrankreiter->frm1_grdS5_SchrankListe; }
 
-int TForm1::SchranklisteSortfeld() { return Schrankreiter->frm1_imgS5_Hilfe ? Schrankreiter->frm1_imgS5_Hilfe->Tag : 1; }
+int TForm1::SchranklisteSortfeld() {
+  return Schrankreiter->frm1_imgS5_Hilfe ? Schrankreiter->frm1_imgS5_Hilfe->Tag : 1;
+}
 
 bool TForm1::SchranklisteAbsteigend() {
   return Schrankreiter->frm1_lblS5_Sort && Schrankreiter->frm1_lblS5_Sort->Tag > 0;

@@ -8,8 +8,8 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
-#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/objects/bilder.h"
 #include "app/reports/journal.h"
 #include "app/reports/programmzugriff.h"
@@ -34,7 +34,6 @@ const ByNameTable kByName("mandantenreiter/mandanteninfo.cpp", {
 }  // namespace
 
 namespace {
-
 
 String InfoDatei(TForm1& f) { return f.zKonfigPfad + "Mandantendaten.dat"; }
 
@@ -61,8 +60,10 @@ void MandantenReiter::frm1_btnM2_AktuellClick(TObject*) {
     frm1_lbl_TabM4->Visible = !DateiPipe(1, 16, satz, "!!").empty();
     if (frm1_chkM4_Plan->Checked) frm1_btnM4_AktuellClick(frm1_btnM4_Aktuell);
     TStringGrid* e = frm1_grdM2_Eingabe;
-    if (mandant) e->Options = e->Options << goEditing << goAlwaysShowEditor;
-    else e->Options = e->Options >> goEditing >> goAlwaysShowEditor;
+    if (mandant)
+      e->Options = e->Options << goEditing << goAlwaysShowEditor;
+    else
+      e->Options = e->Options >> goEditing >> goAlwaysShowEditor;
     e->Repaint();
   });
 }
@@ -103,7 +104,8 @@ void MandantenReiter::frm1_btnM2_EintragenClick(TObject*) {
     const String satz = frm1_grdM2_Eingabe->Cells[1][0];
     const String db = DateiPipe(1, 1, satz, "!!");
     if (!mandanten::IstMandant(db)) {
-      ShowMessage("Fehler in der Zuordnung der Datenbank!?\r\rMarkieren Sie im Reiter 'Liste' erst einen gültigen Mandanten.");
+      ShowMessage(
+          "Fehler in der Zuordnung der Datenbank!?\r\rMarkieren Sie im Reiter 'Liste' erst einen gültigen Mandanten.");
       ReiterM(0);
       return;
     }
@@ -137,13 +139,14 @@ void MandantenReiter::frm1_btnM2_NeuClick(TObject*) {
     return;
   }
   if (!Sicherheit(1, 36, "")) return;
-  Application->MessageBox("Zum Neuanlegen benützen Sie die Funktion 'Datenbank neu anlegen'\r"
-                          "im nachfolgenden Dialog.\r\r"
-                          "Jede Mandantendatenbank muss zwingend so anfangen: 'velorin_6'\r"
-                          "z.B. 'velorin_6_Kunde1'\r\r"
-                          "Im Reiter 'Liste' kann mit dem Button 'Aus DB aktualisieren' die\r"
-                          "neue Datenbank dann eingelesen und genutzt werden.",
-                          "Information", MB_OK | MB_ICONINFORMATION);
+  Application->MessageBox(
+      "Zum Neuanlegen benützen Sie die Funktion 'Datenbank neu anlegen'\r"
+      "im nachfolgenden Dialog.\r\r"
+      "Jede Mandantendatenbank muss zwingend so anfangen: 'velorin_6'\r"
+      "z.B. 'velorin_6_Kunde1'\r\r"
+      "Im Reiter 'Liste' kann mit dem Button 'Aus DB aktualisieren' die\r"
+      "neue Datenbank dann eingelesen und genutzt werden.",
+      "Information", MB_OK | MB_ICONINFORMATION);
   DatenbankEditor(f);
 }
 

@@ -1,5 +1,6 @@
 // The tenant list: the tenant databases of the server, their drawing with the current tenant
 // marked, the selection that shows a tenant's information, and the switch to another tenant.
+#include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
@@ -8,9 +9,9 @@
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
-#include "app/mainwindow/tags.h"
-#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
+#include "app/mainwindow/tags.h"
 #include "app/reports/journal.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/inifiles.h"
@@ -19,7 +20,6 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "app/foundation/byname.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -58,7 +58,8 @@ void MandantenReiter::frm1_btnM1_AktuellClick(TObject*) {
     g->RowCount = static_cast<int>(liste.size()) + 1;
     if (g->RowCount < 2) g->RowCount = 2;
     for (int r = 1; r < g->RowCount; ++r) g->Cells[0][r] = "";
-    for (size_t k = 0; k < liste.size(); ++k) g->Cells[0][static_cast<int>(k) + 1] = mandanten::NeuerSatz(liste[k], g->ColCount);
+    for (size_t k = 0; k < liste.size(); ++k)
+      g->Cells[0][static_cast<int>(k) + 1] = mandanten::NeuerSatz(liste[k], g->ColCount);
     g->RowCount = static_cast<int>(liste.size()) + 1;
     MListeBreiten();
     g->Visible = true;
@@ -131,7 +132,7 @@ void MandantenReiter::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int A
         case 8: case 9: case 10: case 11: schrift = clGreen; break;
         case 16: schrift = clGray; break;
         default: break;
-        // clang-format on
+          // clang-format on
       }
       if (f.oMStil.ZeileOdd && ARow % 2 == 0 && !ausgenommen && k > 1) pinsel = farbe::kHellgrau;
     }
@@ -181,7 +182,8 @@ void MandantenReiter::frm1_imgM1_WechselnClick(TObject*) {
       f.Geraete->frm1_btnMarkieren->Tag = 0;
       f.Geraete->frm1_btnMarkierenClick(f.Geraete->frm1_btnMarkieren);
     }
-    BerichtFunktion(3, 5, "Mandant gewechselt: " + name + " / " + neu + "  (Vorher: " + f.zMandant + " / " + f.zDBName + ")");
+    BerichtFunktion(3, 5,
+                    "Mandant gewechselt: " + name + " / " + neu + "  (Vorher: " + f.zMandant + " / " + f.zDBName + ")");
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     f.frm1_tabAuswahl->ActivePageIndex = 0;
@@ -191,7 +193,8 @@ void MandantenReiter::frm1_imgM1_WechselnClick(TObject*) {
       f.frm1_lblInfoText->Caption = "Beende DB Connect.";
       f.frm1_panInfoTafel->Visible = true;
       // The close is synchronous: the wait tests the connection itself, bounded as before.
-      for (int i = 0; i < 2500 && f.frm1_sqlConnect1 && f.frm1_sqlConnect1->Connected; ++i) Application->ProcessMessages();
+      for (int i = 0; i < 2500 && f.frm1_sqlConnect1 && f.frm1_sqlConnect1->Connected; ++i)
+        Application->ProcessMessages();
       f.frm1_panInfoTafel->Visible = false;
     }
     Application->ProcessMessages();

@@ -104,7 +104,9 @@ MandantenReiter::MandantenReiter(TForm1& Fenster) : f_(Fenster) {
   frm1_grdM1_MListe->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grdM1_MListeDrawCell(s, c, r, rc, st);
   };
-  frm1_grdM1_MListe->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm1_grdM1_MListeSelectCell(s, c, r, ok); };
+  frm1_grdM1_MListe->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm1_grdM1_MListeSelectCell(s, c, r, ok);
+  };
   frm1_grdM1_MListe->OnDblClick = [this](TObject* s) { frm1_imgM1_WechselnClick(s); };
   frm1_lblM1_Info = Neu<TLabel>(f, liste, "frm1_lblM1_Info", 8, 8, 150, 13);
   frm1_lblM1_Info->Caption = "Mandanten (0):";
@@ -117,8 +119,9 @@ MandantenReiter::MandantenReiter(TForm1& Fenster) : f_(Fenster) {
   frm1_imgM1_Wechseln = kit::NeuesSymbol(
       &f, liste, "frm1_imgM1_Wechseln", 370, 6, 2, "Zum Mandanten wechseln",
       [this](TObject* s) { frm1_imgM1_WechselnClick(s); }, kKnopfbild);
-  frm1_chkM1_ListeOpts = Optionsliste(f, liste, "frm1_chkM1_ListeOpts",
-                                  {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau"});
+  frm1_chkM1_ListeOpts =
+      Optionsliste(f, liste, "frm1_chkM1_ListeOpts",
+                   {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau"});
   frm1_chkM1_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chkM1_ListeOptsClickCheck(s); };
 
   // ---- Input ----
@@ -134,7 +137,9 @@ MandantenReiter::MandantenReiter(TForm1& Fenster) : f_(Fenster) {
   e->FixedColor = TColor(15663103);
   e->ColWidths[0] = 150;
   e->ColWidths[1] = 750;
-  e->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { frm1_grdM2_EingabeDrawCell(s, c, r, rc, st); };
+  e->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm1_grdM2_EingabeDrawCell(s, c, r, rc, st);
+  };
   e->OnGetEditText = [this](TObject* s, int c, int r, String& v) { frm1_grdM2_EingabeGetEditText(s, c, r, v); };
   e->OnSetEditText = [this](TObject* s, int c, int r, const String& v) { frm1_grdM2_EingabeSetEditText(s, c, r, v); };
   e->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm1_grdM2_EingabeSelectCell(s, c, r, ok); };
@@ -142,12 +147,14 @@ MandantenReiter::MandantenReiter(TForm1& Fenster) : f_(Fenster) {
   e->OnKeyPress = [](TObject*, char& k) {
     if (k == '|') k = 0;
   };
-  frm1_btnM2_Aktuell = Knopf(f, eingabe, "frm1_btnM2_Aktuell", 0, "Aktualisieren", [this](TObject* s) { frm1_btnM2_AktuellClick(s); });
+  frm1_btnM2_Aktuell =
+      Knopf(f, eingabe, "frm1_btnM2_Aktuell", 0, "Aktualisieren", [this](TObject* s) { frm1_btnM2_AktuellClick(s); });
   frm1_btnM2_Aktuell->Visible = false;
-  frm1_btnM2_Eintragen = Knopf(f, eingabe, "frm1_btnM2_Eintragen", 170, "Eintragen",
-                               [this](TObject* s) { frm1_btnM2_EintragenClick(s); });
+  frm1_btnM2_Eintragen =
+      Knopf(f, eingabe, "frm1_btnM2_Eintragen", 170, "Eintragen", [this](TObject* s) { frm1_btnM2_EintragenClick(s); });
   frm1_btnM2_Eintragen->Font->Color = clGreen;
-  frm1_btnM2_Neu = Knopf(f, eingabe, "frm1_btnM2_Neu", 330, "Mandant neu", [this](TObject* s) { frm1_btnM2_NeuClick(s); });
+  frm1_btnM2_Neu =
+      Knopf(f, eingabe, "frm1_btnM2_Neu", 330, "Mandant neu", [this](TObject* s) { frm1_btnM2_NeuClick(s); });
   frm1_btnM2_Loeschen = Knopf(f, eingabe, "frm1_btnM2_Loeschen", 490, "Mandant löschen",
                               [this](TObject* s) { frm1_btnM2_LoeschenClick(s); });
 
@@ -159,7 +166,8 @@ MandantenReiter::MandantenReiter(TForm1& Fenster) : f_(Fenster) {
   };
   frm1_lblM3_Info = Neu<TLabel>(f, geraete, "frm1_lblM3_Info", 8, 8, 250, 13);
   frm1_lblM3_Info->Caption = "Bereitgestellte " + f.zObjektMehrzahl + "daten (0):";
-  frm1_btnM3_Aktuell = Knopf(f, geraete, "frm1_btnM3_Aktuell", 270, "Aktualisieren", [this](TObject* s) { frm1_btnM3_AktuellClick(s); });
+  frm1_btnM3_Aktuell =
+      Knopf(f, geraete, "frm1_btnM3_Aktuell", 270, "Aktualisieren", [this](TObject* s) { frm1_btnM3_AktuellClick(s); });
   frm1_btnM3_Aktuell->Width = 90;
   frm1_imgM3_ListeMove = kit::NeuesSymbol(
       &f, geraete, "frm1_imgM3_ListeMove", 370, 6, 23, "Bereitgestellte Daten in Geräteliste übertragen",
@@ -175,11 +183,13 @@ MandantenReiter::MandantenReiter(TForm1& Fenster) : f_(Fenster) {
         frm1_MenuMandantGBereit_KillClick(frm1_MenuMandantGBereit_Kill);
       },
       kKnopfbild);
-  frm1_chkM3_ListeOpts = Optionsliste(f, geraete, "frm1_chkM3_ListeOpts",
-      {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau", "Datentypen einfärben",
-       "Datenstatus einfärben", "Löschen der Liste bei jedem Bereitstellen", "Löschen beim Einsetzen der Historie",
-       "Löschen beim Einsetzen von Aufträgen", "Löschen beim Einsetzen von Zubehör",
-       "Löschen beim Einsetzen von Bemerkungen", "Löschen beim Einsetzen von Zuständigkeiten"});
+  frm1_chkM3_ListeOpts =
+      Optionsliste(f, geraete, "frm1_chkM3_ListeOpts",
+                   {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau",
+                    "Datentypen einfärben", "Datenstatus einfärben", "Löschen der Liste bei jedem Bereitstellen",
+                    "Löschen beim Einsetzen der Historie", "Löschen beim Einsetzen von Aufträgen",
+                    "Löschen beim Einsetzen von Zubehör", "Löschen beim Einsetzen von Bemerkungen",
+                    "Löschen beim Einsetzen von Zuständigkeiten"});
   frm1_chkM3_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chkM3_ListeOptsClickCheck(s); };
   // The provision and the move from the device list page.
   TWinControl* gListe = seite("frm1_tabG_Liste");

@@ -17,7 +17,9 @@ class TButton;
 class TCheckBox;
 class TCheckListBox;
 class TComboBox;
-namespace velorin6 { class TForm1; }
+namespace velorin6 {
+class TForm1;
+}
 class TImage;
 class TLabel;
 class TMenuItem;
@@ -30,8 +32,8 @@ class MandantenReiter {
   MandantenReiter& operator=(const MandantenReiter&) = delete;
 
   // --- List page ---------------------------------------------------------------------------------
-  TStringGrid* frm1_grdM1_MListe = nullptr;  // column 0: the tenant record of the row
-  TButton* frm1_btnM1_Aktuell = nullptr;     // hidden: loads the list
+  TStringGrid* frm1_grdM1_MListe = nullptr;   // column 0: the tenant record of the row
+  TButton* frm1_btnM1_Aktuell = nullptr;      // hidden: loads the list
   TButton* frm1_btnM1_AktuellInfo = nullptr;  // "Mandantendaten aktualisieren"
   TImage* frm1_imgM1_Wechseln = nullptr;
   TLabel* frm1_lblM1_Info = nullptr;

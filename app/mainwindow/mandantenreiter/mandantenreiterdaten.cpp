@@ -107,7 +107,9 @@ void InfoSpeichern(const String& datei, const String& satz) {
   ReplaceFileData(datei, neu);
 }
 
-String UebergabeDatei(const String& tempPfad, const String& mehrzahl) { return tempPfad + mehrzahl + "_Bereitstellung.txt"; }
+String UebergabeDatei(const String& tempPfad, const String& mehrzahl) {
+  return tempPfad + mehrzahl + "_Bereitstellung.txt";
+}
 
 String UebergabeZeile(const String& satz) {
   // One copy per record: the ends are trimmed as they stand once CR is 143 (an LF at an end goes, a
@@ -126,7 +128,8 @@ String UebergabeZeile(const String& satz) {
 String UebergabeSatz(const String& zeile, bool auftraege, bool zubehoer, bool bemerkung, bool zustaendig,
                      bool historie) {
   String s = zeile;
-  const std::pair<int, bool> leeren[] = {{60, historie}, {56, auftraege}, {57, zubehoer}, {58, bemerkung}, {59, zustaendig}};
+  const std::pair<int, bool> leeren[] = {
+      {60, historie}, {56, auftraege}, {57, zubehoer}, {58, bemerkung}, {59, zustaendig}};
   for (const auto& [feld, an] : leeren)
     if (an) s = DateiPipe(2, feld, s, "");
   s = Trim(StringReplace(s, String(1, char(143)), "\r", rfReplaceAll));

@@ -44,7 +44,8 @@ void MandantenReiter::frm1_btnM4_KoordClick(TObject*) {
       ShowMessage("Die Grafik ist gedreht (" + IntToStr(frm1_imgM4_Drehen->Tag) +
                   "°); bitte ändern Sie dies erst mit dem\rButton Aktualisieren oder dem Symbol Drehen.");
     } else {
-      ShowMessage("Bitte klicken Sie im Plan die gewünschte Position an.\r\rZum Abbrechen drücken Sie den Button erneut.");
+      ShowMessage(
+          "Bitte klicken Sie im Plan die gewünschte Position an.\r\rZum Abbrechen drücken Sie den Button erneut.");
       frm1_imgM4_Drehen->Visible = false;
       knopf->Tag = 1;
       knopf->Caption = "Abbruch";
@@ -67,11 +68,13 @@ void MandantenReiter::frm1_imgM4_PlanMouseDown(TObject*, TMouseButton, TShiftSta
     const int h = horz ? int(horz->Position) : 0, v = vert ? int(vert->Position) : 0;
     int x = 0, y = 0;
     String datei = plan;
-    if (!datei.empty() && datei.find('\\') == String::npos && datei.find('/') == String::npos) datei = f.zGrafikPfad + datei;
+    if (!datei.empty() && datei.find('\\') == String::npos && datei.find('/') == String::npos)
+      datei = f.zGrafikPfad + datei;
     // A zoom of 0 or less leaves a click on a plan not drawn unscaled.
     PlanPosition(frm1_imgM4_Plan, X, Y, StrToIntDef(Trim(frm1_cbM4_Faktor->Text()), 100), datei, h, v, x, y);
     if (f.oDebug)
-      ShowMessage("X/Y: " + IntToStr(x) + "/" + IntToStr(y) + "\r\rSliderH: " + IntToStr(h) + "  SliderV: " + IntToStr(v));
+      ShowMessage("X/Y: " + IntToStr(x) + "/" + IntToStr(y) + "\r\rSliderH: " + IntToStr(h) +
+                  "  SliderV: " + IntToStr(v));
     e->Cells[1][0] = DateiPipe(2, 16, e->Cells[1][0], plan + "  (" + IntToStr(x) + "/" + IntToStr(y) + ")");
     e->Repaint();
     frm1_btnM4_KoordClick(frm1_btnM4_Koord);

@@ -14,10 +14,10 @@
 #include "app/foundation/stapel.h"
 #include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/geraetereiterintern.h"
-#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
-#include "app/objects/typfarben.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "app/objects/datensaetze.h"
+#include "app/objects/typfarben.h"
 #include "app/reports/journal.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"
@@ -38,7 +38,6 @@ using geraetetab::GesperrtMelden;
 using geraetetab::ReiterZeigen;
 
 namespace {
-
 
 String KeinEintrag(TForm1& f, const String& schluss) {
   return "Die " + f.zObjektMehrzahl + "liste hat zur Zeit keinen sichtbaren Eintrag.\r\r" +
@@ -92,9 +91,10 @@ std::pair<String, String> Namensspalte(TForm1& f) {
   try {
     TSQLQuery q;
     q.SQLConnection = f.frm1_sqlConnect1;
-    q.Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME FROM information_schema.COLUMNS "
-           "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = '01_Name'",
-           {TParamValue(f.zObjektTabelle)});
+    q.Open(
+        "SELECT CHARACTER_SET_NAME, COLLATION_NAME FROM information_schema.COLUMNS "
+        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = '01_Name'",
+        {TParamValue(f.zObjektTabelle)});
     if (q.Eof) return {};
     const String zeichensatz = q.Fields[0]->AsString, sortierung = q.Fields[1]->AsString;
     if (!IsPlainIdentifier(zeichensatz) || !IsPlainIdentifier(sortierung)) return {};
@@ -263,8 +263,10 @@ void MandantenReiter::frm1_MenuMandantGBereit_ListeKopieAlleClick(TObject*) {
     const bool nurAktuell = frm1_MenuMandantGBereit_ListeKopieAkt->Tag == 0;
     frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 0;
     frm1_MenuMandantGBereit_ListeKopieAkt->Tag = 1;
-    if (tag == 5) Einfuegen();
-    else if (tag == 0 || tag == 1) Bereitstellen(tag == 0, nurAktuell);
+    if (tag == 5)
+      Einfuegen();
+    else if (tag == 0 || tag == 1)
+      Bereitstellen(tag == 0, nurAktuell);
   });
 }
 
@@ -284,8 +286,9 @@ void MandantenReiter::frm1_img1_MandantenLoeClick(TObject*) {
     }
     const bool alle = frm1_img1_MandantenLoe->Tag == 1;
     frm1_img1_MandantenLoe->Tag = 0;
-    String frage = alle ? "Wollen Sie wirklich alle angezeigten " + f.zObjektMehrzahl + "daten (" + IntToStr(sichtbar) + ")\r"
-                        : "Wollen Sie wirklich das aktuelle Gerät >" + f.Geraete->frm1_lblGeraet->Caption() + "<\r";
+    String frage =
+        alle ? "Wollen Sie wirklich alle angezeigten " + f.zObjektMehrzahl + "daten (" + IntToStr(sichtbar) + ")\r"
+             : "Wollen Sie wirklich das aktuelle Gerät >" + f.Geraete->frm1_lblGeraet->Caption() + "<\r";
     frage += "jetzt den anderen Mandanten bereitstellen und dadurch in diesem\rMandanten endgültig löschen!?\r\r";
     if (alle && sichtbar > 9) frage += "Dieser Vorgang kann je nach Anzahl etliche Zeit dauern!";
     if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING)) return;
@@ -484,7 +487,8 @@ void MandantenReiter::frm1_MenuMandantGBereit_KillClick(TObject*) {
     std::vector<String> zeilen;
     if (tag == 0)
       for (int r = 1; r < g->RowCount; ++r)
-        if (r != g->Row && !Trim(String(g->Cells[0][r])).empty()) zeilen.push_back(mandanten::UebergabeZeile(g->Cells[0][r]));
+        if (r != g->Row && !Trim(String(g->Cells[0][r])).empty())
+          zeilen.push_back(mandanten::UebergabeZeile(g->Cells[0][r]));
     mandanten::UebergabeSchreiben(Datei(f), zeilen);
     frm1_btnM3_Aktuell->Tag = 0;
     frm1_btnM3_AktuellClick(frm1_btnM3_Aktuell);
@@ -761,8 +765,8 @@ void MandantenReiter::frm1_grdM3_GListeDrawCell(TObject* Sender, int ACol, int A
     kit::Linien(cv, R, TColor(15780518), f.oM3Stil.RahmenZ || ARow == 0, f.oM3Stil.RahmenS || ARow == 0);
     geraetetab::ZellenText(cv, R, text, schrift);
     if (farbfeld) {
-      const TColor typ = static_cast<TColor>(
-          StrToIntDef(DateiPipe(1, 1, FarbeErmitteln(1, 0, DateiPipe(1, 2, satz, "!!")), "!!"), 0));
+      const TColor typ =
+          static_cast<TColor>(StrToIntDef(DateiPipe(1, 1, FarbeErmitteln(1, 0, DateiPipe(1, 2, satz, "!!")), "!!"), 0));
       const TRect sw(R.Left + 4, R.Top + 2, R.Left + 16, R.Bottom - 2);
       cv->Brush->Color = typ;
       cv->FillRect(sw);

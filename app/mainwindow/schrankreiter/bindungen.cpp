@@ -1,8 +1,8 @@
 // The rack tab's handlers bound to its controls, its zoom images and the rack menu.
 #include "app/foundation/kit/kit.h"
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
-#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankbild.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -50,7 +50,8 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
   Eintrag(f, panel, "frm1_MenuSchrank_PanLtg", "&Leitungen...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_PanLtgClick));
   Eintrag(f, panel, "frm1_MenuSchrank_PanSchrank", "&Schrankdaten...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_PanSchrankClick));
   // clang-format on
-  frm1_MenuSchrank_Funktionen = Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Funktionen", "Schrankfunktionen", nullptr);
+  frm1_MenuSchrank_Funktionen =
+      Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Funktionen", "Schrankfunktionen", nullptr);
   frm1_popSchrFunk = new TPopupMenu(f);
   frm1_popSchrFunk->Name = "frm1_popSchrFunk";
   struct B {
@@ -59,19 +60,18 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
     const char* pop;
     void (SchrankReiter::*h)(TObject*);
   };
-  const B berichte[] = {
-      {"frm1_MenuSchrank_FktKurzForm", "01  Schrankdaten &Kurzform...", "01  Schrankdaten Kurzform",
-       &SchrankReiter::frm1_MenuSchrank_FktKurzFormClick},
-      {"frm1_MenuSchrank_FktLangform", "02  Schrankdaten &Langform...", "02  Schrankdaten Langform  ",
-       &SchrankReiter::frm1_MenuSchrank_FktLangformClick},
-      {"frm1_MenuSchrank_FktLeitungen", "05  Schrankleitun&gen...", "05  Schrankleitungen",
-       &SchrankReiter::frm1_MenuSchrank_FktLeitungenClick},
-      {"frm1_MenuSchrank_FktLtgPort", "06  Lei&tungen je Port...", "06  Leitungen je Port",
-       &SchrankReiter::frm1_MenuSchrank_FktLtgPortClick},
-      {"frm1_MenuSchrank_FktGeraete", "07  &Geräte je Port...", "07  Geräte je Port",
-       &SchrankReiter::frm1_MenuSchrank_FktGeraeteClick},
-      {"frm1_MenuSchrank_FktGrunddaten", "10  Schrankgrun&ddaten...", "10  Schrankgrunddaten",
-       &SchrankReiter::frm1_MenuSchrank_FktGrunddatenClick}};
+  const B berichte[] = {{"frm1_MenuSchrank_FktKurzForm", "01  Schrankdaten &Kurzform...", "01  Schrankdaten Kurzform",
+                         &SchrankReiter::frm1_MenuSchrank_FktKurzFormClick},
+                        {"frm1_MenuSchrank_FktLangform", "02  Schrankdaten &Langform...", "02  Schrankdaten Langform  ",
+                         &SchrankReiter::frm1_MenuSchrank_FktLangformClick},
+                        {"frm1_MenuSchrank_FktLeitungen", "05  Schrankleitun&gen...", "05  Schrankleitungen",
+                         &SchrankReiter::frm1_MenuSchrank_FktLeitungenClick},
+                        {"frm1_MenuSchrank_FktLtgPort", "06  Lei&tungen je Port...", "06  Leitungen je Port",
+                         &SchrankReiter::frm1_MenuSchrank_FktLtgPortClick},
+                        {"frm1_MenuSchrank_FktGeraete", "07  &Geräte je Port...", "07  Geräte je Port",
+                         &SchrankReiter::frm1_MenuSchrank_FktGeraeteClick},
+                        {"frm1_MenuSchrank_FktGrunddaten", "10  Schrankgrun&ddaten...", "10  Schrankgrunddaten",
+                         &SchrankReiter::frm1_MenuSchrank_FktGrunddatenClick}};
   int i = 0;
   for (const B& b : berichte) {
     Eintrag(f, frm1_MenuSchrank_Funktionen, b.name, b.menu, Ereignis(this, b.h));
@@ -95,7 +95,9 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
 void SchrankReiter::Binden(TForm1* f) {
   using S = SchrankReiter;
   frm1_btnS1_Aktuell->OnClick = Ereignis(this, &S::frm1_btnS1_AktuellClick);
-  frm1_grdS_Auswahl->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm1_grdS_AuswahlSelectCell(s, c, r, ok); };
+  frm1_grdS_Auswahl->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm1_grdS_AuswahlSelectCell(s, c, r, ok);
+  };
   frm1_grdS_Auswahl->OnDblClick = Ereignis(this, &S::frm1_grdS_AuswahlDblClick);
   frm1_grdS_Auswahl->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grdS_AuswahlDrawCell(s, c, r, rc, st);
@@ -161,7 +163,8 @@ void SchrankReiter::Binden(TForm1* f) {
   // Zoom and picture export of the rack view.
   TImage* const knoepfe[8] = {frm1_imgS1_ZoomK, frm1_imgS1_ZoomB,  frm1_imgS1_ZoomH,   frm1_imgS1_ZoomP,
                               frm1_imgS1_ZoomM, frm1_imgS1_ExtPrg, frm1_imgS1_ExtSave, frm1_imgS1_ExtOpen};
-  RackZoomBinden(knoepfe, frm1_grdS1_Schrank, 130, 335, [] { return Form1->iPanelHoehe; },
-                 [this] { return String(frm1_lblSchrank->Caption()); });
+  RackZoomBinden(
+      knoepfe, frm1_grdS1_Schrank, 130, 335, [] { return Form1->iPanelHoehe; },
+      [this] { return String(frm1_lblSchrank->Caption()); });
   (void)f;
 }

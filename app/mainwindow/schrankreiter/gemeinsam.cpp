@@ -90,8 +90,8 @@ String SchrankLesen(const String& name, int modus) {
   const String q = f.zHochkomma;
   // The rack name is bound as a parameter: names may hold quotes.
   const String sql = "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q + " = ? LIMIT 1";
-  return StringReplace(DB_TabelleLesen(modus, 0, sql, {name}, "|", f.frm1_rtf1_Status), "USV_Notstrom",
-                       "USV-Notstrom", rfReplaceAll);
+  return StringReplace(DB_TabelleLesen(modus, 0, sql, {name}, "|", f.frm1_rtf1_Status), "USV_Notstrom", "USV-Notstrom",
+                       rfReplaceAll);
 }
 
 void Meldung(const String& text, const String& titel, int flags) { Application->MessageBox(text, titel, flags); }

@@ -4,8 +4,8 @@
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
-#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankprogramm.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -47,17 +47,17 @@ void Werkzeugleiste() {
 namespace racktab {
 // Lines of a panel: refused for a type without "_", else the line editor on that row.
 void PanelLeitungen(TStringGrid* g, int zeile, int aufrufer, const String& schrank) {
-  const String nr = Trim(String(g->Cells[0][zeile])), he = Trim(String(g->Cells[2][zeile])), typ = Trim(String(g->Cells[4][zeile])),
-               name = Trim(String(g->Cells[5][zeile]));
+  const String nr = Trim(String(g->Cells[0][zeile])), he = Trim(String(g->Cells[2][zeile])),
+               typ = Trim(String(g->Cells[4][zeile])), name = Trim(String(g->Cells[5][zeile]));
   if (typ.find('_') == String::npos) {
-    Meldung("Das markierte Panel hat bzw. kann keine Leitungsdaten enthalten.\r\rName\t: " + name + "\rTyp \t: " +
-                typ + "\rNr  \t: " + nr + "\rHE  \t: " + he + "\r",
+    Meldung("Das markierte Panel hat bzw. kann keine Leitungsdaten enthalten.\r\rName\t: " + name + "\rTyp \t: " + typ +
+                "\rNr  \t: " + nr + "\rHE  \t: " + he + "\r",
             "Sicherheitshinweis", MB_OK | MB_ICONINFORMATION);
     return;
   }
   if (!Oeffner().Leitungseditor) return;  // the line editor is not part of this program
-  Oeffner().Leitungseditor(aufrufer, schrank, Trim(name + " - " + typ + "  (HE: " + he + " - Nr: " + nr + ")"), zeile, 0,
-                           nullptr);
+  Oeffner().Leitungseditor(aufrufer, schrank, Trim(name + " - " + typ + "  (HE: " + he + " - Nr: " + nr + ")"), zeile,
+                           0, nullptr);
   Werkzeugleiste();
 }
 
@@ -201,11 +201,12 @@ void SchrankReiter::frm1_imgS1_LeitungenClick(TObject*) {
   RunGuarded("TForm1::frm1_imgS1_LeitungenClick()", [&] {
     TStringGrid* g = frm1_grdS1_Schrank;
     if (g->Row <= 3) {
-      Meldung("Markieren Sie erst in der Schrankansicht ein Panel, in dem.\rSie in der Spalte 'Anz' (2. Spalte) bzw. "
-              "in der Spalte 'HE'\r(3. Spalte) das gewünschte Panel auswählen.\r\rFalls Sie die Spalte 'Anz' oder "
-              "'HE' nicht angezeigt bekommen,\rso blenden Sie diese über Symbol 'Werkzeugkasten' mit der\rOption "
-              "'Panelinfospalten (1..3) ausblenden' wieder ein.",
-              "Sicherheitshinweis", MB_OK | MB_ICONINFORMATION);
+      Meldung(
+          "Markieren Sie erst in der Schrankansicht ein Panel, in dem.\rSie in der Spalte 'Anz' (2. Spalte) bzw. "
+          "in der Spalte 'HE'\r(3. Spalte) das gewünschte Panel auswählen.\r\rFalls Sie die Spalte 'Anz' oder "
+          "'HE' nicht angezeigt bekommen,\rso blenden Sie diese über Symbol 'Werkzeugkasten' mit der\rOption "
+          "'Panelinfospalten (1..3) ausblenden' wieder ein.",
+          "Sicherheitshinweis", MB_OK | MB_ICONINFORMATION);
       return;
     }
     PanelLeitungen(g, g->Row, 101, frm1_lblSchrank->Caption());

@@ -2,8 +2,8 @@
 // filter, the rack groups derived from them, and the pick that makes a rack the current one.
 #include "app/foundation/farben.h"
 #include "app/foundation/statusprotokoll.h"
-#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/schrankreiter/schrankgruppen.h"
+#include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
@@ -61,7 +61,8 @@ void SchrankReiter::frm1_btnS1_AktuellClick(TObject*) {
     }
     // The table of groups is refilled from all racks, as one whole set, except in observer mode
     // and from a list that is no read of the rack table (sample data or nothing after a failure).
-    if (f.Connected() && !f.ObserverMode() && ListeAusDatenbank) SchrankgruppenSchreiben(*gruppen, f.frm1_rtf1_Status, f.oDebug);
+    if (f.Connected() && !f.ObserverMode() && ListeAusDatenbank)
+      SchrankgruppenSchreiben(*gruppen, f.frm1_rtf1_Status, f.oDebug);
     if (behalten == 0) {
       g->RowCount = 2;
       g->Cells[0][1] = "";

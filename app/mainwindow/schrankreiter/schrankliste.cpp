@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/oeffner.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
@@ -48,9 +48,10 @@ String SortSpalte(int f) {
   try {
     TSQLQuery q;
     q.SQLConnection = c;
-    q.Open("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
-           "TABLE_NAME = 'schraenke' AND COLUMN_NAME = ?",
-           {spalte});
+    q.Open(
+        "SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
+        "TABLE_NAME = 'schraenke' AND COLUMN_NAME = ?",
+        {spalte});
     if (q.Fields[0]->AsInteger > 0) return spalte;
   } catch (const EDatabaseError&) {
   }
@@ -100,8 +101,8 @@ void SchrankReiter::frm1_btnS5_AktuellClick(TObject*) {
     int n = 0;
     if (f.Connected()) {
       const String q = f.zHochkomma;
-      const String summe =
-          DB_TabelleLesen(22, 0, "SELECT * FROM schraenke ORDER BY " + q + SortSpalte(feld) + q + " " + richtung, "|", g);
+      const String summe = DB_TabelleLesen(
+          22, 0, "SELECT * FROM schraenke ORDER BY " + q + SortSpalte(feld) + q + " " + richtung, "|", g);
       if (summe.rfind("|", 0) == 0) {
         gelesen = true;
         n = StrToIntDef(Feld(summe, 1), 0);
@@ -110,8 +111,9 @@ void SchrankReiter::frm1_btnS5_AktuellClick(TObject*) {
     ListeAusDatenbank = gelesen;
     if (!gelesen) {
       if (tag != kTagStart)
-        ShowMessage("Schränke laden - keine Datenbankverbindung!?\r\rEs werden daher Beispieldaten eingesetzt.\r\r"
-                    "Eine Bearbeitung der Schränke ist ohne DB Anbindung nicht möglich!");
+        ShowMessage(
+            "Schränke laden - keine Datenbankverbindung!?\r\rEs werden daher Beispieldaten eingesetzt.\r\r"
+            "Eine Bearbeitung der Schränke ist ohne DB Anbindung nicht möglich!");
       g->RowCount = 4;
       const int zeilen = Beispieldaten(g);
       if (zeilen >= 0) {
@@ -166,7 +168,8 @@ void SchrankReiter::frm1_grdS5_SchrankListeMouseUp(TObject*, TMouseButton Button
       f.oSortRichtungS5 = false;
     }
     if (f.oDebug)
-      ShowMessage("Sortiere Spalte iSpalte: " + IntToStr(c) + "\r\rZugehörige iID: " + IntToStr(feld) + "\r\rzGrdSort: ");
+      ShowMessage("Sortiere Spalte iSpalte: " + IntToStr(c) + "\r\rZugehörige iID: " + IntToStr(feld) +
+                  "\r\rzGrdSort: ");
     frm1_imgS5_Hilfe->Tag = feld;
     frm1_lblS5_Sort->Tag = f.oSortRichtungS5 ? 1 : 0;
     frm1_btnS5_Aktuell->Tag = 1;

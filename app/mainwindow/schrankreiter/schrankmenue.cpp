@@ -4,8 +4,8 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
-#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankbild.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -112,8 +112,9 @@ String SchrankDesFensters(String& hinweis) {
       default: return Text(aktiv, "frm24_lbl4_Schrank");
     }
   }
-  if (n == "Form25") return TagLesen(aktiv, "frm25_img1_SchrInfo") == 1 ? Hinweis(aktiv, "frm25_rtf1_ToolTip")
-                                                                         : Text(aktiv, "frm25_lbl2_Schrank");
+  if (n == "Form25")
+    return TagLesen(aktiv, "frm25_img1_SchrInfo") == 1 ? Hinweis(aktiv, "frm25_rtf1_ToolTip")
+                                                       : Text(aktiv, "frm25_lbl2_Schrank");
   if (n == "Form27") return Text(aktiv, "frm27_lblSchrank");
   if (n == "Form28") return Text(aktiv, "frm28_lblSchrank");
   if (n == "Form30") return Text(aktiv, "frm30_ed1_Schrank");
@@ -157,10 +158,10 @@ void SchrankReiter::frm1_MenuSchrank_FktKurzFormClick(TObject*) {
   });
 }
 
-#define BERICHT(Handler, Modus)                          \
-  void SchrankReiter::Handler(TObject* Sender) {         \
-    frm1_MenuSchrank_Funktionen->Tag = Modus;            \
-    frm1_MenuSchrank_FktKurzFormClick(Sender);           \
+#define BERICHT(Handler, Modus)                  \
+  void SchrankReiter::Handler(TObject* Sender) { \
+    frm1_MenuSchrank_Funktionen->Tag = Modus;    \
+    frm1_MenuSchrank_FktKurzFormClick(Sender);   \
   }
 BERICHT(frm1_MenuSchrank_FktLangformClick, 2)
 BERICHT(frm1_MenuSchrank_FktLeitungenClick, 5)

@@ -12,7 +12,9 @@ class TButton;
 class TCheckBox;
 class TCheckListBox;
 class TComboBox;
-namespace velorin6 { class TForm1; }
+namespace velorin6 {
+class TForm1;
+}
 class TImage;
 class TLabel;
 class TListBox;
@@ -71,14 +73,13 @@ class SchrankReiter {
   // The exports of the page's function popup (hidden images) and the debug label of the rack record.
   TImage *frm1_imgS2_Export = nullptr, *frm1_imgS2_HTML = nullptr;
   TLabel* frm1_lblS2_Daten = nullptr;
-  TLabel *frm1_lbl_TabS2 = nullptr, *frm1_lblTabS3_5 = nullptr, *frm1_lblTabS4_5 = nullptr,
-         *frm1_lblTabS6_5 = nullptr;
+  TLabel *frm1_lbl_TabS2 = nullptr, *frm1_lblTabS3_5 = nullptr, *frm1_lblTabS4_5 = nullptr, *frm1_lblTabS6_5 = nullptr;
 
   // --- Page "Schrankliste" ------------------------------------------------------------------------
   TStringGrid* frm1_grdS5_SchrankListe = nullptr;
   TButton* frm1_btnS5_Aktuell = nullptr;
   TLabel* frm1_lblS5_Titel = nullptr;
-  TLabel* frm1_lblS5_Sort = nullptr;  // Tag: direction of the next sorted load (above 0 descending)
+  TLabel* frm1_lblS5_Sort = nullptr;   // Tag: direction of the next sorted load (above 0 descending)
   TImage* frm1_imgS5_Hilfe = nullptr;  // Tag: sort field of the next sorted load
   TLabel* frm1_lbl_TabS5 = nullptr;
   TCheckListBox* frm1_chkS5_ListeOpts = nullptr;
@@ -155,4 +156,3 @@ class SchrankReiter {
   void ErzeugenMenue(velorin6::TForm1* form);
   void Binden(velorin6::TForm1* form);
 };
-

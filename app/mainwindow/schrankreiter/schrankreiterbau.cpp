@@ -2,9 +2,9 @@
 // with their design captions, sizes and handlers.
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
-#include "app/mainwindow/hauptfenster.h"
 #include "app/foundation/neu.h"
 #include "app/mainwindow/bilder/bilderintern.h"
+#include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -33,7 +33,8 @@ const ByNameTable kByName("schrankreiter/schrankreiterbau.cpp", {
 
 TWinControl* Seite(TForm1* f, const char* name) { return Element<TWinControl>(f, name); }
 
-TCheckListBox* Optionen(TForm1* f, TWinControl* p, const char* name, int l, int t, std::initializer_list<const char*> items) {
+TCheckListBox* Optionen(TForm1* f, TWinControl* p, const char* name, int l, int t,
+                        std::initializer_list<const char*> items) {
   auto* c = Neu<TCheckListBox>(f, p, name, l, t, 300, 18 * int(items.size() + 1));
   c->Items->Add("     Optionen:");
   for (const char* i : items) c->Items->Add(i);
@@ -91,10 +92,10 @@ SchrankReiter::SchrankReiter(TForm1& Fenster) {
   frm1_grdS_Auswahl->DefaultRowHeight = 18;
   frm1_grdS_Auswahl->FixedColor = TColor(16772829);
   frm1_grdS_Auswahl->Options = frm1_grdS_Auswahl->Options << goRowSelect << goColSizing;
-  frm1_chkS1_ListeOpts = Optionen(f, links, "frm1_chkS1_ListeOpts", 8, 88,
-                                  {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
-                                   "Jede 2. Zeile hellgrau", "Schrankgruppen einfärben",
-                                   "Filter nur auf Standorte anwenden", "Bei markieren Eintrag aus DB aktualisieren"});
+  frm1_chkS1_ListeOpts = Optionen(
+      f, links, "frm1_chkS1_ListeOpts", 8, 88,
+      {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau",
+       "Schrankgruppen einfärben", "Filter nur auf Standorte anwenden", "Bei markieren Eintrag aus DB aktualisieren"});
   // The start page's rack tile shows the current rack on its last line, as the tenant tile does.
   frm1_txt_Schrank = Neu<TLabel>(f, f->frm1_panSchraenke ? static_cast<TWinControl*>(f->frm1_panSchraenke) : links,
                                  "frm1_txt_Schrank", 10, 446, 152, 14);
@@ -124,13 +125,13 @@ SchrankReiter::SchrankReiter(TForm1& Fenster) {
   frm1_trbS1_SchrHoehe->PageSize = 5;
   frm1_trbS1_SchrHoehe->Position = 20;
   frm1_trbS1_SchrHoehe->ShowHint = true;
-  const char* zoomHints[] = {"Zoom Komplett", "Zoom auf optimale Breite", "Zoom auf optimale Höhe", "Zoom Plus",
-                             "Zoom Minus", "Externe Bildbetrachtung", "Sichern und extern bearbeiten",
-                             "Sichern und Ordner öffnen"};
-  TImage** zoomBilder[] = {&frm1_imgS1_ZoomK, &frm1_imgS1_ZoomB,   &frm1_imgS1_ZoomH,   &frm1_imgS1_ZoomP,
+  const char* zoomHints[] = {
+      "Zoom Komplett", "Zoom auf optimale Breite", "Zoom auf optimale Höhe",        "Zoom Plus",
+      "Zoom Minus",    "Externe Bildbetrachtung",  "Sichern und extern bearbeiten", "Sichern und Ordner öffnen"};
+  TImage** zoomBilder[] = {&frm1_imgS1_ZoomK, &frm1_imgS1_ZoomB,  &frm1_imgS1_ZoomH,   &frm1_imgS1_ZoomP,
                            &frm1_imgS1_ZoomM, &frm1_imgS1_ExtPrg, &frm1_imgS1_ExtSave, &frm1_imgS1_ExtOpen};
-  const char* zoomNamen[] = {"frm1_imgS1_ZoomK",  "frm1_imgS1_ZoomB",   "frm1_imgS1_ZoomH",   "frm1_imgS1_ZoomP",
-                             "frm1_imgS1_ZoomM",  "frm1_imgS1_ExtPrg", "frm1_imgS1_ExtSave", "frm1_imgS1_ExtOpen"};
+  const char* zoomNamen[] = {"frm1_imgS1_ZoomK", "frm1_imgS1_ZoomB",  "frm1_imgS1_ZoomH",   "frm1_imgS1_ZoomP",
+                             "frm1_imgS1_ZoomM", "frm1_imgS1_ExtPrg", "frm1_imgS1_ExtSave", "frm1_imgS1_ExtOpen"};
   const int zoomSymbole[] = {70, 71, 72, 73, 74, 75, 76, 77};
   for (int i = 0; i < 8; ++i)
     *zoomBilder[i] = kit::NeuesSymbol(f, ansicht, zoomNamen[i], 716 + 18 * (i % 4), 16 * (i / 4), zoomSymbole[i],
@@ -168,10 +169,10 @@ SchrankReiter::SchrankReiter(TForm1& Fenster) {
   frm1_cbS1_SchrCanvas->Enabled = false;
   frm1_rtfS1_Anzeige = Neu<TRichEdit>(f, ansicht, "frm1_rtfS1_Anzeige", 0, 0, 10, 10);
   frm1_rtfS1_Anzeige->Visible = false;
-  frm1_chkS1_SchrankOpts = Optionen(f, ansicht, "frm1_chkS1_SchrankOpts", 500, 32,
-                                    {"Ports nummerieren", "Schrankhintergund einfärben", "AK-Komponenten zeichnen",
-                                     "Quickinfo für Panels zeigen", "Schrankansicht mit belegten Ports",
-                                     "Panelinfospalten (1..3) ausblenden"});
+  frm1_chkS1_SchrankOpts = Optionen(
+      f, ansicht, "frm1_chkS1_SchrankOpts", 500, 32,
+      {"Ports nummerieren", "Schrankhintergund einfärben", "AK-Komponenten zeichnen", "Quickinfo für Panels zeigen",
+       "Schrankansicht mit belegten Ports", "Panelinfospalten (1..3) ausblenden"});
 
   // Page "Schrankdaten".
   frm1_btnS_SchrDaten = Neu<TButton>(f, daten, "frm1_btnS_SchrDaten", 4, 3, 90, 23);
@@ -217,10 +218,10 @@ SchrankReiter::SchrankReiter(TForm1& Fenster) {
   frm1_grdS5_SchrankListe->DefaultRowHeight = 18;
   frm1_grdS5_SchrankListe->FixedColor = TColor(16772829);
   frm1_grdS5_SchrankListe->Options = frm1_grdS5_SchrankListe->Options << goRowSelect << goColSizing << goThumbTracking;
-  frm1_chkS5_ListeOpts = Optionen(f, liste, "frm1_chkS5_ListeOpts", 500, 32,
-                                  {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
-                                   "Jede 2. Zeile hellgrau", "Schrankgruppen einfärben",
-                                   "Bei markieren Eintrag aus DB aktualisieren"});
+  frm1_chkS5_ListeOpts =
+      Optionen(f, liste, "frm1_chkS5_ListeOpts", 500, 32,
+               {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau",
+                "Schrankgruppen einfärben", "Bei markieren Eintrag aus DB aktualisieren"});
 
   // The pseudo report pane and the rack menu.
   frm1_rtfPseudo = Neu<TRichEdit>(f, f, "frm1_rtfPseudo", 0, 0, 10, 10);

@@ -1,12 +1,12 @@
 #pragma once
 // What the rack tab's sources share: the main window, the connection state, field reads of pipe
 // records, and the one cell painter of the rack tab's lists.
-#include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/schrankreiter/schrankinhaltaufruf.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 

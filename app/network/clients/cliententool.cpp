@@ -5,22 +5,22 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/network/clients/cliententooldaten.h"
-#include "app/network/host.h"
-#include "app/network/zelle.h"
 #include "app/network/clients/klienten.h"
 #include "app/network/clients/programmupdate.h"
+#include "app/network/host.h"
+#include "app/network/zelle.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
@@ -46,9 +46,10 @@ struct Lage {
   bool auto_ = true;
 };
 const std::vector<einstellung::Zeile<Lage>>& Lagezeilen() {
-  static const std::vector<einstellung::Zeile<Lage>> z = {
-      einstellung::I<Lage>("Clienten", "KoordX", &Lage::x, 10), einstellung::I<Lage>("Clienten", "KoordY", &Lage::y, 10),
-      einstellung::I<Lage>("Clienten", "KoordB", &Lage::b, 600), einstellung::I<Lage>("Clienten", "KoordH", &Lage::h, 400)};
+  static const std::vector<einstellung::Zeile<Lage>> z = {einstellung::I<Lage>("Clienten", "KoordX", &Lage::x, 10),
+                                                          einstellung::I<Lage>("Clienten", "KoordY", &Lage::y, 10),
+                                                          einstellung::I<Lage>("Clienten", "KoordB", &Lage::b, 600),
+                                                          einstellung::I<Lage>("Clienten", "KoordH", &Lage::h, 400)};
   return z;
 }
 const std::vector<einstellung::Zeile<Lage>>& Zykluszeilen() {
@@ -157,7 +158,9 @@ TForm16::TForm16(TComponent* AOwner) : TForm(AOwner) {
   frm16_grd1_Client->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm16_grd1_ClientDrawCell(s, c, r, rc, st);
   };
-  frm16_grd1_Client->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm16_grd1_ClientSelectCell(s, c, r, ok); };
+  frm16_grd1_Client->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm16_grd1_ClientSelectCell(s, c, r, ok);
+  };
   frm16_btn1_Aktuell->OnClick = klick(&TForm16::frm16_btn1_AktuellClick);
   frm16_chk1_AutoCheck->OnClick = klick(&TForm16::frm16_chk1_AutoCheckClick);
   frm16_trb1_Minuten->OnChange = klick(&TForm16::frm16_trb1_MinutenChange);
@@ -188,8 +191,9 @@ bool TForm16::Recht59() { return Sicherheit(1, 59, ""); }
 
 bool TForm16::LaufBeginnen(const std::vector<String>& User) {
   if (User.empty()) {
-    ShowMessage("Keine Userordner zum Updaten vorhanden.\r\rBenutzen Sie die Reiter 'Daten' und 'Userordner', um "
-                "welche anzulegen.");
+    ShowMessage(
+        "Keine Userordner zum Updaten vorhanden.\r\rBenutzen Sie die Reiter 'Daten' und 'Userordner', um "
+        "welche anzulegen.");
     return false;
   }
   frm16_btnBeenden->Enabled = false;
@@ -336,8 +340,8 @@ void TForm16::frm16_trb1_MinutenChange(TObject*) {
 void TForm16::frm16_grd1_ClientSelectCell(TObject*, int, int ARow, bool&) {
   const String s = frm16_grd1_Client->Cells[0][ARow];
   frm16_grd1_Client->Hint = ARow < 1 ? String()
-                                     : DateiPipe(1, 2, s, "") + "  (" + DateiPipe(1, 3, s, "") + ")    Pfad: " +
-                                           LowerCase(DateiPipe(1, 7, s, ""));
+                                     : DateiPipe(1, 2, s, "") + "  (" + DateiPipe(1, 3, s, "") +
+                                           ")    Pfad: " + LowerCase(DateiPipe(1, 7, s, ""));
 }
 
 void TForm16::frm16_grd1_ClientDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
@@ -399,8 +403,9 @@ void TForm16::frm16_img2_KopierenClick(TObject*) {
   RunGuarded("TForm16::frm16_img2_KopierenClick()", [&] {
     // Files put into the update folder are installed by every workstation's next start.
     if (!Recht59()) return;
-    ShowMessage("Bitte wählen Sie den Ordner aus, von dem die Updatedateien\rjetzt kopiert werden sollen, z.B. von "
-                "einem USB Laufwerk.");
+    ShowMessage(
+        "Bitte wählen Sie den Ordner aus, von dem die Updatedateien\rjetzt kopiert werden sollen, z.B. von "
+        "einem USB Laufwerk.");
     frm16_btnBeenden->Enabled = false;
     String quelle;
     if (SelectDirectory("Bitte geben Sie den Quellordner an:", "", quelle)) {
@@ -425,8 +430,8 @@ void TForm16::frm16_img2_KopierenClick(TObject*) {
           }
           // A file's signature travels with it: with the installation's update key the start
           // installs only signed files.
-          const bool ok = CopyFile(von, nach, false) && (!FileExists(von + ".sig") ||
-                                                         CopyFile(von + ".sig", nach + ".sig", false));
+          const bool ok =
+              CopyFile(von, nach, false) && (!FileExists(von + ".sig") || CopyFile(von + ".sig", nach + ".sig", false));
           Log(String("Quelldatei Update: ") + (ok ? "" : "NOT ") + "OK: " + von + " => " + nach);
         }
         frm16_btn2_Updaten->Enabled = true;

@@ -258,24 +258,17 @@ void ThreadClients::MsgSenden(int Art) {
           const String pfad = v_.zMessagePfad + name;
           String text;
           switch (EingangLesen(*d_, pfad, clients, text)) {
-            case Eingang::Fehlt:
-              continue;
-            case Eingang::Defekt:
-              d_->Umbenennen(pfad, pfad + ".defekt");
-              continue;
-            case Eingang::Abgewiesen:
-              d_->Umbenennen(pfad, pfad + ".abgewiesen");
-              continue;
-            case Eingang::Zeigen:
-              break;
+            case Eingang::Fehlt: continue;
+            case Eingang::Defekt: d_->Umbenennen(pfad, pfad + ".defekt"); continue;
+            case Eingang::Abgewiesen: d_->Umbenennen(pfad, pfad + ".abgewiesen"); continue;
+            case Eingang::Zeigen: break;
           }
           if (r_.Eingangsmeldung) Synchronize([&] { r_.Eingangsmeldung(text); });
           if (d_->Existiert(pfad)) d_->Loeschen(pfad);
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   } catch (const vcl::EHeadlessScript&) {
     throw;

@@ -83,9 +83,9 @@ bool PrioritaetSetzen(int iPrioritaet);
 
 // What the cycle hands to the GUI thread (each call runs there, the worker waiting).
 struct Rueckmeldung {
-  std::function<void(int Anzahl)> StatusBar;             // count of client files
+  std::function<void(int Anzahl)> StatusBar;                // count of client files
   std::function<void(const String& Text)> Eingangsmeldung;  // a message for this workstation
-  std::function<void()> Fertig;                          // the cycle has ended (not when terminated)
+  std::function<void()> Fertig;                             // the cycle has ended (not when terminated)
 };
 
 }  // namespace klienten

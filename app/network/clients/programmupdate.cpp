@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/network/host.h"
 #include "app/network/clients/klienten.h"
+#include "app/network/host.h"
 #include "app/reports/journal.h"
 #include "app/reports/programmzugriff.h"
 #include "common/updatedatei.h"
 #include "common/zielordner.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/files.h"
-#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -125,9 +125,9 @@ bool Installieren(ProgramWindow& p, const std::vector<String>& liste) {
   ini.WriteBool("Kunde", "Update", true);
   if (NetzHost* h = Netzhost()) h->NetzKundeninfoNeu();
   BerichtFunktion(3, 1, "Programmupdate (Anzahl: " + IntToStr(anzahl) + ")");
-  Application->MessageBox("Update eingespielt.\r\rAnzahl Files: " + IntToStr(anzahl) + "\r\rUpdateordner:\r" +
-                              p.zUpdatePfad,
-                          "Automatisches Update - Subfiles", MB_OK | MB_ICONINFORMATION);
+  Application->MessageBox(
+      "Update eingespielt.\r\rAnzahl Files: " + IntToStr(anzahl) + "\r\rUpdateordner:\r" + p.zUpdatePfad,
+      "Automatisches Update - Subfiles", MB_OK | MB_ICONINFORMATION);
   return true;
 }
 
@@ -263,7 +263,8 @@ bool CurlUebertragung::Laden(const String& Adresse, const String& Datei, String&
   curl_easy_cleanup(c);
   const bool geschlossen = std::fclose(out) == 0;
   if (rc != CURLE_OK) {
-    Fehler = "Download fehlgeschlagen: " + Adresse + " (" + (puffer[0] ? String(puffer) : String(curl_easy_strerror(rc))) + ")";
+    Fehler = "Download fehlgeschlagen: " + Adresse + " (" +
+             (puffer[0] ? String(puffer) : String(curl_easy_strerror(rc))) + ")";
     return false;
   }
   if (status != 200 || !geschlossen) {
@@ -325,7 +326,8 @@ bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, Stri
     DeleteFile(temp);
     DeleteFile(sig);
   };
-  bool gut = Transport().Laden(S.Adresse + Name, temp, Fehler) && Transport().Laden(S.Adresse + Name + ".sig", sig, Fehler);
+  bool gut =
+      Transport().Laden(S.Adresse + Name, temp, Fehler) && Transport().Laden(S.Adresse + Name + ".sig", sig, Fehler);
   if (gut) {
     // The same message as the installation checks: the bytes bound to their place.
     std::string daten, signatur;
@@ -366,12 +368,8 @@ bool ProgrammUpdate(int Typ, bool Start) {
     const std::vector<String> liste = DateiZeilen(listenPfad);
     bool ergebnis = false;
     switch (Typ) {
-      case 1:
-        ergebnis = Installieren(*p, liste);
-        break;
-      case 5:
-        ergebnis = Pruefen(*p, server);
-        break;
+      case 1: ergebnis = Installieren(*p, liste); break;
+      case 5: ergebnis = Pruefen(*p, server); break;
       case 3:
       case 4:
         if (Typ == 3 && !kit::Frage("Wollen Sie das automatische Update (Internet) jetzt starten?\r\r"
@@ -391,8 +389,7 @@ bool ProgrammUpdate(int Typ, bool Start) {
         }
         Herunterladen(*p, server, liste, Typ);
         break;
-      default:
-        break;
+      default: break;
     }
     Screen->Cursor = crDefault;
     return ergebnis;

@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "app/foundation/kit/bauen.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
+#include "app/foundation/zustand/allgemeineoptionen.h"
+#include "app/network/clients/klienten.h"
 #include "app/network/host.h"
 #include "app/network/zelle.h"
-#include "app/network/clients/klienten.h"
-#include "app/foundation/zustand/allgemeineoptionen.h"
 #include "app/reports/exporttext.h"
 #include "app/reports/host.h"
 #include "platform/vcl/core/files.h"
@@ -42,7 +42,8 @@ bool ProgrammDa() {
   if (!pfad.empty() && FileExists(pfad)) return true;
   Application->MessageBox(
       "Das Programm Quarvo_ZizoVezu kann nicht gefunden werden!?\r\rSie können die Angabe in den Optionen Allgemein "
-      "(Menü\rEigenschaften) einstellen.\r\rProgrammpfad:\r" + pfad,
+      "(Menü\rEigenschaften) einstellen.\r\rProgrammpfad:\r" +
+          pfad,
       "Information", MB_OK);
   Screen->Cursor = crDefault;
   if (NetzHost* h = Netzhost()) h->NetzOptionenAllgemein();
@@ -147,10 +148,12 @@ TForm31::TForm31(TComponent* AOwner) : TForm(AOwner) {
   frm31_panLegende = Neu<TPanel>(this, this, "frm31_panLegende", 690, 60, 100, 190);
   frm31_panLegende->BevelOuter = bvNone;
   frm31_panLegende->Caption = "";
-  static const char* const kBilder[8] = {"frm31_imgLegende1", "frm31_imgLegende2", "frm31_imgLegende3", "frm31_imgLegende4",
-                                         "frm31_imgLegende5", "frm31_imgLegende6", "frm31_imgLegende7", "frm31_imgLegende8"};
-  static const char* const kTexte[8] = {"frm31_lblLegende1", "frm31_lblLegende2", "frm31_lblLegende3", "frm31_lblLegende4",
-                                        "frm31_lblLegende5", "frm31_lblLegende6", "frm31_lblLegende7", "frm31_lblLegende8"};
+  static const char* const kBilder[8] = {"frm31_imgLegende1", "frm31_imgLegende2", "frm31_imgLegende3",
+                                         "frm31_imgLegende4", "frm31_imgLegende5", "frm31_imgLegende6",
+                                         "frm31_imgLegende7", "frm31_imgLegende8"};
+  static const char* const kTexte[8] = {"frm31_lblLegende1", "frm31_lblLegende2", "frm31_lblLegende3",
+                                        "frm31_lblLegende4", "frm31_lblLegende5", "frm31_lblLegende6",
+                                        "frm31_lblLegende7", "frm31_lblLegende8"};
   for (int i = 0; i < 8; ++i) {
     frm31_imgLegende[i] =
         kit::NeuesSymbol(this, frm31_panLegende, kBilder[i], 2, 4 + 22 * i, quarvo::kSymbole[i], quarvo::kLegende[i]);
@@ -169,7 +172,9 @@ TForm31::TForm31(TComponent* AOwner) : TForm(AOwner) {
   OnShow = klick(&TForm31::FormShow);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = klick(&TForm31::FormResize);
-  g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { frm31_grdListeDrawCell(s, c, r, rc, st); };
+  g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm31_grdListeDrawCell(s, c, r, rc, st);
+  };
   g->OnDblClick = klick(&TForm31::frm31_imgInfoClick);
   frm31_btnAktuell->OnClick = klick(&TForm31::frm31_btnAktuellClick);
   frm31_btnBereich->OnClick = klick(&TForm31::frm31_btnBereichClick);
@@ -388,7 +393,8 @@ void TForm31::frm31_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     kit::Linien(c, Rect, clSkyBlue, kopf || Optionen.Stil.RahmenZ, kopf || Optionen.Stil.RahmenS);
     if (!kopf && ACol == 3) {
       int symbol = -1;
-      if (TryStrToInt(DateiPipe(1, 20, satz, ""), symbol) && symbol >= 0) kit::Symbol(c, symbol, Rect.Left + 3, Rect.Top + 1);
+      if (TryStrToInt(DateiPipe(1, 20, satz, ""), symbol) && symbol >= 0)
+        kit::Symbol(c, symbol, Rect.Left + 3, Rect.Top + 1);
     }
     if (!kopf && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });

@@ -9,7 +9,8 @@
 
 namespace quarvo {
 
-const char* const kWoerter[8] = {"Erledigt", "In Arbei", "Offen", "Stornier", "Teilerle", "Wartet", "Weiterge", "Geparkt"};
+const char* const kWoerter[8] = {"Erledigt", "In Arbei", "Offen",    "Stornier",
+                                 "Teilerle", "Wartet",   "Weiterge", "Geparkt"};
 const char* const kOptionstexte[15] = {"     Optionen:",
                                        "Status anzeigen: Erledigt",
                                        "Status anzeigen: In Arbeit",
@@ -25,7 +26,8 @@ const char* const kOptionstexte[15] = {"     Optionen:",
                                        "Bei Start automatisch laden",
                                        "Groß-/Klein bei Suche beachten",
                                        "Felder mit enthaltenem Suchbegriff einfärben"};
-const char* const kLegende[8] = {"Erledigt", "In Arbeit", "Offen", "Storniert", "Teilerledigt", "Wartet", "Weitergel.", "Geparkt"};
+const char* const kLegende[8] = {"Erledigt",     "In Arbeit", "Offen",      "Storniert",
+                                 "Teilerledigt", "Wartet",    "Weitergel.", "Geparkt"};
 const int kSymbole[8] = {10, 86, 12, 85, 9, 84, 11, 108};
 const char* const kTitel =
     "|AuftragsNr.|Auftrag|Datum/Zeit|Status|Prio|Zugeordnet|Annahme|Standort|Betrifft|Erledigt am|Gemeldet "

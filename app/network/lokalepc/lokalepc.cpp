@@ -3,20 +3,20 @@
 // drawing, ping, network functions, search, export and the layout.
 #include "app/network/lokalepc/lokalepc.h"
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/spaltenlayout.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/programwindow.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/network/host.h"
 #include "app/network/netzfunktionen.h"
 #include "app/network/netzliste.h"
 #include "app/network/netzpanel.h"
-#include "app/reports/exporttext.h"
 #include "app/reports/exportformate.h"
+#include "app/reports/exporttext.h"
 #include "platform/net/netcommands.h"
 #include "platform/net/smb.h"
 #include "platform/vcl/core/classes.h"
@@ -87,12 +87,13 @@ TForm18::TForm18(TComponent* AOwner) : TForm(AOwner) {
   frm18_lblTCP->Visible = false;
   netzliste::Werkzeuge(this, "frm18_", 460, 10, frm18_imgOptionen, frm18_imgExport, frm18_imgHTML, frm18_imgHilfe);
 
-  frm18_grdTabelle = netzliste::Gitter(this, "frm18_grdTabelle", 13, 10, 45, 543, 385, lokalepc::kTitel, lokalepc::kBreiten);
+  frm18_grdTabelle =
+      netzliste::Gitter(this, "frm18_grdTabelle", 13, 10, 45, 543, 385, lokalepc::kTitel, lokalepc::kBreiten);
   TStringGrid* g = frm18_grdTabelle;
 
   frm18_chkOpts = Neu<TCheckListBox>(this, this, "frm18_chkOpts", 10, 45, 280, 110);
-  for (const char* t : {"     Optionen:", "Bei Start sofort aktualisieren", "IP Adresse auflösen", "MAC Adresse ermitteln",
-                        "IP Auflösefehler melden", "Zugehöriges Gerät nach IP ermitteln",
+  for (const char* t : {"     Optionen:", "Bei Start sofort aktualisieren", "IP Adresse auflösen",
+                        "MAC Adresse ermitteln", "IP Auflösefehler melden", "Zugehöriges Gerät nach IP ermitteln",
                         "Zugehöriges Gerät nach Name ermitteln", "Autom. Sichern bis nächstem Aufruf"})
     frm18_chkOpts->Items->Add(t);
   frm18_chkOpts->Header[0] = true;
@@ -115,7 +116,7 @@ TForm18::TForm18(TComponent* AOwner) : TForm(AOwner) {
   frm18_btnBeenden = Knopf(this, this, "frm18_btnBeenden", "&Beenden", 595, 405, 95);
   frm18_btnBeenden->Cancel = true;
   for (TControl* c : std::initializer_list<TControl*>{frm18_btnPing, frm18_btnNetzMenue, frm18_btnInfo, frm18_edSuche,
-                                                       frm18_chkGrKlein, frm18_btnSuchen})
+                                                      frm18_chkGrKlein, frm18_btnSuchen})
     c->Enabled = false;
 
   frm18_stbStatus = Neu<TStatusBar>(this, this, "frm18_stbStatus", 0, 0, 100, 19);
@@ -150,10 +151,13 @@ void TForm18::LegendeBauen() {
   frm18_panLegende->Caption = "";
   frm18_panLegende->Color = clWhite;
   Label(this, frm18_panLegende, "frm18_lblLegende", "Legende:", 5, 4, 80)->Font->Style = TFontStyles() << fsBold;
-  for (auto [nr, text, y] : {std::tuple{lokalepc::kEigenerPc, "Eigener PC", 22}, std::tuple{lokalepc::kIpFehler, "IP-Fehler", 40}}) {
-    TImage* b = Neu<TImage>(this, frm18_panLegende, nr == lokalepc::kEigenerPc ? "frm18_imgLegende1" : "frm18_imgLegende2", 5, y, 16, 16);
+  for (auto [nr, text, y] :
+       {std::tuple{lokalepc::kEigenerPc, "Eigener PC", 22}, std::tuple{lokalepc::kIpFehler, "IP-Fehler", 40}}) {
+    TImage* b = Neu<TImage>(this, frm18_panLegende,
+                            nr == lokalepc::kEigenerPc ? "frm18_imgLegende1" : "frm18_imgLegende2", 5, y, 16, 16);
     kit::SymbolBild(b, nr);
-    Label(this, frm18_panLegende, nr == lokalepc::kEigenerPc ? "frm18_lblLegende1" : "frm18_lblLegende2", text, 25, y + 1, 65);
+    Label(this, frm18_panLegende, nr == lokalepc::kEigenerPc ? "frm18_lblLegende1" : "frm18_lblLegende2", text, 25,
+          y + 1, 65);
   }
   for (auto [name, text, farbe, y] : {std::tuple{"frm18_lblGeraetedaten", "Gerätedaten", farbe::kBlassgruen, 60},
                                       std::tuple{"frm18_lblScandaten", "Scandaten", farbe::kBlassrosa, 78}}) {
@@ -248,7 +252,7 @@ void TForm18::frm18_btnAktuellClick(TObject*) {
     Screen->Cursor = crHourGlass;
     frm18_chkOpts->Visible = false;
     for (TControl* c : std::initializer_list<TControl*>{frm18_btnAktuell, frm18_btnPing, frm18_btnNetzMenue,
-                                                         frm18_edSuche, frm18_chkGrKlein, frm18_btnSuchen})
+                                                        frm18_edSuche, frm18_chkGrKlein, frm18_btnSuchen})
       c->Enabled = false;
     frm18_lblInfo->Visible = true;
     TStringGrid* g = frm18_grdTabelle;
@@ -316,7 +320,8 @@ void TForm18::frm18_btnAktuellClick(TObject*) {
       }
     }
     if (server.Result == 234)
-      Application->MessageBox("Alle Einträge: " + IntToStr(server.Total), "Mehr Einträge verfügbar!", MB_OK | MB_ICONERROR);
+      Application->MessageBox("Alle Einträge: " + IntToStr(server.Total), "Mehr Einträge verfügbar!",
+                              MB_OK | MB_ICONERROR);
     frm18_stbStatus->SimpleText = " Letzte Aktualisierung = " + ZeitStempel(12, "") + "    Filter: " + E.zFilterTxt;
     frm18_lbl1->Caption = "Einträge (" + IntToStr(zeilen) + ")";
     frm18_btnPing->Enabled = E.oTCP_IP && zeilen > 0;
@@ -385,7 +390,7 @@ void TForm18::frm18_chkOptsClickCheck(TObject*) {
   TCheckListBox* l = frm18_chkOpts;
   const int tag = l->Tag;
   l->Tag = 0;
-  bool E18::*felder[] = {&E18::oAutoAkt, &E18::oTCP_IP,     &E18::oMAC,       &E18::oIPError,
+  bool E18::*felder[] = {&E18::oAutoAkt,  &E18::oTCP_IP,     &E18::oMAC,       &E18::oIPError,
                          &E18::oIPGeraet, &E18::oNameGeraet, &E18::oAutoSicher};
   if (tag == 99) {
     l->Header[0] = true;
@@ -416,15 +421,15 @@ void TForm18::frm18_imgHTMLClick(TObject*) { Exportieren(1, 30, 0, "Lokale PCs",
 void TForm18::frm18_imgHilfeClick(TObject*) { HilfeFunktion(1, 0, "Dialog Lokale PCs", ""); }
 
 void TForm18::frm18_btnBeendenClick(TObject*) {
-  RunGuarded("TForm18::frm18_btnBeendenClick()", [&] {
-    netzliste::Beenden(this, E.oAutoSicher, Datei18(), frm18_grdTabelle, frm18_stbStatus);
-  });
+  RunGuarded("TForm18::frm18_btnBeendenClick()",
+             [&] { netzliste::Beenden(this, E.oAutoSicher, Datei18(), frm18_grdTabelle, frm18_stbStatus); });
 }
 
 void TForm18::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm18::FormClose()", [&] {
     frm18_tmrAktuell->Enabled = false;
-    netzliste::Schreiben<E18>(this, E, &E18::KoordX, &E18::KoordY, &E18::KoordB, &E18::KoordH, kLage18, {&kOptionen18, &kSonst18});
+    netzliste::Schreiben<E18>(this, E, &E18::KoordX, &E18::KoordY, &E18::KoordB, &E18::KoordH, kLage18,
+                              {&kOptionen18, &kSonst18});
   });
   if (TForm* h = Haupt()) h->Enabled = true;
 }
@@ -432,9 +437,9 @@ void TForm18::FormClose(TObject*, TCloseAction&) {
 void TForm18::FormResize(TObject*) {
   int W = 0, H = 0;
   if (!netzliste::Mindestgroesse(this, 690, 700, 530, 555, inResize_, W, H)) return;
-  for (TControl* c : std::initializer_list<TControl*>{frm18_btnAktuell, frm18_btnPing, frm18_btnNetzMenue, frm18_btnInfo,
-                                                       frm18_btnBeenden, frm18_lblSuche, frm18_edSuche, frm18_chkGrKlein,
-                                                       frm18_btnSuchen, frm18_panLegende})
+  for (TControl* c : std::initializer_list<TControl*>{frm18_btnAktuell, frm18_btnPing, frm18_btnNetzMenue,
+                                                      frm18_btnInfo, frm18_btnBeenden, frm18_lblSuche, frm18_edSuche,
+                                                      frm18_chkGrKlein, frm18_btnSuchen, frm18_panLegende})
     c->Left = W - 105;
   frm18_lblInfo->Width = W - 510;
   frm18_proBalken->Width = W - 261;

@@ -72,6 +72,7 @@ extern TForm18* Form18;
 // The saved list's file and the title record and widths the main window's start gives the grid.
 namespace lokalepc {
 constexpr const char* kDatei = "Lokale_PCs.txt";
-constexpr const char* kTitel = "|Nr.|Gerätename|Gerätetyp|=>|Computername|IP Adresse|MAC Adresse|Gerät|ID|Version|Typ|Kommentar|";
+constexpr const char* kTitel =
+    "|Nr.|Gerätename|Gerätetyp|=>|Computername|IP Adresse|MAC Adresse|Gerät|ID|Version|Typ|Kommentar|";
 constexpr const char* kBreiten = "|75|150|200|25|150|110|110|50|50|50|50|200||";
 }  // namespace lokalepc

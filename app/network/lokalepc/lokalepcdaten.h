@@ -46,8 +46,7 @@ class Geraeteabgleich {
  public:
   explicit Geraeteabgleich(const std::vector<String>& Saetze);
   // True with device name and type (trimmed) of the matching record.
-  bool Suchen(const String& Name, const String& Adresse, bool NachName, bool NachIp, String& Geraet,
-              String& Typ) const;
+  bool Suchen(const String& Name, const String& Adresse, bool NachName, bool NachIp, String& Geraet, String& Typ) const;
   size_t Anzahl() const { return namen_.size(); }
 
  private:

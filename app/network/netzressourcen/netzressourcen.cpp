@@ -3,12 +3,12 @@
 // functions, the address scanner, search, export and the layout.
 #include "app/network/netzressourcen/netzressourcen.h"
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/spaltenlayout.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/programwindow.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/network/netzliste.h"
 #include "app/reports/exporttext.h"
@@ -37,9 +37,10 @@ namespace {
 using E29 = NetzscanEinstellungen;
 using A29 = zarazuderud::Arten;
 
-const std::vector<einstellung::Zeile<E29>> kLage29 = {
-    einstellung::I<E29>("Netzscan", "KoordX", &E29::KoordX, 10), einstellung::I<E29>("Netzscan", "KoordY", &E29::KoordY, 10),
-    einstellung::I<E29>("Netzscan", "KoordB", &E29::KoordB, 500), einstellung::I<E29>("Netzscan", "KoordH", &E29::KoordH, 400)};
+const std::vector<einstellung::Zeile<E29>> kLage29 = {einstellung::I<E29>("Netzscan", "KoordX", &E29::KoordX, 10),
+                                                      einstellung::I<E29>("Netzscan", "KoordY", &E29::KoordY, 10),
+                                                      einstellung::I<E29>("Netzscan", "KoordB", &E29::KoordB, 500),
+                                                      einstellung::I<E29>("Netzscan", "KoordH", &E29::KoordH, 400)};
 // The start options, the search's case and the address scanner program.
 const std::vector<einstellung::Zeile<E29>> kSonst29 = {
     einstellung::B<E29>("NetzScan", "AutoAkt", &E29::oAutoAkt, true),
@@ -120,8 +121,7 @@ void Zeichnen(TCanvas* c, int nr) {
       c->MoveTo(8, 2);
       c->LineTo(8, 14);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -144,12 +144,14 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
   frm29_aniScan->CommonAVI = aviFindComputer;
   netzliste::Werkzeuge(this, "frm29_", 340, 2, frm29_imgOptionen, frm29_imgExport, frm29_imgHTML, frm29_imgHilfe);
 
-  frm29_grdTabelle = netzliste::Gitter(this, "frm29_grdTabelle", 7, 10, 40, 443, 340, zarazuderud::kTitel, zarazuderud::kBreiten);
+  frm29_grdTabelle =
+      netzliste::Gitter(this, "frm29_grdTabelle", 7, 10, 40, 443, 340, zarazuderud::kTitel, zarazuderud::kBreiten);
   TStringGrid* g = frm29_grdTabelle;
 
   frm29_chkOpts = Neu<TCheckListBox>(this, this, "frm29_chkOpts", 10, 40, 250, 136);
-  for (const char* t : {"     Optionen:", "Bei Start sofort aktualisieren", "01  Allgemein", "02  Domänen", "03  Drucker",
-                        "04  Netzlaufwerke", "05  Ohne Angabe", "06  Server/PC", "", "Autom. Sichern bis nächstem Aufruf"})
+  for (const char* t :
+       {"     Optionen:", "Bei Start sofort aktualisieren", "01  Allgemein", "02  Domänen", "03  Drucker",
+        "04  Netzlaufwerke", "05  Ohne Angabe", "06  Server/PC", "", "Autom. Sichern bis nächstem Aufruf"})
     frm29_chkOpts->Items->Add(t);
   frm29_chkOpts->Header[0] = true;
   frm29_chkOpts->Header[8] = true;  // the unused empty line has no check box
@@ -167,8 +169,8 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
   frm29_btnSuchen = Knopf(this, this, "frm29_btnSuchen", "&Suchen", 495, 232, 95);
   frm29_btnBeenden = Knopf(this, this, "frm29_btnBeenden", "&Beenden", 495, 355, 95);
   frm29_btnBeenden->Cancel = true;
-  for (TControl* c : std::initializer_list<TControl*>{frm29_btnPing, frm29_btnNetzMenue, frm29_edSuche, frm29_chkGrKlein,
-                                                       frm29_btnSuchen})
+  for (TControl* c : std::initializer_list<TControl*>{frm29_btnPing, frm29_btnNetzMenue, frm29_edSuche,
+                                                      frm29_chkGrKlein, frm29_btnSuchen})
     c->Enabled = false;
   LegendeBauen();
 
@@ -263,7 +265,7 @@ void TForm29::frm29_tmrStartTimer(TObject*) {
       const int n = netzliste::Laden(datei, frm29_grdTabelle, frm29_stbStatus, 6);
       frm29_lblInfo->Caption = "Scanliste (" + IntToStr(n) + " von " + IntToStr(n) + "):";
       for (TControl* c : std::initializer_list<TControl*>{frm29_btnPing, frm29_btnNetzMenue, frm29_edSuche,
-                                                           frm29_chkGrKlein, frm29_btnSuchen})
+                                                          frm29_chkGrKlein, frm29_btnSuchen})
         c->Enabled = n > 0;
       Screen->Cursor = crDefault;
     }
@@ -321,7 +323,8 @@ void TForm29::frm29_lblLegendeClick(int n) {
 void TForm29::frm29_btnScannenClick(TObject*) {
   RunGuarded("TForm29::frm29_btnScannenClick()", [&] {
     frm29_chkOpts->Visible = false;
-    if (Application->MessageBox(String("Wichtiger Hinweis:\r\r") + "Das Scannen des Netzwerks kann je nach Grösse dauern;\r" +
+    if (Application->MessageBox(String("Wichtiger Hinweis:\r\r") +
+                                    "Das Scannen des Netzwerks kann je nach Grösse dauern;\r" +
                                     "bitte warten Sie unbedingt ab, bis der Vorgang beendet ist.\r\r" +
                                     "Wollen Sie den Scanvorgang nun starten?",
                                 "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -355,7 +358,7 @@ void TForm29::frm29_btnScannenClick(TObject*) {
     g->Repaint();
     frm29_lblInfo->Caption = "Scanliste (" + IntToStr(gelistet) + " von " + IntToStr(gefunden) + "):";
     for (TControl* c : std::initializer_list<TControl*>{frm29_btnPing, frm29_btnNetzMenue, frm29_edSuche,
-                                                         frm29_chkGrKlein, frm29_btnSuchen})
+                                                        frm29_chkGrKlein, frm29_btnSuchen})
       c->Enabled = gelistet > 0;
     frm29_stbStatus->SimpleText = Trim(" Letzte Aktualisierung = " + ZeitStempel(12, ""));
   });
@@ -411,9 +414,8 @@ void TForm29::frm29_imgHTMLClick(TObject*) { Exportieren(1, 30, 0, "Zarazuderud"
 void TForm29::frm29_imgHilfeClick(TObject*) { HilfeFunktion(1, 0, "Dialog Zarazuderud", ""); }
 
 void TForm29::frm29_btnBeendenClick(TObject*) {
-  RunGuarded("TForm29::frm29_btnBeendenClick()", [&] {
-    netzliste::Beenden(this, E.oAutoSicher, Datei29(), frm29_grdTabelle, frm29_stbStatus);
-  });
+  RunGuarded("TForm29::frm29_btnBeendenClick()",
+             [&] { netzliste::Beenden(this, E.oAutoSicher, Datei29(), frm29_grdTabelle, frm29_stbStatus); });
 }
 
 void TForm29::FormClose(TObject*, TCloseAction&) {
@@ -432,8 +434,8 @@ void TForm29::FormResize(TObject*) {
   int W = 0, H = 0;
   if (!netzliste::Mindestgroesse(this, 590, 600, 475, 500, inResize_, W, H)) return;
   for (TControl* c : std::initializer_list<TControl*>{frm29_btnScannen, frm29_btnIPScan, frm29_btnPing,
-                                                       frm29_btnNetzMenue, frm29_btnBeenden, frm29_lblSuche,
-                                                       frm29_edSuche, frm29_chkGrKlein, frm29_btnSuchen})
+                                                      frm29_btnNetzMenue, frm29_btnBeenden, frm29_lblSuche,
+                                                      frm29_edSuche, frm29_chkGrKlein, frm29_btnSuchen})
     c->Left = W - 105;
   frm29_proBalken->Width = W - 370;
   frm29_grdTabelle->Width = W - 157;

@@ -4,20 +4,20 @@
 
 #include <algorithm>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/network/host.h"
 #include "app/network/schema/schemadaten.h"
+#include "app/objects/bilder.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
-#include "app/objects/bilder.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
@@ -67,7 +67,9 @@ TForm30::TForm30(TComponent* AOwner) : TForm(AOwner) {
   OnShow = klick(&TForm30::FormShow);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = klick(&TForm30::FormResize);
-  frm30_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) { frm30_tabReiterDrawTab(c, i, r, a); };
+  frm30_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
+    frm30_tabReiterDrawTab(c, i, r, a);
+  };
   frm30_btnBeenden->OnClick = [this](TObject*) { Close(); };
   frm30_btnAnzeige->OnClick = klick(&TForm30::frm30_btnAnzeigeClick);
 }
@@ -118,7 +120,9 @@ void TForm30::VorgabenBauen() {
   a.Vormarkiert = [this] { return String(frm30_ed1_Schrank->Text()); };
   frm30_clb1_Schrank->OnClickCheck = [this](TObject*) { frm30_btnAnzeige->Enabled = true; };
   frm30_clb1_Panel->OnClickCheck = klick(&TForm30::frm30_clb1_PanelClickCheck);
-  frm30_clb1_Panel->OnDrawItem = [this](TWinControl* c, int i, TRect rc, TOwnerDrawState st) { frm30_clb1_PanelDrawItem(c, i, rc, st); };
+  frm30_clb1_Panel->OnDrawItem = [this](TWinControl* c, int i, TRect rc, TOwnerDrawState st) {
+    frm30_clb1_PanelDrawItem(c, i, rc, st);
+  };
   for (auto [bild, an] : {std::pair{frm30_img1_AlleSetzen2, true}, std::pair{frm30_img1_AlleLoeschen2, false}})
     bild->OnClick = [this, an = an](TObject*) {
       AlleSetzen(frm30_clb1_Panel, an);
@@ -251,16 +255,18 @@ void TForm30::AnzeigeBauen() {
   frm30_lbl3_50 = Label(this, s, "frm30_lbl3_50", "Grafikdatei: ", 5, 510, 70);
   frm30_lbl3_Grafik = Label(this, s, "frm30_lbl3_Grafik", "", 75, 510, 415);
   frm30_pro3_Balken = Neu<TProgressBar>(this, s, "frm30_pro3_Balken", 5, 527, 300, 12);
-  frm30_chk3_GrafikOpts = Optionsliste(this, s, "frm30_chk3_GrafikOpts",
-                                         {"Komponentenname anzeigen", "Quickinfo mit Verbindungen", "Richtungspfeile ausgeben",
-                                          "Aktuellen Schrank markieren", "Dünne Verbindungslinien"},
-                                         330, 28, 220);
+  frm30_chk3_GrafikOpts =
+      Optionsliste(this, s, "frm30_chk3_GrafikOpts",
+                   {"Komponentenname anzeigen", "Quickinfo mit Verbindungen", "Richtungspfeile ausgeben",
+                    "Aktuellen Schrank markieren", "Dünne Verbindungslinien"},
+                   330, 28, 220);
   // The picture viewer's hidden controls of set code 30.
   frm30_chk3_Plan = Haken(this, s, "frm30_chk3_Plan", "für Routine Funktionen", 590, 30, 120);
   frm30_btn3_Koord = Knopf(this, s, "frm30_btn3_Koord", "Routine Funktionen", 590, 50, 120);
   frm30_chk3_Standort = Haken(this, s, "frm30_chk3_Standort", "Geräte&standort", 590, 75, 120);
   frm30_lbl3_GKoord = Label(this, s, "frm30_lbl3_GKoord", "0/0", 590, 95, 60);
-  for (TControl* c : std::initializer_list<TControl*>{frm30_chk3_Plan, frm30_btn3_Koord, frm30_chk3_Standort, frm30_lbl3_GKoord})
+  for (TControl* c :
+       std::initializer_list<TControl*>{frm30_chk3_Plan, frm30_btn3_Koord, frm30_chk3_Standort, frm30_lbl3_GKoord})
     c->Visible = false;
 
   auto klick = [this](void (TForm30::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
@@ -276,9 +282,15 @@ void TForm30::AnzeigeBauen() {
   frm30_img3_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Dialog Netzkomponenten - Anzeige", ""); };
   frm30_chk3_Auto->OnClick = [this](TObject*) { E.AutoGrafik = frm30_chk3_Auto->Checked; };
   frm30_chk3_Scroll->OnClick = [this](TObject*) { E.ImgScroll = frm30_chk3_Scroll->Checked; };
-  frm30_btn3_Faktor->OnClick = [this](TObject*) { RunGuarded("TForm30::frm30_btn3_FaktorClick()", [&] { Zeigen(Zoom()); }); };
-  frm24_imgS4_ZoomP->OnClick = [this](TObject*) { RunGuarded("TForm30::frm24_imgS4_ZoomPClick()", [&] { Zeigen(Zoom() + 10); }); };
-  frm30_img3_ZoomM->OnClick = [this](TObject*) { RunGuarded("TForm30::frm30_img3_ZoomMClick()", [&] { Zeigen(Zoom() - 10); }); };
+  frm30_btn3_Faktor->OnClick = [this](TObject*) {
+    RunGuarded("TForm30::frm30_btn3_FaktorClick()", [&] { Zeigen(Zoom()); });
+  };
+  frm24_imgS4_ZoomP->OnClick = [this](TObject*) {
+    RunGuarded("TForm30::frm24_imgS4_ZoomPClick()", [&] { Zeigen(Zoom() + 10); });
+  };
+  frm30_img3_ZoomM->OnClick = [this](TObject*) {
+    RunGuarded("TForm30::frm30_img3_ZoomMClick()", [&] { Zeigen(Zoom() - 10); });
+  };
   // Zoom to fit the image's width, height or both: the scroll bars go back to 0 first.
   const struct {
     TImage* bild;

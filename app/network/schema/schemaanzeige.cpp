@@ -9,9 +9,9 @@
 #include "app/network/schema/schema.h"
 #include "app/network/schema/schemadaten.h"
 #include "app/network/schrankdaten.h"
-#include "app/objects/host.h"
-#include "app/objects/bilder.h"
 #include "app/objects/bilddateien.h"
+#include "app/objects/bilder.h"
+#include "app/objects/host.h"
 #include "app/objects/schrankinhalt.h"
 #include "app/objects/state/racks.h"
 #include "platform/vcl/core/sysutils.h"
@@ -31,9 +31,7 @@ int TForm30::Zoom() const {
   return z;
 }
 
-void TForm30::Zeigen(int zoom) {
-  Grafiken(0, zoom, 0, 0, "", frm30_img3_Grafik, 30);
-}
+void TForm30::Zeigen(int zoom) { Grafiken(0, zoom, 0, 0, "", frm30_img3_Grafik, 30); }
 
 void TForm30::frm30_btn3_AktuellClick(TObject*) {
   RunGuarded("TForm30::frm30_btn3_AktuellClick()", [&] {
@@ -187,7 +185,8 @@ void TForm30::frm30_img1_SchrankClick(TObject*) {
     }
     TPopupMenu* menue = Netzhost() ? Netzhost()->NetzSchrankfunktionen() : nullptr;
     if (!menue) return;
-    const TPoint p = frm30_img1_Schrank->Parent->ClientToScreen(TPoint(frm30_img1_Schrank->Left, frm30_img1_Schrank->Top));
+    const TPoint p =
+        frm30_img1_Schrank->Parent->ClientToScreen(TPoint(frm30_img1_Schrank->Left, frm30_img1_Schrank->Top));
     menue->Popup(p.x, p.y);
   });
 }

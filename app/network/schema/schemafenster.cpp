@@ -154,7 +154,8 @@ void TForm30::FormResize(TObject*) {
   frm30_lbl3_50->Top = H - 175;
   frm30_lbl3_Grafik->Top = H - 175;
   frm30_lbl3_Grafik->Width = W - 435;
-  for (TControl* c : std::initializer_list<TControl*>{frm30_lbl5_Suche, frm30_btn5_Suchen, frm30_chk5_GrKlein, frm30_ed5_Suche})
+  for (TControl* c :
+       std::initializer_list<TControl*>{frm30_lbl5_Suche, frm30_btn5_Suchen, frm30_chk5_GrKlein, frm30_ed5_Suche})
     c->Left = W - 208;
   frm30_lbl5_Zeit->Left = W - 470;
   frm30_grd5_Tabelle->Width = W - 225;

@@ -3,8 +3,8 @@
 // external viewer, saving, the "Funktionen" popup, and the export of the quick-info panels.
 #include <functional>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/dialoghilfen.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/network/topologie/lageplandaten.h"
 #include "app/network/topologie/topologie.h"
@@ -34,9 +34,14 @@ struct Bildpanel {
 
 Bildpanel Panel(TForm24* f, bool plan) {
   if (plan)
-    return {f->frm24_img4_Plan, f->frm24_cb4_Faktor, f->frm24_scr4_Horz, f->frm24_scr4_Vert, f->frm24_lbl4_Grafik,
-            [f](int p1, int z, int b, int h, const String& d) { f->Lageplan(p1, z, b, h, d); }};
-  return {f->frm24_img2_Grafik, f->frm24_cb2_Faktor, f->frm24_scr2_Horz, f->frm24_scr2_Vert, f->frm24_lbl2_Grafik,
+    return {f->frm24_img4_Plan,   f->frm24_cb4_Faktor,
+            f->frm24_scr4_Horz,   f->frm24_scr4_Vert,
+            f->frm24_lbl4_Grafik, [f](int p1, int z, int b, int h, const String& d) { f->Lageplan(p1, z, b, h, d); }};
+  return {f->frm24_img2_Grafik,
+          f->frm24_cb2_Faktor,
+          f->frm24_scr2_Horz,
+          f->frm24_scr2_Vert,
+          f->frm24_lbl2_Grafik,
           [f](int p1, int z, int b, int h, const String& d) { Grafiken(p1, z, b, h, d, f->frm24_img2_Grafik, 24); }};
 }
 
@@ -143,7 +148,8 @@ void TForm24::BildsteuerungBauen() {
   frm24_btn4_Faktor = akbau::Knopf(this, frm24_tabGelaende, "frm24_btn4_Faktor", "Faktor:", 340, 2, 50);
   frm24_btn2_Faktor->OnClick = klick(&TForm24::frm24_btn2_FaktorClick);
   frm24_btn4_Faktor->OnClick = klick(&TForm24::frm24_btn4_FaktorClick);
-  for (auto [cb, knopf] : {std::pair{frm24_cb2_Faktor, frm24_btn2_Faktor}, std::pair{frm24_cb4_Faktor, frm24_btn4_Faktor}}) {
+  for (auto [cb, knopf] :
+       {std::pair{frm24_cb2_Faktor, frm24_btn2_Faktor}, std::pair{frm24_cb4_Faktor, frm24_btn4_Faktor}}) {
     cb->OnEnter = [cb = cb, knopf = knopf](TObject*) {
       knopf->Default = true;
       cb->SelectAll();
@@ -193,9 +199,10 @@ void TForm24::frm24_img2_ExtSaveClick(TObject*) { Extern(Panel(this, false), 3);
 void TForm24::frm24_img2_ExtOpenClick(TObject*) { Extern(Panel(this, false), 4); }
 
 void TForm24::frm24_img2_FunktionenClick(TObject* Sender) {
-  RunGuarded("TForm24::frm24_img2_FunktionenClick()",
-             [&] { Funktionen(Sender, [this](lageplan::Befehl b) { Ausfuehren(Panel(this, false), b); }); },
-             MB_OK | MB_ICONERROR);
+  RunGuarded(
+      "TForm24::frm24_img2_FunktionenClick()",
+      [&] { Funktionen(Sender, [this](lageplan::Befehl b) { Ausfuehren(Panel(this, false), b); }); },
+      MB_OK | MB_ICONERROR);
 }
 
 void TForm24::frm24_scr2_HorzScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos) {
@@ -224,9 +231,10 @@ void TForm24::frm24_img4_ExtSaveClick(TObject*) { Extern(Panel(this, true), 3); 
 void TForm24::frm24_img4_ExtOpenClick(TObject*) { Extern(Panel(this, true), 4); }
 
 void TForm24::frm24_img4_FunktionenClick(TObject* Sender) {
-  RunGuarded("TForm24::frm24_img4_FunktionenClick()",
-             [&] { Funktionen(Sender, [this](lageplan::Befehl b) { Ausfuehren(Panel(this, true), b); }); },
-             MB_OK | MB_ICONERROR);
+  RunGuarded(
+      "TForm24::frm24_img4_FunktionenClick()",
+      [&] { Funktionen(Sender, [this](lageplan::Befehl b) { Ausfuehren(Panel(this, true), b); }); },
+      MB_OK | MB_ICONERROR);
 }
 
 // The site plan's quick info stays as it is while the plan scrolls.

@@ -1,9 +1,9 @@
 // The topology dialog's site plan (tab "Gelände"): the rack list and the list of racks without a
 // site plan, the refresh that hands the racks to the picture routine (page 244), the hit test,
 // quick info and clicks on the plan, and the location plan of the tab "Vorgaben".
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/network/host.h"
@@ -48,7 +48,9 @@ void TForm24::LageplanBauen() {
     frm24_lb4_OhnePlanDrawItem(c, i, r, st);
   };
   frm24_lb4_OhnePlan->OnDblClick = klick(&TForm24::frm24_lb4_OhnePlanDblClick);
-  frm24_img4_Plan->OnMouseMove = [this](TObject* o, TShiftState sh, int x, int y) { frm24_img4_PlanMouseMove(o, sh, x, y); };
+  frm24_img4_Plan->OnMouseMove = [this](TObject* o, TShiftState sh, int x, int y) {
+    frm24_img4_PlanMouseMove(o, sh, x, y);
+  };
   frm24_img4_Plan->OnMouseDown = [this](TObject* o, TMouseButton b, TShiftState sh, int x, int y) {
     frm24_img4_PlanMouseDown(o, b, sh, x, y);
   };
@@ -138,7 +140,8 @@ void TForm24::frm24_lb4_OhnePlanDrawItem(TWinControl*, int Index, TRect Rect, TO
         lageplan::OhnePlanText(l->Items->Strings[Index], Netzhost() ? Netzhost()->NetzSchrankOrte() : String());
     const bool an = l->Enabled;
     kit::Zeile(l->Canvas, Rect, t.Name, an ? clNavy : clGray, an ? farbe::kHellblau : clWhite, t.Grau);
-    if (State.Contains(odSelected)) kit::Rahmen(l->Canvas, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
+    if (State.Contains(odSelected))
+      kit::Rahmen(l->Canvas, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });
 }
 

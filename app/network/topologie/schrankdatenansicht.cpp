@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungseditor.h"
@@ -18,8 +18,8 @@
 #include "app/objects/host.h"
 #include "app/objects/portdaten.h"
 #include "app/objects/quickinfo.h"
-#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankprogramm.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/state/racks.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/sysutils.h"
@@ -119,10 +119,12 @@ Schrankdatenansicht::Schrankdatenansicht(TForm24& f) : f_(f) {
   f.frm24_btn5_PortDaten->Left = 690;
   f.frm24_lbl5_PortDaten->Left = 690;
   f.frm24_lbl5_PortDaten->Top = 30;
-  TImage* const knoepfe[8] = {img5_ZoomK, img5_ZoomB, img5_ZoomH, img5_ZoomP, img5_ZoomM, img5_ExtPrg, img5_ExtSave, img5_ExtOpen};
+  TImage* const knoepfe[8] = {img5_ZoomK, img5_ZoomB,  img5_ZoomH,   img5_ZoomP,
+                              img5_ZoomM, img5_ExtPrg, img5_ExtSave, img5_ExtOpen};
   TForm24* p = &f;
-  RackZoomBinden(knoepfe, g5, 130, 335, [this] { return hoehe_; },
-                 [p] { return schrankdaten::Titelname(p->frm24_lbl3_Schrank->Caption()); });
+  RackZoomBinden(
+      knoepfe, g5, 130, 335, [this] { return hoehe_; },
+      [p] { return schrankdaten::Titelname(p->frm24_lbl3_Schrank->Caption()); });
 
   // The rack symbols beside the rack list and in the quick-info panel of the topology picture.
   img1_SchrAnsicht = kit::NeuesSymbol(&f, f.frm24_tabVorgaben, "frm24_img1_SchrAnsicht", 550, 60, 13, "Schrankansicht");
@@ -136,13 +138,21 @@ Schrankdatenansicht::Schrankdatenansicht(TForm24& f) : f_(f) {
 
   f.frm24_cb3_Schrank->OnClick = klick(&Schrankdatenansicht::cb3_SchrankClick);
   f.frm24_cb3_Schrank->OnChange = klick(&Schrankdatenansicht::cb3_SchrankClick);
-  f.frm24_cb3_Schrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { cb3_SchrankDrawItem(c, i, r, s); };
+  f.frm24_cb3_Schrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
+    cb3_SchrankDrawItem(c, i, r, s);
+  };
   // The site plan's rack list: titles and rack data (its own refresh follows "Auto Aktualisieren").
   if (!f.frm24_clb4_Schrank->OnClick) f.frm24_clb4_Schrank->OnClick = klick(&Schrankdatenansicht::clb4_SchrankClick);
-  g3->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { grd3_SchrankDrawCell(s, c, r, rc, st); };
-  g5->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { grd5_SchrankDrawCell(s, c, r, rc, st); };
+  g3->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    grd3_SchrankDrawCell(s, c, r, rc, st);
+  };
+  g5->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    grd5_SchrankDrawCell(s, c, r, rc, st);
+  };
   g5->OnMouseMove = [this](TObject* s, TShiftState sh, int X, int Y) { grd5_SchrankMouseMove(s, sh, X, Y); };
-  g5->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int X, int Y) { grd5_SchrankMouseUp(s, b, sh, X, Y); };
+  g5->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int X, int Y) {
+    grd5_SchrankMouseUp(s, b, sh, X, Y);
+  };
   g5->OnDblClick = klick(&Schrankdatenansicht::img5_LeitungenClick);
   btn5_SchrVorsch->OnClick = klick(&Schrankdatenansicht::btn5_SchrVorschClick);
   f.frm24_btn5_PortDaten->OnClick = klick(&Schrankdatenansicht::btn5_PortDatenClick);
@@ -185,8 +195,8 @@ void Schrankdatenansicht::cb3_SchrankDrawItem(TWinControl*, int Index, TRect Rec
     const size_t p = text.find(" (");
     const String name = Trim(p == String::npos ? text : text.substr(0, p));
     const String ort = p != String::npos ? Trim(text.substr(p + 1))
-                       : Netzhost()       ? topologie::SchrankOrt(Netzhost()->NetzSchrankOrte(), text)
-                                          : String();
+                       : Netzhost()      ? topologie::SchrankOrt(Netzhost()->NetzSchrankOrte(), text)
+                                         : String();
     TCanvas* c = cb->Canvas;
     c->Brush->Color = cb->Enabled ? farbe::kHellblau : clWhite;
     c->FillRect(Rect);
@@ -372,7 +382,8 @@ void Schrankdatenansicht::img5_LeitungenClick(TObject*) {
 void Schrankdatenansicht::img5_FunktionenClick(TObject* Sender) {
   RunGuarded("TForm24::frm24_img5_FunktionenClick()", [&] {
     if (auto* item = dynamic_cast<TMenuItem*>(Sender)) {
-      TImage* ziele[] = {img5_ZoomK, img5_ZoomB, img5_ZoomH, img5_ZoomP, img5_ZoomM, nullptr, img5_ExtPrg, img5_ExtSave, img5_ExtOpen};
+      TImage* ziele[] = {img5_ZoomK, img5_ZoomB,  img5_ZoomH,   img5_ZoomP,  img5_ZoomM,
+                         nullptr,    img5_ExtPrg, img5_ExtSave, img5_ExtOpen};
       const int tag = item->Tag;
       if (tag >= 1 && tag <= 9 && ziele[tag - 1] && ziele[tag - 1]->OnClick) ziele[tag - 1]->OnClick(ziele[tag - 1]);
       return;

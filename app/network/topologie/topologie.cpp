@@ -2,10 +2,10 @@
 // line-type lists, the site plan's rack list.
 #include "app/network/topologie/topologie.h"
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -163,8 +163,12 @@ void TForm24::FensterBauen() {
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = klick(&TForm24::FormResize);
   frm24_tabReiter->OnChange = klick(&TForm24::frm24_tabReiterChange);
-  frm24_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) { frm24_tabReiterDrawTab(c, i, r, a); };
-  frm24_stbStatus->OnDrawPanel = [this](TStatusBar* b, TStatusPanel* p, const TRect& r) { frm24_stbStatusDrawPanel(b, p, r); };
+  frm24_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
+    frm24_tabReiterDrawTab(c, i, r, a);
+  };
+  frm24_stbStatus->OnDrawPanel = [this](TStatusBar* b, TStatusPanel* p, const TRect& r) {
+    frm24_stbStatusDrawPanel(b, p, r);
+  };
   frm24_btnBeenden->OnClick = klick(&TForm24::frm24_btnBeendenClick);
 }
 
@@ -191,8 +195,9 @@ void TForm24::VorgabenBauen() {
 
   frm24_box1_Panel = Neu<TGroupBox>(this, s, "frm24_box1_Panel", 265, 5, 180, 200);
   frm24_box1_Panel->Caption = "2. Paneltypen:";
-  frm24_clb1_Panel = Typliste(this, frm24_box1_Panel, "frm24_clb1_Panel",
-                              {"Paneltypen:", "Aktive Komponente", "Hub", "LWL", "Ports", "Router", "Switch"}, 10, 20, 160, 130);
+  frm24_clb1_Panel =
+      Typliste(this, frm24_box1_Panel, "frm24_clb1_Panel",
+               {"Paneltypen:", "Aktive Komponente", "Hub", "LWL", "Ports", "Router", "Switch"}, 10, 20, 160, 130);
   frm24_chk1_Panel = Neu<TCheckBox>(this, frm24_box1_Panel, "frm24_chk1_Panel", 10, 155, 130, 17);
   frm24_chk1_Panel->Caption = "Paneltyp i&gnorieren";
   frm24_img1_AlleSetzen2 =
@@ -201,8 +206,8 @@ void TForm24::VorgabenBauen() {
                                               "Deaktiviert alle Bereiche (bis auf den 1.Bereich)");
   frm24_box1_Leitung = Neu<TGroupBox>(this, s, "frm24_box1_Leitung", 265, 210, 180, 115);
   frm24_box1_Leitung->Caption = "3. Leitungstypen:";
-  frm24_clb1_Leitung = Typliste(this, frm24_box1_Leitung, "frm24_clb1_Leitung", {"Leitungstypen:", "Port", "LWL", "Sonstige"},
-                                10, 20, 160, 70);
+  frm24_clb1_Leitung = Typliste(this, frm24_box1_Leitung, "frm24_clb1_Leitung",
+                                {"Leitungstypen:", "Port", "LWL", "Sonstige"}, 10, 20, 160, 70);
   frm24_img1_AlleSetzen3 =
       kit::NeuesSymbol(this, frm24_box1_Leitung, "frm24_img1_AlleSetzen3", 135, 94, 58, "Aktiviert alle Bereiche");
   frm24_img1_AlleLoeschen3 = kit::NeuesSymbol(this, frm24_box1_Leitung, "frm24_img1_AlleLoeschen3", 155, 94, 61,
@@ -295,12 +300,12 @@ void TForm24::AnzeigeBauen() {
   frm24_lbl2_Balken = Label(this, s, "frm24_lbl2_Balken", "", 260, 30, 250);
   frm24_lbl2_Balken->Visible = false;
   frm24_lbl2_Balken->Tag = -1;
-  frm24_chk2_GrafikOpts = Optionen24(this, s, "frm24_chk2_GrafikOpts",
-                                     {"Schrankname anzeigen", "Schrankfarben gleich", "Quickinfo mit Verbindungen",
-                                      "Richtungspfeile ausgeben", "Aktuellen Schrank markieren", "Hintergrundkreis ausblenden",
-                                      "Dünne Verbindungslinien", "Leitung Backbone", "Leitung Kupfer", "Leitung LWL",
-                                      "Leitung Redundanz", "Leitung Sonstige"},
-                                     300, 28, 220);
+  frm24_chk2_GrafikOpts = Optionen24(
+      this, s, "frm24_chk2_GrafikOpts",
+      {"Schrankname anzeigen", "Schrankfarben gleich", "Quickinfo mit Verbindungen", "Richtungspfeile ausgeben",
+       "Aktuellen Schrank markieren", "Hintergrundkreis ausblenden", "Dünne Verbindungslinien", "Leitung Backbone",
+       "Leitung Kupfer", "Leitung LWL", "Leitung Redundanz", "Leitung Sonstige"},
+      300, 28, 220);
 
   frm24_btn2_Aktuell->OnClick = klick(&TForm24::frm24_btn2_AktuellClick);
   frm24_chk2_GrafikOpts->OnClickCheck = klick(&TForm24::frm24_chk2_GrafikOptsClickCheck);
@@ -310,7 +315,9 @@ void TForm24::AnzeigeBauen() {
   };
   frm24_chk2_Scroll->OnClick = [this](TObject*) { E.imgScroll = frm24_chk2_Scroll->Checked; };
   frm24_img2_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Dialog Topologie - Anzeige", ""); };
-  frm24_img2_Grafik->OnMouseMove = [this](TObject* o, TShiftState sh, int x, int y) { frm24_img2_GrafikMouseMove(o, sh, x, y); };
+  frm24_img2_Grafik->OnMouseMove = [this](TObject* o, TShiftState sh, int x, int y) {
+    frm24_img2_GrafikMouseMove(o, sh, x, y);
+  };
   frm24_img2_Grafik->OnMouseDown = [this](TObject* o, TMouseButton b, TShiftState sh, int x, int y) {
     frm24_img2_GrafikMouseDown(o, b, sh, x, y);
   };
@@ -362,12 +369,12 @@ void TForm24::GelaendeBauen() {
   frm24_img4_Hilfe = kit::NeuesSymbol(this, s, "frm24_img4_Hilfe", 600, 6, 58, "Aktuelle Hilfe");
   frm24_lbl4_51 = Label(this, s, "frm24_lbl4_51", "Schrank:", 205, 375, 45);
   frm24_lbl4_Schrank = Label(this, s, "frm24_lbl4_Schrank", "", 250, 375, 300);
-  frm24_chk4_GrafikOpts = Optionen24(this, s, "frm24_chk4_GrafikOpts",
-                                     {"Verbindungslinien zeichnen", "Dünne Verbindungslinien", "Quickinfo mit Verbindungen",
-                                      "Leitungen Port", "Leitungen LWL", "Leitungen Sonstige", "Nur vom markierten Schrank",
-                                      "Schrank mit Bezeichnung", "Schrank mit anderem Plan rechts",
-                                      "Schrank ohne Plan links anzeigen", "Überlappungen im Plan vermeiden"},
-                                     380, 28, 240);
+  frm24_chk4_GrafikOpts = Optionen24(
+      this, s, "frm24_chk4_GrafikOpts",
+      {"Verbindungslinien zeichnen", "Dünne Verbindungslinien", "Quickinfo mit Verbindungen", "Leitungen Port",
+       "Leitungen LWL", "Leitungen Sonstige", "Nur vom markierten Schrank", "Schrank mit Bezeichnung",
+       "Schrank mit anderem Plan rechts", "Schrank ohne Plan links anzeigen", "Überlappungen im Plan vermeiden"},
+      380, 28, 240);
 
   frm24_clb4_Schrank->OnClickCheck = klick(&TForm24::frm24_clb4_SchrankClickCheck);
   frm24_clb4_Schrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {

@@ -224,8 +224,8 @@ class TForm24 : public TForm {
   void DrehungBauen();
   void BildsteuerungBauen();
   // The quick info of a node entry built into a picture's panel, placed by the mouse position.
-  void QuickinfoAufbauen(TImage* img, TPanel* panel, TRichEdit* r, const String& eintrag, bool mitVerbindungen,
-                         int X, int Y);
+  void QuickinfoAufbauen(TImage* img, TPanel* panel, TRichEdit* r, const String& eintrag, bool mitVerbindungen, int X,
+                         int Y);
   // Left, middle and right click on a rack circle; `rechts` opens the rack functions menu.
   void KreisKlick(const String& eintrag, TMouseButton Button, const std::function<void()>& rechts);
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/network/host.h"
@@ -178,7 +178,8 @@ void TForm24::frm24_img2_GrafikMouseMove(TObject*, TShiftState, int X, int Y) {
     const TPoint p = topologie::Bildpunkt(X, Y, frm24_cb2_Faktor->Text(), frm24_scr2_Horz->Position,
                                           frm24_scr2_Vert->Position, img->Width, img->Height);
     if (kit::Debug()) {
-      const String t = "X: " + IntToStr(p.x) + " / Y:" + IntToStr(p.y) + "   sH: " + IntToStr(frm24_scr2_Horz->Position) +
+      const String t = "X: " + IntToStr(p.x) + " / Y:" + IntToStr(p.y) +
+                       "   sH: " + IntToStr(frm24_scr2_Horz->Position) +
                        " / sV: " + IntToStr(frm24_scr2_Vert->Position);
       Caption = t;
       if (Program()) Program()->Window()->Caption = t;

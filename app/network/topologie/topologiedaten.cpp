@@ -35,7 +35,8 @@ String Ersetzt(const String& s, const char* alt, const char* neu) {
   String r;
   r.reserve(s.size());
   size_t von = 0;
-  for (size_t p = s.find(a); p != String::npos; von = p + a.size(), p = s.find(a, von)) r.append(s, von, p - von).append(neu);
+  for (size_t p = s.find(a); p != String::npos; von = p + a.size(), p = s.find(a, von))
+    r.append(s, von, p - von).append(neu);
   return r.append(s, von, String::npos);
 }
 
@@ -68,7 +69,7 @@ std::vector<String> FilterBegriffe(const String& suche) {
         s += suche[p++];
       }
     } else {
-      while (p < n && static_cast<unsigned char>(suche[p]) > ' ' && suche[p] != ';') s += suche[p++];
+      while (p<n&& static_cast<unsigned char>(suche[p])> ' ' && suche[p] != ';') s += suche[p++];
     }
     out.push_back(s);
     while (blank(p)) ++p;
@@ -262,12 +263,20 @@ String Knoteneintrag(std::string_view satz, const String& panelWahl, bool panelI
       if (ziel.empty()) continue;
       // Items and links are compared whole: a link to R1 is kept beside one to XR1.
       const size_t item = ziele.size();
-      ziele.append(label).append("\t=> ").append(ziel).append(":").append(ef[6]).append(" (").append(ef[8]).append(")°");
+      ziele.append(label).append("\t=> ").append(ziel).append(":").append(ef[6]).append(" (").append(ef[8]).append(
+          ")°");
       itemsGesehen.Pruefen(item);
       // The backbone and redundancy texts as stored: the line editor writes a blank for "no backbone".
       const bool neu = ef[9] == "<===>";
       const size_t link = links.size();
-      links.append(ziel).append("->").append(art).append("=>").append(ef.Roh(neu ? 10 : 7)).append(">>").append(ef.Roh(neu ? 12 : 10)).append("*");
+      links.append(ziel)
+          .append("->")
+          .append(art)
+          .append("=>")
+          .append(ef.Roh(neu ? 10 : 7))
+          .append(">>")
+          .append(ef.Roh(neu ? 12 : 10))
+          .append("*");
       linksGesehen.Pruefen(link);
     }
   }
@@ -323,15 +332,16 @@ TRect Beschriftung(const TRect& k, double alpha, int textBreite, int textHoehe) 
 }
 
 TColor Knotenfarbe(int nr) {
-  static const TColor kZyklus[15] = {clBlue,   clRed,    clLime,   clYellow, clPurple,  clGreen,       clBlack,    clNavy,
-                                     clMaroon, clSilver, clOlive,  clPurple, clFuchsia, clMoneyGreen, clSkyBlue};
+  static const TColor kZyklus[15] = {clBlue,   clRed,    clLime,  clYellow, clPurple,  clGreen,      clBlack,  clNavy,
+                                     clMaroon, clSilver, clOlive, clPurple, clFuchsia, clMoneyGreen, clSkyBlue};
   return kZyklus[(nr - 1) % 15];
 }
 
 namespace {
 
 TPoint Mitte(const TRect& r) {
-  return TPoint(static_cast<int>(r.Left + (r.Right - r.Left) * 0.5), static_cast<int>(r.Top + (r.Bottom - r.Top) * 0.5));
+  return TPoint(static_cast<int>(r.Left + (r.Right - r.Left) * 0.5),
+                static_cast<int>(r.Top + (r.Bottom - r.Top) * 0.5));
 }
 
 TRect FelderRechteck(const String& e, int erstes) {
@@ -380,14 +390,15 @@ void Pfeil(TCanvas* c, TPoint a, TPoint b) {
   const double phi = std::atan2(static_cast<double>(mx - a.x), static_cast<double>(my - a.y));
   for (double d : {-45.0, 45.0}) {
     c->MoveTo(mx, my);
-    c->LineTo(static_cast<int>(mx - 10 * std::sin(phi + d * kGrad)), static_cast<int>(my - 10 * std::cos(phi + d * kGrad)));
+    c->LineTo(static_cast<int>(mx - 10 * std::sin(phi + d * kGrad)),
+              static_cast<int>(my - 10 * std::cos(phi + d * kGrad)));
   }
 }
 
 }  // namespace
 
-void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int drehung, int zoom,
-              const String& markiert, const Anzeigeoptionen& o, std::vector<TRect>& rechtecke,
+void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int drehung, int zoom, const String& markiert,
+              const Anzeigeoptionen& o, std::vector<TRect>& rechtecke,
               const std::function<void(int, const String&)>& schritt) {
   bild.PixelFormat = pf8bit;
   // Every pixel is filled below.
@@ -567,7 +578,8 @@ std::vector<Infozeile> Quickinfo(const String& eintrag, bool mitVerbindungen, bo
   return z;
 }
 
-Panellage PanelLage(int bildLeft, int bildTop, int bildBreite, int bildHoehe, int X, int Y, int zeilen, int zeilenHoehe) {
+Panellage PanelLage(int bildLeft, int bildTop, int bildBreite, int bildHoehe, int X, int Y, int zeilen,
+                    int zeilenHoehe) {
   int left = bildLeft + X + 1, top = bildTop + Y + 1;
   int hoehe = zeilen * zeilenHoehe + 32;
   if (bildBreite < left + 400 + 2) left = bildBreite - 400 - 2;

@@ -78,8 +78,8 @@ TColor Knotenfarbe(int nr);
 // and angles into fields 6-10 of `topologie` and the link summaries into field 11 of
 // `verbindungen`; `rechtecke` receives the node rectangles in list order. `schritt` runs after each
 // step (3 per node).
-void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int drehung, int zoom,
-              const String& markiert, const Anzeigeoptionen& o, std::vector<TRect>& rechtecke,
+void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int drehung, int zoom, const String& markiert,
+              const Anzeigeoptionen& o, std::vector<TRect>& rechtecke,
               const std::function<void(int schritt, const String& text)>& schritt = nullptr);
 
 // ---- Hit test and quick info ----------------------------------------------------------------------

@@ -28,8 +28,8 @@ constexpr const char* kSek = "Topologie";
 
 // The window's bounds, written only while the program keeps window positions.
 const std::vector<einstellung::Zeile<T>> kLage = {
-    I<T>(kSek, "KoordX", &T::KoordX, 10), I<T>(kSek, "KoordY", &T::KoordY, 10),
-    I<T>(kSek, "KoordB", &T::KoordB, 500), I<T>(kSek, "KoordH", &T::KoordH, 400)};
+    I<T>(kSek, "KoordX", &T::KoordX, 10), I<T>(kSek, "KoordY", &T::KoordY, 10), I<T>(kSek, "KoordB", &T::KoordB, 500),
+    I<T>(kSek, "KoordH", &T::KoordH, 400)};
 
 // Every other key, read at each showing and written at each closing (the display options have
 // their own rows below).
@@ -118,7 +118,8 @@ void TForm24::FormShow(TObject*) {
     frm24_trb5_SchrHoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(hoehe);
     if (frm24_grd5_Schrank->ColCount > 7) frm24_grd5_Schrank->ColWidths[7] = E.SchrBreite;
     FensterlageSetzen(this, E, 750, 550);
-    for (TCheckListBox* l : {frm24_clb1_Schrank, frm24_clb1_Panel, frm24_clb1_Leitung, frm24_clb4_Schrank}) l->Header[0] = true;
+    for (TCheckListBox* l : {frm24_clb1_Schrank, frm24_clb1_Panel, frm24_clb1_Leitung, frm24_clb4_Schrank})
+      l->Header[0] = true;
     if (Program()) Program()->Window()->Enabled = false;
     for (TStringList** l : {&frm24_slTopologie, &frm24_slVerbindungen, &frm24_slPlan}) {
       delete *l;
@@ -179,8 +180,9 @@ void TForm24::FormResize(TObject*) {
   const TPoint flaeche = Mindestflaeche(this, 5, 750, 590);
   const int w = flaeche.x, h = flaeche.y;
   frm24_lblLegende0->Left = w - 90;
-  for (TControl* c : std::initializer_list<TControl*>{frm24_lblLegende1, frm24_lblLegende2, frm24_lblLegende3, frm24_lblLegende4,
-                                                     frm24_lblLegendeB, frm24_lblLegendeR, frm24_imgLegendeB, frm24_imgLegendeR})
+  for (TControl* c :
+       std::initializer_list<TControl*>{frm24_lblLegende1, frm24_lblLegende2, frm24_lblLegende3, frm24_lblLegende4,
+                                        frm24_lblLegendeB, frm24_lblLegendeR, frm24_imgLegendeB, frm24_imgLegendeR})
     c->Left = w - 85;
   frm24_btnBeenden->Left = w - 95;
   frm24_btnBeenden->Top = h - 120;
@@ -294,14 +296,16 @@ void TForm24::frm24_btnBeendenClick(TObject*) { Close(); }
 
 void TForm24::frm24_chk2_GrafikOptsClickCheck(TObject*) {
   O& o = E.Anzeige;
-  if (OptionenAbgleichen(frm24_chk2_GrafikOpts, {&o.optName, &o.optFarbe, &o.optInfo, &o.optPfeil, &o.optAktSchr, &o.optKreis,
-                                         &o.optLinie, &o.optLtg1, &o.optLtg2, &o.optLtg3, &o.optLtg4, &o.optLtg5}))
+  if (OptionenAbgleichen(frm24_chk2_GrafikOpts,
+                         {&o.optName, &o.optFarbe, &o.optInfo, &o.optPfeil, &o.optAktSchr, &o.optKreis, &o.optLinie,
+                          &o.optLtg1, &o.optLtg2, &o.optLtg3, &o.optLtg4, &o.optLtg5}))
     frm24_btn2_AktuellClick(nullptr);
 }
 
 void TForm24::frm24_chk4_GrafikOptsClickCheck(TObject*) {
-  if (OptionenAbgleichen(frm24_chk4_GrafikOpts, {&E.Linien4, &E.LineDuenn4, &E.optInfo4, &E.optVerbP, &E.optVerbL, &E.optVerbS,
-                                         &E.optSameS, &E.optAktSch4, &E.optSchRght, &E.optSchOhne, &E.Vermeiden}) &&
+  if (OptionenAbgleichen(frm24_chk4_GrafikOpts,
+                         {&E.Linien4, &E.LineDuenn4, &E.optInfo4, &E.optVerbP, &E.optVerbL, &E.optVerbS, &E.optSameS,
+                          &E.optAktSch4, &E.optSchRght, &E.optSchOhne, &E.Vermeiden}) &&
       frm24_btn4_Aktuell->OnClick)
     frm24_btn4_Aktuell->OnClick(frm24_btn4_Aktuell);
 }
@@ -321,7 +325,8 @@ void TForm24::frm24_chk3_PruefenClick(TObject*) {
 
 void TForm24::frm24_btn4_InformationClick(TObject*) {
   Application->MessageBox(
-      "In dieser Liste sehen Sie die Schränke, die noch keinem\rStandortplan zugeordnet wurden.\r\rEinen Standort ordnen "
+      "In dieser Liste sehen Sie die Schränke, die noch keinem\rStandortplan zugeordnet wurden.\r\rEinen Standort "
+      "ordnen "
       "Sie einem Schrank im Schrankeditor\r(Menü Schränke) im Reiter 'Schrankdaten' zu.\r\rMit einem Doppelklick auf "
       "einen Schrankeintrag\rerhalten Sie weitere Informationen zum Schrank.",
       "Sicherheitshinweis", MB_OK | MB_ICONWARNING);

@@ -1,8 +1,8 @@
 // The trace dialog's controls, one builder per tab, and their handlers bound.
 #include "app/network/verfolgung/verfolgung.h"
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -73,7 +73,8 @@ void TForm25::FensterBauen() {
   frm25_lblGeraetG->Font->Color = clMaroon;
   frm25_img2_RecordsG =
       kit::NeuesSymbol(this, frm25_panGeraet, "frm25_img2_RecordsG", 590, 11, 23, "Gerätedaten (zugeordnetes Gerät)");
-  for (TControl* c : std::initializer_list<TControl*>{frm25_lblG1, frm25_lblGeraetG, frm25_img2_RecordsG}) c->Visible = false;
+  for (TControl* c : std::initializer_list<TControl*>{frm25_lblG1, frm25_lblGeraetG, frm25_img2_RecordsG})
+    c->Visible = false;
 
   frm25_tabReiter = Reiter(this, this, "frm25_tabReiter", 5, 45, 790, 590);
   frm25_tabPlan = Blatt(this, frm25_tabReiter, "frm25_tabPlan", "Plan", 30);
@@ -110,14 +111,18 @@ void TForm25::FensterBauen() {
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = klick(&TForm25::FormResize);
   frm25_tabReiter->OnChange = klick(&TForm25::frm25_tabReiterChange);
-  frm25_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) { frm25_tabReiterDrawTab(c, i, r, a); };
-  frm25_stbStatus->OnDrawPanel = [this](TStatusBar* b, TStatusPanel* s, const TRect& r) { frm25_stbStatusDrawPanel(b, s, r); };
+  frm25_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
+    frm25_tabReiterDrawTab(c, i, r, a);
+  };
+  frm25_stbStatus->OnDrawPanel = [this](TStatusBar* b, TStatusPanel* s, const TRect& r) {
+    frm25_stbStatusDrawPanel(b, s, r);
+  };
   frm25_btnBeenden->OnClick = klick(&TForm25::frm25_btnBeendenClick);
   frm25_btnGVorlage->OnClick = klick(&TForm25::frm25_btnGVorlageClick);
   frm25_btnGPatch->OnClick = klick(&TForm25::frm25_btnGPatchClick);
   frm25_btnSchrEdit->OnClick = klick(&TForm25::frm25_btnSchrEditClick);
   for (TControl* c : std::initializer_list<TControl*>{frm25_btnGInfo, frm25_img2_Records, frm25_lblG0, frm25_lblGeraet,
-                                                       frm25_lblLegendeG, frm25_imgLegendeG})
+                                                      frm25_lblLegendeG, frm25_imgLegendeG})
     c->OnClick = klick(&TForm25::frm25_img2_RecordsClick);
   for (TControl* c : std::initializer_list<TControl*>{frm25_img2_RecordsG, frm25_lblG1, frm25_lblGeraetG})
     c->OnClick = klick(&TForm25::frm25_img2_RecordsGClick);
@@ -168,8 +173,8 @@ void TForm25::PlanBauen() {
   frm25_img1_SchrInfo = kit::NeuesSymbol(this, s, "frm25_img1_SchrInfo", 615, 3, 107, "Schrankinformationen");
   frm25_img1_Hilfe = kit::NeuesSymbol(this, s, "frm25_img1_Hilfe", 635, 3, 58, "Aktuelle Hilfe");
   frm25_chk1_GrafikOpts = Neu<TCheckListBox>(this, s, "frm25_chk1_GrafikOpts", 400, 30, 230, 4 * 18 + 4);
-  for (const char* i : {"     Optionen:", "Verbindungslinien zeichnen", "Dünne Verbindungslinien",
-                        "Überlappungen im Plan vermeiden"})
+  for (const char* i :
+       {"     Optionen:", "Verbindungslinien zeichnen", "Dünne Verbindungslinien", "Überlappungen im Plan vermeiden"})
     frm25_chk1_GrafikOpts->Items->Add(i);
   frm25_chk1_GrafikOpts->Header[0] = true;
   frm25_chk1_GrafikOpts->Visible = false;
@@ -259,7 +264,9 @@ void TForm25::PlanBauen() {
   frm25_clb1_Schrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
     frm25_clb1_SchrankDrawItem(c, i, r, st);
   };
-  frm25_img1_Grafik->OnMouseMove = [this](TObject* o, TShiftState sh, int x, int y) { frm25_img1_GrafikMouseMove(o, sh, x, y); };
+  frm25_img1_Grafik->OnMouseMove = [this](TObject* o, TShiftState sh, int x, int y) {
+    frm25_img1_GrafikMouseMove(o, sh, x, y);
+  };
   frm25_img1_Grafik->OnMouseDown = [this](TObject* o, TMouseButton b, TShiftState sh, int x, int y) {
     frm25_img1_GrafikMouseDown(o, b, sh, x, y);
   };

@@ -119,7 +119,7 @@ void TForm25::FormResize(TObject*) {
   const TPoint flaeche = Mindestflaeche(this, 10, 925, 705);
   const int w = flaeche.x, h = flaeche.y;
   for (TControl* c : std::initializer_list<TControl*>{frm25_btnGVorlage, frm25_btnGInfo, frm25_btnGPatch,
-                                                       frm25_btnSchrEdit, frm25_btnBeenden, frm25_panLegende})
+                                                      frm25_btnSchrEdit, frm25_btnBeenden, frm25_panLegende})
     c->Left = w - 115;
   frm25_btnBeenden->Top = h - 130;
   frm25_panGeraet->Width = w - 2;
@@ -147,7 +147,8 @@ void TForm25::FormResize(TObject*) {
   frm25_img1_AlleSetzen1->Left = W - 210;
   frm25_img1_AlleLoeschen1->Left = W - 190;
   frm25_btn1_AktSchrank->Left = W - 120;
-  for (TControl* c : std::initializer_list<TControl*>{frm25_img1_AlleSetzen1, frm25_img1_AlleLoeschen1, frm25_btn1_AktSchrank})
+  for (TControl* c :
+       std::initializer_list<TControl*>{frm25_img1_AlleSetzen1, frm25_img1_AlleLoeschen1, frm25_btn1_AktSchrank})
     c->Top = H - 70;
   for (TStringGrid* g : {frm25_grd2_Schrank, frm25_grd3_Patch}) {
     g->Width = W - 20;
@@ -272,11 +273,13 @@ void TForm25::frm25_img2_HTMLClick(TObject*) {
 }
 
 void TForm25::frm25_img3_ExportClick(TObject*) {
-  RunGuarded("TForm25::frm25_img3_ExportClick()", [&] { Ausgeben(2, 1, "Geräteverfolgung - Patches", frm25_grd3_Patch); });
+  RunGuarded("TForm25::frm25_img3_ExportClick()",
+             [&] { Ausgeben(2, 1, "Geräteverfolgung - Patches", frm25_grd3_Patch); });
 }
 
 void TForm25::frm25_img3_HTMLClick(TObject*) {
-  RunGuarded("TForm25::frm25_img3_HTMLClick()", [&] { Ausgeben(2, 30, "Geräteverfolgung - Patches", frm25_grd3_Patch); });
+  RunGuarded("TForm25::frm25_img3_HTMLClick()",
+             [&] { Ausgeben(2, 30, "Geräteverfolgung - Patches", frm25_grd3_Patch); });
 }
 
 void TForm25::frm25_img1_HilfeClick(TObject*) {
@@ -381,7 +384,7 @@ void TForm25::frm25_img1_ExtOpenClick(TObject*) {
 void TForm25::frm25_img1_FunktionenClick(TObject* Sender) {
   RunGuarded("TForm25::frm25_img1_FunktionenClick()", [&] {
     if (auto* item = dynamic_cast<TMenuItem*>(Sender)) {
-      TImage* ziele[] = {frm25_img1_ZoomK, frm25_img1_ZoomB,  frm25_img1_ZoomH,  frm25_img1_ZoomP,  frm25_img1_ZoomM,
+      TImage* ziele[] = {frm25_img1_ZoomK, frm25_img1_ZoomB,  frm25_img1_ZoomH,   frm25_img1_ZoomP,  frm25_img1_ZoomM,
                          nullptr,          frm25_img1_ExtPrg, frm25_img1_ExtSave, frm25_img1_ExtOpen};
       const int tag = item->Tag;
       if (tag >= 1 && tag <= 9 && ziele[tag - 1] && ziele[tag - 1]->OnClick) ziele[tag - 1]->OnClick(ziele[tag - 1]);

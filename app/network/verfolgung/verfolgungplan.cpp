@@ -6,14 +6,14 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/weitersuchen.h"
 #include "app/foundation/statusprotokoll.h"
+#include "app/foundation/weitersuchen.h"
 #include "app/network/host.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "app/network/verfolgung/verfolgungdaten.h"
-#include "app/objects/host.h"
 #include "app/objects/bilddateien.h"
 #include "app/objects/datensatzdialog.h"
+#include "app/objects/host.h"
 #include "app/objects/state/devicelist.h"
 #include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/files.h"
@@ -137,8 +137,8 @@ void TForm25::frm25_clb1_SchrankClick(TObject*) {
     if (i <= 0) return;
     frm25_lbl2_Schrank->Caption = frm25_clb1_Schrank->Items->Strings[i];
     frm25_grd2_Schrank->Cells[1][0] = "||";
-    const String satz = frm25_slSchrDaten && i - 1 < frm25_slSchrDaten->Count ? String(frm25_slSchrDaten->Strings[i - 1])
-                                                                               : String();
+    const String satz =
+        frm25_slSchrDaten && i - 1 < frm25_slSchrDaten->Count ? String(frm25_slSchrDaten->Strings[i - 1]) : String();
     frm25_grd2_Schrank->Invalidate();
     if (satz.empty()) {
       frm25_lbl1_Grafik->Caption = "";

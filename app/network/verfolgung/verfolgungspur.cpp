@@ -1,8 +1,8 @@
 // The trace itself: the start step (device, device-port hop, slot rows, plan captions), the rack
 // list step (check list and the two per-rack lists) and the marking and drawing of the plan.
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/foundation/kit/kit.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/kit/kit.h"
 #include "app/network/host.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "app/network/verfolgung/verfolgungdaten.h"
@@ -24,7 +24,9 @@ namespace {
 using kit::F;
 
 // The database layer's failure texts.
-bool Fehlertext(const String& r) { return r == "db_fehler" || r == "sql_befehl?" || r.find("sql_error") != String::npos; }
+bool Fehlertext(const String& r) {
+  return r == "db_fehler" || r == "sql_befehl?" || r.find("sql_error") != String::npos;
+}
 
 // One row of a table by one column's value, the value bound; "" when there is none.
 String Zeile(const String& tabelle, const String& spalte, const String& wert) {
@@ -106,15 +108,19 @@ void TForm25::frm25_tmrStartTimer(TObject*) {
       for (int r = 1; r < frm25_grd3_Patch->RowCount; ++r)
         frm25_grd3_Patch->Cells[0][r] = r <= zeilen ? slots[static_cast<size_t>(r - 1)] : String();
     } else {
-      Application->MessageBox("Das aktuelle Gerät hat weder Patches- noch Dosenangaben.\r\r"
-                              "Funktion 'Geräteverfolgung' daher nicht möglich.\r\rGerät: " + name,
-                              "Information", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          "Das aktuelle Gerät hat weder Patches- noch Dosenangaben.\r\r"
+          "Funktion 'Geräteverfolgung' daher nicht möglich.\r\rGerät: " +
+              name,
+          "Information", MB_OK | MB_ICONINFORMATION);
     }
     frm25_lbl3_Info->Caption = "Patchangaben (" + IntToStr(zeilen) + "):";
     if (plan.Datei.empty())
-      Application->MessageBox("Das aktuelle Gerät hat keine Grafikzuordnung (Standortplan)\r"
-                              "und wird daher in den Plananzeigen nicht als roter Kreis\rdargestellt\r\rGerät: " + name,
-                              "Information", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          "Das aktuelle Gerät hat keine Grafikzuordnung (Standortplan)\r"
+          "und wird daher in den Plananzeigen nicht als roter Kreis\rdargestellt\r\rGerät: " +
+              name,
+          "Information", MB_OK | MB_ICONINFORMATION);
     frm25_lbl1_GPlan->Caption = plan.Text;
     frm25_lbl1_GKoord->Caption = plan.Koord;
     // Without a plan there is no file and no position to show (not an empty "()").
@@ -147,8 +153,8 @@ void TForm25::frm25_btn1_AktSchrankClick(TObject*) {
       frm25_slSchrKoord->Add(verfolgung::kUnmarkiert);
     }
     const int n = l->Items->Count - 1;
-    for (TControl* c : std::initializer_list<TControl*>{frm25_btn1_Aktuell, frm25_btn1_Faktor, frm25_cb1_Faktor,
-                                                         frm25_chk1_Standort})
+    for (TControl* c :
+         std::initializer_list<TControl*>{frm25_btn1_Aktuell, frm25_btn1_Faktor, frm25_cb1_Faktor, frm25_chk1_Standort})
       c->Enabled = n > 0;
     frm25_lbl1_0->Caption = "Schrankauswahl (" + IntToStr(n) + "):";
     l->HeaderColor = clBlack;
@@ -160,9 +166,11 @@ void TForm25::frm25_btn1_AktSchrankClick(TObject*) {
       l->ItemIndex = 1;
       frm25_clb1_SchrankClick(l);
     } else {
-      Application->MessageBox("Bitte tragen Sie für das aktuelle Gerät im Feld\r'Dose' und/oder 'Patches' erst mind. "
-                              "eine Angaben ein.\r\rGerät: " + String(frm25_lblGeraet->Caption()),
-                              "Information", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          "Bitte tragen Sie für das aktuelle Gerät im Feld\r'Dose' und/oder 'Patches' erst mind. "
+          "eine Angaben ein.\r\rGerät: " +
+              String(frm25_lblGeraet->Caption()),
+          "Information", MB_OK | MB_ICONINFORMATION);
     }
   });
 }

@@ -13,8 +13,6 @@
 namespace rackdraw {
 namespace {
 
-
-
 // Component name from the reference "AK = Komp_<h>HE_<name>" in field 8 of the panel entry.
 String KomponentenName(const String& eintrag) {
   const String ref = F(8, eintrag);
@@ -50,8 +48,7 @@ void Hinweis(TCanvas* c, int x, int y, const String& text, TColor farbe, TColor 
 
 }  // namespace
 
-int KomponenteMalen(const Umgebung& u, const Ziel& z, const String& eintrag, int left, int top, int right,
-                    int bottom) {
+int KomponenteMalen(const Umgebung& u, const Ziel& z, const String& eintrag, int left, int top, int right, int bottom) {
   TCanvas* c = z.Canvas;
   TStringGrid* g = z.Grid;
   const int row = z.Row;
@@ -187,12 +184,8 @@ int KomponenteMalen(const Umgebung& u, const Ziel& z, const String& eintrag, int
           Box(c, 1, farbe, x1 + 1, y1 + 1, x2, y2);
           Box(c, 50, kCreme, x1 + 1, y1 + 1, x2, y2);
           break;
-        case 3:
-          Box(c, 1, farbe, x1 + 1, y1 + 1, x2, y2);
-          break;
-        case 11:
-          Box(c, 2, farbe, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-          break;
+        case 3: Box(c, 1, farbe, x1 + 1, y1 + 1, x2, y2); break;
+        case 11: Box(c, 2, farbe, x1 + 1, y1 + 1, x2 - 1, y2 - 1); break;
         case 12: {
           Box(c, 2, farbe, x1, y1, x2 - 1, y2 - 1);
           const double d = std::min(std::max(2.0, x2 - x1 - 4), std::max(2.0, (y2 - y1 - 4) / 2));
@@ -234,20 +227,19 @@ int KomponenteMalen(const Umgebung& u, const Ziel& z, const String& eintrag, int
         }
         case 20: {
           Box(c, 1, farbe, x1, y1, x2, y2);
-          TextMalen(c, F(11, e), TRect(P(x1 + 2), P(y1 + 2), P(x2 - 2), P(y2 - 2)), DT_CENTER | DT_VCENTER,
-                    clBlack, clWhite);
+          TextMalen(c, F(11, e), TRect(P(x1 + 2), P(y1 + 2), P(x2 - 2), P(y2 - 2)), DT_CENTER | DT_VCENTER, clBlack,
+                    clWhite);
           break;
         }
-        default:
-          break;
+        default: break;
       }
       if (o.oNummern && port) {
         const TColor hg = belegt ? portFarbe : panelFarbe;
         String text = portId;
         if (code == 12 && text.size() < 3) text += "  ";
         letztesLabel = TRect(P(x1 + 2), P(y1 + 2), P(x2 - 1), P(y2 - 1));
-        TextMalen(c, text, letztesLabel, DT_VCENTER | (code == 12 ? DT_RIGHT : DT_CENTER),
-                  FarbeFunktionen(0, 127, hg), clNone);
+        TextMalen(c, text, letztesLabel, DT_VCENTER | (code == 12 ? DT_RIGHT : DT_CENTER), FarbeFunktionen(0, 127, hg),
+                  clNone);
       }
       if (o.oPortName && !geraet.empty()) {
         c->Font->Size = 6;

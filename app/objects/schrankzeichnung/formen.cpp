@@ -74,12 +74,8 @@ void Form(TCanvas* c, int code, TColor farbe, int left, int top, int right, int 
       Stift(c, farbe::kSteingrau, 1);
       c->Rectangle(L, T, R, B);
       break;
-    case 1:
-      Kasten(c, farbe, L, T, R, B, kHell, kDunkel);
-      break;
-    case 2:
-      Kasten(c, farbe, L, T, R, B, kDunkel, kHell);
-      break;
+    case 1: Kasten(c, farbe, L, T, R, B, kHell, kDunkel); break;
+    case 2: Kasten(c, farbe, L, T, R, B, kDunkel, kHell); break;
     case 14: {
       const double a = w / 3, b = h / 6;
       Stift(c, farbe, 1);
@@ -154,8 +150,7 @@ void Form(TCanvas* c, int code, TColor farbe, int left, int top, int right, int 
       Linie(c, L + hw, T + 7, L + hw, B - 3);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   if (gitter && ecke != TColor(-1)) {
     c->Pixels[L][T] = ecke;
@@ -170,8 +165,8 @@ void Form(TCanvas* c, int code, TColor farbe, int left, int top, int right, int 
 namespace {
 
 template <class Ziel>
-int Zeichne(const char* caption, TObject* ziel, rackdraw::FormVariante v, int code, TColor farbe, int l, int t,
-            int r, int b, TCanvas* (*canvas)(Ziel*)) {
+int Zeichne(const char* caption, TObject* ziel, rackdraw::FormVariante v, int code, TColor farbe, int l, int t, int r,
+            int b, TCanvas* (*canvas)(Ziel*)) {
   auto* z = dynamic_cast<Ziel*>(ziel);
   if (!z) return 0;
   try {
@@ -188,11 +183,11 @@ int Zeichne(const char* caption, TObject* ziel, rackdraw::FormVariante v, int co
 }  // namespace
 
 int GrundFormen(int Form, TColor Farbe, int Left, int Top, int Right, int Bottom, TObject* Ziel) {
-  return Zeichne<TStringGrid>("Schrankgrafik::GrundFormen()", Ziel, rackdraw::FormVariante::Gitter, Form, Farbe,
-                              Left, Top, Right, Bottom, [](TStringGrid* g) -> TCanvas* { return g->Canvas; });
+  return Zeichne<TStringGrid>("Schrankgrafik::GrundFormen()", Ziel, rackdraw::FormVariante::Gitter, Form, Farbe, Left,
+                              Top, Right, Bottom, [](TStringGrid* g) -> TCanvas* { return g->Canvas; });
 }
 
 int GrundFormenImage(int Form, TColor Farbe, int Left, int Top, int Right, int Bottom, TObject* Ziel) {
-  return Zeichne<TImage>("Schrankgrafik::GrundFormenImage()", Ziel, rackdraw::FormVariante::Bild, Form, Farbe,
-                         Left, Top, Right, Bottom, [](TImage* i) -> TCanvas* { return i->Canvas; });
+  return Zeichne<TImage>("Schrankgrafik::GrundFormenImage()", Ziel, rackdraw::FormVariante::Bild, Form, Farbe, Left,
+                         Top, Right, Bottom, [](TImage* i) -> TCanvas* { return i->Canvas; });
 }

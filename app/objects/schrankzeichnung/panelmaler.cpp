@@ -8,18 +8,20 @@
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
+#include "app/objects/schrankzeichnung/formen.h"
 #include "app/objects/schrankzeichnung/malhilfen.h"
 #include "app/objects/schrankzeichnung/schrankzeichnung.h"
-#include "app/objects/schrankzeichnung/formen.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace rackdraw {
 
 int PanelArt(const String& typ) {
-  static const struct { const char* text; int art; } kArten[] = {
-      {"LWL_", 1},     {"LWL_ST-1", 2}, {"LWL_ST-2", 3}, {"LWL_SC-1", 4}, {"LWL_E", 5},
-      {"Switch", 10},  {"Hub", 11},     {"Router", 12},  {"Strom", 40},   {"Leuchte", 41},
-      {"Klima", 42},   {"Rangier", 43}, {"USV", 44},     {"Fachboden", 45}};
+  static const struct {
+    const char* text;
+    int art;
+  } kArten[] = {{"LWL_", 1},    {"LWL_ST-1", 2}, {"LWL_ST-2", 3}, {"LWL_SC-1", 4},  {"LWL_E", 5},
+                {"Switch", 10}, {"Hub", 11},     {"Router", 12},  {"Strom", 40},    {"Leuchte", 41},
+                {"Klima", 42},  {"Rangier", 43}, {"USV", 44},     {"Fachboden", 45}};
   int art = 0;
   for (const auto& a : kArten)
     if (typ.find(a.text) != String::npos) art = a.art;
@@ -68,7 +70,6 @@ void HitArea(TStringGrid* g, int row, const TPoint& o, double x1, double y1, dou
 }
 
 namespace {
-
 
 void Ellipse(TCanvas* c, double l, double t, double r, double b) { c->Ellipse(P(l), P(t), P(r), P(b)); }
 
@@ -121,8 +122,8 @@ bool EnthaeltPort(const String& marke, int i) {
          marke.find(":00" + n + ",") != String::npos;
 }
 
-void Dekoration(TCanvas* c, int art, int i, double x0, double p, double xMid, double yTop, double yMid,
-                double yBot, double v) {
+void Dekoration(TCanvas* c, int art, int i, double x0, double p, double xMid, double yTop, double yMid, double yBot,
+                double v) {
   const double d0 = std::min(p / 2 + 1, yMid - yTop + v);
   auto ringe5 = [&](double d) {
     const double e = d - 1;
@@ -154,9 +155,7 @@ void Dekoration(TCanvas* c, int art, int i, double x0, double p, double xMid, do
       c->LineTo(P(x0 + p - 1), P(yMid));
       ringe5(d0);
       break;
-    case 5:
-      ringe5(d0);
-      break;
+    case 5: ringe5(d0); break;
     case 40:
     case 42: {
       if (art == 40 ? (i + 2) % 5 != 0 : i % 2 != 0) break;
@@ -200,12 +199,9 @@ void Dekoration(TCanvas* c, int art, int i, double x0, double p, double xMid, do
       Box(c, 2, clSilver, x0 + 2, yBot - 4 - v, x0 + p - 2, yBot - v);
       Box(c, 2, clSilver, xMid - p / 10, yTop + v, xMid + p / 10, yBot - v - 2);
       break;
-    case 44:
-      Box(c, 2, kGrau, x0, yTop + 1, x0 + 2, yBot - 1);
-      break;
+    case 44: Box(c, 2, kGrau, x0, yTop + 1, x0 + 2, yBot - 1); break;
     case 45: Box(c, 2, farbe::kFlieder, x0, yTop + 1, x0 + p, yBot - 1); break;
-    default:
-      break;
+    default: break;
   }
 }
 

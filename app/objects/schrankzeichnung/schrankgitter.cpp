@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kMaxZeilen = 500;
 
-
 // The port marks of the text that lie on the panel: marks starting with "<rack>:<panel>:" (at the
 // start of the text or right after a "|"), each trimmed and followed by "|", after a leading "|".
 String PortMarken(const String& text, const String& schrank, const String& panel) {
@@ -120,8 +119,7 @@ bool SchrankFuellen(int Modus, const String& Satz, TStringGrid* g, const TString
     throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "Funktionen::SchrankZeichnen()", MB_OK | MB_ICONSTOP);
-    Application->MessageBox("Fehler Schrankzeichnen. iRow= " + IntToStr(r), "Funktionen::SchrankZeichnen()",
-                            MB_OK);
+    Application->MessageBox("Fehler Schrankzeichnen. iRow= " + IntToStr(r), "Funktionen::SchrankZeichnen()", MB_OK);
     return false;
   }
 }

@@ -16,16 +16,16 @@ namespace rackdraw {
 
 // The drawing settings of the rack views.
 struct Optionen {
-  int iHEHoehe = 13;                // pixels of one half height unit
-  TColor iSchrankFarb = 16707810;   // rack background with oEntwurf
+  int iHEHoehe = 13;               // pixels of one half height unit
+  TColor iSchrankFarb = 16707810;  // rack background with oEntwurf
   bool oDebug = false;
-  bool oEntwurf = false;            // colour the rack background
-  bool oPatchKabel = false;         // patch stroke and cables
-  bool oPortAktiv = false;          // mark the current device's ports
-  bool oNummern = false;            // port numbers
-  bool oPortName = false;           // device names at the ports
-  bool oSAKomp = true;              // draw active components
-  TGraphic* Schiene = nullptr;      // rail mark drawn twice on every panel row (white transparent)
+  bool oEntwurf = false;        // colour the rack background
+  bool oPatchKabel = false;     // patch stroke and cables
+  bool oPortAktiv = false;      // mark the current device's ports
+  bool oNummern = false;        // port numbers
+  bool oPortName = false;       // device names at the ports
+  bool oSAKomp = true;          // draw active components
+  TGraphic* Schiene = nullptr;  // rail mark drawn twice on every panel row (white transparent)
 };
 
 // What the component look-up found: the component record ("" when none) and whether it was
@@ -40,8 +40,8 @@ struct Komponente {
 // component look-up and the debug outputs. Filled by the program for every painted cell.
 struct Umgebung {
   Optionen Opt;
-  bool PortDaten = false;          // port colours from the marks and hit areas in column 14
-  bool EditorVorschau = false;     // the rack editor's preview grid: no marked-panel frame
+  bool PortDaten = false;       // port colours from the marks and hit areas in column 14
+  bool EditorVorschau = false;  // the rack editor's preview grid: no marked-panel frame
   std::function<Komponente(const String& name)> KomponenteSuchen;
   // A component that was found but cannot be drawn (its height is no number): told once per name.
   std::function<void(const String& name, const String& grund)> KomponenteUnlesbar;
@@ -65,8 +65,8 @@ struct Ziel {
 // other modes change nothing and give true). Liste: the expanded rack (item 0 the rack record,
 // then the panel entries); nullptr = taken from the record's layout string, completely.
 // PortText: the view's port marks, each followed by "|". Message boxes report errors (false).
-bool SchrankFuellen(int Modus, const String& Satz, TStringGrid* Grid, const TStrings* Liste,
-                    const String& PortText, int HEHoehe);
+bool SchrankFuellen(int Modus, const String& Satz, TStringGrid* Grid, const TStrings* Liste, const String& PortText,
+                    int HEHoehe);
 
 // ---- Painters (each returns 1 when it ran to its end) -----------------------------------------
 

@@ -55,8 +55,9 @@ void TextAusgabe(const Ziel& z, const TRect& r, String text, TColor hg, TColor v
   c->Font->Color = vg;
   c->TextRect(r, r.Left + 2, (r.Top + r.Bottom - c->TextHeight(text)) / 2, text);
   if (selected) {
-    Rahmen(c, kNavy, z.Col == 7 ? TRect(r.Left + 1, r.Top + 2, r.Right, r.Bottom)
-                                : TRect(r.Left + 1, r.Top + 1, r.Right, r.Bottom - 1));
+    Rahmen(c, kNavy,
+           z.Col == 7 ? TRect(r.Left + 1, r.Top + 2, r.Right, r.Bottom)
+                      : TRect(r.Left + 1, r.Top + 1, r.Right, r.Bottom - 1));
   } else if (fixed) {
     Linie(c, kFixLinie, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
     Linie(c, kFixLinie, r.Right - 1, r.Top, r.Right - 1, r.Bottom);
@@ -188,7 +189,10 @@ void ZelleMalen(const Umgebung& u, const Ziel& z, const String& markiertArg, con
   }
   TColor hg = zellHg, vg = ungerade ? clGray : clSilver;
   switch (col) {
-    case 1: hg = clWhite; vg = clSilver; break;
+    case 1:
+      hg = clWhite;
+      vg = clSilver;
+      break;
     case 2: vg = ungerade ? kNavy : clBlue; break;
     case 4:
       c->Font->Name = "Arial";

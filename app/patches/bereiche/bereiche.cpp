@@ -6,20 +6,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/foundation/kit/bauen.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/geraetefarben.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/stapel.h"
-#include "app/objects/typfarben.h"
 #include "app/objects/state/devicelist.h"
+#include "app/objects/typfarben.h"
 #include "app/patches/bereiche/bereichsdaten.h"
 #include "app/patches/patchintern.h"
+#include "app/reports/dokumentvorlagen.h"
 #include "app/reports/exporttext.h"
 #include "app/reports/journal.h"
-#include "app/reports/dokumentvorlagen.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -95,7 +95,8 @@ TForm19::TForm19(TComponent* AOwner) : TForm(AOwner) {
   frm19_chkAusgeb = Neu<TCheckBox>(this, this, "frm19_chkAusgeb", 220, 190, 330, 17);
   frm19_chkAusgeb->Caption = "Auch ausgeblendete Geräte einbeziehen";
   frm19_btnOK = Knopf(this, this, "frm19_btnOK", "&Vorbereiten", 540, 24, 150);
-  frm19_btnInListe = Knopf(this, this, "frm19_btnInListe", "In Datenbank jetzt 0 Änderung(en) &übernehmen", 540, 70, 300);
+  frm19_btnInListe =
+      Knopf(this, this, "frm19_btnInListe", "In Datenbank jetzt 0 Änderung(en) &übernehmen", 540, 70, 300);
   frm19_btnBeenden = Knopf(this, this, "frm19_btnBeenden", "&Beenden", 540, 116, 150);
   frm19_btnBeenden->Cancel = true;
   frm19_lbl0 = Label(this, this, "frm19_lbl0", "Geräteliste im Reiter 'Liste':", 540, 152, 200);
@@ -159,7 +160,7 @@ String TForm19::Feldtitel() const {
 
 void TForm19::Eingaben(bool an) {
   for (TControl* c : std::initializer_list<TControl*>{frm19_grpFunktion, frm19_cbBereich, frm19_edBegriff,
-                                                     frm19_edNeuBegr, frm19_chkGrKl, frm19_chkBegriff})
+                                                      frm19_edNeuBegr, frm19_chkGrKl, frm19_chkBegriff})
     c->Enabled = an;
   if (an) frm19_grpFunktionClick(nullptr);
 }
@@ -318,8 +319,8 @@ void TForm19::frm19_btnOKClick(TObject*) {
       const String wert = kit::FT(n, rec);
       const bool passt = bereiche::Passt(wert, begriff, oGrossKlein, oBegriff);
       if (kit::Debug() && gezeigtDebug++ < 3)
-        ShowMessage("Suchbegriff zBegriff: " + begriff + "\rSuche in z1: " + wert + "\rErgebniss iPos: " +
-                    (passt ? "1" : "0") + "\r\rzData:\r" + rec);
+        ShowMessage("Suchbegriff zBegriff: " + begriff + "\rSuche in z1: " + wert +
+                    "\rErgebniss iPos: " + (passt ? "1" : "0") + "\r\rzData:\r" + rec);
       if (passt) g->Cells[0][++gefunden] = rec;
     }
     g->RowCount = gefunden + 1;
@@ -377,8 +378,8 @@ void TForm19::frm19_btnInListeClick(TObject*) {
     if (Application->MessageBox("Wollen Sie nun wirklich alle Einträge (" + IntToStr(R - 1) +
                                     ") entsprechend Ihrer Auswahl bearbeiten!?\r\rDiese Änderungen an den " + mehrzahl +
                                     "daten können nicht rückgängig gemacht werden!\r\rWir empfehlen Ihnen, zuerst die "
-                                    "Tabelle '" + Program()->zObjektTabelle +
-                                    "' in der Datenbank zu sichern (exportieren).",
+                                    "Tabelle '" +
+                                    Program()->zObjektTabelle + "' in der Datenbank zu sichern (exportieren).",
                                 "Sicherheitsabfrage", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
       return;
     if (R > 10) ShowMessage("Information: Der Vorgang kann einige Zeit dauern...");
@@ -421,9 +422,7 @@ void TForm19::frm19_btnInListeClick(TObject*) {
           transaktion.Geschrieben();
           break;
         case bereiche::Schreibart::Geschuetzt:
-        case bereiche::Schreibart::Fehlt:
-          ++geschuetzt;
-          break;
+        case bereiche::Schreibart::Fehlt: ++geschuetzt; break;
         case bereiche::Schreibart::Fehler:
           transaktion.Verwerfen();
           erledigt = 0;
@@ -441,9 +440,10 @@ void TForm19::frm19_btnInListeClick(TObject*) {
     for (const String& name : geschrieben)
       BerichtFunktion(3, 2, Program()->zObjektEinzahl + "-Bereichfsunktion (Bezeichnung: " + name + ")    PC: " + pc);
     if (geschuetzt > 0)
-      ShowMessage("Mind.1 Eintrag konnte wegen Schutz nicht\rbearbeitet werden.Wiederholen Sie zu einem späteren "
-                  "Zeitpunkt diese Funktion.\r\rAnzahl nicht bearbeiteter Einträge: " +
-                  IntToStr(geschuetzt));
+      ShowMessage(
+          "Mind.1 Eintrag konnte wegen Schutz nicht\rbearbeitet werden.Wiederholen Sie zu einem späteren "
+          "Zeitpunkt diese Funktion.\r\rAnzahl nicht bearbeiteter Einträge: " +
+          IntToStr(geschuetzt));
     frm19_imgMarkierten->Tag = 0;
     BalkenAnzeige(2, 0, 0, "");
     Screen->Cursor = crDefault;
@@ -453,7 +453,8 @@ void TForm19::frm19_btnInListeClick(TObject*) {
     frm19_btnOK->Enabled = true;
     frm19_btnBeenden->Enabled = true;
     if (erledigt > 0) {
-      ShowMessage("Die " + mehrzahl + "liste auf dem Hauptbildschirm wird noch neu aus der DB geladen. Bitte auf OK "
+      ShowMessage("Die " + mehrzahl +
+                  "liste auf dem Hauptbildschirm wird noch neu aus der DB geladen. Bitte auf OK "
                   "klicken und warten...");
       if (Patchhost()) Patchhost()->PatchListeNeuLaden();
       if (!kit::Debug()) Close();
@@ -486,7 +487,8 @@ void TForm19::frm19_imgVorlageClick(TObject*) {
 }
 
 void TForm19::frm19_imgExportClick(TObject*) {
-  RunGuarded("TForm19::frm19_imgExportClick()", [&] { Exportieren(1, 1, 0, frm19_lbl1->Caption(), "", frm19_grdListe); });
+  RunGuarded("TForm19::frm19_imgExportClick()",
+             [&] { Exportieren(1, 1, 0, frm19_lbl1->Caption(), "", frm19_grdListe); });
 }
 
 void TForm19::frm19_imgHTMLClick(TObject*) {
@@ -525,7 +527,8 @@ void TForm19::frm19_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
       const TColor farbe = static_cast<TColor>(StrToIntDef(kit::FT(1, FarbeErmitteln(1, 0, text)), clWhite));
       c->Brush->Color = farbe;
       c->FillRect(TRect(Rect.Left + 3, Rect.Top + 3, Rect.Left + 15, Rect.Bottom - 3));
-      if (farbe == clWhite || farbe == hg) kit::Rahmen(c, TRect(Rect.Left + 3, Rect.Top + 3, Rect.Left + 15, Rect.Bottom - 3), clGray);
+      if (farbe == clWhite || farbe == hg)
+        kit::Rahmen(c, TRect(Rect.Left + 3, Rect.Top + 3, Rect.Left + 15, Rect.Bottom - 3), clGray);
       text = "      " + text;
     }
     c->Brush->Style = bsClear;

@@ -50,10 +50,10 @@ class TForm19 : public TForm {
   void frm19_grdListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm19_btnBeendenClick(TObject* Sender);
 
-  int Feldnummer() const;     // field of the chosen chooser item
-  String Feldtitel() const;   // its title
+  int Feldnummer() const;    // field of the chosen chooser item
+  String Feldtitel() const;  // its title
  private:
-  void Eingaben(bool an);     // operation group, chooser, edits and boxes
+  void Eingaben(bool an);  // operation group, chooser, edits and boxes
 };
 
 extern TForm19* Form19;

@@ -12,14 +12,14 @@
 
 namespace bereiche {
 
-const char* const kOperation[kOperationen] = {"Anhängen",           "Komplett ersetzen", "Teilweise ersetzen",
-                                               "Grossbuchstaben",    "Kleinbuchstaben",   "Konvertieren ö,ä,ü",
-                                               "Konvertieren oe,ae,ue", "Löschen",         "Vorsetzen"};
-const char* const kNeuLabel[kOperationen] = {"Anzuhängender Begriff:",  "Zu Ersetzender Begriff:",
-                                             "Zu Ersetzender Begriff:", "Keine Angabe notwendig:",
-                                             "Keine Angabe notwendig:", "Keine Angabe notwendig:",
-                                             "Keine Angabe notwendig:", "Keine Angabe notwendig:",
-                                             "Vorzusetzender Begriff:"};
+const char* const kOperation[kOperationen] = {
+    "Anhängen",        "Komplett ersetzen",  "Teilweise ersetzen",    "Grossbuchstaben",
+    "Kleinbuchstaben", "Konvertieren ö,ä,ü", "Konvertieren oe,ae,ue", "Löschen",
+    "Vorsetzen"};
+const char* const kNeuLabel[kOperationen] = {
+    "Anzuhängender Begriff:",  "Zu Ersetzender Begriff:", "Zu Ersetzender Begriff:",
+    "Keine Angabe notwendig:", "Keine Angabe notwendig:", "Keine Angabe notwendig:",
+    "Keine Angabe notwendig:", "Keine Angabe notwendig:", "Vorzusetzender Begriff:"};
 
 bool NeuBegriff(int op) { return op == 0 || op == 1 || op == 2 || op == 8; }
 
@@ -67,8 +67,8 @@ bool Passt(const String& wert, const String& begriff, bool grossKlein, bool ganz
 String Spaltenname(int feld) {
   if (!Program()) return "";
   ProgramWindow& f = *Program();
-  const String liste = DB_TabelleLesen(42, 1, "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " LIMIT 0", "|",
-                                       f.StatusLog());
+  const String liste =
+      DB_TabelleLesen(42, 1, "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " LIMIT 0", "|", f.StatusLog());
   if (liste == "sql_error" || liste == "db_fehler") return "";
   return DateiPipe(1, feld, liste + "|", "!!");
 }
@@ -91,8 +91,8 @@ Schreibart Schreiben(const String& spalte, const String& name, int op, const Str
     std::replace(wert.begin(), wert.end(), static_cast<char>(166), '\\');
     String neuWert = Anwenden(op, Trim(wert), begriff, neu);
     std::replace(neuWert.begin(), neuWert.end(), '\\', static_cast<char>(166));
-    const int n = q.ExecSQL("UPDATE " + t + " SET " + s + " = ? WHERE `01_Name` = ? AND (`SCHUTZ` IS NULL OR `SCHUTZ` = '') AND " +
-                                s + " <=> ?",
+    const int n = q.ExecSQL("UPDATE " + t + " SET " + s +
+                                " = ? WHERE `01_Name` = ? AND (`SCHUTZ` IS NULL OR `SCHUTZ` = '') AND " + s + " <=> ?",
                             {Trim(neuWert), name, leer ? TParamValue(nullptr) : TParamValue(roh)});
     if (n < 0) return Schreibart::Fehler;
     if (n == 0) {

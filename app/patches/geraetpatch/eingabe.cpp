@@ -41,8 +41,8 @@ bool Waehlen(TListBox* lb, int i) {
 }
 
 // The colours of an owner-drawn list item; the selected one gets a red frame.
-void Listenzeile(TListBox* lb, TRect r, TOwnerDrawState s, const String& text, const String& grau,
-                 TColor schrift, TColor hg) {
+void Listenzeile(TListBox* lb, TRect r, TOwnerDrawState s, const String& text, const String& grau, TColor schrift,
+                 TColor hg) {
   if (!lb->Enabled) {
     hg = clWhite;
     schrift = clGray;
@@ -156,7 +156,8 @@ void TForm13::frm13_lbPanel_2Click(TObject*) {
           if (id.empty()) break;
           ports.push_back(id);
         }
-        std::stable_sort(ports.begin(), ports.end(), [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; });
+        std::stable_sort(ports.begin(), ports.end(),
+                         [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; });
       }
     } else {
       ports = patches::Nummernports(typ);

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"
-#include "app/foundation/spaltenlayout.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rechte.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/objects/schrankzustand.h"
 #include "app/patches/bereiche/bereiche.h"
 #include "app/patches/historie/historie.h"
@@ -114,10 +114,10 @@ const std::vector<einstellung::Zeile<PatchZustand>> kPatchEinstellungen = {
     PatchOption("PanelInfo", &PatchZustand::oPanelInfo, true),
 };
 
-const char* const kOptionen[] = {"Panelauswahl nur mit Ports",      "Freie Eingabe (sonst nur Auswahl)",
+const char* const kOptionen[] = {"Panelauswahl nur mit Ports",        "Freie Eingabe (sonst nur Auswahl)",
                                  "Nur Icon (!) bei falschen Angaben", "Rahmen für jede Zeile zeichnen",
-                                 "Rahmen für jede Spalte zeichnen",  "Jede 2. Zeile hellgrau",
-                                 "Patches nach Eintragen sortieren", "Panel mit Typangabe anzeigen"};
+                                 "Rahmen für jede Spalte zeichnen",   "Jede 2. Zeile hellgrau",
+                                 "Patches nach Eintragen sortieren",  "Panel mit Typangabe anzeigen"};
 const char* const kOptionenS[] = {"Schrankansicht mit belegten Ports", "Schrankhöhe automatisch",
                                   "Aktuelles Panel markieren", "Panelinfospalten (1..3) ausblenden"};
 
@@ -135,9 +135,10 @@ TCheckListBox* Optionsliste(TForm13* f, TWinControl* p, const char* name, const 
 // 17 the device port.
 TImageList* RackSymbole() {
   auto* liste = new TImageList(16, 16);
-  const TColor farben[] = {clGray,   clBlue,   clRed,    clGreen,  clPurple, clTeal,    clMaroon, clNavy, clOlive,
-                           clFuchsia, clLime, clAqua, TColor(0x0080FF), TColor(0xFF8000), TColor(0x808000),
-                           TColor(0x4040C0), TColor(0xC04040)};
+  const TColor farben[] = {
+      clGray,           clBlue,           clRed,           clGreen, clPurple, clTeal,           clMaroon,
+      clNavy,           clOlive,          clFuchsia,       clLime,  clAqua,   TColor(0x0080FF), TColor(0xFF8000),
+      TColor(0x808000), TColor(0x4040C0), TColor(0xC04040)};
   for (int i = 0; i <= 17; ++i) {
     TBitmap bmp;
     bmp.Width = 16;
@@ -250,8 +251,8 @@ void TForm13::PatchhaelfteBauen() {
   frm13_lbl_iRow = Label(this, l, "frm13_lbl_iRow", "0", 235, 345, 30);
   frm13_lblPortDaten = Label(this, l, "frm13_lblPortDaten", "?", 270, 345, 150);
   frm13_lblPortDaten->Cursor = crHandPoint;
-  for (TControl* c : std::initializer_list<TControl*>{frm13_btnAktuell, frm13_btnPortDaten, frm13_lbl_iRow,
-                                                     frm13_lblPortDaten})
+  for (TControl* c :
+       std::initializer_list<TControl*>{frm13_btnAktuell, frm13_btnPortDaten, frm13_lbl_iRow, frm13_lblPortDaten})
     c->Visible = false;
 
   frm13_splSplitter = new TSplitter(this);
@@ -413,7 +414,8 @@ void TForm13::EreignisseBinden() {
   frm13_imgOptionen->OnClick = klick(&TForm13::frm13_imgOptionenClick);
   frm13_imgOptionenS->OnClick = klick(&TForm13::frm13_imgOptionenSClick);
   frm13_imgExport->OnClick = klick(&TForm13::frm13_imgExportClick);
-  for (TImage* h : {frm13_imgHilfe, frm13_imgHilfe_2, frm13_imgWarnungS_2}) h->OnClick = klick(&TForm13::frm13_imgHilfeClick);
+  for (TImage* h : {frm13_imgHilfe, frm13_imgHilfe_2, frm13_imgWarnungS_2})
+    h->OnClick = klick(&TForm13::frm13_imgHilfeClick);
   for (TControl* c : std::initializer_list<TControl*>{frm13_imgSchrankGr, frm13_lblSchrankGr0, frm13_lblSchrankGr})
     c->OnClick = klick(&TForm13::frm13_imgSchrankGrClick);
   frm13_imgSchrankMenu->OnClick = klick(&TForm13::frm13_imgSchrankMenuClick);
@@ -423,7 +425,9 @@ void TForm13::EreignisseBinden() {
   frm13_imgBeenden->OnClick = klick(&TForm13::frm13_imgBeendenClick);
 
   frm13_btnAktuell->OnClick = klick(&TForm13::frm13_btnAktuellClick);
-  g->OnDrawCell = [this](TObject* s, int c, int rr, TRect& rc, TGridDrawState st) { frm13_grdPatchDrawCell(s, c, rr, rc, st); };
+  g->OnDrawCell = [this](TObject* s, int c, int rr, TRect& rc, TGridDrawState st) {
+    frm13_grdPatchDrawCell(s, c, rr, rc, st);
+  };
   g->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int xx, int y) {
     frm13_grdPatchMouseDown(s, b, sh, xx, y);
   };
@@ -456,7 +460,9 @@ void TForm13::EreignisseBinden() {
     frm13_lbPanel_2DrawItem(c, i, rc, s);
   };
   for (TListBox* lb : {frm13_lbPorts_2, frm13_lbGeraet_2})
-    lb->OnDrawItem = [this](TWinControl* c, int i, TRect rc, TOwnerDrawState s) { frm13_lbPorts_2DrawItem(c, i, rc, s); };
+    lb->OnDrawItem = [this](TWinControl* c, int i, TRect rc, TOwnerDrawState s) {
+      frm13_lbPorts_2DrawItem(c, i, rc, s);
+    };
   frm13_btnPruefen_2->OnClick = klick(&TForm13::frm13_btnPruefen_2Click);
 
   frm13_btnSchrVorsch->OnClick = klick(&TForm13::frm13_btnSchrVorschClick);
@@ -534,9 +540,9 @@ void TForm13::FormClose(TObject*, TCloseAction&) {
     TIniFile ini(Program()->zKundeIni);
     ini.BeginUpdate();
     LageSchreiben(ini, *this, kPatchLage);
-    ini.WriteString(kPatchSektion, "GrdBreiten", "|" + IntToStr(frm13_grdPatch->ColWidths[1]) + "|" +
-                                                IntToStr(frm13_grdPatch->ColWidths[2]) + "|" +
-                                                IntToStr(frm13_grdPatch->ColWidths[3]) + "|");
+    ini.WriteString(kPatchSektion, "GrdBreiten",
+                    "|" + IntToStr(frm13_grdPatch->ColWidths[1]) + "|" + IntToStr(frm13_grdPatch->ColWidths[2]) + "|" +
+                        IntToStr(frm13_grdPatch->ColWidths[3]) + "|");
     einstellung::Schreiben<PatchZustand>(ini, *this, kPatchEinstellungen);
     ini.WriteInteger(kPatchSektion, "SchrBreite", frm13_grdSchrank->ColWidths[7]);
     ini.WriteBool(kPatchSektion, "PortsBelegt", RackAnsicht.oPortsBelegt13);
@@ -726,6 +732,8 @@ void TForm13::frm13_imgStruktur2_2Click(TObject*) {
   if (Patchhost()) Patchhost()->PatchStrukturZeigen();
 }
 
-void TForm13::frm13_lblPortDatenClick(TObject*) { ShowMessage("Daten zPort: \r\r" + String(frm13_lblPortDaten->Caption())); }
+void TForm13::frm13_lblPortDatenClick(TObject*) {
+  ShowMessage("Daten zPort: \r\r" + String(frm13_lblPortDaten->Caption()));
+}
 
 void TForm13::frm13_imgBeendenClick(TObject*) { Close(); }

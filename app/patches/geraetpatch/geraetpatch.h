@@ -132,14 +132,14 @@ class TForm13 : public TForm, public PatchZustand {
   void frm13_imgFunktionenClick(TObject* Sender);
 
   // ---- Shared inside the dialog ----
-  bool Editiermodus() const;             // the edit marker is 7 or 8
-  bool Anzeigemodus() const;             // the close button reads "Beenden"
-  bool Geraetemodus() const;             // the rack list has "[Geräteport]" selected
-  void EingabeLayout();                  // the input panel's edits and lists by EingabeFrei
+  bool Editiermodus() const;                  // the edit marker is 7 or 8
+  bool Anzeigemodus() const;                  // the close button reads "Beenden"
+  bool Geraetemodus() const;                  // the rack list has "[Geräteport]" selected
+  void EingabeLayout();                       // the input panel's edits and lists by EingabeFrei
   void SchrankZeigen(const String& schrank);  // rack name, group and record above the rack view
   String Annotation(const String& schrank, const String& panel) const;  // "  (<type>)" or ""
   void ZeileSpeichern(int zeile, const String& schrank, const String& panel, const String& port);
-  int iAufrufer = 1;                     // the caller code taken at show
+  int iAufrufer = 1;  // the caller code taken at show
 
  private:
   // The constructor's builders, one per area of the window (geraetpatch.cpp).

@@ -3,9 +3,9 @@
 // other devices and the hand-back to the main window's field input.
 #include <algorithm>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/objects/datensatzdialog.h"
@@ -247,8 +247,8 @@ void TForm13::frm13_grdPatchMouseMove(TObject*, TShiftState, int X, int Y) {
     }
     if (kit::Debug())
       Caption = "X/Y: " + IntToStr(X) + "/" + IntToStr(Y) + "  ACol/ARow: " + IntToStr(c) + "/" + IntToStr(r) +
-                "  Breite Spalte 1 in iB: " + IntToStr(g->ColWidths[0]) + "  zOld/zHint: " +
-                Trim(String(frm13_stPatch->Caption())) + "/" + text;
+                "  Breite Spalte 1 in iB: " + IntToStr(g->ColWidths[0]) +
+                "  zOld/zHint: " + Trim(String(frm13_stPatch->Caption())) + "/" + text;
     frm13_stPatch->Caption = " " + text + " ";
     frm13_stPatch->Left = X + g->Left + 10;
     frm13_stPatch->Top = Y + g->Top - 15;
@@ -337,8 +337,8 @@ void TForm13::frm13_btnEintragen_2Click(TObject*) {
         return;
       }
       if (!kit::Frage("Wenn Sie ein Gerät als Dose/Patches zuordnen, dann werden\ralle eventuell vorhandenen Angaben "
-                 "automatisch gelöscht!\r\rSind Sie sicher, dass Sie einen Geräteport zuordnen wollen?",
-                 "Sicherheitshinweis", MB_ICONWARNING))
+                      "automatisch gelöscht!\r\rSind Sie sicher, dass Sie einen Geräteport zuordnen wollen?",
+                      "Sicherheitshinweis", MB_ICONWARNING))
         return;
       e->Tag = 1;
       for (int r = 1; r <= patches::kZeilen; ++r) frm13_grdPatch->Cells[0][r] = patches::LeereZeile(r);
@@ -353,8 +353,8 @@ void TForm13::frm13_btnEintragen_2Click(TObject*) {
     const String panel = patches::OhneAnmerkung(frm13_edPanel_2->Text());
     const String port = frm13_edPorts_2->Text();
     if (patches::Ungueltig(panel) || patches::Ungueltig(port)) {
-      Application->MessageBox("Panel und Port dürfen die Zeichen ':', ',' und '|' nicht enthalten.", "Sicherheitshinweis",
-                              MB_OK | MB_ICONWARNING);
+      Application->MessageBox("Panel und Port dürfen die Zeichen ':', ',' und '|' nicht enthalten.",
+                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       frm13_btnEintragen_2->Enabled = true;
       return;
     }
@@ -363,7 +363,7 @@ void TForm13::frm13_btnEintragen_2Click(TObject*) {
     if (schrank.empty() && panel.empty() && Trim(port).empty()) {
       if (aktuell.size() > 2) {
         if (!kit::Frage("Wollen Sie den aktuellen Patch wirklich löschen?\r\r=> " + aktuell, "Sicherheitsabfrage",
-                   MB_ICONWARNING)) {
+                        MB_ICONWARNING)) {
           frm13_btnEintragen_2->Enabled = true;
           return;
         }
@@ -375,8 +375,8 @@ void TForm13::frm13_btnEintragen_2Click(TObject*) {
     }
     const bool vollstaendig = !schrank.empty() && !panel.empty() && !Trim(port).empty();
     if (!vollstaendig && !kit::Frage("Ihre Angaben sind nicht vollständig: " + eintrag +
-                                    "\r\rWollen Sie die Eingabe trotzdem eintragen?",
-                                "Sicherheitsabfrage", MB_ICONWARNING)) {
+                                         "\r\rWollen Sie die Eingabe trotzdem eintragen?",
+                                     "Sicherheitsabfrage", MB_ICONWARNING)) {
       frm13_btnEintragen_2->Enabled = true;
       return;
     }
@@ -388,8 +388,8 @@ void TForm13::frm13_btnEintragen_2Click(TObject*) {
         String name = kit::FT(1, gefunden);
         if (name.empty()) name = "Unbekannt?";
         if (!kit::Frage("Der Patch wurde bereits im Gerät >" + name +
-                       "< eingetragen.\r\rWollen Sie diesen Patch trotzdem dem aktuellen Gerät zuordnen!?",
-                   "Sicherheitsabfrage", MB_ICONWARNING)) {
+                            "< eingetragen.\r\rWollen Sie diesen Patch trotzdem dem aktuellen Gerät zuordnen!?",
+                        "Sicherheitsabfrage", MB_ICONWARNING)) {
           frm13_btnEintragen_2->Enabled = true;
           return;
         }
@@ -500,7 +500,8 @@ void TForm13::frm13_btnBeendenClick(TObject*) {
     for (int r = 1; r <= patches::kZeilen; ++r) zeilen.push_back(Satz(frm13_grdPatch, r));
     if (oPatchSorts && kit::Debug()) {
       TStringList t;
-      for (int r = 2; r <= patches::kZeilen; ++r) t.Add(zeilen[r - 1].substr(std::min(zeilen[r - 1].find('|', 1), zeilen[r - 1].size())));
+      for (int r = 2; r <= patches::kZeilen; ++r)
+        t.Add(zeilen[r - 1].substr(std::min(zeilen[r - 1].find('|', 1), zeilen[r - 1].size())));
       try {
         t.SaveToFile(Program()->zTempPfad + "Patches_Unsortiert.txt");
         t.Sort();
@@ -513,8 +514,8 @@ void TForm13::frm13_btnBeendenClick(TObject*) {
     const std::vector<String> zurueck = patches::ZeilenLaden(text, nullptr);
     for (int r = 1; r <= patches::kZeilen; ++r) frm13_grdPatch->Cells[0][r] = zurueck[r - 1];
     if (kit::Debug())
-      ShowMessage("Form13::frm13_btnBeendenClick()\r\rDose: " + DateiPipe(1, 1, text, "") + "\r\rPatches: " +
-                  DateiPipe(1, 2, text, ""));
+      ShowMessage("Form13::frm13_btnBeendenClick()\r\rDose: " + DateiPipe(1, 1, text, "") +
+                  "\r\rPatches: " + DateiPipe(1, 2, text, ""));
     Hauptfenster(true);
     if (Patchhost()) Patchhost()->PatchEingabeUebernehmen(text);
     Close();

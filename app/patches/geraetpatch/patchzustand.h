@@ -10,7 +10,7 @@ struct PatchZustand {
   bool oNurPorts = true, oEingabeFrei = false, oVorschau = false, oPatchPruef = true, oPatchPanel = true,
        oWarnungInfo = true, oPatchSorts = true, oAutoHoehe = true, oPanelInfoT = true, oPanelInfo = true;
   int iHEHoehe = 13, iSchrBreite = 350, iSplitter = 460;
-  String zPanelInfo = "|";      // "|<panel>|<type>|..." of the rack chosen in the input panel
-  String zGeraInfo;             // the text the "Geräteinfo" label shows over the rack view
-  String zUeberzaehlig;         // patches beyond the 24th, written back unchanged
+  String zPanelInfo = "|";  // "|<panel>|<type>|..." of the rack chosen in the input panel
+  String zGeraInfo;         // the text the "Geräteinfo" label shows over the rack view
+  String zUeberzaehlig;     // patches beyond the 24th, written back unchanged
 };

@@ -10,9 +10,9 @@
 #include "app/lines/leitungseditor.h"
 #include "app/objects/portdaten.h"
 #include "app/objects/schrankadresse.h"
-#include "app/objects/schrankzeichnung/schrankzoom.h"
-#include "app/objects/schrankprogramm.h"
 #include "app/objects/schrankinhalt.h"
+#include "app/objects/schrankprogramm.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankzustand.h"
 #include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
@@ -52,8 +52,9 @@ void SchrankansichtBinden(TForm13& f) {
   TImage* const knoepfe[8] = {f.frm13_imgZoomK, f.frm13_imgZoomB,  f.frm13_imgZoomH,   f.frm13_imgZoomP,
                               f.frm13_imgZoomM, f.frm13_imgExtPrg, f.frm13_imgExtSave, f.frm13_imgExtOpen};
   TForm13* p = &f;
-  RackZoomBinden(knoepfe, f.frm13_grdSchrank, 125, 450, [] { return HauptHEHoehe(); },
-                 [p] { return String(p->frm13_lblSchrank->Caption()); });
+  RackZoomBinden(
+      knoepfe, f.frm13_grdSchrank, 125, 450, [] { return HauptHEHoehe(); },
+      [p] { return String(p->frm13_lblSchrank->Caption()); });
   // Fitting the height hides the grid while the rows change.
   f.frm13_imgZoomH->OnClick = [p](TObject*) {
     p->frm13_grdSchrank->Visible = false;
@@ -75,7 +76,8 @@ void TForm13::frm13_tmrSelectTimer(TObject*) {
     const int r = frm13_grdPatch->Row;
     if (r < 1) return;
     const String schrank = kit::FT(2, frm13_grdPatch->Cells[0][r]);
-    if (schrank.find("[Gerätep") != String::npos || schrank == String(frm13_lblSchrank->Caption()) || !oVorschau) return;
+    if (schrank.find("[Gerätep") != String::npos || schrank == String(frm13_lblSchrank->Caption()) || !oVorschau)
+      return;
     String ergebnis;
     if (kit::Verbunden()) {
       const String sql = "SELECT * FROM `schraenke` WHERE `01_Schrankname` = ? LIMIT 1";
@@ -86,8 +88,9 @@ void TForm13::frm13_tmrSelectTimer(TObject*) {
       ergebnis = "|0|";
       const String satz = SchrankSatz(schrank);
       if (!satz.empty()) ergebnis = "|0" + satz;
-      ShowMessage("Schrank anzeigen - keine aktive Datenbankverbindung!?\r\rEs wird auf den aktuellen Bestand der "
-                  "Schrankliste im Reiter 'Schränke' / 'Schrankliste' zugegriffen!");
+      ShowMessage(
+          "Schrank anzeigen - keine aktive Datenbankverbindung!?\r\rEs wird auf den aktuellen Bestand der "
+          "Schrankliste im Reiter 'Schränke' / 'Schrankliste' zugegriffen!");
     }
     if (ergebnis.size() >= 5) {
       const String satz = ergebnis.substr(1);
@@ -264,8 +267,8 @@ void TForm13::frm13_grdSchrankMouseDown(TObject*, TMouseButton Button, TShiftSta
                     "\rTyp \t: " + typ + "\rNr  \t: " + nr + "\rHE  \t: " + he + "\r");
         return;
       }
-      LeitungseditorOeffnen(13, schrank, Trim(name + " - " + typ + "  (HE: " + IntToStr(iHE) + " - Nr: " + IntToStr(iNr) + ")"),
-                            r);
+      LeitungseditorOeffnen(13, schrank,
+                            Trim(name + " - " + typ + "  (HE: " + IntToStr(iHE) + " - Nr: " + IntToStr(iNr) + ")"), r);
     }
   });
 }
@@ -273,8 +276,8 @@ void TForm13::frm13_grdSchrankMouseDown(TObject*, TMouseButton Button, TShiftSta
 void TForm13::frm13_imgFunktionenClick(TObject* Sender) {
   RunGuarded("TForm13::frm13_imgFunktionenClick()", [&] {
     if (auto* item = dynamic_cast<TMenuItem*>(Sender)) {
-      TImage* ziele[] = {frm13_imgZoomK, frm13_imgZoomB,  frm13_imgZoomH,   frm13_imgZoomP,
-                         frm13_imgZoomM, nullptr,         frm13_imgExtPrg,  frm13_imgExtSave, frm13_imgExtOpen};
+      TImage* ziele[] = {frm13_imgZoomK, frm13_imgZoomB,  frm13_imgZoomH,   frm13_imgZoomP,  frm13_imgZoomM,
+                         nullptr,        frm13_imgExtPrg, frm13_imgExtSave, frm13_imgExtOpen};
       const int tag = item->Tag;
       if (tag >= 1 && tag <= 9 && ziele[tag - 1] && ziele[tag - 1]->OnClick) ziele[tag - 1]->OnClick(ziele[tag - 1]);
       return;

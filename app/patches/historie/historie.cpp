@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/objects/typfarben.h"
 #include "app/objects/datensatzdialog.h"
+#include "app/objects/typfarben.h"
 #include "app/patches/patchintern.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/inifiles.h"
@@ -107,7 +107,9 @@ TForm9::TForm9(TComponent* AOwner) : TForm(AOwner) {
   OnShow = klick(&TForm9::FormShow);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = klick(&TForm9::FormResize);
-  g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { frm9_grdGeraetDrawCell(s, c, r, rc, st); };
+  g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm9_grdGeraetDrawCell(s, c, r, rc, st);
+  };
   g->OnDblClick = klick(&TForm9::frm13_btnOKClick);
   frm13_btnOK->OnClick = klick(&TForm9::frm13_btnOKClick);
   frm9_imgGeraetInfo->OnClick = klick(&TForm9::frm9_imgGeraetInfoClick);
@@ -267,7 +269,8 @@ void TForm9::frm9_grdGeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect, T
         c->Pen->Style = psSolid;
         c->Brush->Style = bsSolid;
       }
-      if (State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom - 2), clRed);
+      if (State.Contains(gdSelected))
+        kit::Rahmen(c, TRect(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom - 2), clRed);
     }
   });
 }
@@ -278,16 +281,17 @@ void TForm9::frm13_btnOKClick(TObject*) {
     const int c = g->Col;
     const String version = c >= 0 && c < g->ColCount ? String(g->Cells[c][0]) : String();
     if (c < 2 || Trim(version).empty()) {
-      Application->MessageBox("Markieren Sie bitte erst ab der 2. Spalte einen\rgültigen Historieeintrag.", "Information",
-                              MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox("Markieren Sie bitte erst ab der 2. Spalte einen\rgültigen Historieeintrag.",
+                              "Information", MB_OK | MB_ICONINFORMATION);
       return;
     }
     const String name = frm9_lblGeraet->Caption();
     const String rec = historie::Kopie(patchdialog::Geraetesatz(), version, name);
     if (Patchhost()) Patchhost()->PatchSatzVorlegen(rec, name);
-    Application->MessageBox("Mit dem grünen Button 'Eintragen' können Sie die Historiedaten\rfür das Gerät übernehmen.\r\r"
-                            "Beachten Sie bitte, daß Sie aktuellere Daten damit überschreiben!",
-                            "Information", MB_OK | MB_ICONWARNING);
+    Application->MessageBox(
+        "Mit dem grünen Button 'Eintragen' können Sie die Historiedaten\rfür das Gerät übernehmen.\r\r"
+        "Beachten Sie bitte, daß Sie aktuellere Daten damit überschreiben!",
+        "Information", MB_OK | MB_ICONWARNING);
     Close();
   });
 }

@@ -3,9 +3,9 @@
 // double click (plans, choices, base data), the RTF overview and the closing.
 #include "app/racks/gebaeude/gebaeude.h"
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rechte.h"
@@ -173,7 +173,8 @@ void TForm28::FormResize(TObject*) {
     ClientHeight = 575;
     H = 575;
   }
-  for (TControl* c : std::initializer_list<TControl*>{frm28_btnDokument, frm28_btnBeenden, frm28_panInfo}) c->Left = W - 98;
+  for (TControl* c : std::initializer_list<TControl*>{frm28_btnDokument, frm28_btnBeenden, frm28_panInfo})
+    c->Left = W - 98;
   frm28_panLinks->Height = H - 50;
   frm28_lbGebaeude->Height = H - 325;
   frm28_btnAktuell->Top = H - 275;

@@ -97,7 +97,7 @@ std::vector<Knoten> Baum(const TStringGrid* Schraenke, const String& Geb, const 
   static const struct {
     int feld;
     const char* text;
-  } kDetails[] = {{2, "HE-Anzahl : "}, {3, "Standort  : "},  {4, "Schr. Typ : "}, {7, "Ortsplan  : "},
+  } kDetails[] = {{2, "HE-Anzahl : "}, {3, "Standort  : "},  {4, "Schr. Typ : "},  {7, "Ortsplan  : "},
                   {8, "Etagenplan: "}, {34, "Gebäude   : "}, {35, "Etage     : "}, {36, "Raum      : "}};
   const bool alleG = Geb.find(kAlleGebaeude) != String::npos, alleE = Etage.find(kAlleEtagen) != String::npos,
              alleR = Raum.find(kAlleRaeume) != String::npos;

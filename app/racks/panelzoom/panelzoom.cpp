@@ -7,18 +7,18 @@
 #include <algorithm>
 #include <map>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/weitersuchen.h"
-#include "app/objects/schrankprogramm.h"
-#include "app/objects/datensatzdialog.h"
 #include "app/objects/datensaetze.h"
-#include "app/racks/schrankeditor/schrankeditorintern.h"
+#include "app/objects/datensatzdialog.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -39,14 +39,14 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racks/panelzoom/panelzoom.cpp", {
-                                                     Named<TCustomForm>("Form13"),
-                                                     Named<TStringGrid>("Form13", "frm13_grdSchrank"),
-                                                     Named<TCustomForm>("Form22"),
-                                                     Named<TCustomForm>("Form27"),
-                                                     Named<TStringGrid>("Form27", "frm27_grd2_Schrank"),
-                                                     Named<TCustomForm>("Form6"),
-                                                     Named<TComponent>("Form6", "frm6_chkModusL"),
-                                                 });
+                                                               Named<TCustomForm>("Form13"),
+                                                               Named<TStringGrid>("Form13", "frm13_grdSchrank"),
+                                                               Named<TCustomForm>("Form22"),
+                                                               Named<TCustomForm>("Form27"),
+                                                               Named<TStringGrid>("Form27", "frm27_grd2_Schrank"),
+                                                               Named<TCustomForm>("Form6"),
+                                                               Named<TComponent>("Form6", "frm6_chkModusL"),
+                                                           });
 
 std::map<int, std::function<TStringGrid*()>>& Quellen() {
   static std::map<int, std::function<TStringGrid*()>> q;
@@ -133,9 +133,9 @@ TForm15::TForm15(TComponent* AOwner) : TForm(AOwner) {
   frm15_btnBeenden->Height = 21;
   frm15_btnBeenden->Cancel = true;
   frm15_btnBeenden->OnClick = klick(&TForm15::frm15_btnBeendenClick);
-  for (TControl* c : std::initializer_list<TControl*>{frm15_imgSchrankMenu, frm15_imgOptionen, frm15_imgGListe,
-                                                       frm15_imgRecords, frm15_imgHilfe, frm15_btnAktuell,
-                                                       frm15_btnBeenden})
+  for (TControl* c :
+       std::initializer_list<TControl*>{frm15_imgSchrankMenu, frm15_imgOptionen, frm15_imgGListe, frm15_imgRecords,
+                                        frm15_imgHilfe, frm15_btnAktuell, frm15_btnBeenden})
     c->Anchors = TAnchors{akTop, akRight};
 
   frm15_grdPanel = Gitter(this, o, "frm15_grdPanel", 15, 5, 8, 48, 736, 146);
@@ -148,7 +148,9 @@ TForm15::TForm15(TComponent* AOwner) : TForm(AOwner) {
   frm15_grdPanel->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm15_grdPanelDrawCell(s, c, r, rc, st);
   };
-  frm15_grdPanel->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { frm15_grdPanelMouseMove(s, sh, x, y); };
+  frm15_grdPanel->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
+    frm15_grdPanelMouseMove(s, sh, x, y);
+  };
   frm15_grdPanel->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm15_grdPanelMouseDown(s, b, sh, x, y);
   };
@@ -194,7 +196,7 @@ TForm15::TForm15(TComponent* AOwner) : TForm(AOwner) {
   const struct {
     const char* titel;
     int breite;
-  } spalten[] = {{"Nr.", 50},         {"Panel:Port", 75}, {"Gerätename", 200},
+  } spalten[] = {{"Nr.", 50},        {"Panel:Port", 75}, {"Gerätename", 200},
                  {"Gerätetyp", 175}, {"Standort", 175},  {"Leitung", 175}};
   for (const auto& s : spalten) {
     TListColumn* c = frm15_lvTabelle->Columns->Add();
@@ -248,8 +250,10 @@ TStringGrid* TForm15::Quelle(int& zeile) {
     case 27: {
       TStringGrid* g = nullptr;
       auto it = Quellen().find(modus);
-      if (it != Quellen().end()) g = it->second();
-      else if (modus == 27) g = Element<TStringGrid>(Formular("Form27"), "frm27_grd2_Schrank");
+      if (it != Quellen().end())
+        g = it->second();
+      else if (modus == 27)
+        g = Element<TStringGrid>(Formular("Form27"), "frm27_grd2_Schrank");
       if (g && kit::Debug())
         ShowMessage("Index: " + IntToStr(g->Tag) + "\r\rZeile ARow im StringGrid: " + IntToStr(zeile));
       return g;

@@ -62,8 +62,8 @@ class TForm15 : public TForm {
   const String& HoverGeraet() const { return zHoverGeraet; }
 
  private:
-  TStringGrid* Quelle(int& zeile);   // the caller's rack grid and row, nullptr when there is none
-  TCustomForm* Aufrufer() const;     // the window disabled while the zoom is open
+  TStringGrid* Quelle(int& zeile);     // the caller's rack grid and row, nullptr when there is none
+  TCustomForm* Aufrufer() const;       // the window disabled while the zoom is open
   void Datensatz(const String& name);  // the record dialog of a device of the main window's list
 
   panelzoom::Einstellungen e_;

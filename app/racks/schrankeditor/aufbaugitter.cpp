@@ -138,7 +138,9 @@ void TForm14::frm14_rtfS6_SchrInfoMouseDown(TObject*, TMouseButton Button, TShif
   if (Button == mbRight) frm14_tmrQuickTimer(frm14_tmrQuick);
 }
 
-void TForm14::frm14_img6_OptionenClick(TObject*) { frm14_pan6_SchrankOpts->Visible = !frm14_pan6_SchrankOpts->Visible(); }
+void TForm14::frm14_img6_OptionenClick(TObject*) {
+  frm14_pan6_SchrankOpts->Visible = !frm14_pan6_SchrankOpts->Visible();
+}
 
 // ---- Owner-drawn combos ----
 

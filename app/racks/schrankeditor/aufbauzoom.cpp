@@ -3,8 +3,8 @@
 // (SchrankZoom) and the "Funktionen" popup with the same eight commands. None of them changes the
 // rack record.
 #include "app/foundation/dialoghilfen.h"
-#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/objects/schrankbild.h"
+#include "app/objects/schrankzeichnung/schrankzoom.h"
 #include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "platform/vcl/forms/menus.h"
 
@@ -44,21 +44,21 @@ void TForm14::AufbauZoomBauen() {
     *d.bild = kit::NeuesSymbol(this, a, d.name, x, 6, d.symbol, d.hint);
     x += 18;
   }
-  TImage* const knoepfe[8] = {frm14_img6_ZoomK, frm14_img6_ZoomB,  frm14_img6_ZoomH,  frm14_img6_ZoomP,
+  TImage* const knoepfe[8] = {frm14_img6_ZoomK, frm14_img6_ZoomB,  frm14_img6_ZoomH,   frm14_img6_ZoomP,
                               frm14_img6_ZoomM, frm14_img6_ExtPrg, frm14_img6_ExtSave, frm14_img6_ExtOpen};
   // Fit to width: columns 0 to 11 as 20, 10, 20, 20, 130, 40, 40, 335, 10, 100, 300, 0; header rows
   // and the last row of the fit to height take the editor's own panel row height.
-  RackZoomBinden(knoepfe, frm14_grd6_Schrank, 130, 335, [this] { return iEditorPanelHoehe; },
-                 [this] { return String(frm14_cbSchrank->Text()); });
+  RackZoomBinden(
+      knoepfe, frm14_grd6_Schrank, 130, 335, [this] { return iEditorPanelHoehe; },
+      [this] { return String(frm14_cbSchrank->Text()); });
   frm14_img6_Funktionen->OnClick = [this](TObject* s) { frm14_img6_FunktionenClick(s); };
 }
 
 void TForm14::frm14_img6_FunktionenClick(TObject* Sender) {
   RunGuarded("TForm14::frm14_img6_FunktionenClick()", [&] {
     if (auto* item = dynamic_cast<TMenuItem*>(Sender)) {
-      TImage* ziele[] = {frm14_img6_ZoomK, frm14_img6_ZoomB,  frm14_img6_ZoomH,   frm14_img6_ZoomP,
-                         frm14_img6_ZoomM, nullptr,           frm14_img6_ExtPrg,  frm14_img6_ExtSave,
-                         frm14_img6_ExtOpen};
+      TImage* ziele[] = {frm14_img6_ZoomK, frm14_img6_ZoomB,  frm14_img6_ZoomH,   frm14_img6_ZoomP,  frm14_img6_ZoomM,
+                         nullptr,          frm14_img6_ExtPrg, frm14_img6_ExtSave, frm14_img6_ExtOpen};
       const int tag = item->Tag;
       if (tag >= 1 && tag <= 9 && ziele[tag - 1] && ziele[tag - 1]->OnClick) ziele[tag - 1]->OnClick(ziele[tag - 1]);
       return;

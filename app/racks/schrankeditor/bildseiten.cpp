@@ -67,9 +67,8 @@ struct Seite {
   TCheckBox *Auto = nullptr, *Standort = nullptr, *Scroll = nullptr;
   TScrollBar *Horz = nullptr, *Vert = nullptr;
   TMenuItem* Loeschen = nullptr;
-  TImage *ZoomK = nullptr, *ZoomB = nullptr, *ZoomH = nullptr, *ZoomP = nullptr, *ZoomM = nullptr,
-         *ExtPrg = nullptr, *ExtSave = nullptr, *ExtOpen = nullptr, *Funktionen = nullptr, *Drehen = nullptr,
-         *Invers = nullptr;
+  TImage *ZoomK = nullptr, *ZoomB = nullptr, *ZoomH = nullptr, *ZoomP = nullptr, *ZoomM = nullptr, *ExtPrg = nullptr,
+         *ExtSave = nullptr, *ExtOpen = nullptr, *Funktionen = nullptr, *Drehen = nullptr, *Invers = nullptr;
   bool Plan() const { return Nr != 7; }
   String Praefix() const { return "TForm14::frm14_img" + IntToStr(Nr); }
 };
@@ -177,15 +176,18 @@ void KoordKlick(Seite& s) {
     if (k != String::npos) t = t.substr(0, k + 1);
     if (Trim(t).empty()) {
       const String plan = s.Nr == 3 ? "Standortplan" : "Etagenplan";
-      Application->MessageBox("Es ist kein " + plan + " angegeben.\r\rOrdnen Sie dem aktuellen Schrank einen Plan im\r"
-                              "Reiter 'Schrankdaten' im Feld '" + plan + "' zu.",
+      Application->MessageBox("Es ist kein " + plan +
+                                  " angegeben.\r\rOrdnen Sie dem aktuellen Schrank einen Plan im\r"
+                                  "Reiter 'Schrankdaten' im Feld '" +
+                                  plan + "' zu.",
                               "Information", MB_OK | MB_ICONINFORMATION);
       return;
     }
     if (s.Koord->Tag == 1) {
       KoordinatenAus(s);
     } else {
-      ShowMessage("Bitte klicken Sie im Plan die gewünschte Position an.\r\rZum Abbrechen drücken Sie den Button erneut.");
+      ShowMessage(
+          "Bitte klicken Sie im Plan die gewünschte Position an.\r\rZum Abbrechen drücken Sie den Button erneut.");
       s.Koord->Tag = 1;
       s.Koord->Caption = "Abbruch";
       s.Bild->Cursor = crCross;
@@ -217,7 +219,8 @@ void PlanKlick(TForm14& f, Seite& s, TMouseButton knopf, int x, int y) {
     int X = 0, Y = 0;
     PlanPosition(s.Bild, x, y, Faktor(s), Aufgeloest(plan, Program()->zGrafikPfad), h, v, X, Y);
     if (Debug())
-      ShowMessage("X/Y: " + IntToStr(X) + "/" + IntToStr(Y) + "\r\rSliderH: " + IntToStr(h) + "  SliderV: " + IntToStr(v));
+      ShowMessage("X/Y: " + IntToStr(X) + "/" + IntToStr(Y) + "\r\rSliderH: " + IntToStr(h) +
+                  "  SliderV: " + IntToStr(v));
     // The rack changes only after its first-change step (observer mode, another workstation's lock).
     if (!f.AenderungErlaubt()) return;
     String label;
@@ -243,8 +246,8 @@ void PlanKlick(TForm14& f, Seite& s, TMouseButton knopf, int x, int y) {
 void Popup(TForm14&, Seite& s, TObject* sender) {
   RunGuarded(s.Praefix() + "_FunktionenClick()", [&] {
     if (auto* item = dynamic_cast<TMenuItem*>(sender)) {
-      TImage* ziele[] = {s.ZoomK, s.ZoomB, s.ZoomH, s.ZoomP, s.ZoomM, nullptr, s.ExtPrg, s.ExtSave, s.ExtOpen,
-                         nullptr, s.Drehen, s.Invers};
+      TImage* ziele[] = {s.ZoomK,  s.ZoomB,   s.ZoomH,   s.ZoomP, s.ZoomM,  nullptr,
+                         s.ExtPrg, s.ExtSave, s.ExtOpen, nullptr, s.Drehen, s.Invers};
       const int tag = item->Tag;
       if (tag >= 1 && tag <= 12 && ziele[tag - 1] && ziele[tag - 1]->OnClick) ziele[tag - 1]->OnClick(ziele[tag - 1]);
       return;
@@ -267,12 +270,12 @@ void TForm14::BildseitenBauen() {
     const char* titel;
     const char* hinweis;
   } defs[] = {
-      {3, 7, 14, 2, frm14_tab3_Standort, frm14_lblTab3_5, frm14_MenuSchrank_LoeschS, "Planansicht:",
-       "Hinweis: Den Standortplan ordnen Sie im Reiter 'Schrankdaten' zu."},
-      {4, 8, 141, 3, frm14_tab4_Etage, frm14_lblTab4_5, frm14_MenuSchrank_LoeschE, "Planansicht:",
-       "Hinweis: Den Etagenplan ordnen Sie im Reiter 'Schrankdaten' zu."},
-      {7, 12, 147, 4, frm14_tab7_Foto, frm14_lblTab7_5, frm14_MenuSchrank_LoeschF, "Schrankfoto:",
-       "Hinweis: Ein Foto ordnen Sie im Reiter 'Schrankdaten' zu."},
+      {3, 7, 14, 2, frm14_tab3_Standort, frm14_lblTab3_5, frm14_MenuSchrank_LoeschS,
+       "Planansicht:", "Hinweis: Den Standortplan ordnen Sie im Reiter 'Schrankdaten' zu."},
+      {4, 8, 141, 3, frm14_tab4_Etage, frm14_lblTab4_5, frm14_MenuSchrank_LoeschE,
+       "Planansicht:", "Hinweis: Den Etagenplan ordnen Sie im Reiter 'Schrankdaten' zu."},
+      {7, 12, 147, 4, frm14_tab7_Foto, frm14_lblTab7_5, frm14_MenuSchrank_LoeschF,
+       "Schrankfoto:", "Hinweis: Ein Foto ordnen Sie im Reiter 'Schrankdaten' zu."},
   };
   for (size_t i = 0; i < 3; ++i) {
     const auto& d = defs[i];
@@ -415,8 +418,8 @@ void TForm14::BildseitenAnordnen(int w, int h) {
 
 void TForm14::BildseitenEinstellungen(bool lesen) {
   Seiten& s = Von(*this);
-  bool* const werte[] = {&o14_PlanAuto, &o14_PlanStandort, &o14_PlanScroll, &o141_PlanAuto, &o141_PlanStandort,
-                         &o141_PlanScroll, &o147_PlanAuto, nullptr, &o147_PlanScroll};
+  bool* const werte[] = {&o14_PlanAuto,    &o14_PlanStandort, &o14_PlanScroll, &o141_PlanAuto,  &o141_PlanStandort,
+                         &o141_PlanScroll, &o147_PlanAuto,    nullptr,         &o147_PlanScroll};
   for (int i = 0; i < 3; ++i) {
     TCheckBox* boxen[] = {s[i].Auto, s[i].Standort, s[i].Scroll};
     for (int k = 0; k < 3; ++k) {

@@ -120,9 +120,7 @@ void TForm14::frm14_grd2_SchrankMouseDown(TObject*, TMouseButton Button, TShiftS
     frm14_grd2_Schrank->MouseToCell(X, Y, col, row);
     if (Button == mbRight || col != 0 || row < 0) return;
     switch (row + 1) {
-      case 5:
-        frm14_MenuSchrank_GruppenClick(frm14_MenuSchrank_Gruppen);
-        break;
+      case 5: frm14_MenuSchrank_GruppenClick(frm14_MenuSchrank_Gruppen); break;
       case 6:
         Application->MessageBox(
             "Die Position gibt die Reihenfolge der Schränke in der\rgrafischen Ansicht im Dialog Serverraum wieder. "
@@ -130,28 +128,20 @@ void TForm14::frm14_grd2_SchrankMouseDown(TObject*, TMouseButton Button, TShiftS
             "(Schrankname)\rdargestellt.",
             "Information", MB_OK | MB_ICONINFORMATION);
         break;
-      case 7:
-        frm14_tabReiter->ActivePage = frm14_tab3_Standort;
-        break;
-      case 8:
-        frm14_tabReiter->ActivePage = frm14_tab4_Etage;
-        break;
-      case 12:
-        frm14_tabReiter->ActivePage = frm14_tab7_Foto;
-        break;
+      case 7: frm14_tabReiter->ActivePage = frm14_tab3_Standort; break;
+      case 8: frm14_tabReiter->ActivePage = frm14_tab4_Etage; break;
+      case 12: frm14_tabReiter->ActivePage = frm14_tab7_Foto; break;
       case 9:
       case 10:
         frm14_tabReiter->ActivePage = frm14_tab3_Standort;
-        ShowMessage("Benutzen Sie den Button 'Koordinaten' in diesem Reiter 'Standortplan', um die Schrankposition "
-                    "auf dem Plan anzugeben.");
+        ShowMessage(
+            "Benutzen Sie den Button 'Koordinaten' in diesem Reiter 'Standortplan', um die Schrankposition "
+            "auf dem Plan anzugeben.");
         break;
       case 34:
       case 35:
-      case 36:
-        frm14_MenuSchrank_GebStruktClick(frm14_MenuSchrank_GebStrukt);
-        break;
-      default:
-        break;
+      case 36: frm14_MenuSchrank_GebStruktClick(frm14_MenuSchrank_GebStrukt); break;
+      default: break;
     }
   });
 }
@@ -184,14 +174,16 @@ void TForm14::frm14_grd2_SchrankSelectCell(TObject*, int, int ARow, bool& CanSel
     const String wert = F(feld, Datensatz());
     switch (feld) {
       case 1:
-        Application->MessageBox("Dieses Feld kann nicht direkt editiert werden.\r\rNutzen Sie die Button 'Kopieren' "
-                                "(für Kopie/Umbenennen)\roder den\rButton 'Neu' zum Anlegen eines neuen Schrankes.",
-                                "Information", MB_OK);
+        Application->MessageBox(
+            "Dieses Feld kann nicht direkt editiert werden.\r\rNutzen Sie die Button 'Kopieren' "
+            "(für Kopie/Umbenennen)\roder den\rButton 'Neu' zum Anlegen eines neuen Schrankes.",
+            "Information", MB_OK);
         return;
       case 2:
-        Application->MessageBox("Die HE-Anzahl eines Schrankes kann nur für einen neuen\rSchrank angelegt werden.\r\r"
-                                "Benutzen Sie dafür den Button 'Neu'.",
-                                "Information", MB_OK);
+        Application->MessageBox(
+            "Die HE-Anzahl eines Schrankes kann nur für einen neuen\rSchrank angelegt werden.\r\r"
+            "Benutzen Sie dafür den Button 'Neu'.",
+            "Information", MB_OK);
         return;
       case 7:
       case 8:
@@ -202,16 +194,14 @@ void TForm14::frm14_grd2_SchrankSelectCell(TObject*, int, int ARow, bool& CanSel
         return;
       case 9:
       case 10:
-        ShowMessage("Dieses Feld kann nicht direkt editiert werden.\r\rNutzen Sie im Reiter 'Standortplan' den Button "
-                    "'Koordinaten'.");
+        ShowMessage(
+            "Dieses Feld kann nicht direkt editiert werden.\r\rNutzen Sie im Reiter 'Standortplan' den Button "
+            "'Koordinaten'.");
         return;
       case 17:
       case 18:
-      case 19:
-        ShowMessage("Dieses Feld kann nicht direkt editiert werden.");
-        return;
-      default:
-        break;
+      case 19: ShowMessage("Dieses Feld kann nicht direkt editiert werden."); return;
+      default: break;
     }
     TStringGrid* g = frm14_grd2_Schrank;
     const TRect zelle = g->CellRect(0, ARow);
@@ -290,8 +280,9 @@ void TForm14::frm14_img2_EingabeNoClick(TObject*) { EingabeSchliessen(*this); }
 
 void TForm14::frm14_cb2_BereicheExit(TObject*) {
   if (frm14_cb2_Bereiche->Tag == 6 && Pos(". Position", frm14_cb2_Bereiche->Text()) == 0)
-    ShowMessage("Die Angabe Serverraum (Position) in diesem Feld 'Gruppenposition' darf nur aus der Auswahlliste "
-                "erfolgen.\r\rBitte korrigieren Sie Ihre Angabe.");
+    ShowMessage(
+        "Die Angabe Serverraum (Position) in diesem Feld 'Gruppenposition' darf nur aus der Auswahlliste "
+        "erfolgen.\r\rBitte korrigieren Sie Ihre Angabe.");
 }
 
 void TForm14::frm14_img2_EingabeEditClick(TObject*) {

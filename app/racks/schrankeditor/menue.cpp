@@ -1,10 +1,10 @@
 // The rack editor's menu commands: the rack lock (set, clear, read), deleting a plan or the photo
 // from the record, the building structures and rack groups, the SQL search in the database editor,
 // the exports and help of the tabs and the structure overview.
+#include "app/foundation/byname.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/foundation/byname.h"
 #include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -21,9 +21,9 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racks/schrankeditor/menue.cpp", {
-                                                 Named<TCustomForm>("Form27"),
-                                                 Named<TCustomForm>("Form28"),
-                                             });
+                                                               Named<TCustomForm>("Form27"),
+                                                               Named<TCustomForm>("Form28"),
+                                                           });
 
 // Opens a dialog of another part modally with the caller mode 14 (passed over while it is missing).
 void Dialog(const char* name) {
@@ -61,7 +61,8 @@ void TForm14::frm14_MenuSchrank_SchutzEinClick(TObject*) {
         farbe = farbe::kHellrot;
       }
       if (modus == 0)
-        ShowMessage("Schutz für Schrank >" + name + "< " + (s == schrank::Sperre::Gesetzt ? "" : "NICHT ") + "gesetzt.");
+        ShowMessage("Schutz für Schrank >" + name + "< " + (s == schrank::Sperre::Gesetzt ? "" : "NICHT ") +
+                    "gesetzt.");
     } else if (modus == 1 || modus == 11) {
       // Clearing by hand needs right 50; releasing one's own lock needs none.
       if (modus == 1 && !Sicherheit(1, 50, "")) return;
@@ -71,7 +72,8 @@ void TForm14::frm14_MenuSchrank_SchutzEinClick(TObject*) {
         farbe = farbe::kHellrot;
       }
       if (modus == 1)
-        ShowMessage("Schutz für Schrank >" + name + "< " + (s == schrank::Sperre::Gesetzt ? "" : "NICHT ") + "gelöscht.");
+        ShowMessage("Schutz für Schrank >" + name + "< " + (s == schrank::Sperre::Gesetzt ? "" : "NICHT ") +
+                    "gelöscht.");
     } else if (modus == 2 || modus == 21) {
       String text;
       if (Verbunden() && schrank::SperreLesen(name, text)) {

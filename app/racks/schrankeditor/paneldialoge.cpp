@@ -4,11 +4,11 @@
 // panel zoom), which write back through the panel apply. The dialogs of other subsystems are
 // reached by name; one not built yet is passed over.
 #include "app/components/akeditor.h"
-#include "app/foundation/rechte.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
-#include "app/racks/schrankeditor/schrankeditorintern.h"
+#include "app/foundation/rechte.h"
 #include "app/racks/panelzoom/panelzoom.h"
+#include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/clipbrd.h"
@@ -196,9 +196,10 @@ void TForm14::frm14_btn6_LeitungClick(TObject*) {
     int anzahl = 0;
     schrank::TypTeilen(Z(frm14_grd6_Schrank, 4, r), typ, anzahl);
     const String daten = Datensatz();
-    Oeffner().Leitungseditor(14, frm14_cbSchrank->Text(),
-                             Trim(String(frm14_ed6_Panelname->Text()) + " - " + typ + "  (" + String(frm14_ed6_Info->Text()) + ")"),
-                             r, 1, &daten);
+    Oeffner().Leitungseditor(
+        14, frm14_cbSchrank->Text(),
+        Trim(String(frm14_ed6_Panelname->Text()) + " - " + typ + "  (" + String(frm14_ed6_Info->Text()) + ")"), r, 1,
+        &daten);
   });
 }
 

@@ -29,8 +29,8 @@ String Vorsilbe(const String& typ) {
   static const struct {
     const char* text;
     const char* vorsilbe;
-  } kVorsilben[] = {{"Blindpanel", "Bl"}, {"Fachboden", "Fa"},    {"Klima", "Kl"}, {"Leuchte", "Fa"},
-                    {"Rangierhaken", "Ra"}, {"Strom", "St"}, {"USV", "Us"}};
+  } kVorsilben[] = {{"Blindpanel", "Bl"},   {"Fachboden", "Fa"}, {"Klima", "Kl"}, {"Leuchte", "Fa"},
+                    {"Rangierhaken", "Ra"}, {"Strom", "St"},     {"USV", "Us"}};
   String v;
   for (const auto& k : kVorsilben)
     if (Pos(k.text, typ) > 0) v = k.vorsilbe;
@@ -46,10 +46,11 @@ bool TForm14::PanelEintragen(bool Abfrage) {
   RunGuarded("TForm14::frm14_btn6_OK2Click()", [&] {
     TStringGrid* g = frm14_grd6_Schrank;
     if (!Verbunden())
-      Application->MessageBox("Schränke neu anlegen - keine aktive Datenbankverbindung!?\r\rEine Bearbeitung der "
-                              "Schränke ist ohne Datenbank nicht möglich.\r\rWenn Sie Ihre Änderungen nachher OHNE "
-                              "aktiven Connect eintragen,\rdann werden diese verloren gehen.",
-                              "Sicherheitswarnung", MB_OK | MB_ICONWARNING);
+      Application->MessageBox(
+          "Schränke neu anlegen - keine aktive Datenbankverbindung!?\r\rEine Bearbeitung der "
+          "Schränke ist ohne Datenbank nicht möglich.\r\rWenn Sie Ihre Änderungen nachher OHNE "
+          "aktiven Connect eintragen,\rdann werden diese verloren gehen.",
+          "Sicherheitswarnung", MB_OK | MB_ICONWARNING);
     const String schrankName = SchrankName();
     if (Beobachter()) {
       ShowMessage(kBeobachterText);
@@ -231,8 +232,10 @@ void TForm14::frm14_cb6_PanelTypChange(TObject*) {
           }
         if (belegt - slot < noetig) {
           const String passend = "Aktive_Komponenten_" + IntToStr((belegt - slot) / 2) + "HE";
-          ShowMessage("Warnung: Ihre ausgewählte Komponente passt nicht in den freien Platz!\rBitte wählen Sie eine "
-                      "kleinere Komponente.\r\rMaximale mögliche Komponente: " + passend);
+          ShowMessage(
+              "Warnung: Ihre ausgewählte Komponente passt nicht in den freien Platz!\rBitte wählen Sie eine "
+              "kleinere Komponente.\r\rMaximale mögliche Komponente: " +
+              passend);
           const int i = typen->Items->IndexOf(passend);
           if (i < 0) {
             ShowMessage("In der Paneltypliste wurde der Eintrag >" + passend + "< nicht gefunden - Abbruch!");
@@ -265,11 +268,11 @@ void TForm14::frm14_cb6_PanelTypChange(TObject*) {
       }
     }
     for (TControl* c : std::initializer_list<TControl*>{frm14_lbl6_Komponente, frm14_ed6_Kommentar,
-                                                         frm14_btn6_AKAuswahl, frm14_img6_AKHinweis})
+                                                        frm14_btn6_AKAuswahl, frm14_img6_AKHinweis})
       c->Visible = aktiv;
     frm14_lbl6_AKDatei->Visible = Debug() && aktiv;
     for (TControl* c : std::initializer_list<TControl*>{frm14_lbl6_Name, frm14_ed6_Panelname, frm14_lbl6_Farbe,
-                                                         frm14_cl6_Farben, frm14_btn6_Weitere, frm14_grp6_Netz})
+                                                        frm14_cl6_Farben, frm14_btn6_Weitere, frm14_grp6_Netz})
       c->Visible = !leer;
     frm14_cl6_Farben->Enabled = slot >= 1 && !leer;
     frm14_btn6_Leitung->Enabled = slot >= 1 && ((mitPorts && anzahl > 0) || aktiv);
@@ -288,7 +291,7 @@ void TForm14::frm14_cb6_PanelTypEnter(TObject*) {
     TComboBox* typen = frm14_cb6_PanelTyp;
     const int tag = typen->Tag;
     typen->Tag = 0;
-    TWinControl* bezug = tag == 1 ? static_cast<TWinControl*>(frm14_cb6_AnzPort)
+    TWinControl* bezug = tag == 1   ? static_cast<TWinControl*>(frm14_cb6_AnzPort)
                          : tag == 2 ? static_cast<TWinControl*>(frm14_ed6_Kommentar)
                                     : static_cast<TWinControl*>(typen);
     if ((tag == 1 && !frm14_cb6_AnzPort->Focused()) || (tag != 1 && tag != 2 && !typen->Focused())) return;
@@ -382,7 +385,7 @@ void TForm14::frm14_ed6_InfoChange(TObject*) {
   const String vorn = strich > 0 ? Copy(t, 1, strich - 1) : t;
   const bool an = StrToIntDef(Trim(Copy(vorn, 4, 5)), 0) > 0;
   for (TControl* c : std::initializer_list<TControl*>{frm14_cb6_ObenUnten, frm14_btn6_AKAuswahl, frm14_cb6_PanelTyp,
-                                                       frm14_cb6_AnzPort, frm14_ed6_Kommentar, frm14_cl6_Farben})
+                                                      frm14_cb6_AnzPort, frm14_ed6_Kommentar, frm14_cl6_Farben})
     c->Enabled = an;
 }
 
@@ -393,10 +396,9 @@ void TForm14::frm14_pan6_PanelOKClick(TObject*) {
     if (frm14_cb6_PanelTyp1->ItemIndex >= 0) {
       frm14_cb6_PanelTyp->ItemIndex = frm14_cb6_PanelTyp1->ItemIndex;
       frm14_cb6_PanelTypChange(frm14_cb6_PanelTyp);
-      const TPoint ziel = ClientToScreen(TPoint(frm14_tabReiter->Left() + frm14_pan6_Box1->Left() +
-                                                    frm14_lbl6_Komponente->Left() + frm14_lbl6_Name->Width(),
-                                                frm14_tabReiter->Top() + frm14_pan6_Box1->Top() +
-                                                    frm14_lbl6_Komponente->Top()));
+      const TPoint ziel = ClientToScreen(TPoint(
+          frm14_tabReiter->Left() + frm14_pan6_Box1->Left() + frm14_lbl6_Komponente->Left() + frm14_lbl6_Name->Width(),
+          frm14_tabReiter->Top() + frm14_pan6_Box1->Top() + frm14_lbl6_Komponente->Top()));
       SetCursorPos(ziel.x, ziel.y);
     }
     frm14_pan6_PanelCancelClick(frm14_btn6_PanelCancel);

@@ -10,11 +10,11 @@
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/spaltenlayout.h"
 #include "app/foundation/oeffner.h"
+#include "app/foundation/spaltenlayout.h"
 #include "app/objects/schrankinhalt.h"
-#include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/racks/panelzoom/panelzoom.h"
+#include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 #include "app/racks/schrankgruppe/schrankgruppe.h"
 #include "app/racks/schranklager.h"
@@ -39,8 +39,8 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racks/schrankeditor/schrankeditor.cpp", {
-                                                         Named<TCustomForm>("Form28"),
-                                                     });
+                                                                       Named<TCustomForm>("Form28"),
+                                                                   });
 
 // The panel types and port counts offered without a database.
 const char* const kTypenOhneDB =
@@ -272,7 +272,8 @@ void TForm14::KopfBauen() {
   frm13_lblSchutzInfo->Transparent = false;
   frm13_lblSchutzInfo->Color = farbe::kHellblau;
   frm13_lblSchutzInfo->Font->Color = clGray;
-  for (TLabel* l : {frm14_lblSchutz, frm13_lblSchutzInfo}) l->OnClick = Klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick);
+  for (TLabel* l : {frm14_lblSchutz, frm13_lblSchutzInfo})
+    l->OnClick = Klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick);
   auto speed = [&](const char* name, const String& caption, const String& hint, int left, int breite) {
     auto* s = Neu<TSpeedButton>(this, p, name, left, 9, breite, 25);
     s->Caption = caption;
@@ -538,11 +539,11 @@ void TForm14::AufbauFensterBauen() {
   frm14_pan6_SchrankOpts->Caption = "";
   frm14_pan6_SchrankOpts->Visible = false;
   frm14_chk6_SchrankOpts = Neu<TCheckListBox>(this, frm14_pan6_SchrankOpts, "frm14_chk6_SchrankOpts", 2, 2, 255, 190);
-  for (const char* t : {"     Optionen:", "Ports nummerieren", "Schrankhintergrund einfärben",
-                        "Sicherheitsabfrage bei Änderungen", "Autom. Eintragen von Änderungen", "AK-Komponenten zeichnen",
-                        "Keine Leerstellen im Panelnamen", "Paneltyp mit Vorschaufenster",
-                        "Panelinfospalten (1..3) ausblenden", "Quickinfo für Panels zeigen",
-                        "Quickinfo nicht für Leitungen"})
+  for (const char* t :
+       {"     Optionen:", "Ports nummerieren", "Schrankhintergrund einfärben", "Sicherheitsabfrage bei Änderungen",
+        "Autom. Eintragen von Änderungen", "AK-Komponenten zeichnen", "Keine Leerstellen im Panelnamen",
+        "Paneltyp mit Vorschaufenster", "Panelinfospalten (1..3) ausblenden", "Quickinfo für Panels zeigen",
+        "Quickinfo nicht für Leitungen"})
     frm14_chk6_SchrankOpts->Items->Add(t);
   frm14_chk6_SchrankOpts->Header[0] = true;
   frm14_chk6_SchrankOpts->OnClickCheck = Klick(&TForm14::frm14_chk6_SchrankOptsClickCheck);
@@ -639,10 +640,11 @@ void TForm14::NeuerSchrankBauen() {
   frm14_cbN_HE = Auswahlliste(this, n, "frm14_cbN_HE", 95, 48, 80, csDropDownList);
   Label(this, n, "frm14_lblN_1", "Vertikale Ausrichtung (1 HE = 2 Panelhöhen)", 185, 52, 300);
   Label(this, n, "frm14_lblN_2", "Ein Standard 19'' Schrank hat in der Regel 42 HE (Höheneinheiten).", 10, 80, 490);
-  TLabel* grenzen = Label(this, n, "frm14_lblN_3",
-        "Ein neuer Schrank kann max. 50 HE und max. 100 Panels á 0.5 HE mit max. 999 Ports je Panel haben (Stand "
-        "01/2013).",
-        10, 100, 490);
+  TLabel* grenzen =
+      Label(this, n, "frm14_lblN_3",
+            "Ein neuer Schrank kann max. 50 HE und max. 100 Panels á 0.5 HE mit max. 999 Ports je Panel haben (Stand "
+            "01/2013).",
+            10, 100, 490);
   grenzen->WordWrap = true;
   grenzen->Height = 30;
   Label(this, n, "frm14_lblN_4", "Diese Zeichen sind nicht erlaubt:  ( ) [ ] | ' ` ´", 10, 136, 490);
@@ -745,7 +747,7 @@ void TForm14::frm14_tmrStartTimer(TObject*) {
     frm14_grd6_Vorschau->DefaultRowHeight = Debug() ? 15 : 0;
     frm14_grd6_Vorschau->DefaultColWidth = Debug() ? 10 : 0;
     for (TControl* c : std::initializer_list<TControl*>{frm14_btn2_Abbruch, frm14_btn2_Eintragen, frm14_btn2_Loeschen,
-                                                         frm14_btn2_Kopieren, frm14_btn2_Neu})
+                                                        frm14_btn2_Kopieren, frm14_btn2_Neu})
       c->Visible = false;
     frm14_cbSchrank->Enabled = false;
     frm14_chk6_SchrankOpts->Tag = 99;
@@ -791,8 +793,8 @@ void TForm14::frm14_tmrStartTimer(TObject*) {
         if (Pos(name + " ", frm14_cbSchrank->Items->Strings[i] + " ") > 0) index = i;
     if (index < 0) index = 0;
     if (Debug())
-      ShowMessage("Schrankeditor::tmrStart\r\rMarkierter Schrank zName: >" + name + "<\r\rIndex iInd: " +
-                  IntToStr(index));
+      ShowMessage("Schrankeditor::tmrStart\r\rMarkierter Schrank zName: >" + name +
+                  "<\r\rIndex iInd: " + IntToStr(index));
     frm14_cbSchrank->ItemIndex = index < frm14_cbSchrank->Items->Count ? index : -1;
     frm14_cbSchrankChange(frm14_cbSchrank);
   });
@@ -833,8 +835,7 @@ void TForm14::frm14_tmrWechselTimer(TObject*) {
         frm14_grd6_Schrank->Enabled = true;
         frm14_btn6_LeitungClick(frm14_btn6_Leitung);
         break;
-      default:
-        break;
+      default: break;
     }
   });
 }
@@ -869,8 +870,8 @@ void TForm14::frm14_chk6_SchrankOptsClickCheck(TObject*) {
   const int tag = l->Tag;
   l->Tag = 0;
   RackOptions& o = Schrankoptionen();
-  bool* flags[] = {&o.oNummern, &o.oEntwurf, &oEditorAbfrage, &oAutoEintragen, &o.oSAKomp,
-                   &oPanelName,      &oPanelVorschau,  &oPanelInfo,     &oQuickinfo,     &oQuickinfoLtg};
+  bool* flags[] = {&o.oNummern, &o.oEntwurf,     &oEditorAbfrage, &oAutoEintragen, &o.oSAKomp,
+                   &oPanelName, &oPanelVorschau, &oPanelInfo,     &oQuickinfo,     &oQuickinfoLtg};
   if (tag == 0) {
     for (int i = 0; i < 10; ++i) *flags[i] = l->Checked[i + 1];
     Application->ProcessMessages();
@@ -916,8 +917,8 @@ void TForm14::FormResize(TObject*) {
   frm14_grd6_Schrank->SetBounds(frm14_grd6_Schrank->Left, frm14_grd6_Schrank->Top, w - 285, h - 215);
   // The panel input stands right of the layout grid.
   const int rechts = frm14_grd6_Schrank->Left() + frm14_grd6_Schrank->Width() + 6;
-  for (TControl* c : std::initializer_list<TControl*>{frm14_pan6_Box1, frm14_btn6_Weitere, frm14_grp6_Netz,
-                                                       frm14_panBeModus})
+  for (TControl* c :
+       std::initializer_list<TControl*>{frm14_pan6_Box1, frm14_btn6_Weitere, frm14_grp6_Netz, frm14_panBeModus})
     c->Left = rechts;
   for (TLabel* l : {frm14_lblTab3_5, frm14_lblTab4_5, frm14_lblTab7_5}) l->Top = h - 180;
   BildseitenAnordnen(w, h);

@@ -45,12 +45,11 @@ class TForm14 : public TForm, public SchrankEditorZustand {
   TMainMenu* frm14_MainMenu;
   TMenuItem *frm14_MenuSchrank_Datei, *frm14_MenuSchrank_DateiBeenden, *frm14_MenuSchrank_Bearbeiten,
       *frm14_MenuSchrank_Neu, *frm14_MenuSchrank_Kopieren, *frm14_MenuSchrank_Loeschen, *frm14_MenuSchrank_PanelLoe,
-      *frm14_MenuSchrank_LoeschS, *frm14_MenuSchrank_LoeschE, *frm14_MenuSchrank_LoeschF,
-      *frm14_MenuSchrank_SchutzEin, *frm14_MenuSchrank_SchutzAus, *frm14_MenuSchrank_SchutzInfo,
-      *frm14_MenuSchrank_Suchen, *frm14_MenuSchrank_SQL, *frm14_MenuSchrank_Zusaetze, *frm14_MenuSchrank_GebStrukt,
-      *frm14_MenuSchrank_Gruppen, *frm14_MenuSchrank_AK, *frm14_MenuHilfe, *frm14_MenuHilfe_Hilfe,
-      *frm14_MenuHilfe_Daten, *frm14_MenuHilfe_Aufbau, *frm14_MenuHilfe_Standort, *frm14_MenuHilfe_Etage,
-      *frm14_MenuHilfe_Inhalt, *frm14_MenuHilfe_Struktur,
+      *frm14_MenuSchrank_LoeschS, *frm14_MenuSchrank_LoeschE, *frm14_MenuSchrank_LoeschF, *frm14_MenuSchrank_SchutzEin,
+      *frm14_MenuSchrank_SchutzAus, *frm14_MenuSchrank_SchutzInfo, *frm14_MenuSchrank_Suchen, *frm14_MenuSchrank_SQL,
+      *frm14_MenuSchrank_Zusaetze, *frm14_MenuSchrank_GebStrukt, *frm14_MenuSchrank_Gruppen, *frm14_MenuSchrank_AK,
+      *frm14_MenuHilfe, *frm14_MenuHilfe_Hilfe, *frm14_MenuHilfe_Daten, *frm14_MenuHilfe_Aufbau,
+      *frm14_MenuHilfe_Standort, *frm14_MenuHilfe_Etage, *frm14_MenuHilfe_Inhalt, *frm14_MenuHilfe_Struktur,
       *frm14_MenuSchrank_Pseudo;
 
   // ---- Tab "Schrankdaten" ----
@@ -214,25 +213,25 @@ class TForm14 : public TForm, public SchrankEditorZustand {
 
   // ---- Tabs "Standortplan", "Etagenplan", "Foto": pictures, positions, picture choice (bildseiten.cpp) ----
   TLabel* frm14_lbl_Tab7;
-  void BildseitenBauen();                      // their controls (from the constructor)
-  void BildseitenAnordnen(int w, int h);       // sizes for a client area of w x h
-  void BildseitenEinstellungen(bool lesen);    // check boxes from ([SchrEdit]) or into the settings
-  void BildseitenAktualisieren(int feld);      // refresh of the tab of record field 7, 8, 12; 0 all three
-  void KoordinatenBeenden();                   // leaves coordinate mode (another rack is loaded)
+  void BildseitenBauen();                        // their controls (from the constructor)
+  void BildseitenAnordnen(int w, int h);         // sizes for a client area of w x h
+  void BildseitenEinstellungen(bool lesen);      // check boxes from ([SchrEdit]) or into the settings
+  void BildseitenAktualisieren(int feld);        // refresh of the tab of record field 7, 8, 12; 0 all three
+  void KoordinatenBeenden();                     // leaves coordinate mode (another rack is loaded)
   void frm14_btn2_GrafikClick(TObject* Sender);  // picture choice for the field in frm14_btn2_Grafik's Tag
 
   // ---- Shared inside the editor ----
-  String Datensatz() const;                 // the working copy, cell (1,0) of the rack data grid
-  void DatensatzSetzen(const String& satz); // cell (1,0) and the layout tab's working copy
-  String SchrankName() const;               // the rack combo's text before " (", trimmed
-  void Browsen();                           // the browsing state of the top panel's buttons
-  void Geaendert();                         // the changed state
-  bool Ungespeichert() const;               // the store button is visible
+  String Datensatz() const;                  // the working copy, cell (1,0) of the rack data grid
+  void DatensatzSetzen(const String& satz);  // cell (1,0) and the layout tab's working copy
+  String SchrankName() const;                // the rack combo's text before " (", trimmed
+  void Browsen();                            // the browsing state of the top panel's buttons
+  void Geaendert();                          // the changed state
+  bool Ungespeichert() const;                // the store button is visible
   // The first change of the loaded rack: observer mode and another workstation's lock refuse (with
   // their messages, nothing written); the first change sets the lock. True when the change may go on.
   bool AenderungErlaubt();
   void Zeichnen(const String& satz, const std::vector<String>* liste);  // fills the layout grid
-  void SchutzAnzeigen(int Modus);           // runs the lock operation with the menu item's Tag
+  void SchutzAnzeigen(int Modus);  // runs the lock operation with the menu item's Tag
 
  private:
   // The constructor's builders, one per area of the window.

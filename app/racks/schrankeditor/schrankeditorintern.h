@@ -1,7 +1,7 @@
 #pragma once
 // Inside the rack editor: what its source files share.
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/state/racks.h"
@@ -28,7 +28,8 @@ using kit::Zeile;
 inline const char* const kOhneDB =
     "Schränke bearbeiten - keine aktive Datenbankverbindung!?\r\rEine Bearbeitung der Schränke ist ohne DB Anbindung "
     "nicht möglich!";
-inline const char* const kSchrankWaehlen = "Bitte wählen Sie erst einen gültigen Schrank in der Auswahlliste oben links aus.";
+inline const char* const kSchrankWaehlen =
+    "Bitte wählen Sie erst einen gültigen Schrank in der Auswahlliste oben links aus.";
 
 // A grid cell's text.
 inline String Z(const TStringGrid* g, int c, int r) { return g->Cells[c][r]; }
@@ -48,8 +49,10 @@ inline RackOptions& Schrankoptionen() {
 
 // The box of a rack locked by another workstation.
 inline void FremdeSperre(const String& name, const String& sperre) {
-  Application->MessageBox("Der Schrank >" + name + "< kann zur Zeit nicht\rbearbeit werden, da dieser in Bearbeitung "
-                          "ist.\r\rAktueller Schutzstatus:\r\r" + sperre,
+  Application->MessageBox("Der Schrank >" + name +
+                              "< kann zur Zeit nicht\rbearbeit werden, da dieser in Bearbeitung "
+                              "ist.\r\rAktueller Schutzstatus:\r\r" +
+                              sperre,
                           "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
 }
 

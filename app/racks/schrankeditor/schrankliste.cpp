@@ -62,7 +62,8 @@ void TForm14::frm14_cbSchrankDrawItem(TWinControl* Control, int Index, TRect Rec
   const bool an = c->Enabled();
   const String text = c->Items->Strings[Index];
   const int p = Pos(" (", text);
-  Zeile(cv, Rect, p > 0 ? Trim(Copy(text, 1, p - 1)) + "  " : text, an ? clNavy : clGray, an ? farbe::kHellblau : clWhite);
+  Zeile(cv, Rect, p > 0 ? Trim(Copy(text, 1, p - 1)) + "  " : text, an ? clNavy : clGray,
+        an ? farbe::kHellblau : clWhite);
   if (p > 0) {
     const int breite = cv->TextWidth(Trim(Copy(text, 1, p - 1)) + "  ");
     cv->Brush->Style = bsClear;
@@ -81,8 +82,8 @@ void TForm14::frm14_cbSchrankDrawItem(TWinControl* Control, int Index, TRect Rec
 
 void TForm14::frm14_cbSchrankChange(TObject*) {
   RunGuarded("TForm14::frm14_cbSchankChange()", [&] {
-    for (TControl* c : std::initializer_list<TControl*>{frm14_lbl_Tab2, frm14_lbl_Tab3, frm14_lbl_Tab4,
-                                                         frm14_pan6_SchrankOpts})
+    for (TControl* c :
+         std::initializer_list<TControl*>{frm14_lbl_Tab2, frm14_lbl_Tab3, frm14_lbl_Tab4, frm14_pan6_SchrankOpts})
       c->Visible = false;
     for (TMenuItem* m : {frm14_MenuSchrank_LoeschS, frm14_MenuSchrank_LoeschE, frm14_MenuSchrank_LoeschF})
       m->Enabled = false;
@@ -181,7 +182,8 @@ void TForm14::frm14_btn2_EintragenClick(TObject*) {
         return;
       }
       if (!ok) {
-        ShowMessage("Schrank >" + name + "< konnte nicht in der DB eingetragen werden!?\r\rBenutzen Sie das "
+        ShowMessage("Schrank >" + name +
+                    "< konnte nicht in der DB eingetragen werden!?\r\rBenutzen Sie das "
                     "Datenbanktool und prüfen Sie die Tabelle 'schraenke'.");
         return;
       }
@@ -205,8 +207,9 @@ void TForm14::frm14_btn2_LoeschenClick(TObject*) {
       return;
     }
     if (!Verbunden()) {
-      ShowMessage("Schränke löschen - keine aktive Datenbankverbindung!?\r\rEine Bearbeitung der Schränke ist ohne DB "
-                  "Anbindung nicht möglich!");
+      ShowMessage(
+          "Schränke löschen - keine aktive Datenbankverbindung!?\r\rEine Bearbeitung der Schränke ist ohne DB "
+          "Anbindung nicht möglich!");
       return;
     }
     const String name = FT(1, Datensatz());
@@ -226,7 +229,8 @@ void TForm14::frm14_btn2_LoeschenClick(TObject*) {
     if (ergebnis == schrank::Ablage::Gesperrt) {
       FremdeSperre(name, sperre);
     } else if (!ok) {
-      ShowMessage("Schrank >" + name + "< konnte nicht in der DB gelöscht werden!?\r\rBenutzen Sie das Datenbanktool "
+      ShowMessage("Schrank >" + name +
+                  "< konnte nicht in der DB gelöscht werden!?\r\rBenutzen Sie das Datenbanktool "
                   "und prüfen Sie die Tabelle 'schraenke'.");
     } else {
       Application->ProcessMessages();
@@ -277,9 +281,10 @@ void TForm14::frm14_btn2_NeuClick(TObject*) {
       return;
     }
     for (TControl* c : std::initializer_list<TControl*>{frm14_btn2_Abbruch, frm14_btn2_Eintragen, frm14_btn2_Loeschen,
-                                                         frm14_btn2_Kopieren, frm14_btn2_Neu})
+                                                        frm14_btn2_Kopieren, frm14_btn2_Neu})
       c->Visible = false;
-    for (TWinControl* c : std::initializer_list<TWinControl*>{frm14_pan6_Box1, frm14_grd2_Schrank, frm14_grd6_Schrank}) {
+    for (TWinControl* c :
+         std::initializer_list<TWinControl*>{frm14_pan6_Box1, frm14_grd2_Schrank, frm14_grd6_Schrank}) {
       c->Enabled = false;
       c->Invalidate();
     }
@@ -347,7 +352,7 @@ void TForm14::frm14_btnN_OKClick(TObject*) {
 void TForm14::frm14_btnN_AbbrechenClick(TObject*) {
   frm14_panN_Daten->Visible = false;
   for (TControl* c : std::initializer_list<TControl*>{frm14_btn2_Abbruch, frm14_btn2_Eintragen, frm14_btn2_Loeschen,
-                                                       frm14_btn2_Kopieren, frm14_btn2_Neu})
+                                                      frm14_btn2_Kopieren, frm14_btn2_Neu})
     c->Visible = true;
   for (TWinControl* c : std::initializer_list<TWinControl*>{frm14_pan6_Box1, frm14_grd2_Schrank, frm14_grd6_Schrank}) {
     c->Enabled = true;

@@ -4,16 +4,16 @@
 // apply.
 #include "app/racks/schrankerweitert/schrankerweitert.h"
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
 #include "app/objects/bilder.h"
 #include "app/objects/datensatzdialog.h"
-#include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
+#include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -87,7 +87,9 @@ TForm17::TForm17(TComponent* AOwner) : TForm(AOwner) {
   g->ColWidths[1] = 600;
   g->RowHeights[erweitert::kZeileAK] = 244;
   g->Options = g->Options << goEditing << goAlwaysShowEditor << goTabs;
-  g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { frm17_grdAngabenDrawCell(s, c, r, rc, st); };
+  g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm17_grdAngabenDrawCell(s, c, r, rc, st);
+  };
   g->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm17_grdAngabenSelectCell(s, c, r, ok); };
 
   // Beside the data grid: device assignment, record, exports, help; the delete-assignment button
@@ -205,7 +207,10 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
           hg = clRed;
         }
         break;
-      case 10: farbe = clGray; hg = farbe::kHellgrau; break;
+      case 10:
+        farbe = clGray;
+        hg = farbe::kHellgrau;
+        break;
       default: break;
     }
     kit::Zeile(c, Rect, " " + wert, farbe, hg);
@@ -322,9 +327,8 @@ void TForm17::frm17_chkStretchClick(TObject*) {
 }
 
 void TForm17::frm17_imgExtPrgClick(TObject*) {
-  RunGuarded("TForm17::frm17_imgExtPrgClick()", [&] {
-    Grafiken(2, 100, 0, 0, frm17_edGrafik->Text(), frm17_imgGrafik, 1);
-  });
+  RunGuarded("TForm17::frm17_imgExtPrgClick()",
+             [&] { Grafiken(2, 100, 0, 0, frm17_edGrafik->Text(), frm17_imgGrafik, 1); });
 }
 
 // ---- Device assignment ----
@@ -350,9 +354,9 @@ void TForm17::frm17_btnCBKreuzClick(TObject*) {
     const int zeile = frm17_btnCBKreuz->Tag;
     if (zeile != erweitert::kZeileGrafik && zeile != erweitert::kZeileGeraet) return;
     const String art = zeile == erweitert::kZeileGrafik ? "Grafik" : "Geräte";
-    if (Application->MessageBox("Wollen Sie die aktuelle " + art + "zuordnung löschen!?\r\r=> " +
-                                    frm17_grdAngaben->Cells[1][zeile],
-                                "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (Application->MessageBox(
+            "Wollen Sie die aktuelle " + art + "zuordnung löschen!?\r\r=> " + frm17_grdAngaben->Cells[1][zeile],
+            "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES)
       return;
     frm17_grdAngaben->Cells[1][zeile] = "";
     frm17_grdAngaben->Invalidate();
@@ -363,9 +367,10 @@ void TForm17::frm17_imgRecordsClick(TObject*) {
   RunGuarded("TForm17::frm17_imgRecordsClick()", [&] {
     const String name = Trim(String(frm17_grdAngaben->Cells[1][erweitert::kZeileGeraet]));
     if (name.empty()) {
-      Application->MessageBox("Dem aktuellen Panel ist kein Gerät zugeordnet.\r\rKlicken Sie auf die Zeile "
-                              "Gerätezuordnung (hellgrün),\rum ein Geräte zuzuordnen.",
-                              "Gerätezuordnung", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          "Dem aktuellen Panel ist kein Gerät zugeordnet.\r\rKlicken Sie auf die Zeile "
+          "Gerätezuordnung (hellgrün),\rum ein Geräte zuzuordnen.",
+          "Gerätezuordnung", MB_OK | MB_ICONINFORMATION);
       return;
     }
     if (kit::Debug()) ShowMessage("Gerätename: " + name);
@@ -456,7 +461,7 @@ void TForm17::FormResize(TObject*) {
   frm17_btnAbbrechen->Left = w - 110;
   frm17_grdAngaben->Width = w - 75;
   for (TControl* c : std::initializer_list<TControl*>{frm17_imgGeraetZ, frm17_imgRecords, frm17_imgExport,
-                                                       frm17_imgHTML, frm17_imgHilfe})
+                                                      frm17_imgHTML, frm17_imgHilfe})
     c->Left = w - 58;
   frm17_imgEinladen->Left = w - 148;
   frm17_imgExtPrg->Left = w - 130;

@@ -23,8 +23,8 @@ class TForm17 : public TForm {
   TStringGrid* frm17_grdAngaben;
   TEdit* frm17_edGrafik;
   TCheckBox* frm17_chkStretch;
-  TImage *frm17_imgGrafik, *frm17_imgEinladen, *frm17_imgExtPrg, *frm17_imgGeraetZ, *frm17_imgRecords,
-      *frm17_imgExport, *frm17_imgHTML, *frm17_imgHilfe;
+  TImage *frm17_imgGrafik, *frm17_imgEinladen, *frm17_imgExtPrg, *frm17_imgGeraetZ, *frm17_imgRecords, *frm17_imgExport,
+      *frm17_imgHTML, *frm17_imgHilfe;
   TStatusBar* frm17_stbStatus;
 
   void FormShow(TObject* Sender);

@@ -18,7 +18,8 @@ bool IstAKZuordnung(const String& text) { return text.rfind("AK = ", 0) == 0 || 
 
 Werte Lesen(const String& eintrag) {
   Werte w;
-  for (int i = 0; i < kZeilen; ++i) w[static_cast<size_t>(i)] = DateiPipe(1, kFelder[static_cast<size_t>(i)], eintrag, "");
+  for (int i = 0; i < kZeilen; ++i)
+    w[static_cast<size_t>(i)] = DateiPipe(1, kFelder[static_cast<size_t>(i)], eintrag, "");
   String& bemerkung = w[kZeileBemerkung];
   String& ak = w[kZeileAK];
   if (bemerkung.empty() && !ak.empty() && !IstAKZuordnung(ak)) {
@@ -30,8 +31,7 @@ Werte Lesen(const String& eintrag) {
 
 String Schreiben(const String& eintrag, const Werte& werte) {
   String e = eintrag;
-  for (int i = 0; i < kZeilen; ++i)
-    e = DateiPipe(2, kFelder[static_cast<size_t>(i)], e, werte[static_cast<size_t>(i)]);
+  for (int i = 0; i < kZeilen; ++i) e = DateiPipe(2, kFelder[static_cast<size_t>(i)], e, werte[static_cast<size_t>(i)]);
   return e;
 }
 

@@ -6,17 +6,17 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/objects/typfarben.h"
+#include "app/objects/bilder.h"
 #include "app/objects/geraeteanzeige.h"
 #include "app/objects/host.h"
-#include "app/objects/bilder.h"
 #include "app/objects/schrankzustand.h"
+#include "app/objects/typfarben.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankgruppe/schrankgruppeintern.h"
 #include "app/reports/exporttext.h"
@@ -192,7 +192,9 @@ void TForm27::GruppenSeiteBauen() {
   frm27_grd1_Liste->OnDrawCell = [this](TObject* s, int c, int r, TRect& re, TGridDrawState st) {
     frm27_grd1_ListeDrawCell(s, c, r, re, st);
   };
-  frm27_grd1_Liste->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm27_grd1_ListeSelectCell(s, c, r, ok); };
+  frm27_grd1_Liste->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm27_grd1_ListeSelectCell(s, c, r, ok);
+  };
 
   frm27_pan1_Schrank = Neu<TPanel>(this, t, "frm27_pan1_Schrank", 375, 4, 500, 380);
   frm27_pan1_Schrank->Caption = "";
@@ -328,8 +330,7 @@ void TForm27::frm27_cb1_GruppeClick(TObject*) {
     BalkenAnzeige(0, liste ? liste->RowCount : 0, 5, "Gruppendaten werden ermittelt");
     const std::vector<String> saetze = schrankgruppe::Schraenke(liste, gruppe);
     BalkenAnzeige(2, 0, 0, "");
-    if (kit::Debug())
-      ShowMessage("Anzahl Schränke mit Gruppe >" + gruppe + "< = " + IntToStr(int(saetze.size())));
+    if (kit::Debug()) ShowMessage("Anzahl Schränke mit Gruppe >" + gruppe + "< = " + IntToStr(int(saetze.size())));
     frm27_grd1_Liste->RowCount = std::max<int>(2, int(saetze.size()) + 1);
     for (size_t i = 0; i < saetze.size(); ++i) frm27_grd1_Liste->Cells[0][int(i) + 1] = saetze[i];
     frm27_lbl1_11->Caption = "Gruppenschränke (" + IntToStr(int(saetze.size())) + "):";
@@ -351,7 +352,8 @@ void TForm27::frm27_cb1_GruppeClick(TObject*) {
 void TForm27::frm27_cb1_GruppeDrawItem(TWinControl*, int Index, TRect Rect, TOwnerDrawState State) {
   TCanvas* c = frm27_cb1_Gruppe->Canvas;
   const bool aus = !frm27_cb1_Gruppe->Enabled();
-  const String text = Index >= 0 && Index < frm27_cb1_Gruppe->Items->Count ? String(frm27_cb1_Gruppe->Items->Strings[Index]) : String();
+  const String text =
+      Index >= 0 && Index < frm27_cb1_Gruppe->Items->Count ? String(frm27_cb1_Gruppe->Items->Strings[Index]) : String();
   const TColor grund = aus ? clWhite : farbe::kHellblau;
   const TColor schrift = aus || text.find("<alle") != String::npos ? clGray : clBlue;
   c->Brush->Color = grund;
@@ -413,7 +415,8 @@ void TForm27::frm27_btnAktuellClick(TObject*) {
 void TForm27::frm27_chk2_SchrankOptsClickCheck(TObject*) {
   TCheckListBox* l = frm27_chk2_SchrankOpts;
   RackOptions& o = Schrankoptionen();
-  bool* ziele[] = {&e_.oGrPortsBelegt, &o.oNummern, &o.oPatchKabel, &o.oEntwurf, &o.oSAKomp, &o.oPortName, &o.oMausInfo};
+  bool* ziele[] = {&e_.oGrPortsBelegt, &o.oNummern,  &o.oPatchKabel, &o.oEntwurf,
+                   &o.oSAKomp,         &o.oPortName, &o.oMausInfo};
   const int tag = l->Tag;
   l->Tag = 0;
   if (tag == 99) {
@@ -430,8 +433,8 @@ void TForm27::frm27_chk7_SchrankOptsClickCheck(TObject*) {
   RunGuarded("TForm27::frm27_chk7_SchrankOptsClickCheck()", [&] {
     TCheckListBox* l = frm27_chk7_SchrankOpts;
     RackOptions& o = Schrankoptionen();
-    bool* ziele[] = {&e_.oGrPortsBelegt, &o.oNummern,         &o.oPatchKabel,     &o.oEntwurf,   &o.oSAKomp,
-                     &e_.oGrParallel,    &e_.oGrNurSchrank,   &e_.oGrAbBoden,     &o.oPortName,  &o.oMausInfo};
+    bool* ziele[] = {&e_.oGrPortsBelegt, &o.oNummern,       &o.oPatchKabel, &o.oEntwurf,  &o.oSAKomp,
+                     &e_.oGrParallel,    &e_.oGrNurSchrank, &e_.oGrAbBoden, &o.oPortName, &o.oMausInfo};
     const int tag = l->Tag;
     l->Tag = 0;
     if (tag == 99) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/hilfe.h"
 #include "app/foundation/oeffner.h"
-#include "app/foundation/fortschritt.h"
-#include "app/objects/schrankprogramm.h"
 #include "app/objects/schrankinhalt.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/racks/panelzoom/panelzoom.h"
 #include "app/racks/schrankgruppe/schrankgruppeintern.h"
 #include "app/reports/dokumentvorlagen.h"
@@ -92,7 +92,9 @@ void TForm27::AnsichtSeiteBauen() {
   frm27_grd2_Schrank->Font->Height = -8;
   frm27_grd2_Schrank->Font->Color = clNavy;
   frm27_grd2_Schrank->FixedColor = farbe::kHellblau;
-  frm27_grd2_Schrank->OnDrawCell = [this](TObject* s, int c, int r, TRect& re, TGridDrawState st) { GridDrawCell(s, c, r, re, st); };
+  frm27_grd2_Schrank->OnDrawCell = [this](TObject* s, int c, int r, TRect& re, TGridDrawState st) {
+    GridDrawCell(s, c, r, re, st);
+  };
   frm27_grd2_Schrank->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm27_grd2_SchrankMouseDown(s, b, sh, x, y);
   };
@@ -156,10 +158,10 @@ void TForm27::RaumSeiteBauen() {
   frm27_scr7_Box = Neu<TScrollBox>(this, t, "frm27_scr7_Box", 8, 32, 840, 330);
   frm27_scr7_Box->Color = clWhite;
   frm27_chk7_SchrankOpts = Neu<TCheckListBox>(this, t, "frm27_chk7_SchrankOpts", 560, 32, 230, 180);
-  for (const char* s : {"     Optionen:", "Belegte Ports einfärben", "Ports nummerieren", "Patchkabel einzeichnen",
-                        "Schrankhintergrund einfärben", "AK-Komponenten zeichnen", "Paralleles Scrolling",
-                        "Nur Spalte Schrankansicht", "Schränke auf Bodenniveau", "Ports mit Gerätenamen",
-                        "Mit Maus Portinfo anzeigen"})
+  for (const char* s :
+       {"     Optionen:", "Belegte Ports einfärben", "Ports nummerieren", "Patchkabel einzeichnen",
+        "Schrankhintergrund einfärben", "AK-Komponenten zeichnen", "Paralleles Scrolling", "Nur Spalte Schrankansicht",
+        "Schränke auf Bodenniveau", "Ports mit Gerätenamen", "Mit Maus Portinfo anzeigen"})
     frm27_chk7_SchrankOpts->Items->Add(s);
   frm27_chk7_SchrankOpts->Visible = false;
   frm27_chk7_SchrankOpts->OnClickCheck = klick(&TForm27::frm27_chk7_SchrankOptsClickCheck);
@@ -190,7 +192,8 @@ void TForm27::AnsichtBauen(int i, const String& satz, TBitmap* icon, int hoehe, 
   const int x = (i - 1) * e_.iGrBreite + 3;
   const String nr = schrankstreifen::Name("", i);
   const String name = DateiPipe(1, 1, satz, "!!");
-  auto* g = Neu<TStringGrid>(this, frm27_scr7_Box, String("frm27_grd7_Schrank" + nr).c_str(), x, 30, e_.iGrBreite, hoehe - 255);
+  auto* g = Neu<TStringGrid>(this, frm27_scr7_Box, String("frm27_grd7_Schrank" + nr).c_str(), x, 30, e_.iGrBreite,
+                             hoehe - 255);
   g->ColCount = 15;
   g->RowCount = 10;
   g->FixedCols = 1;
@@ -208,7 +211,9 @@ void TForm27::AnsichtBauen(int i, const String& satz, TBitmap* icon, int hoehe, 
   g->Hint = ports;
   g->DefaultRowHeight = 18;
   g->OnDrawCell = [this](TObject* s, int c, int r, TRect& re, TGridDrawState st) { GridDrawCell(s, c, r, re, st); };
-  g->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int xx, int y) { GridMouseDown(s, b, sh, xx, y); };
+  g->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int xx, int y) {
+    GridMouseDown(s, b, sh, xx, y);
+  };
   g->OnMouseMove = [this](TObject* s, TShiftState sh, int xx, int y) { GridMouseMove(s, sh, xx, y); };
   g->OnTopLeftChanged = [this](TObject* s) { GridTopLeftChangedS(s); };
   for (int c = 0; c < 15; ++c) g->Cells[c][0] = DateiPipe(1, c + 1, gruppe27::kTitel, "!!");
@@ -231,7 +236,8 @@ void TForm27::AnsichtBauen(int i, const String& satz, TBitmap* icon, int hoehe, 
   marke->Caption = "";
   marke->Tag = i;
   marke->Visible = kit::Debug();
-  auto* l = Neu<TLabel>(this, frm27_scr7_Box, String("frm27_lbl7_Schrank" + nr).c_str(), x + 22, 11, e_.iGrBreite - 23, 20);
+  auto* l =
+      Neu<TLabel>(this, frm27_scr7_Box, String("frm27_lbl7_Schrank" + nr).c_str(), x + 22, 11, e_.iGrBreite - 23, 20);
   l->AutoSize = false;
   l->Transparent = false;
   l->Color = farbe::kHellblau;
@@ -466,7 +472,8 @@ void TForm27::frm27_grd2_SchrankMouseDown(TObject*, TMouseButton Button, TShiftS
         return;
       }
       // The line editor in display mode on this panel, with this view as its rack grid.
-      const String schrank = Trim(String(frm27_lblSchrank->Caption()).substr(0, String(frm27_lblSchrank->Caption()).find(" (")));
+      const String schrank =
+          Trim(String(frm27_lblSchrank->Caption()).substr(0, String(frm27_lblSchrank->Caption()).find(" (")));
       const String info = Trim(panel + " - " + typ + "  (HE: " + IntToStr(he) + " - Nr: " + IntToStr(nr) + ")");
       const String satz = g->Cells[6][2];
       if (Oeffner().Leitungseditor) Oeffner().Leitungseditor(27, schrank, info, r, 2, &satz);

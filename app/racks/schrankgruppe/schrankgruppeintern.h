@@ -1,7 +1,7 @@
 #pragma once
 // Inside the rack group window: what its source files share.
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/state/racks.h"
@@ -26,7 +26,9 @@ int GeraetZeile(const String& name);
 String Typfarbe(const String& typ);
 
 // The column titles and layouts of the run-time rack grids.
-constexpr const char* kTitel = "| Nr.| | HE| xy| Bezeich.| Panel| Gerät| Schrankansicht| | Leitung| Bemerkung| Alle Daten| Merkfeld Patchkabel| Reserve| Reserve|";
+constexpr const char* kTitel =
+    "| Nr.| | HE| xy| Bezeich.| Panel| Gerät| Schrankansicht| | Leitung| Bemerkung| Alle Daten| Merkfeld Patchkabel| "
+    "Reserve| Reserve|";
 constexpr const char* kSpalten = "|0|0|20|0|0|40|40|335|5|0|0|0|0|0|0|";
 constexpr const char* kSpaltenNurSchrank = "|0|0|0|0|0|0|0|335|0|0|0|0|0|0|0|";
 constexpr const char* kGeraetText = "            Aktuelles Gerät:  ";

@@ -9,10 +9,10 @@
 #include "app/foundation/hilfe.h"
 #include "app/foundation/weitersuchen.h"
 #include "app/objects/bilder.h"
-#include "app/objects/schrankbild.h"
-#include "app/objects/schrankprogramm.h"
-#include "app/objects/schrankinhalt.h"
 #include "app/objects/datensatzdialog.h"
+#include "app/objects/schrankbild.h"
+#include "app/objects/schrankinhalt.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/racks/schrankgruppe/schrankgruppeintern.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -30,7 +30,8 @@ namespace {
 constexpr const char* kMenuAnsicht =
     "|084Zoom komplett|085Zoom auf optimale Breite|086Zoom auf optimale Höhe|041Zoom Plus|040Zoom Minus|---|"
     "042Externe Bildbetrachtung|053Sichern und extern bearbeiten|052Sichern und Ordner öffnen|";
-constexpr const char* kMenuGruppe = "|042Externe Bildbetrachtung|053Sichern und extern bearbeiten|052Sichern und Ordner öffnen|";
+constexpr const char* kMenuGruppe =
+    "|042Externe Bildbetrachtung|053Sichern und extern bearbeiten|052Sichern und Ordner öffnen|";
 
 // The colour of a group: its place in the main window's group list picks a colour name of the
 // colour list (which repeats its 16 names).
@@ -56,7 +57,7 @@ TColor FeldFarbe(int feld) {
     case 12: case 34: case 35: case 36: return clPurple;
     case 18: case 19: case 20: return clSilver;
     default: return clBlack;
-    // clang-format on
+      // clang-format on
   }
 }
 
@@ -102,7 +103,8 @@ void TForm27::frm27_grd1_ListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       c->FillRect(q);
       if (gf == clWhite) kit::Rahmen(c, q, clGray);
     }
-    if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
+    if (ARow > 0 && State.Contains(gdSelected))
+      kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });
 }
 
@@ -282,7 +284,9 @@ void TForm27::frm27_cb5_FunktionDrawItem(TWinControl*, int Index, TRect Rect, TO
   RunGuarded("TForm27::frm27_cb5_FunktionDrawItem()", [&] {
     TCanvas* c = frm27_cb5_Funktion->Canvas;
     const bool aus = !frm27_cb5_Funktion->Enabled();
-    const String text = Index >= 0 && Index < frm27_cb5_Funktion->Items->Count ? String(frm27_cb5_Funktion->Items->Strings[Index]) : String();
+    const String text = Index >= 0 && Index < frm27_cb5_Funktion->Items->Count
+                            ? String(frm27_cb5_Funktion->Items->Strings[Index])
+                            : String();
     c->Brush->Color = aus ? clWhite : farbe::kHellblau;
     c->FillRect(Rect);
     c->Font->Name = "Arial";
@@ -366,7 +370,8 @@ void TForm27::frm27_btn2_SchrVorschClick(TObject*) {
 // Seite: 0 single rack view, 1 site plan, 2 floor plan, 3 group view.
 void TForm27::FunktionenClick(int Seite, TObject* Sender) {
   static const char* const kNamen[] = {"TForm27::frm27_img2_FunktionenClick()", "TForm27::frm27_img3_FunktionenClick()",
-                                       "TForm27::frm27_img4_FunktionenClick()", "TForm27::frm27_img7_FunktionenClick()"};
+                                       "TForm27::frm27_img4_FunktionenClick()",
+                                       "TForm27::frm27_img7_FunktionenClick()"};
   RunGuarded(kNamen[Seite], [&] {
     if (auto* m = dynamic_cast<TMenuItem*>(Sender)) {
       FunktionAusfuehren(Seite, m->Tag);
@@ -427,8 +432,8 @@ void TForm27::FunktionsbilderBauen() {
       if (s.seite == 3 && e.tag < 7) continue;
       const int tag = s.seite == 3 ? e.tag - 6 : e.tag;
       const int seite = s.seite;
-      TImage* b = kit::NeuesSymbol(this, s.neben->Parent, String(s.name) + e.rest, s.neben->Left, s.neben->Top, e.symbol,
-                                   e.hint, [this, seite, tag](TObject*) { FunktionAusfuehren(seite, tag); });
+      TImage* b = kit::NeuesSymbol(this, s.neben->Parent, String(s.name) + e.rest, s.neben->Left, s.neben->Top,
+                                   e.symbol, e.hint, [this, seite, tag](TObject*) { FunktionAusfuehren(seite, tag); });
       b->Visible = false;
     }
   }
@@ -437,15 +442,16 @@ void TForm27::FunktionsbilderBauen() {
 void TForm27::GruppeExtern(int Modus) {
   const String schrank = frm27_lbl7_Schrank->Caption();
   if (schrank.empty()) {
-    ShowMessage("Bitte wählen Sie erst eine Schrankansicht aus.\r\rZum Markieren eines Schrankes klicken Sie bitte auf "
-                "die jeweilige gelbe Überschrift.");
+    ShowMessage(
+        "Bitte wählen Sie erst eine Schrankansicht aus.\r\rZum Markieren eines Schrankes klicken Sie bitte auf "
+        "die jeweilige gelbe Überschrift.");
     return;
   }
   const int i = frm27_btn7_Grid->Tag;
   if (kit::Debug()) ShowMessage("Aktueller Schrankindex: " + IntToStr(i));
   if (i < 1 || i > Ansichten()) {
-    ShowMessage("Schrankindex konnte nicht ermittelt werden!?\r\rIndex iTag: " + IntToStr(i) + "\r\rAnzahl Schränke i2: " +
-                IntToStr(Ansichten()));
+    ShowMessage("Schrankindex konnte nicht ermittelt werden!?\r\rIndex iTag: " + IntToStr(i) +
+                "\r\rAnzahl Schränke i2: " + IntToStr(Ansichten()));
     return;
   }
   SchrankZoom(Modus, schrank, frm27_grdAnsicht[i - 1]);

@@ -4,20 +4,20 @@
 // the device data dialogs, the rack functions, the pictures of the marked rack and the exports.
 #include "app/racks/skyline/skyline.h"
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/weitersuchen.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/objects/geraeteanzeige.h"
 #include "app/objects/host.h"
 #include "app/objects/schrankbild.h"
 #include "app/objects/schrankzustand.h"
-#include "app/objects/datensatzdialog.h"
-#include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/racks/panelzoom/panelzoom.h"
+#include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/racks/schrankstreifen.h"
 #include "app/reports/exporttext.h"
 #include "platform/vcl/core/files.h"
@@ -40,7 +40,8 @@ namespace {
 
 constexpr const char* kStartStatus =
     " * Zum Markieren eines Schrankes klicken Sie bitte auf die gelbe Überschrift des jeweiligen Schrankes.";
-constexpr const char* kMenuBild = "|042Externe Bildbetrachtung|053Sichern und extern bearbeiten|052Sichern und Ordner öffnen|";
+constexpr const char* kMenuBild =
+    "|042Externe Bildbetrachtung|053Sichern und extern bearbeiten|052Sichern und Ordner öffnen|";
 
 }  // namespace
 
@@ -183,10 +184,10 @@ void TForm22::SchrankSeiteBauen() {
   frm22_scr1_Box = Neu<TScrollBox>(this, t, "frm22_scr1_Box", 8, 32, 760, 295);
   frm22_scr1_Box->Color = clWhite;
   frm22_chk1_SchrankOpts = Neu<TCheckListBox>(this, t, "frm22_chk1_SchrankOpts", 480, 32, 230, 200);
-  for (const char* s : {"     Optionen:", "Belegte Ports einfärben", "Ports nummerieren", "Schrankhintergrund einfärben",
-                        "AK-Komponenten zeichnen", "Aktiven Port zeigen", "Patchkabel zeichnen", "Paralleles Scrolling",
-                        "Schränke auf Bodenniveau", "Ports mit Gerätenamen", "Nur Spalte Schrankansicht",
-                        "Mit Maus Portinfo anzeigen"})
+  for (const char* s :
+       {"     Optionen:", "Belegte Ports einfärben", "Ports nummerieren", "Schrankhintergrund einfärben",
+        "AK-Komponenten zeichnen", "Aktiven Port zeigen", "Patchkabel zeichnen", "Paralleles Scrolling",
+        "Schränke auf Bodenniveau", "Ports mit Gerätenamen", "Nur Spalte Schrankansicht", "Mit Maus Portinfo anzeigen"})
     frm22_chk1_SchrankOpts->Items->Add(s);
   frm22_chk1_SchrankOpts->Visible = false;
   frm22_chk1_SchrankOpts->OnClickCheck = klick(&TForm22::frm22_chk1_SchrankOptsClickCheck);
@@ -208,8 +209,9 @@ void TForm22::PanelSeiteBauen() {
   frm22_scr2_Box = Neu<TScrollBox>(this, t, "frm22_scr2_Box", 8, 32, 760, 295);
   frm22_scr2_Box->Color = clWhite;
   frm22_chk2_PanelOpts = Neu<TCheckListBox>(this, t, "frm22_chk2_PanelOpts", 480, 32, 230, 120);
-  for (const char* s : {"     Optionen:", "Ports nummerieren", "Schrankhintergrund einfärben", "AK-Komponenten zeichnen",
-                        "Paralleles Scrolling", "Ports mit Gerätenamen", "Mit Maus Portinfo anzeigen"})
+  for (const char* s :
+       {"     Optionen:", "Ports nummerieren", "Schrankhintergrund einfärben", "AK-Komponenten zeichnen",
+        "Paralleles Scrolling", "Ports mit Gerätenamen", "Mit Maus Portinfo anzeigen"})
     frm22_chk2_PanelOpts->Items->Add(s);
   frm22_chk2_PanelOpts->Visible = false;
   frm22_chk2_PanelOpts->OnClickCheck = klick(&TForm22::frm22_chk2_PanelOptsClickCheck);
@@ -393,15 +395,15 @@ void TForm22::frm22_grd3_PatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       schrift = clNavy;
     }
     skyline::Zelltext z{text, ""};
-    if (!kopf && !Trim(text).empty())
-      z = skyline::Patchzelle(ACol, Trim(text), Schrankoptionen().zSchrankOrte);
+    if (!kopf && !Trim(text).empty()) z = skyline::Patchzelle(ACol, Trim(text), Schrankoptionen().zSchrankOrte);
     if (!g->Enabled()) schrift = clGray;
     TRect r = Rect;
     if (kopf) r.Right -= 1;
     kit::Zeile(c, TRect(r.Left, r.Top - 1, r.Right, r.Bottom), " " + z.Text, schrift, grund, z.Zusatz);
     // The fixed cells' lines run along the whole cell, their ground one pixel short of the right edge.
     if (kopf) kit::Linien(c, Rect, clGreen, true, true);
-    if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
+    if (ARow > 0 && State.Contains(gdSelected))
+      kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });
 }
 
@@ -416,7 +418,8 @@ void TForm22::GeraetedatenDialog(const String& name) {
 }
 
 void TForm22::frm22_imgRecordsClick(TObject*) {
-  RunGuarded("TForm22::frm22_imgRecordsClick()", [&] { GeraetedatenDialog(skyline::OhneZusatz(frm22_lblGeraet->Caption())); });
+  RunGuarded("TForm22::frm22_imgRecordsClick()",
+             [&] { GeraetedatenDialog(skyline::OhneZusatz(frm22_lblGeraet->Caption())); });
 }
 
 void TForm22::frm22_img3_RecordsGClick(TObject*) {
@@ -458,8 +461,9 @@ void TForm22::frm22_img1_FunktionenClick(TObject* Sender) {
 void TForm22::BildExtern(int Modus) {
   const String schrank = frm22_lblSchrank->Caption();
   if (schrank.empty()) {
-    ShowMessage("Bitte wählen Sie erst eine Schrankansicht aus.\r\rZum Markieren eines Schrankes klicken Sie bitte auf "
-                "die jeweilige gelbe Überschrift.");
+    ShowMessage(
+        "Bitte wählen Sie erst eine Schrankansicht aus.\r\rZum Markieren eines Schrankes klicken Sie bitte auf "
+        "die jeweilige gelbe Überschrift.");
     return;
   }
   if (TStringGrid* g = Gitter(grdSchrank, frm22_lblSchrank->Tag)) SchrankZoom(Modus, schrank, g);

@@ -58,7 +58,7 @@ class TForm22 : public TForm {
   std::vector<TStringGrid*> grdSchrank, grdPanel;
   std::vector<TLabel*> lblSchrTitel, lblSchrInfo;
   std::vector<TImage*> btnSchrFunk;  // the rack functions buttons, as the program's symbols
-  std::vector<int> panelSchrank;  // the rack each panel grid was built from
+  std::vector<int> panelSchrank;     // the rack each panel grid was built from
 
   skyline::Einstellungen e_;
   String zGeraAkt;

@@ -5,19 +5,19 @@
 // floor alignment and the two option lists.
 #include <algorithm>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/datenbank/datenbank.h"
+#include "app/foundation/fortschritt.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/fortschritt.h"
-#include "app/objects/typfarben.h"
 #include "app/objects/geraeteanzeige.h"
 #include "app/objects/host.h"
-#include "app/objects/schrankprogramm.h"
 #include "app/objects/schrankinhalt.h"
+#include "app/objects/schrankprogramm.h"
 #include "app/objects/schrankzustand.h"
-#include "app/racks/schrankeditor/schrankeditorintern.h"
+#include "app/objects/typfarben.h"
 #include "app/racks/panelzoom/panelzoom.h"
+#include "app/racks/schrankeditor/schrankeditorintern.h"
 #include "app/racks/schrankstreifen.h"
 #include "app/racks/skyline/skyline.h"
 #include "app/reports/dokumentvorlagen.h"
@@ -35,8 +35,9 @@ using editor14::Schrankoptionen;
 
 namespace {
 
-constexpr const char* kTitel = "|Nr.|Anz|HE|xy|Bezeich.|Panel|Gerät|Schrankansicht| |Leitung|Bemerkung|Alle Daten|"
-                               "Merkfeld Patchkabel|Farbe Panel|Mauskoordinaten";
+constexpr const char* kTitel =
+    "|Nr.|Anz|HE|xy|Bezeich.|Panel|Gerät|Schrankansicht| |Leitung|Bemerkung|Alle Daten|"
+    "Merkfeld Patchkabel|Farbe Panel|Mauskoordinaten";
 constexpr const char* kNurSchrank = "|0|0|0|0|0|0|0|335|0|0|0|0|0|0|0|";
 
 // Column widths from a layout pipe record (column c takes field c + 1; a field that is no number
@@ -84,12 +85,16 @@ void TForm22::SchrankBauen(int k, const String& name, int fensterHoehe) {
   GridEinrichten(g, farbe::kHellblau);
   g->ScrollBars = ssHorizontal;
   g->OnDrawCell = [this](TObject* s, int c, int r, TRect& re, TGridDrawState st) { GridDrawCell(s, c, r, re, st); };
-  g->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int xx, int y) { GridMouseDown(s, b, sh, xx, y); };
+  g->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int xx, int y) {
+    GridMouseDown(s, b, sh, xx, y);
+  };
   g->OnMouseMove = [this](TObject* s, TShiftState sh, int xx, int y) { GridMouseMove(s, sh, xx, y); };
   g->OnTopLeftChanged = [this](TObject* s) { GridTopLeftChangedS(s); };
-  SpaltenSetzen(g, e_.oNurSchrank ? String(kNurSchrank)
-                            : "|20|0|20|0|100|40|40|" + IntToStr(Schrankoptionen().iSchrBreite) + "|10|100|300|0|0|0|0|0||",
-          5);
+  SpaltenSetzen(g,
+                e_.oNurSchrank
+                    ? String(kNurSchrank)
+                    : "|20|0|20|0|100|40|40|" + IntToStr(Schrankoptionen().iSchrBreite) + "|10|100|300|0|0|0|0|0||",
+                5);
   g->ColWidths[7] = e_.iBreite;
   g->DefaultRowHeight = 18;
   g->RowHeights[0] = 0;
@@ -132,13 +137,15 @@ void TForm22::SchrankBauen(int k, const String& name, int fensterHoehe) {
 
 void TForm22::PanelBauen(int m, int k, int zeile) {
   TStringGrid* schrank = grdSchrank[k - 1];
-  auto* g = Neu<TStringGrid>(this, frm22_scr2_Box, String("frm22_grd2_Panel" + schrankstreifen::Name("", m)).c_str(), 10,
-                             10 + 200 * (m - 1), frm22_scr2_Box->Width - 20, 200);
+  auto* g = Neu<TStringGrid>(this, frm22_scr2_Box, String("frm22_grd2_Panel" + schrankstreifen::Name("", m)).c_str(),
+                             10, 10 + 200 * (m - 1), frm22_scr2_Box->Width - 20, 200);
   g->RowCount = 5;
   GridEinrichten(g, clCream);
   g->ScrollBars = ssBoth;
   g->OnDrawCell = [this](TObject* s, int c, int r, TRect& re, TGridDrawState st) { GridDrawCell(s, c, r, re, st); };
-  g->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int xx, int y) { GridMouseDownK(s, b, sh, xx, y); };
+  g->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int xx, int y) {
+    GridMouseDownK(s, b, sh, xx, y);
+  };
   g->OnMouseMove = [this](TObject* s, TShiftState sh, int xx, int y) { GridMouseMove(s, sh, xx, y); };
   g->OnTopLeftChanged = [this](TObject* s) { GridTopLeftChangedK(s); };
   SpaltenSetzen(g, "|20|20|20|20|125|40|40|" + IntToStr(Schrankoptionen().iSchrBreite) + "|10|100|300|0|0|0|0|0||", 5);
@@ -173,8 +180,8 @@ void TForm22::frm22_btnAktuellClick(TObject*) {
       frm22_lbl3_Geraet->Caption = "           Dose/Patches sind eingetragen im Gerät: " + ueber;
       if (Program()->Connected()) {
         const String q = Program()->zHochkomma;
-        const String sql = "SELECT * FROM " + q + Program()->zObjektTabelle + q + " WHERE " + q + "01_Name" + q +
-                           " = ? LIMIT 1";
+        const String sql =
+            "SELECT * FROM " + q + Program()->zObjektTabelle + q + " WHERE " + q + "01_Name" + q + " = ? LIMIT 1";
         const String gelesen = DB_TabelleLesen(55, 0, sql, TParamValues{ueber}, "|", Program()->StatusLog());
         // The read's failure codes are no record: the device's own record stays.
         if (!gelesen.empty() && gelesen.find("sql_error") == String::npos && gelesen != "db_fehler" &&
@@ -414,8 +421,8 @@ void TForm22::frm22_chk1_SchrankOptsClickCheck(TObject*) {
   RunGuarded("TForm22::frm22_chk1_SchrankOptsClickCheck()", [&] {
     TCheckListBox* l = frm22_chk1_SchrankOpts;
     RackOptions& o = Schrankoptionen();
-    bool* ziele[] = {&e_.oPortsBelegt, &o.oNummern,    &o.oEntwurf,   &o.oSAKomp,        &o.oPortAktiv, &o.oPatchKabel,
-                     &e_.oParallel1,   &e_.oAbBoden,   &o.oPortName,  &e_.oNurSchrank,   &o.oMausInfo};
+    bool* ziele[] = {&e_.oPortsBelegt, &o.oNummern,  &o.oEntwurf,  &o.oSAKomp,      &o.oPortAktiv, &o.oPatchKabel,
+                     &e_.oParallel1,   &e_.oAbBoden, &o.oPortName, &e_.oNurSchrank, &o.oMausInfo};
     const int tag = l->Tag;
     l->Tag = 0;
     if (tag == 99) {

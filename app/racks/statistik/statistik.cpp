@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "app/foundation/kit/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/hilfe.h"
+#include "app/foundation/kit/bauen.h"
 #include "app/foundation/kit/kit.h"
 #include "app/racks/host.h"
 #include "app/reports/exporttext.h"
@@ -42,8 +42,9 @@ const struct {
                     {"04  Anschlusstypen", "Anschlusstypen"},
                     {"05  Status Port", "Status Port"}};
 
-const char* const kCharts[] = {"00 Kein Diagramm erstellen", "02 Balken vertikal (2D)", "03 Balken horizontal (2D)",
-                               "05 Torte (2D)",              "11 Balken horizontal (3D)", "13 Torte (3D)"};
+const char* const kCharts[] = {"00 Kein Diagramm erstellen", "02 Balken vertikal (2D)",
+                               "03 Balken horizontal (2D)",  "05 Torte (2D)",
+                               "11 Balken horizontal (3D)",  "13 Torte (3D)"};
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 // handed to the spreadsheet program, and the drawing of the choice list, the statistic list and
 // the chart.
 #include "app/foundation/farben.h"
-#include "app/foundation/kit/kit.h"
 #include "app/foundation/fortschritt.h"
+#include "app/foundation/kit/kit.h"
 #include "app/racks/statistik/statistik.h"
 #include "app/reports/analyse.h"
 #include "app/reports/exportformate.h"
@@ -100,9 +100,11 @@ void TForm21::frm21_btnErstellenClick(TObject*) {
 void TForm21::frm21_btnExcelClick(TObject*) {
   RunGuarded("TForm21::frm21_btnExcelClick()", [&] {
     if (!zProgramm.empty() && !ExecutableFileExists(zProgramm)) {
-      Application->MessageBox("MS Excel Pfadangabe nicht korrekt bzw. Programm nicht gefunden.\r"
-                              "Bitte geben Sie den korrekten Pfad an.\r\r=> " + zProgramm,
-                              "Information", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(
+          "MS Excel Pfadangabe nicht korrekt bzw. Programm nicht gefunden.\r"
+          "Bitte geben Sie den korrekten Pfad an.\r\r=> " +
+              zProgramm,
+          "Information", MB_OK | MB_ICONINFORMATION);
       frm21_imgAuswahlClick(nullptr);
       return;
     }

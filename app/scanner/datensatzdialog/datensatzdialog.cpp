@@ -185,7 +185,8 @@ void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
       werte = DateiPipe(2, r + 1, werte, DateiPipe(1, 2, zeile, "!!"));
     });
     if (!passt) {
-      DatensatzMeldung("Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" + text);
+      DatensatzMeldung("Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" +
+                       text);
       return;
     }
     Screen->Cursor = crHourGlass;

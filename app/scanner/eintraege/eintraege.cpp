@@ -130,8 +130,8 @@ class Textindex {
   std::vector<uint8_t> marken_;
   std::vector<Platz> plaetze_;
   size_t maske_ = 0, anzahl_ = 0;
-  uint64_t laengen_ = 0;           // lengths (mod 64) of the texts taken
-  uint64_t anfaenge_[4] = {};      // their first bytes
+  uint64_t laengen_ = 0;       // lengths (mod 64) of the texts taken
+  uint64_t anfaenge_[4] = {};  // their first bytes
 };
 
 // Builds the tree: the nodes made here carry their insertion number in Data, so that the order of

@@ -75,7 +75,8 @@ void EintraegeReiter::Bauen() {
   // The tab's images: pictures of the scanner's own list (S) or of the shared one (G).
   TImageList* S = f_.frm1_imgSymbole;
   TImageList* G = MainSymbols();
-  auto optionen = [this](TWinControl* p, const char* name, int left, int top, std::initializer_list<const char*> texte) {
+  auto optionen = [this](TWinControl* p, const char* name, int left, int top,
+                         std::initializer_list<const char*> texte) {
     TCheckListBox* l = Neu<TCheckListBox>(&f_, p, name, left, top, 240, 16 * static_cast<int>(texte.size()) + 22);
     l->Items->Add("     Optionen:");
     for (const char* t : texte) l->Items->Add(t);
@@ -292,12 +293,15 @@ void EintraegeReiter::frm1_trv2_ScansContextPopup(TPoint MousePos, bool&) {
     // tree reports a selection only after its delay, and the menu's commands act on that row).
     if (frm1_trv2_Scans->Selected != n) frm1_trv2_Scans->Selected = n;
     frm1_trv2_ScansChange(n);
-    if (ebene == 1) frm1_trv2_Scans->PopupMenu = frm1_popTreeSP;
-    else if (ebene != 2) frm1_trv2_Scans->PopupMenu = frm1_popCMD;
+    if (ebene == 1)
+      frm1_trv2_Scans->PopupMenu = frm1_popTreeSP;
+    else if (ebene != 2)
+      frm1_trv2_Scans->PopupMenu = frm1_popCMD;
   });
 }
 
-void EintraegeReiter::frm1_trv2_ScansCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, bool&) {
+void EintraegeReiter::frm1_trv2_ScansCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,
+                                                    bool&) {
   RunGuarded("TForm1::frm1_trv2_ScansCustomDrawItem()", [&] {
     if (State.Contains(cdsSelected) || State.Contains(cdsHot)) return;
     TCanvas* c = Sender->Canvas;
@@ -391,7 +395,8 @@ void EintraegeReiter::frm1_menuPopTreeE_AlleAufClick() {
 }
 
 void EintraegeReiter::frm1_clb2_OptionenTClickCheck() {
-  OptionenAbgleichen(frm1_clb2_OptionenT, {&f_.oAutoScan, &f_.oAufklappen, &f_.oServerInfo, &f_.oSuchEbene, &f_.oHotTrack, &f_.oAutoExpand});
+  OptionenAbgleichen(frm1_clb2_OptionenT,
+                     {&f_.oAutoScan, &f_.oAufklappen, &f_.oServerInfo, &f_.oSuchEbene, &f_.oHotTrack, &f_.oAutoExpand});
   frm1_trv2_Scans->HotTrack = f_.oHotTrack;
   frm1_trv2_Scans->AutoExpand = f_.oAutoExpand;
   frm1_trv2_Scans->Invalidate();

@@ -30,7 +30,8 @@ namespace {
 constexpr const char* kSuchHinweis = "<Ihre Angabe bitte>";
 
 // An option list of the tab: item 0 the header, then the options; hidden until its image is clicked.
-TCheckListBox* Optionen(TForm1& f, TWinControl* blatt, const char* name, int x, std::initializer_list<const char*> texte) {
+TCheckListBox* Optionen(TForm1& f, TWinControl* blatt, const char* name, int x,
+                        std::initializer_list<const char*> texte) {
   TCheckListBox* l = bau::Neu<TCheckListBox>(&f, blatt, name, x, 30, 260, 70);
   l->Items->Add("     Optionen:");
   for (const char* t : texte) l->Items->Add(t);
@@ -129,9 +130,9 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
                                  {"Gross-/Kleinschreibung beachten", "Zellen mit Suchinhalt gelb einfärben",
                                   "Auch in ausgeblendeten Geräten suchen"});
   frm1_clb6_OptionenS->OnClickCheck = [this](TObject*) { frm1_clb6_OptionenSClickCheck(); };
-  frm1_clb6_OptionenL = Optionen(f_, blatt, "frm1_clb6_OptionenL", 350,
-                                 {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
-                                  "Jede zweite Zeile hellgrau"});
+  frm1_clb6_OptionenL =
+      Optionen(f_, blatt, "frm1_clb6_OptionenL", 350,
+               {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede zweite Zeile hellgrau"});
   frm1_clb6_OptionenL->OnClickCheck = [this](TObject*) { frm1_clb6_OptionenLClickCheck(); };
 }
 
@@ -141,9 +142,9 @@ void GeraeteReiter::Anordnen(int Breite, int Hoehe) {
 
 void GeraeteReiter::frm1_btn6_AktuellClick() {
   RunGuarded("TForm1::frm1_btn6_AktuellClick()", [&] {
-    if (Application->MessageBox("Wollen Sie jetzt die gesamte Liste aller Geräte neu aus der Datenbank >" + f_.zDBName +
-                                    "< laden?",
-                                "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) == IDNO)
+    if (Application->MessageBox(
+            "Wollen Sie jetzt die gesamte Liste aller Geräte neu aus der Datenbank >" + f_.zDBName + "< laden?",
+            "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) == IDNO)
       return;
     frm1_menuKX_ListeLadenClick();
   });

@@ -46,7 +46,8 @@ class GeraeteReiter {
   TEdit* frm1_ed6_Suchen;
   TButton *frm1_btn6_Suchen, *frm1_btn6_Aktuell;
   TImage *frm1_img6_OptionenL, *frm1_img6_OptionenS, *frm1_img6_ListeStart, *frm1_img6_ListeEnde, *frm1_img6_ListeMarke,
-      *frm1_img6_Datenfeld, *frm1_img6_Suchen, *frm1_img6_Export, *frm1_img6_HTML, *frm1_img6_Hilfe, *frm1_im6_KXAufrufen;
+      *frm1_img6_Datenfeld, *frm1_img6_Suchen, *frm1_img6_Export, *frm1_img6_HTML, *frm1_img6_Hilfe,
+      *frm1_im6_KXAufrufen;
   TCheckListBox *frm1_clb6_OptionenL, *frm1_clb6_OptionenS;
 
  private:

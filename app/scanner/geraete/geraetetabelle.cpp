@@ -59,7 +59,8 @@ String Ordnungsspalte(const String& Spalte) {
 }  // namespace
 
 String BasisVoll() {
-  String s = "|__Systemeintrag__|Unbekannt (?\?)||||||||||||Sonstiges (SON)||||||! Nicht löschen - Grundeintrag|Automatisch|";
+  String s =
+      "|__Systemeintrag__|Unbekannt (?\?)||||||||||||Sonstiges (SON)||||||! Nicht löschen - Grundeintrag|Automatisch|";
   s += " > Automatisch|";
   s += String(33, '|');
   return s;
@@ -88,8 +89,9 @@ int Aktualisieren(int Laden, int LinkeSpalte, int Absteigend, const String& Spal
         DB_TabelleLesen(22, 0, sql, "", Grid);
         n = Grid->RowCount - 1;
       } else {
-        ShowMessage("Geräte laden - keine Datenbankverbindung!?\r\rEs werden daher Beispieldaten eingesetzt.\r\r"
-                    "Eine Bearbeitung der Geräte ist ohne DB Anbindung nicht möglich!");
+        ShowMessage(
+            "Geräte laden - keine Datenbankverbindung!?\r\rEs werden daher Beispieldaten eingesetzt.\r\r"
+            "Eine Bearbeitung der Geräte ist ohne DB Anbindung nicht möglich!");
         Grid->RowCount = 2;
         const String datei = f->zProgPfad + kBeispielDatei;
         if (FileExists(datei)) {

@@ -38,8 +38,8 @@ int GeraeteFeld(const String& Reihenfolge, int Spalte);
 
 // How the device grid is drawn: the options of the devices tab and the search text.
 struct GeraeteMalweise {
-  String Reihenfolge;   // zTabIndGera
-  String Suche;         // the search edit's text
+  String Reihenfolge;  // zTabIndGera
+  String Suche;        // the search edit's text
   kit::Gitterstil Stil{.RahmenS = false, .RahmenZ = false, .ZeileOdd = true};
   bool GrossKlein = false, ZelleFarbe = true;
   bool Debug = false;

@@ -66,20 +66,81 @@ const struct {
 } kOrdnerOptionen[] = {{60, "Berichte"}, {61, "HTML"}, {62, "Konfig"}, {63, "Update"}};
 
 // The scanner's rights list: number, two blanks and the name; free numbers stand alone.
-const char* const kRechte[75] = {
-    "Administrator (ersetzt alle Rechte)", "DB Editor Konfiguration", "Benutzerverwaltung", "Optionen ",
-    "Felderverwaltung", "Gerätetypen (Farben)", "Adressenverwaltung", "Feld Status (Farben)", "Auswahltexte editieren",
-    "", "Listen ", "Analysen", "Statistiken", "", "", "Gerät neu", "Gerät kopieren", "Gerät umbenennen",
-    "Gerät löschen", "Gerät editieren", "Gerät Schutz setzen ", "Gerät Schutz löschen ", "Geräte Historie löschen",
-    "Geräte Bereichsverwaltung", "Geräte Dose/Patches", "Schrank neu", "Schrank kopieren", "Schrank löschen",
-    "Schrank editieren", "Schrankgruppen", "AK-Komponenten neu", "AK-Komponenten kopieren", "AK-Komponenten löschen",
-    "AK-Komponenten editieren", "", "Mandant neu", "Mandant kopieren", "Mandant umbenennen", "Mandant löschen",
-    "Mandant editieren", "Mandant wechseln", "Geräte bereitstellen (Kopieren)", "Geräte bereitstellen (Löschen)",
-    "Bereitgestellte Geräte einfügen", "", "Beobachtermodus umschalten", "Mitarbeiter Passwort ändern",
-    "Geräteschutz einzeln bearbeiten", "Geräteschutz alle bearbeiten", "", "Erweitertes Suchen ", "SQL Suche in DB", "",
-    "", "Vorlagen aufrufen", "Exportieren ", "", "Clienten", "Clienten Updates", "", "Netztopologien",
-    "Geräteverfolgung", "Geräteskyline", "Netzkomponenten", "Gebäudestrukturen", "Zarazuderud", "Lokale Rechner", "",
-    "", "", "Quarvo_ZizoVezu Anfrage", "", "", "", ""};
+const char* const kRechte[75] = {"Administrator (ersetzt alle Rechte)",
+                                 "DB Editor Konfiguration",
+                                 "Benutzerverwaltung",
+                                 "Optionen ",
+                                 "Felderverwaltung",
+                                 "Gerätetypen (Farben)",
+                                 "Adressenverwaltung",
+                                 "Feld Status (Farben)",
+                                 "Auswahltexte editieren",
+                                 "",
+                                 "Listen ",
+                                 "Analysen",
+                                 "Statistiken",
+                                 "",
+                                 "",
+                                 "Gerät neu",
+                                 "Gerät kopieren",
+                                 "Gerät umbenennen",
+                                 "Gerät löschen",
+                                 "Gerät editieren",
+                                 "Gerät Schutz setzen ",
+                                 "Gerät Schutz löschen ",
+                                 "Geräte Historie löschen",
+                                 "Geräte Bereichsverwaltung",
+                                 "Geräte Dose/Patches",
+                                 "Schrank neu",
+                                 "Schrank kopieren",
+                                 "Schrank löschen",
+                                 "Schrank editieren",
+                                 "Schrankgruppen",
+                                 "AK-Komponenten neu",
+                                 "AK-Komponenten kopieren",
+                                 "AK-Komponenten löschen",
+                                 "AK-Komponenten editieren",
+                                 "",
+                                 "Mandant neu",
+                                 "Mandant kopieren",
+                                 "Mandant umbenennen",
+                                 "Mandant löschen",
+                                 "Mandant editieren",
+                                 "Mandant wechseln",
+                                 "Geräte bereitstellen (Kopieren)",
+                                 "Geräte bereitstellen (Löschen)",
+                                 "Bereitgestellte Geräte einfügen",
+                                 "",
+                                 "Beobachtermodus umschalten",
+                                 "Mitarbeiter Passwort ändern",
+                                 "Geräteschutz einzeln bearbeiten",
+                                 "Geräteschutz alle bearbeiten",
+                                 "",
+                                 "Erweitertes Suchen ",
+                                 "SQL Suche in DB",
+                                 "",
+                                 "",
+                                 "Vorlagen aufrufen",
+                                 "Exportieren ",
+                                 "",
+                                 "Clienten",
+                                 "Clienten Updates",
+                                 "",
+                                 "Netztopologien",
+                                 "Geräteverfolgung",
+                                 "Geräteskyline",
+                                 "Netzkomponenten",
+                                 "Gebäudestrukturen",
+                                 "Zarazuderud",
+                                 "Lokale Rechner",
+                                 "",
+                                 "",
+                                 "",
+                                 "Quarvo_ZizoVezu Anfrage",
+                                 "",
+                                 "",
+                                 "",
+                                 ""};
 
 // Page, caption and symbol of the scanner's tabs (pages 3 and 4 are never shown).
 const int kSeitenSymbole[] = {7, 109, 110, 112, 48, -1};
@@ -166,9 +227,7 @@ String TForm3::OptionenDatei() { return Hauptfenster()->zKonfigPfad + kOptionenD
 String TForm3::OptionAktuell(int Nummer) { return ScannerOptionWert(Nummer); }
 
 void TForm3::PfadInfoNeu() {}
-void TForm3::KundenInfoNeu() {
-  Hauptfenster()->zInformationen->frm1_rtfInfoKundeMouseDown(mbMiddle);
-}
+void TForm3::KundenInfoNeu() { Hauptfenster()->zInformationen->frm1_rtfInfoKundeMouseDown(mbMiddle); }
 void TForm3::BenutzerBeschriften(const String& Text) { Hauptfenster()->frm1_lblBenutzer->Caption = Text; }
 
 bool TForm3::NeuAnmelden() {
@@ -329,8 +388,9 @@ void TForm3::frm3_btnK_Adresse_EingabeOkClick(TObject*) {
 
 void TForm3::frm3_btnK_Adresse_EingabeLoeClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Adresse_EingabeLoeClick()", [&] {
-    if (Application->MessageBox("Wollen Sie wiklich die aktuelle Adresse löschen!?\r\r=> " + frm3_edK_Adresse_Name->Text(),
-                                "Adresse löschen", MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) != IDYES)
+    if (Application->MessageBox(
+            "Wollen Sie wiklich die aktuelle Adresse löschen!?\r\r=> " + frm3_edK_Adresse_Name->Text(),
+            "Adresse löschen", MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) != IDYES)
       return;
     frm3_btnK_Adresse_EingabeOk->Tag = 99;
     frm3_btnK_Adresse_EingabeOkClick(frm3_btnK_Adresse_EingabeOk);

@@ -115,9 +115,9 @@ ListenReiter::ListenReiter(TForm1& Fenster) : f_(Fenster) {
     return l;
   };
   frm1_clb3_OptionenS = optionen("frm1_clb3_OptionenS", 300, {"Gross-/Kleinschreibung beachten"});
-  frm1_clb3_OptionenL = optionen("frm1_clb3_OptionenL", 500,
-                                 {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
-                                  "Jede zweite Zeile hellgrau"});
+  frm1_clb3_OptionenL =
+      optionen("frm1_clb3_OptionenL", 500,
+               {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede zweite Zeile hellgrau"});
 
   frm1_popSaveLoad = Neu<TPopupMenu>(&f_, nullptr, "frm1_popSaveLoad");
   frm1_menuPopSL_Laden = Neu<TMenuItem>(&f_, nullptr, "frm1_menuPopSL_Laden");
@@ -151,7 +151,9 @@ ListenReiter::ListenReiter(TForm1& Fenster) : f_(Fenster) {
   frm1_clb3_OptionenL->OnClickCheck = [this](TObject*) { frm1_clb3_OptionenLClickCheck(); };
   frm1_clb3_OptionenS->OnClickCheck = [this](TObject*) { frm1_clb3_OptionenSClickCheck(); };
   RollBilderBinden(frm1_img3_ListeStart, frm1_img3_ListeMarke, frm1_img3_ListeEnde, frm1_grd3_Liste);
-  frm1_img3_ExportG->OnClick = [this](TObject*) { scanner::Exportieren(1, 1, 0, "Eintragsliste", "", frm1_grd3_Liste); };
+  frm1_img3_ExportG->OnClick = [this](TObject*) {
+    scanner::Exportieren(1, 1, 0, "Eintragsliste", "", frm1_grd3_Liste);
+  };
   frm1_img3_HTMLG->OnClick = [this](TObject*) { scanner::Exportieren(1, 30, 0, "Eintragsliste", "", frm1_grd3_Liste); };
   frm1_img3_Datenfeld->OnClick = [this](TObject*) { frm1_img3_DatenfeldClick(); };
   frm1_img3_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Reiter Scanliste", ""); };
@@ -226,7 +228,9 @@ void ListenReiter::frm1_menuPopSL_SichernClick() {
     for (int r = 1; r < g->RowCount; ++r) zeilen.push_back(g->CellView(0, r));
     // Written under a temporary name beside the file and renamed: a failed save leaves the old
     // list whole.
-    ReplaceFileData(datei, ScanlisteText(ScanlisteKopf(ZeitStempel(12, ""), Trim(f_.zEintraege->frm1_lbl2_Info->Caption())), zeilen));
+    ReplaceFileData(
+        datei,
+        ScanlisteText(ScanlisteKopf(ZeitStempel(12, ""), Trim(f_.zEintraege->frm1_lbl2_Info->Caption())), zeilen));
   });
 }
 
@@ -235,7 +239,8 @@ void ListenReiter::frm1_grd3_ListeDrawCell(int ACol, int ARow, TRect& Rect, TGri
     TStringGrid* g = frm1_grd3_Liste;
     TCanvas* c = g->Canvas;
     const std::string_view satz = g->CellView(0, ARow);
-    ListenZelle z = ListenZelleBestimmen(ACol, ARow, satz, g->CellView(0, 0), f_.oDebug, f_.oLStil.ZeileOdd, g->FixedColor);
+    ListenZelle z =
+        ListenZelleBestimmen(ACol, ARow, satz, g->CellView(0, 0), f_.oDebug, f_.oLStil.ZeileOdd, g->FixedColor);
     TRect r = Rect;
     if (ARow == 0) r.Right -= 1;
     const String suche = g->Hint;

@@ -71,7 +71,9 @@ int OptionenAbgleichen(TCheckListBox* Liste, std::initializer_list<bool*> Flags)
   return tag;
 }
 
-String ScanlisteKopf(const String& Zeit, const String& Beschreibung) { return "|*|" + Zeit + "|" + Beschreibung + "||"; }
+String ScanlisteKopf(const String& Zeit, const String& Beschreibung) {
+  return "|*|" + Zeit + "|" + Beschreibung + "||";
+}
 
 std::string ScanlisteText(const String& Kopf, const std::vector<std::string_view>& Zeilen) {
   size_t laenge = Kopf.size() + 2;

@@ -85,7 +85,8 @@ Uebergabe::Uebergabe(TForm1& Fenster) : f_(Fenster) {
        "Alle Daten als Template an Velorin übergeben", 4, 220},
       {&Uebergabe::frm1_img3_KX4UebergabeAkt, f_.frm1_tab3_Liste, "frm1_img3_KX4UebergabeAkt", 39,
        "Aktuellen Datensatz als Template an Velorin übergeben", 4, 240},
-      {&Uebergabe::frm1_img2_KX4, f_.zEintraege->frm1_pan2_TreeView, "frm1_img2_KX4", 25, "Datenübergabe an Velorin", 228, 4},
+      {&Uebergabe::frm1_img2_KX4, f_.zEintraege->frm1_pan2_TreeView, "frm1_img2_KX4", 25, "Datenübergabe an Velorin",
+       228, 4},
   };
   for (const auto& b : kBilder) {
     this->*b.bild =
@@ -119,8 +120,9 @@ void Uebergabe::frm1_img3_KX4UebergabeAlleClick() {
   const String datei = ziel.Ordner + UebergabeDateiname();
   auto* liste = f_.zListe->frm1_grd3_Liste;
   if (!liste || liste->RowCount <= 1) {
-    ShowMessage("In der Eintragsliste sind keine Daten vorhanden.\r"
-                "Führen Sie erst im Reiter 'Scanner' einen Netzwerkscan durch.");
+    ShowMessage(
+        "In der Eintragsliste sind keine Daten vorhanden.\r"
+        "Führen Sie erst im Reiter 'Scanner' einen Netzwerkscan durch.");
     return;
   }
   if (tag == 1) {
@@ -165,7 +167,8 @@ void Uebergabe::frm1_img3_KX4UebergabeAlleClick() {
   }
   Application->MessageBox("Sie können nun die erzeugte Templatedatei im " + ziel.Name +
                               "\rüber das Symbol 'Templates' im Reiter 'Gerätetemplate importieren'\r"
-                              "mit den Gerätedaten aus " + ziel.Name + " abgleichen.",
+                              "mit den Gerätedaten aus " +
+                              ziel.Name + " abgleichen.",
                           "Information", MB_OK | MB_ICONINFORMATION);
 }
 

@@ -110,7 +110,8 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
       req.Argv = {kTerminal, "-e"};
       req.Argv.insert(req.Argv.end(), argv.begin(), argv.end());
       req.Wait = true;
-      if (!GetLauncher().Spawn(req).Started) ShowMessage("Fehler beim Starten vom Programm!\r\r=>" + Befehlszeile(req.Argv));
+      if (!GetLauncher().Spawn(req).Started)
+        ShowMessage("Fehler beim Starten vom Programm!\r\r=>" + Befehlszeile(req.Argv));
     }
     Freigeben();
     if (leer) {
@@ -164,8 +165,8 @@ String NetzFunktionen(int Modus, const String& Laufwerk, const String& Konto, in
     const String laufwerk = buchstabe + ":\\";
     const String::size_type pos = Klein(tabelle).find("|" + laufwerk + "|");
     if (Debug())
-      ShowMessage("Suche nach Laufwerk zLwk: " + laufwerk + "\r\riPos: " +
-                  IntToStr(pos == String::npos ? -1 : static_cast<int>(pos)) + "\r\rzDrv:\r" + tabelle);
+      ShowMessage("Suche nach Laufwerk zLwk: " + laufwerk +
+                  "\r\riPos: " + IntToStr(pos == String::npos ? -1 : static_cast<int>(pos)) + "\r\rzDrv:\r" + tabelle);
     if (pos != String::npos) {
       if (Melden == 1) ShowMessage("Laufwerk >" + laufwerk + "< ist für Mapping nicht verfügbar.");
       return String();
@@ -222,7 +223,8 @@ String MacFunktionen(const String& Host, TRichEdit* Log) {
       zeile.erase(std::remove(zeile.begin(), zeile.end(), '"'), zeile.end());
       ergebnis += zeile + ";";
       if (Debug())
-        ShowMessage("Adapter i1: " + IntToStr(i) + "\r\rZeile zData:\r" + zeile + "\r\rAdapterinfo gesamt z1:\r" + ergebnis);
+        ShowMessage("Adapter i1: " + IntToStr(i) + "\r\rZeile zData:\r" + zeile + "\r\rAdapterinfo gesamt z1:\r" +
+                    ergebnis);
     }
     if (Debug()) log(clTeal, "MAC/Adapterinfos Return: " + ergebnis);
     return ergebnis;

@@ -32,7 +32,8 @@ namespace {
 // The desktop's editor of network connections.
 constexpr const char* kNetzverwaltung = "nm-connection-editor";
 
-TMenuItem* Punkt(TForm* f, TMenuItem* oben, const char* name, const String& caption, std::function<void()> befehl = {}) {
+TMenuItem* Punkt(TForm* f, TMenuItem* oben, const char* name, const String& caption,
+                 std::function<void()> befehl = {}) {
   auto* m = bau::NeuOderDa<TMenuItem>(f, nullptr, name, 0, 0, 0, 0);
   m->Caption = caption;
   if (befehl) m->OnClick = [befehl](TObject*) { befehl(); };
@@ -189,8 +190,9 @@ void NetzBefehlsReiter::frm1_img2_MappingClick() {
     const String host = DateiPipe(1, 4, satz, "!!");
     const String freigabe = DateiPipe(1, 7, satz, "!!");
     if (freigabe.empty()) {
-      ShowMessage("Keine Laufwerksangabe in den aktuellen Daten enthalten.\r\r"
-                  "Markieren Sie erst einen Laufwerks-/Freigabeeintrag.");
+      ShowMessage(
+          "Keine Laufwerksangabe in den aktuellen Daten enthalten.\r\r"
+          "Markieren Sie erst einen Laufwerks-/Freigabeeintrag.");
       return;
     }
     NetzFunktionen(0, "|\\\\" + host + "\\" + freigabe + "||", "|||", 1);
@@ -204,7 +206,8 @@ void NetzBefehlsReiter::frm1_btn4_CMDClick() {
     f_.zNetzwerk->Log(0, clNavy, "Aufruf: " + terminal);
     SpawnRequest req;
     req.Argv = {terminal};
-    if (!GetLauncher().Spawn(req).Started) f_.zNetzwerk->Log(1, clRed, "Programm kann nicht gestartet werden => " + terminal);
+    if (!GetLauncher().Spawn(req).Started)
+      f_.zNetzwerk->Log(1, clRed, "Programm kann nicht gestartet werden => " + terminal);
   });
 }
 

@@ -9,8 +9,8 @@
 #include "app/foundation/statusprotokoll.h"
 #include "app/foundation/suchdialogdaten.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/scanner/netzwerk/adresswerkzeuge.h"
 #include "app/scanner/clientdatei.h"
+#include "app/scanner/netzwerk/adresswerkzeuge.h"
 #include "platform/net/ping.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -162,9 +162,7 @@ void NetzwerkReiter::frm1_btn4_IpWatchClick() {
   });
 }
 
-void NetzwerkReiter::frm1_indIPWatchStatus(const String& Status) {
-  Log(0, clNavy, ZeitStempel(12, "") + " " + Status);
-}
+void NetzwerkReiter::frm1_indIPWatchStatus(const String& Status) { Log(0, clNavy, ZeitStempel(12, "") + " " + Status); }
 
 void NetzwerkReiter::frm1_cb4_HostAdrExit() {
   RunGuarded("TForm1::frm1_btn4_TestClick",

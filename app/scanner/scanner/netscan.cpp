@@ -93,8 +93,8 @@ void AdapterAbfrageSetzen(std::function<String(const String&)> Abfrage) {
 }
 
 Anzeigeart ArtDerAnzeige(uint32_t DisplayType) {
-  static const Anzeigeart kArten[] = {{"Generic", 3}, {"Domäne/WG", 1}, {"Server/PC", 7}, {"Share", 8},
-                                      {"Datei", 2},   {"Group", 4},     {"Netzwerk", 5},  {"Root", 6},
+  static const Anzeigeart kArten[] = {{"Generic", 3},    {"Domäne/WG", 1}, {"Server/PC", 7}, {"Share", 8},
+                                      {"Datei", 2},      {"Group", 4},     {"Netzwerk", 5},  {"Root", 6},
                                       {"ShareAdmin", 9}, {"Directory", 0}};
   return DisplayType < 10 ? kArten[DisplayType] : Anzeigeart{"unbekannt", 10};
 }
@@ -105,7 +105,8 @@ String ScanZeile(const String (&Felder)[21]) {
   return z;
 }
 
-NetworkBase::NetworkBase(net::Enumerator& Aufzaehler, ScanZiel& Ziel, bool IpAdr, bool MacAdr, ScanNachschlag Nachschlag)
+NetworkBase::NetworkBase(net::Enumerator& Aufzaehler, ScanZiel& Ziel, bool IpAdr, bool MacAdr,
+                         ScanNachschlag Nachschlag)
     : aufzaehler_(Aufzaehler), ziel_(Ziel), ipAdr_(IpAdr), macAdr_(MacAdr), nachschlag_(std::move(Nachschlag)) {}
 
 bool NetworkBase::NetScan(int Benutzer, const NetScanRueckruf& Rueckruf, String RemoteName, uint32_t DisplayType,
@@ -123,7 +124,7 @@ bool NetworkBase::NetScan(int Benutzer, const NetScanRueckruf& Rueckruf, String 
       eigen.Type = ResourceType;
       eigen.DisplayType = DisplayType;
       eigen.Usage = ResourceType == net::kTypeDisk || ResourceType == net::kTypePrint ? net::kUsageConnectable
-                                                                                    : net::kUsageContainer;
+                                                                                      : net::kUsageContainer;
       eigen.RemoteName = RemoteName;
       start = &eigen;
     }
@@ -246,9 +247,7 @@ bool NetworkBase::NetScan(int Benutzer, const NetScanRueckruf& Rueckruf, String 
           ein.Farbe = static_cast<TColor>(arbeitsart == 11 ? 0xFF0088 : 0xAA4466);
           ein.Satz = "Domaine: " + domain + "|Server: " + host + "|" + kurz + "|" + kommentar + "|";
           break;
-        default:
-          ein.Art = 0;
-          break;
+        default: ein.Art = 0; break;
       }
       ziel_.Eintrag(ein);
     }

@@ -15,11 +15,11 @@ namespace scanner {
 
 // What the walk finds, in the order found. The scan run's target applies it to the main window.
 struct ScanEintrag {
-  String Zeile;      // the scan row, to frm1_slScanliste
-  int Art = 0;       // working kind: 1, 7, 11, 12 add to a choice box, the log and a side list
-  String Name;       // the choice-box text
-  String Satz;       // the side record
-  String LogZeile;   // the log line
+  String Zeile;     // the scan row, to frm1_slScanliste
+  int Art = 0;      // working kind: 1, 7, 11, 12 add to a choice box, the log and a side list
+  String Name;      // the choice-box text
+  String Satz;      // the side record
+  String LogZeile;  // the log line
   TColor Farbe = clBlack;
 };
 
@@ -39,7 +39,7 @@ class ScanZiel {
 // (MacFunktionen mode 1). Each runs within its limit (5 s, 10 s); a look-up that takes longer
 // leaves its field empty.
 struct ScanNachschlag {
-  std::function<String(const String& Host)> Adresse, Adapter;
+  std::function<String(const String&Host)> Adresse, Adapter;
   int AdresseMs = 5000, AdapterMs = 10000;
 };
 // The look-ups the scan run uses: the address by net::HostAddress ("Error IP!" when it is not

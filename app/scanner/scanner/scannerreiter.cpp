@@ -69,20 +69,11 @@ class FensterZiel : public LaufZiel {
     TComboBox* box = nullptr;
     TStringList* liste = nullptr;
     switch (e.Art) {
-      case 1:
-        box = r_.frm1_cb1_DomainWG, liste = f_.frm1_slDomains;
-        break;
-      case 7:
-        box = r_.frm1_cb1_ServerPC, liste = f_.frm1_slServer;
-        break;
-      case 11:
-        box = r_.frm1_cb1_Laufwerk, liste = f_.frm1_slLaufwerke;
-        break;
-      case 12:
-        box = r_.frm1_cb1_Drucker, liste = f_.frm1_slDrucker;
-        break;
-      default:
-        return;
+      case 1: box = r_.frm1_cb1_DomainWG, liste = f_.frm1_slDomains; break;
+      case 7: box = r_.frm1_cb1_ServerPC, liste = f_.frm1_slServer; break;
+      case 11: box = r_.frm1_cb1_Laufwerk, liste = f_.frm1_slLaufwerke; break;
+      case 12: box = r_.frm1_cb1_Drucker, liste = f_.frm1_slDrucker; break;
+      default: return;
     }
     if (!EnthaeltOhneFall(box->Items, e.Name)) box->Items->Add(e.Name);
     Log(e.LogZeile, e.Farbe, 0);
@@ -118,11 +109,21 @@ class GuiZiel : public LaufZiel {
     Application->Synchronize([&] { s = z_.DomainSatz(); });
     return s;
   }
-  void DomainSatzSetzen(const String& s) override { Application->Synchronize([&] { z_.DomainSatzSetzen(s); }); }
-  void Eintrag(const ScanEintrag& e) override { Application->Synchronize([&] { z_.Eintrag(e); }); }
-  void Status(const String& t) override { Application->Synchronize([&] { z_.Status(t); }); }
-  void Meldung(const String& t, const String& titel) override { Application->Synchronize([&] { z_.Meldung(t, titel); }); }
-  void Log(const String& t, TColor farbe, int leer) override { Application->Synchronize([&] { z_.Log(t, farbe, leer); }); }
+  void DomainSatzSetzen(const String& s) override {
+    Application->Synchronize([&] { z_.DomainSatzSetzen(s); });
+  }
+  void Eintrag(const ScanEintrag& e) override {
+    Application->Synchronize([&] { z_.Eintrag(e); });
+  }
+  void Status(const String& t) override {
+    Application->Synchronize([&] { z_.Status(t); });
+  }
+  void Meldung(const String& t, const String& titel) override {
+    Application->Synchronize([&] { z_.Meldung(t, titel); });
+  }
+  void Log(const String& t, TColor farbe, int leer) override {
+    Application->Synchronize([&] { z_.Log(t, farbe, leer); });
+  }
   std::vector<String> Seitenliste(int art) override {
     std::vector<String> l;
     Application->Synchronize([&] { l = z_.Seitenliste(art); });
@@ -142,33 +143,22 @@ String ScanAuswahl(const String& Domain, const String& Server, const String& Lau
 
 std::vector<int> ArtenDerTiefe(int Tiefe) {
   switch (Tiefe) {
-    case 0:
-      return {0};
-    case 1:
-      return {0, 1};
-    case 2:
-      return {0, 1, 2};
-    case 3:
-      return {0, 1, 3};
-    case 10:
-      return {0, 1, 2, 3};
-    default:
-      return {};
+    case 0: return {0};
+    case 1: return {0, 1};
+    case 2: return {0, 1, 2};
+    case 3: return {0, 1, 3};
+    case 10: return {0, 1, 2, 3};
+    default: return {};
   }
 }
 
 String Beschreibungsende(int Tiefe, const String& ServerText) {
   switch (Tiefe) {
-    case 1:
-      return " und " + ServerText;
-    case 2:
-      return " und " + ServerText + " inkl. Laufwerke/Freigaben";
-    case 3:
-      return " und " + ServerText + " inkl. Drucker/Freigaben";
-    case 10:
-      return " und " + ServerText + " inkl. Laufwerke/Freigaben und Drucker/Freigaben";
-    default:
-      return "";
+    case 1: return " und " + ServerText;
+    case 2: return " und " + ServerText + " inkl. Laufwerke/Freigaben";
+    case 3: return " und " + ServerText + " inkl. Drucker/Freigaben";
+    case 10: return " und " + ServerText + " inkl. Laufwerke/Freigaben und Drucker/Freigaben";
+    default: return "";
   }
 }
 
@@ -197,7 +187,8 @@ bool Zarazuderud(int Art, const String& Auswahl, LaufZiel& Ziel, net::Enumerator
         Ziel.Log("Folgende Server/PC gefunden:", clRed, 0);
         for (const String& satz : Ziel.Seitenliste(1)) {
           const String domain = kit::FT(1, satz);
-          if (Melde) Ziel.Log("Suche nach folgenden Domain/Workgroup: " + domainWahl + "   Aktuell: " + domain, clGray, 0);
+          if (Melde)
+            Ziel.Log("Suche nach folgenden Domain/Workgroup: " + domainWahl + "   Aktuell: " + domain, clGray, 0);
           if (!domainWahl.empty() && domainWahl != domain) continue;
           Ziel.DomainSatzSetzen(satz);
           if (!basis.NetScan(0, fehler, domain, net::kDisplayServer, net::kTypeAny, nullptr)) {
@@ -210,7 +201,8 @@ bool Zarazuderud(int Art, const String& Auswahl, LaufZiel& Ziel, net::Enumerator
       case 3: {
         const bool drucker = Art == 3;
         Ziel.Log(" ", clPurple, 0);
-        Ziel.Log(drucker ? "Folgende Drucker/Freigaben gefunden:" : "Folgende Laufwerke/Freigaben gefunden:", clPurple, 0);
+        Ziel.Log(drucker ? "Folgende Drucker/Freigaben gefunden:" : "Folgende Laufwerke/Freigaben gefunden:", clPurple,
+                 0);
         for (const String& satz : Ziel.Seitenliste(7)) {
           const String host = kit::FT(2, satz);
           if (Melde) Ziel.Log("Suche nach folgendem Server/PC: " + serverWahl + "   Aktuell: " + host, clGray, 1);
@@ -221,15 +213,15 @@ bool Zarazuderud(int Art, const String& Auswahl, LaufZiel& Ziel, net::Enumerator
             Ziel.Log(" ", drucker ? clGray : clPurple, 0);
           } else {
             // A server that cannot be reached ends neither kind: the next server is scanned.
-            Ziel.Log(drucker ? "=> Fehler beim Scan der Drucker/Freigaben!?" : "=> Fehler beim Scan der Laufwerke/Freigaben!?",
+            Ziel.Log(drucker ? "=> Fehler beim Scan der Drucker/Freigaben!?"
+                             : "=> Fehler beim Scan der Laufwerke/Freigaben!?",
                      clRed, 1);
             gut = false;
           }
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   } catch (const std::exception& e) {
     if (kit::Debug()) Ziel.Meldung(String(e.what()), "FunktionNetzwerk::Zarazuderud()");
@@ -263,9 +255,11 @@ void ScannerReiter::Bauen() {
     const char* bildName;
   } kZeilen[] = {
       {&ScannerReiter::frm1_cb1_DomainWG, "frm1_cb1_DomainWG", "[alle Domains]", &ScannerReiter::frm1_btn1_ScanDomain,
-       "frm1_btn1_ScanDomain", "Domains/Workgroups scannen", &ScannerReiter::frm1_img1_AuswahlLo1, "frm1_img1_AuswahlLo1"},
-      {&ScannerReiter::frm1_cb1_ServerPC, "frm1_cb1_ServerPC", "[alle Server/PC's]", &ScannerReiter::frm1_btn1_ScanServer,
-       "frm1_btn1_ScanServer", "Server/Arbeitsplätze scannen", &ScannerReiter::frm1_img1_AuswahlLo2, "frm1_img1_AuswahlLo2"},
+       "frm1_btn1_ScanDomain", "Domains/Workgroups scannen", &ScannerReiter::frm1_img1_AuswahlLo1,
+       "frm1_img1_AuswahlLo1"},
+      {&ScannerReiter::frm1_cb1_ServerPC, "frm1_cb1_ServerPC", "[alle Server/PC's]",
+       &ScannerReiter::frm1_btn1_ScanServer, "frm1_btn1_ScanServer", "Server/Arbeitsplätze scannen",
+       &ScannerReiter::frm1_img1_AuswahlLo2, "frm1_img1_AuswahlLo2"},
       {&ScannerReiter::frm1_cb1_Laufwerk, "frm1_cb1_Laufwerk", "[alle Freigaben/Laufwerke]",
        &ScannerReiter::frm1_btn1_ScanFreigabe, "frm1_btn1_ScanFreigabe", "Laufwerke/Freigaben scannen",
        &ScannerReiter::frm1_img1_AuswahlLo3, "frm1_img1_AuswahlLo3"},
@@ -391,8 +385,8 @@ void ScannerReiter::Sperren(bool Gesperrt) {
   frm1_grp1_Optionen->Enabled = !Gesperrt;
   frm1_rtf1_Info->Enabled = !Gesperrt;
   f_.frm1_ToolBar1->Enabled = !Gesperrt;
-  for (TToolButton* b : {f_.frm1_symScannen, f_.frm1_symSuchen, f_.frm1_symListe, f_.frm1_symCMD, f_.frm1_symKonfig,
-                         f_.frm1_symSchutz})
+  for (TToolButton* b :
+       {f_.frm1_symScannen, f_.frm1_symSuchen, f_.frm1_symListe, f_.frm1_symCMD, f_.frm1_symKonfig, f_.frm1_symSchutz})
     b->Enabled = !Gesperrt;
   f_.frm1_ToolBar1->Repaint();
 }
@@ -405,7 +399,8 @@ void ScannerReiter::Lauf(int Tiefe) {
     const String texte[4] = {frm1_cb1_DomainWG->Text(), frm1_cb1_ServerPC->Text(), frm1_cb1_Laufwerk->Text(),
                              frm1_cb1_Drucker->Text()};
     frm1_lbl1_DomainWG->Caption = "|||";
-    for (TStringList* l : {f_.frm1_slDomains, f_.frm1_slServer, f_.frm1_slLaufwerke, f_.frm1_slDrucker, f_.frm1_slScanliste})
+    for (TStringList* l :
+         {f_.frm1_slDomains, f_.frm1_slServer, f_.frm1_slLaufwerke, f_.frm1_slDrucker, f_.frm1_slScanliste})
       l->Clear();
 
     frm1_rtf1_Info->Clear();
@@ -472,7 +467,8 @@ void ScannerReiter::Lauf(int Tiefe) {
       return;
     }
 
-    const String beschreibung = "Scan von " + frm1_cb1_DomainWG->Text() + Beschreibungsende(Tiefe, frm1_cb1_ServerPC->Text());
+    const String beschreibung =
+        "Scan von " + frm1_cb1_DomainWG->Text() + Beschreibungsende(Tiefe, frm1_cb1_ServerPC->Text());
     if (TLabel* info = f_.zEintraege->frm1_lbl2_Info) info->Caption = " " + ZeitStempel(12, "") + " " + beschreibung;
     Log("Scanvorgang durchgeführt: " + beschreibung, clBlack, 1);
     Log("", clOlive, 2);
@@ -548,23 +544,14 @@ void ScannerReiter::frm1_btn1_CombosClick() {
     const char* datei = nullptr;
     String standard;
     switch (nr) {
-      case 0:
-        box = frm1_cb1_DomainWG, datei = "Auswahltexte_DomainsWorkgroups.txt", standard = kStandard[0];
-        break;
-      case 1:
-        box = frm1_cb1_ServerPC, datei = "Auswahltexte_ServerPC.txt", standard = kStandard[1];
-        break;
-      case 2:
-        box = frm1_cb1_Laufwerk, datei = "Auswahltexte_LaufwerkeFreigaben.txt";
-        break;
-      case 3:
-        box = frm1_cb1_Drucker, datei = "Auswahltexte_DruckerFreigaben.txt";
-        break;
+      case 0: box = frm1_cb1_DomainWG, datei = "Auswahltexte_DomainsWorkgroups.txt", standard = kStandard[0]; break;
+      case 1: box = frm1_cb1_ServerPC, datei = "Auswahltexte_ServerPC.txt", standard = kStandard[1]; break;
+      case 2: box = frm1_cb1_Laufwerk, datei = "Auswahltexte_LaufwerkeFreigaben.txt"; break;
+      case 3: box = frm1_cb1_Drucker, datei = "Auswahltexte_DruckerFreigaben.txt"; break;
       case 9:
         box = f_.zNetzwerk->frm1_cb4_HostAdr, datei = "Auswahltexte_HostIpAdressen.txt", standard = kStandardHost;
         break;
-      default:
-        return;
+      default: return;
     }
     if (tag < 0 || tag > 19) return;
     const String pfad = f_.zKonfigPfad + datei;
@@ -606,7 +593,9 @@ void ScannerReiter::frm1_img1_OptionenClick() {
   if (frm1_clb1_Optionen->Visible) frm1_clb1_Optionen->BringToFront();
 }
 
-void ScannerReiter::frm1_img1_ExportClick() { scanner::Exportieren(4, 40, 0, String("Scanergebnis"), String(), static_cast<TObject*>(frm1_rtf1_Info)); }
+void ScannerReiter::frm1_img1_ExportClick() {
+  scanner::Exportieren(4, 40, 0, String("Scanergebnis"), String(), static_cast<TObject*>(frm1_rtf1_Info));
+}
 
 void ScannerReiter::frm1_img1_SchereClick() { frm1_rtf1_Info->Clear(); }
 

@@ -178,9 +178,9 @@ void TForm6::Bauen() {
   };
 
   frm6_clbOptionen = bau::Neu<TCheckListBox>(this, this, "frm6_clbOptionen", 32, kSuchTop + 22, 260, 96);
-  for (const char* t : {"     Optionen:", "Rahmen in Spalten anzeigen", "Rahmen in Zeilen anzeigen",
-                        "Zeilen unterschiedlich einfärben", "<zur Zeit ohne Funktion>",
-                        "Export/HTML nur sichtbare Spalten"})
+  for (const char* t :
+       {"     Optionen:", "Rahmen in Spalten anzeigen", "Rahmen in Zeilen anzeigen", "Zeilen unterschiedlich einfärben",
+        "<zur Zeit ohne Funktion>", "Export/HTML nur sichtbare Spalten"})
     frm6_clbOptionen->Items->Add(t);
   frm6_clbOptionen->Visible = false;
   frm6_clbOptionen->OnClickCheck = klick(&TForm6::frm6_clbOptionenClickCheck);
@@ -210,7 +210,8 @@ void TForm6::Bauen() {
   auto dispatch = [this](int tag) { return [this, tag](TObject*) { Dispatch(tag); }; };
   frm6_img1_FelderAlle = bild(p, "frm6_img1_FelderAlle", 58, "Alle Felder markieren", 8, 420, nullptr);
   frm6_img1_FelderAlle->OnClick = dispatch(1);
-  frm6_img1_FelderAufheben = bild(p, "frm6_img1_FelderAufheben", 62, "Alle Feldermarkierungen aufheben", 30, 420, nullptr);
+  frm6_img1_FelderAufheben =
+      bild(p, "frm6_img1_FelderAufheben", 62, "Alle Feldermarkierungen aufheben", 30, 420, nullptr);
   frm6_img1_FelderAufheben->OnClick = dispatch(2);
   // Save, load, delete and close show the pictures of the main program's dialog.
   frm6_img1_Sichern = bild(p, "frm6_img1_Sichern", 53, "Persönliches Menü sichern", 60, 420, nullptr);
@@ -266,7 +267,8 @@ void TForm6::frm6_chkModusLClick(TObject*) {
     iListe = frm6_chkModusL->Tag;
     oListenmodus = frm6_chkModusL->Checked;
     zFormTitel = oListenmodus ? "Dialog Listen" : "Dialog Suchen";
-    frm6_clbOptionen->Items->Strings[4] = oListenmodus ? "Ausgeblendete Einträge auflisten" : "<zur Zeit ohne Funktion>";
+    frm6_clbOptionen->Items->Strings[4] =
+        oListenmodus ? "Ausgeblendete Einträge auflisten" : "<zur Zeit ohne Funktion>";
     const Listenart m = Listenmodus6(iListe);
     zMaske = m.Maske;
     zListenTitel = m.Titel;
@@ -388,7 +390,8 @@ void TForm6::frm6_btnListeAktClick(TObject*) {
     frm6_clbOptionen->Visible = false;
     frm6_btnBeenden->Enabled = false;
     frm6_btnListeAkt->Enabled = false;
-    frm6_stbStatus->SimpleText = "  Letzte Aktualisierung: " + ZeitStempel(12, "") + "      Liste: >" + zListenTitel + "<";
+    frm6_stbStatus->SimpleText =
+        "  Letzte Aktualisierung: " + ZeitStempel(12, "") + "      Liste: >" + zListenTitel + "<";
     Screen->Cursor = crHourGlass;
     frm6_grdDaten->Visible = false;
     frm6_grdDaten->Hint = "";
@@ -630,7 +633,7 @@ void TForm6::frm6_btn1_AktualisierenClick(TObject*) {
       case 1: zMaske = String(static_cast<size_t>(spalten), '1'); haken(); break;
       case 2: zMaske = "1" + String(static_cast<size_t>(std::max(0, spalten - 1)), '0'); haken(); break;
       case 10: {
-      // clang-format on
+        // clang-format on
         frm6_lb1_Auswahl->Items->Clear();
         frm6_lbl1_Auswahl->Caption = "Listenauswahl (0):";
         for (const String& z : listen::Laden(datei)) frm6_lb1_Auswahl->Items->Add(z);
@@ -640,7 +643,8 @@ void TForm6::frm6_btn1_AktualisierenClick(TObject*) {
       case 11: {
         const String maske = FelderMaske();
         const int i = frm6_lb1_Auswahl->ItemIndex;
-        String titel = i >= 0 ? Trim(DateiPipe(1, 1, frm6_lb1_Auswahl->Items->Strings[i], "")) : String("<neue Bezeichnung>");
+        String titel =
+            i >= 0 ? Trim(DateiPipe(1, 1, frm6_lb1_Auswahl->Items->Strings[i], "")) : String("<neue Bezeichnung>");
         if (!InputQuery("Persönliche Menüs", "Bitte geben Sie eine Listenbezeichnung an:", titel)) return;
         titel = Trim(titel);
         if (titel.empty() || titel.find("<neue Bezeichnung>") != String::npos) return;

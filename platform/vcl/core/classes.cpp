@@ -1,6 +1,5 @@
 #include "platform/vcl/core/classes.h"
 
-
 #include <algorithm>
 #include <cstring>
 #include <numeric>
@@ -67,7 +66,10 @@ String JoinDelimited(const TStrings& list, char delimiter, char quote, bool stri
     bool needsQuotes = false;
     for (char c : s) {
       const auto u = static_cast<unsigned char>(c);
-      if (c == quote || c == delimiter || (!strict && u <= ' ') || u == 0) { needsQuotes = true; break; }
+      if (c == quote || c == delimiter || (!strict && u <= ' ') || u == 0) {
+        needsQuotes = true;
+        break;
+      }
     }
     if (i > 0) out += delimiter;
     out += needsQuotes ? QuotedStr(s, quote) : s;
@@ -277,8 +279,10 @@ void TStrings::SetValue(String Name, String Value) {
   const int i = IndexOfName(Name);
   if (!Value.empty()) {
     String line = Name + NameValueSeparator + Value;
-    if (i < 0) Add(line);
-    else Put(i, std::move(line));
+    if (i < 0)
+      Add(line);
+    else
+      Put(i, std::move(line));
   } else if (i >= 0) {
     Delete(i);
   }
@@ -461,8 +465,8 @@ void TStringList::AddItems(std::vector<Item>&& add) {
     std::vector<Item> merged;
     merged.reserve(old.size() + add.size());
     std::merge(std::make_move_iterator(add.begin()), std::make_move_iterator(add.end()),
-               std::make_move_iterator(old.begin()), std::make_move_iterator(old.end()),
-               std::back_inserter(merged), less);
+               std::make_move_iterator(old.begin()), std::make_move_iterator(old.end()), std::back_inserter(merged),
+               less);
     items_.assign(std::move(merged));
   }
   Changed();

@@ -143,10 +143,8 @@ class TStringList : public TStrings {
   void CustomSort(const std::function<int(TStringList*, int, int)>& Compare) { SortBy(Compare); }
   // Lambdas, with or without captures.
   template <class F>
-    requires std::is_invocable_r_v<int, F&, TStringList*, int, int>
-  void CustomSort(F&& Compare) {
-    SortBy(std::function<int(TStringList*, int, int)>(std::forward<F>(Compare)));
-  }
+  requires std::is_invocable_r_v<int, F&, TStringList*, int, int>
+  void CustomSort(F&& Compare) { SortBy(std::function<int(TStringList*, int, int)>(std::forward<F>(Compare))); }
 
   String GetTextStr() const override;
 

@@ -8,32 +8,43 @@
 namespace {
 
 // 0x80..0x9F; the undefined bytes keep their own value as a C1 code point.
-constexpr char32_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char32_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 struct CaseTables {
   std::array<unsigned char, 256> upper{}, lower{};
   constexpr CaseTables() {
     for (int i = 0; i < 256; ++i) upper[i] = lower[i] = static_cast<unsigned char>(i);
-    for (int c = 'a'; c <= 'z'; ++c) { upper[c] = static_cast<unsigned char>(c - 32); lower[c - 32] = static_cast<unsigned char>(c); }
+    for (int c = 'a'; c <= 'z'; ++c) {
+      upper[c] = static_cast<unsigned char>(c - 32);
+      lower[c - 32] = static_cast<unsigned char>(c);
+    }
     for (int c = 0xE0; c <= 0xFE; ++c) {
       if (c == 0xF7) continue;  // division sign
       upper[c] = static_cast<unsigned char>(c - 32);
       lower[c - 32] = static_cast<unsigned char>(c);
     }
     const int pairs[][2] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}};
-    for (auto& p : pairs) { upper[p[0]] = static_cast<unsigned char>(p[1]); lower[p[1]] = static_cast<unsigned char>(p[0]); }
+    for (auto& p : pairs) {
+      upper[p[0]] = static_cast<unsigned char>(p[1]);
+      lower[p[1]] = static_cast<unsigned char>(p[0]);
+    }
   }
 };
 constexpr CaseTables kCase;
 
 // Collation units: a byte gives one or two units (ligatures and "ß" expand).
 // primary: ordering class and base letter; secondary: accent; tertiary: 0 lower, 1 upper.
-struct Unit { uint16_t primary; uint8_t secondary; uint8_t tertiary; };
-struct Expansion { Unit u[2]; uint8_t n; };
+struct Unit {
+  uint16_t primary;
+  uint8_t secondary;
+  uint8_t tertiary;
+};
+struct Expansion {
+  Unit u[2];
+  uint8_t n;
+};
 
 constexpr uint16_t Letter(char base) { return static_cast<uint16_t>(1000 + (base - 'A') * 4); }
 
@@ -45,14 +56,22 @@ struct CollationTable {
   }
   constexpr void Set2(int c, char b1, char b2, uint8_t accent) {
     const bool up = kCase.lower[c] != c;
-    e[c] = Expansion{{Unit{Letter(b1), accent, static_cast<uint8_t>(up)}, Unit{Letter(b2), accent, static_cast<uint8_t>(up)}}, 2};
+    e[c] = Expansion{
+        {Unit{Letter(b1), accent, static_cast<uint8_t>(up)}, Unit{Letter(b2), accent, static_cast<uint8_t>(up)}}, 2};
   }
   constexpr CollationTable() {
     // Everything that is no letter or digit sorts first, in byte order.
     for (int c = 0; c < 256; ++c) e[c] = Expansion{{Unit{static_cast<uint16_t>(c + 1), 0, 0}, Unit{}}, 1};
     for (int c = '0'; c <= '9'; ++c) e[c] = Expansion{{Unit{static_cast<uint16_t>(600 + c - '0'), 0, 0}, Unit{}}, 1};
-    for (int c = 'A'; c <= 'Z'; ++c) { Set(c, static_cast<char>(c), 0); Set(c + 32, static_cast<char>(c), 0); }
-    struct L { int c; char base; uint8_t accent; };
+    for (int c = 'A'; c <= 'Z'; ++c) {
+      Set(c, static_cast<char>(c), 0);
+      Set(c + 32, static_cast<char>(c), 0);
+    }
+    struct L {
+      int c;
+      char base;
+      uint8_t accent;
+    };
     // clang-format off
     const L singles[] = {
         {0xC0, 'A', 1}, {0xC1, 'A', 2}, {0xC2, 'A', 3}, {0xC3, 'A', 4}, {0xC4, 'A', 5}, {0xC5, 'A', 6},
@@ -81,11 +100,18 @@ class UnitStream {
  public:
   explicit UnitStream(std::string_view s) : s_(s) {}
   bool Next(Unit& u) {
-    if (pending_ >= 0) { u = kColl.e[static_cast<unsigned char>(s_[pendingByte_])].u[1]; pending_ = -1; return true; }
+    if (pending_ >= 0) {
+      u = kColl.e[static_cast<unsigned char>(s_[pendingByte_])].u[1];
+      pending_ = -1;
+      return true;
+    }
     if (pos_ >= s_.size()) return false;
     const Expansion& ex = kColl.e[static_cast<unsigned char>(s_[pos_])];
     u = ex.u[0];
-    if (ex.n == 2) { pending_ = 1; pendingByte_ = pos_; }
+    if (ex.n == 2) {
+      pending_ = 1;
+      pendingByte_ = pos_;
+    }
     ++pos_;
     return true;
   }
@@ -187,8 +213,10 @@ std::string Cp1252ToUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size() + s.size() / 8);
   for (unsigned char c : s) {
-    if (c < 0x80) out += static_cast<char>(c);
-    else AppendUtf8(out, Cp1252ToUnicode(c));
+    if (c < 0x80)
+      out += static_cast<char>(c);
+    else
+      AppendUtf8(out, Cp1252ToUnicode(c));
   }
   return out;
 }
@@ -199,16 +227,26 @@ String Utf8ToCp1252(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) { out += static_cast<char>(c); ++i; continue; }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
     int len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
     char32_t u = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
     bool ok = len > 0 && i + len <= s.size();
     for (int k = 1; ok && k < len; ++k) {
       const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      else u = (u << 6) | (cc & 0x3F);
+      if ((cc & 0xC0) != 0x80)
+        ok = false;
+      else
+        u = (u << 6) | (cc & 0x3F);
     }
-    if (!ok) { out += static_cast<char>(c); ++i; continue; }  // a stray CP1252 byte
+    if (!ok) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }  // a stray CP1252 byte
     const int b = UnicodeToCp1252(u);
     out += b < 0 ? '?' : static_cast<char>(b);
     i += len;
@@ -221,12 +259,14 @@ unsigned char AnsiLowerChar(unsigned char c) { return kCase.lower[c]; }
 
 String UpperCase(std::string_view s) {
   String r(s);
-  for (char& c : r) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return r;
 }
 String LowerCase(std::string_view s) {
   String r(s);
-  for (char& c : r) if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   return r;
 }
 String AnsiUpperCase(std::string_view s) {

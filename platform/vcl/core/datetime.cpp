@@ -63,8 +63,10 @@ TDateTime SystemNow() {
   std::tm lt{};
   localtime_r(&t, &lt);
   const int sec = lt.tm_sec > 59 ? 59 : lt.tm_sec;  // leap second
-  return EncodeDate(static_cast<Word>(lt.tm_year + 1900), static_cast<Word>(lt.tm_mon + 1), static_cast<Word>(lt.tm_mday)) +
-         EncodeTime(static_cast<Word>(lt.tm_hour), static_cast<Word>(lt.tm_min), static_cast<Word>(sec), static_cast<Word>(ms));
+  return EncodeDate(static_cast<Word>(lt.tm_year + 1900), static_cast<Word>(lt.tm_mon + 1),
+                    static_cast<Word>(lt.tm_mday)) +
+         EncodeTime(static_cast<Word>(lt.tm_hour), static_cast<Word>(lt.tm_min), static_cast<Word>(sec),
+                    static_cast<Word>(ms));
 }
 
 Word CurrentYear() {
@@ -291,21 +293,30 @@ class DateTimeWriter {
       switch (token) {
         case 'Y': {
           const int n = Count(f, i);
-          if (n <= 2) Number(year_ % 100, 2); else Number(year_, 4);
+          if (n <= 2)
+            Number(year_ % 100, 2);
+          else
+            Number(year_, 4);
           break;
         }
         case 'M': {
           const int n = Count(f, i);
-          if (n <= 2) Number(month_, n);
-          else out_ += (n == 3 ? ShortMonthNames : LongMonthNames)[month_ - 1];
+          if (n <= 2)
+            Number(month_, n);
+          else
+            out_ += (n == 3 ? ShortMonthNames : LongMonthNames)[month_ - 1];
           break;
         }
         case 'D': {
           const int n = Count(f, i);
-          if (n <= 2) Number(day_, n);
-          else if (n == 3) out_ += ShortDayNames[DayOfWeek(dt_) - 1];
-          else if (n == 4) out_ += LongDayNames[DayOfWeek(dt_) - 1];
-          else Append(n == 5 ? kShortDateFormat : kLongDateFormat);
+          if (n <= 2)
+            Number(day_, n);
+          else if (n == 3)
+            out_ += ShortDayNames[DayOfWeek(dt_) - 1];
+          else if (n == 4)
+            out_ += LongDayNames[DayOfWeek(dt_) - 1];
+          else
+            Append(n == 5 ? kShortDateFormat : kLongDateFormat);
           break;
         }
         case 'H': Number(hour_, std::min(Count(f, i), 2)); break;
@@ -321,7 +332,10 @@ class DateTimeWriter {
             Append(kLongTimeFormat);
           }
           break;
-        case '/': out_ += '.'; ++i; break;
+        case '/':
+          out_ += '.';
+          ++i;
+          break;
         case '"':
         case '\'': {
           const size_t end = f.find(c, i + 1);
@@ -329,7 +343,10 @@ class DateTimeWriter {
           i = end == std::string_view::npos ? f.size() : end + 1;
           break;
         }
-        default: out_ += c; ++i; break;
+        default:
+          out_ += c;
+          ++i;
+          break;
       }
     }
   }

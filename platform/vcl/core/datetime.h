@@ -11,10 +11,10 @@
 using Word = unsigned short;
 
 // German names. Index 0 is Sunday / January (C++ arrays: ShortDayNames[DayOfWeek(d) - 1]).
-extern const String ShortDayNames[7];    // "So", "Mo", ... "Sa"
-extern const String LongDayNames[7];     // "Sonntag", ... "Samstag"
-extern const String ShortMonthNames[12]; // "Jan", "Feb", "Mär", ...
-extern const String LongMonthNames[12];  // "Januar", "Februar", "März", ...
+extern const String ShortDayNames[7];     // "So", "Mo", ... "Sa"
+extern const String LongDayNames[7];      // "Sonntag", ... "Samstag"
+extern const String ShortMonthNames[12];  // "Jan", "Feb", "Mär", ...
+extern const String LongMonthNames[12];   // "Januar", "Februar", "März", ...
 
 // ---- Encoding and decoding ----------------------------------------------------------------------
 

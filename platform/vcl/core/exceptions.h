@@ -11,9 +11,21 @@ class Exception : public std::exception {
   String Message;
 };
 
-class EConvertError : public Exception { using Exception::Exception; };
-class EStringListError : public Exception { using Exception::Exception; };
-class EInOutError : public Exception { using Exception::Exception; };
-class EFOpenError : public EInOutError { using EInOutError::EInOutError; };
-class EFCreateError : public EInOutError { using EInOutError::EInOutError; };
-class EDatabaseError : public Exception { using Exception::Exception; };
+class EConvertError : public Exception {
+  using Exception::Exception;
+};
+class EStringListError : public Exception {
+  using Exception::Exception;
+};
+class EInOutError : public Exception {
+  using Exception::Exception;
+};
+class EFOpenError : public EInOutError {
+  using EInOutError::EInOutError;
+};
+class EFCreateError : public EInOutError {
+  using EInOutError::EInOutError;
+};
+class EDatabaseError : public Exception {
+  using Exception::Exception;
+};

@@ -25,7 +25,7 @@ std::atomic<int64_t> gReadLimit{64ll << 20};
 std::atomic<int> gLockTimeoutMs{10000};
 
 struct Split {
-  std::string dir;   // with its trailing "/", or empty for the working folder
+  std::string dir;  // with its trailing "/", or empty for the working folder
   std::string base;
 };
 
@@ -256,7 +256,8 @@ void ReplaceFileData(const String& FileName, std::string_view Data, int Mode) {
   // The final mode from the start: the data is never readable to more users than the file allows.
   struct stat st;
   int mode = Mode;
-  if (mode < 0 && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = static_cast<int>((st.st_mode & 07777) | S_IWUSR);
+  if (mode < 0 && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    mode = static_cast<int>((st.st_mode & 07777) | S_IWUSR);
 
   static std::atomic<unsigned> counter{0};
   std::string tmp;
@@ -291,8 +292,10 @@ void AppendFileData(const String& FileName, std::string_view Data) {
   if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';
   std::string text;
   text.reserve(Data.size() + 2);
-  if (last == '\r') text = "\n";
-  else if (last != '\n') text = "\r\n";
+  if (last == '\r')
+    text = "\n";
+  else if (last != '\n')
+    text = "\r\n";
   text.append(Data);
   // One write: a reader or a second writer never meets half of it unless this process is killed
   // in the middle, and then the next append starts on a line of its own.

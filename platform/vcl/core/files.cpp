@@ -194,8 +194,10 @@ int FileSetAttr(const String& fileName, int attr) {
   struct stat st;
   if (::stat(sys.c_str(), &st) != 0) return errno;
   mode_t mode = st.st_mode & 07777;
-  if (attr & faReadOnly) mode &= static_cast<mode_t>(~0222);
-  else mode |= S_IWUSR;
+  if (attr & faReadOnly)
+    mode &= static_cast<mode_t>(~0222);
+  else
+    mode |= S_IWUSR;
   if (mode == (st.st_mode & 07777)) return 0;
   return ::chmod(sys.c_str(), mode) == 0 ? 0 : errno;
 }
@@ -216,7 +218,8 @@ bool MatchesFileMask(const String& name, const String& mask) {
   const String m = AnsiUpperCase(mask);
   if (MatchWild(n.c_str(), m.c_str())) return true;
   // As in Windows, a mask ending in ".*" also takes names without an extension ("*.*", "name.*").
-  return m.size() >= 2 && m.compare(m.size() - 2, 2, ".*") == 0 && MatchWild(n.c_str(), m.substr(0, m.size() - 2).c_str());
+  return m.size() >= 2 && m.compare(m.size() - 2, 2, ".*") == 0 &&
+         MatchWild(n.c_str(), m.substr(0, m.size() - 2).c_str());
 }
 
 int FindFirst(const String& path, int attr, TSearchRec& rec) {

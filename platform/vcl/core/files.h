@@ -20,12 +20,12 @@ constexpr int faDirectory = 0x10;
 constexpr int faArchive = 0x20;
 constexpr int faAnyFile = 0x3F;
 
-bool FileExists(const String& fileName);      // an existing file that is not a folder
+bool FileExists(const String& fileName);  // an existing file that is not a folder
 bool DirectoryExists(const String& dir);
-bool ForceDirectories(const String& dir);     // the folder with all missing parents
-bool CreateDir(const String& dir);            // one level; the parent must exist
-bool RemoveDir(const String& dir);            // an empty folder
-bool DeleteFile(const String& fileName);      // a file, never a folder
+bool ForceDirectories(const String& dir);  // the folder with all missing parents
+bool CreateDir(const String& dir);         // one level; the parent must exist
+bool RemoveDir(const String& dir);         // an empty folder
+bool DeleteFile(const String& fileName);   // a file, never a folder
 // Writes all n bytes to the open descriptor, again after an interruption; false on an error.
 bool WriteAll(int fd, const char* data, size_t n);
 // Fails when `newName` exists already (as MoveFile does).
@@ -99,8 +99,7 @@ enum class TFileReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
 // Reads the whole file into Data. Anything but Ok leaves Data empty and puts a German message that
 // names the file into *Message (when given).
 // Limit: the largest size read; 0 takes FileReadLimit().
-TFileReadResult ReadFileData(const String& FileName, std::string& Data, String* Message = nullptr,
-                             int64_t Limit = 0);
+TFileReadResult ReadFileData(const String& FileName, std::string& Data, String* Message = nullptr, int64_t Limit = 0);
 // The same, raising EFOpenError with that message unless the file was read.
 std::string LoadFileData(const String& FileName, int64_t Limit = 0);
 // The complete lines of a file that writers append to (a journal): the bytes up to and including
@@ -130,7 +129,9 @@ void WriteFileData(const String& FileName, std::string_view Data);
 // lets go. Nested locks of the same file in one thread count up; other threads wait. Raises
 // EFCreateError when the lock file cannot be made, EFileLocked when another holder keeps the lock
 // longer than FileLockTimeoutMs().
-class EFileLocked : public EFCreateError { using EFCreateError::EFCreateError; };
+class EFileLocked : public EFCreateError {
+  using EFCreateError::EFCreateError;
+};
 
 class TFileLock {
  public:

@@ -42,18 +42,30 @@ String ValueOf(const String& line) {
 // takes 32 bits as they are ("$FFFFFFFF" = -1).
 bool ParseInt(std::string_view s, int& out) {
   bool neg = false;
-  if (!s.empty() && (s[0] == '+' || s[0] == '-')) { neg = s[0] == '-'; s.remove_prefix(1); }
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    neg = s[0] == '-';
+    s.remove_prefix(1);
+  }
   int base = 10;
-  if (!s.empty() && s[0] == '$') { base = 16; s.remove_prefix(1); }
-  else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) { base = 16; s.remove_prefix(2); }
+  if (!s.empty() && s[0] == '$') {
+    base = 16;
+    s.remove_prefix(1);
+  } else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    base = 16;
+    s.remove_prefix(2);
+  }
   if (s.empty()) return false;
   uint64_t v = 0;
   for (char c : s) {
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return false;
     v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
     if (v > 0xFFFFFFFFull) return false;
   }
@@ -72,13 +84,22 @@ bool ParseInt(std::string_view s, int& out) {
 bool ParseFloat(std::string_view s, double& out) {
   std::string c;
   size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) { if (s[i] == '-') c += '-'; ++i; }
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    if (s[i] == '-') c += '-';
+    ++i;
+  }
   size_t digits = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') { c += s[i++]; ++digits; }
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+    c += s[i++];
+    ++digits;
+  }
   if (i < s.size() && s[i] == ',') {
     c += '.';
     ++i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { c += s[i++]; ++digits; }
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+      c += s[i++];
+      ++digits;
+    }
   }
   if (digits == 0) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -86,7 +107,10 @@ bool ParseFloat(std::string_view s, double& out) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) c += s[i++];
     size_t expDigits = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { c += s[i++]; ++expDigits; }
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+      c += s[i++];
+      ++expDigits;
+    }
     if (expDigits == 0) return false;
   }
   if (i != s.size()) return false;
@@ -196,8 +220,7 @@ void TIniFile::Load() const {
   std::string data;
   String message;
   switch (ReadFileData(fileName_, data, &message)) {
-    case TFileReadResult::Ok:
-      break;
+    case TFileReadResult::Ok: break;
     case TFileReadResult::Missing:
       stamp_ = Stamp{};  // gone between the look and the read
       return;
@@ -249,8 +272,10 @@ void TIniFile::Save() {
   }
   // Our own write is what the next call will find on disk.
   struct stat st;
-  if (::stat(ToSystemPath(fileName_).c_str(), &st) == 0) stamp_ = StampOf(st);
-  else loaded_ = false;
+  if (::stat(ToSystemPath(fileName_).c_str(), &st) == 0)
+    stamp_ = StampOf(st);
+  else
+    loaded_ = false;
 }
 
 void TIniFile::Change(const std::function<bool()>& Edit) {

@@ -34,7 +34,9 @@
 class TFileLock;
 
 // Raised when a write cannot be done: "Ini-Datei kann nicht aktualisiert werden".
-class EIniFileException : public Exception { using Exception::Exception; };
+class EIniFileException : public Exception {
+  using Exception::Exception;
+};
 
 class TIniFile : public TObject {
  public:
@@ -113,7 +115,7 @@ class TIniFile : public TObject {
   mutable bool loaded_ = false;
   mutable bool unreadable_ = false;  // the file exists but could not be read
   mutable String readError_;
-  mutable bool bom_ = false;          // the file starts with a UTF-8 byte-order mark
+  mutable bool bom_ = false;  // the file starts with a UTF-8 byte-order mark
   bool batch_ = false;
   bool dirty_ = false;
   std::unique_ptr<TFileLock> lock_;

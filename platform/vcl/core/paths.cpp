@@ -104,7 +104,8 @@ bool IsForeignPath(const String& path) {
 std::string ToSystemPath(const String& path) {
   if (IsForeignPath(path)) return Cp1252ToUtf8(path);
   String p = path;
-  for (char& c : p) if (c == '\\') c = '/';
+  for (char& c : p)
+    if (c == '\\') c = '/';
   std::string asGiven = Cp1252ToUtf8(p);
   if (asGiven.empty() || Exists(asGiven)) return asGiven;
 
@@ -180,8 +181,10 @@ void SetProgramFolderForTests(const String& folder) {
 void SetParamsForTests(const std::vector<String>& args) {
   ProgramFacts& f = Facts();
   std::lock_guard lock(f.mutex);
-  if (args.empty()) f.argsOverride.reset();
-  else f.argsOverride = args;
+  if (args.empty())
+    f.argsOverride.reset();
+  else
+    f.argsOverride = args;
 }
 
 // ---- splitting paths ----

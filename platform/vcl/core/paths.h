@@ -34,10 +34,10 @@ void SetParamsForTests(const std::vector<String>& args);
 
 // ---- Splitting paths (both "/" and "\" separate, as in stored data) ------------------------------
 inline constexpr char PathDelim[] = "/";
-String ExtractFilePath(const String& fileName);   // folder part with its trailing separator
-String ExtractFileDir(const String& fileName);    // folder part without it (a root keeps it)
+String ExtractFilePath(const String& fileName);  // folder part with its trailing separator
+String ExtractFileDir(const String& fileName);   // folder part without it (a root keeps it)
 String ExtractFileName(const String& fileName);
-String ExtractFileExt(const String& fileName);    // ".txt" incl. the dot, "" when there is none
+String ExtractFileExt(const String& fileName);  // ".txt" incl. the dot, "" when there is none
 String ChangeFileExt(const String& fileName, const String& extension);
 String IncludeTrailingPathDelimiter(const String& path);
 String ExcludeTrailingPathDelimiter(const String& path);

@@ -33,39 +33,76 @@ struct ValueOps {
 };
 
 template <class P>
-concept VclProxy = requires { P::is_vcl_proxy; };
+concept VclProxy = requires {
+  P::is_vcl_proxy;
+};
 
 }  // namespace vcl_detail
 
 // Two proxies in one expression (`grid->Row == grid->TopRow`, `a->Text + b->Caption`).
 template <vcl_detail::VclProxy A, vcl_detail::VclProxy B>
-auto operator+(const A& a, const B& b) { return a.get() + b.get(); }
+auto operator+(const A& a, const B& b) {
+  return a.get() + b.get();
+}
 template <vcl_detail::VclProxy A, vcl_detail::VclProxy B>
-auto operator-(const A& a, const B& b) { return a.get() - b.get(); }
+auto operator-(const A& a, const B& b) {
+  return a.get() - b.get();
+}
 template <vcl_detail::VclProxy A, vcl_detail::VclProxy B>
-bool operator==(const A& a, const B& b) { return a.get() == b.get(); }
+bool operator==(const A& a, const B& b) {
+  return a.get() == b.get();
+}
 template <vcl_detail::VclProxy A, vcl_detail::VclProxy B>
-auto operator<=>(const A& a, const B& b) { return a.get() <=> b.get(); }
+auto operator<=>(const A& a, const B& b) {
+  return a.get() <=> b.get();
+}
 
 template <class Owner, class T, T (Owner::*Getter)() const, void (Owner::*Setter)(T)>
 class Property : public vcl_detail::ValueOps<Property<Owner, T, Getter, Setter>, T> {
  public:
   explicit Property(Owner* o) : self_(o) {}
   Property(const Property&) = delete;
-  Property& operator=(const Property& other) { set(other.get()); return *this; }
-  Property& operator=(const T& v) { set(v); return *this; }
+  Property& operator=(const Property& other) {
+    set(other.get());
+    return *this;
+  }
+  Property& operator=(const T& v) {
+    set(v);
+    return *this;
+  }
   template <class U>
-    requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, Property>)
-  Property& operator=(U&& v) { set(T(std::forward<U>(v))); return *this; }
+  requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, Property>) Property& operator=(U&& v) {
+    set(T(std::forward<U>(v)));
+    return *this;
+  }
   operator T() const { return get(); }
   T operator()() const { return get(); }
   T operator->() const requires std::is_pointer_v<T> { return get(); }
   T get() const { return (self_->*Getter)(); }
   void set(T v) { (self_->*Setter)(std::move(v)); }
-  Property& operator+=(const T& v) { set(get() + v); return *this; }
-  Property& operator-=(const T& v) requires requires(T a) { a - a; } { set(get() - v); return *this; }
-  Property& operator++() requires requires(T a) { ++a; } { T v = get(); ++v; set(v); return *this; }
-  Property& operator--() requires requires(T a) { --a; } { T v = get(); --v; set(v); return *this; }
+  Property& operator+=(const T& v) {
+    set(get() + v);
+    return *this;
+  }
+  Property& operator-=(const T& v) requires requires(T a) { a - a; }
+  {
+    set(get() - v);
+    return *this;
+  }
+  Property& operator++() requires requires(T a) { ++a; }
+  {
+    T v = get();
+    ++v;
+    set(v);
+    return *this;
+  }
+  Property& operator--() requires requires(T a) { --a; }
+  {
+    T v = get();
+    --v;
+    set(v);
+    return *this;
+  }
 
  private:
   Owner* self_;
@@ -91,17 +128,29 @@ template <class Owner, class T, class Idx, T (Owner::*Getter)(Idx) const, void (
 class PropertyElement : public vcl_detail::ValueOps<PropertyElement<Owner, T, Idx, Getter, Setter>, T> {
  public:
   PropertyElement(Owner* o, Idx i) : self_(o), idx_(i) {}
-  PropertyElement& operator=(const PropertyElement& other) { set(other.get()); return *this; }
-  PropertyElement& operator=(const T& v) { set(v); return *this; }
+  PropertyElement& operator=(const PropertyElement& other) {
+    set(other.get());
+    return *this;
+  }
+  PropertyElement& operator=(const T& v) {
+    set(v);
+    return *this;
+  }
   template <class U>
-    requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, PropertyElement>)
-  PropertyElement& operator=(U&& v) { set(T(std::forward<U>(v))); return *this; }
+  requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, PropertyElement>) PropertyElement& operator=(
+      U&& v) {
+    set(T(std::forward<U>(v)));
+    return *this;
+  }
   operator T() const { return get(); }
   T operator()() const { return get(); }
   T operator->() const requires std::is_pointer_v<T> { return get(); }
   T get() const { return (self_->*Getter)(idx_); }
   void set(T v) { (self_->*Setter)(idx_, std::move(v)); }
-  PropertyElement& operator+=(const T& v) { set(get() + v); return *this; }
+  PropertyElement& operator+=(const T& v) {
+    set(get() + v);
+    return *this;
+  }
 
  private:
   Owner* self_;
@@ -140,16 +189,27 @@ class Indexed2Property {
   class Element : public vcl_detail::ValueOps<Element, T> {
    public:
     Element(Owner* o, int a, int b) : self_(o), a_(a), b_(b) {}
-    Element& operator=(const Element& other) { set(other.get()); return *this; }
-    Element& operator=(const T& v) { set(v); return *this; }
+    Element& operator=(const Element& other) {
+      set(other.get());
+      return *this;
+    }
+    Element& operator=(const T& v) {
+      set(v);
+      return *this;
+    }
     template <class U>
-      requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, Element>)
-    Element& operator=(U&& v) { set(T(std::forward<U>(v))); return *this; }
+    requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, Element>) Element& operator=(U&& v) {
+      set(T(std::forward<U>(v)));
+      return *this;
+    }
     operator T() const { return get(); }
     T operator()() const { return get(); }
     T get() const { return (self_->*Getter)(a_, b_); }
     void set(T v) { (self_->*Setter)(a_, b_, std::move(v)); }
-    Element& operator+=(const T& v) { set(get() + v); return *this; }
+    Element& operator+=(const T& v) {
+      set(get() + v);
+      return *this;
+    }
 
    private:
     Owner* self_;
@@ -182,20 +242,48 @@ class InlineProperty : public vcl_detail::ValueOps<InlineProperty<Owner, T, Gett
  public:
   InlineProperty() = default;
   InlineProperty(const InlineProperty&) = delete;
-  InlineProperty& operator=(const InlineProperty& other) { set(other.get()); return *this; }
-  InlineProperty& operator=(const T& v) { set(v); return *this; }
+  InlineProperty& operator=(const InlineProperty& other) {
+    set(other.get());
+    return *this;
+  }
+  InlineProperty& operator=(const T& v) {
+    set(v);
+    return *this;
+  }
   template <class U>
-    requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, InlineProperty>)
-  InlineProperty& operator=(U&& v) { set(T(std::forward<U>(v))); return *this; }
+  requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, InlineProperty>) InlineProperty& operator=(
+      U&& v) {
+    set(T(std::forward<U>(v)));
+    return *this;
+  }
   operator T() const { return get(); }
   T operator()() const { return get(); }
   T operator->() const requires std::is_pointer_v<T> { return get(); }
   T get() const { return (owner()->*Getter)(); }
   void set(T v) { (owner()->*Setter)(std::move(v)); }
-  InlineProperty& operator+=(const T& v) { set(get() + v); return *this; }
-  InlineProperty& operator-=(const T& v) requires requires(T a) { a - a; } { set(get() - v); return *this; }
-  InlineProperty& operator++() requires requires(T a) { ++a; } { T v = get(); ++v; set(v); return *this; }
-  InlineProperty& operator--() requires requires(T a) { --a; } { T v = get(); --v; set(v); return *this; }
+  InlineProperty& operator+=(const T& v) {
+    set(get() + v);
+    return *this;
+  }
+  InlineProperty& operator-=(const T& v) requires requires(T a) { a - a; }
+  {
+    set(get() - v);
+    return *this;
+  }
+  InlineProperty& operator++() requires requires(T a) { ++a; }
+  {
+    T v = get();
+    ++v;
+    set(v);
+    return *this;
+  }
+  InlineProperty& operator--() requires requires(T a) { --a; }
+  {
+    T v = get();
+    --v;
+    set(v);
+    return *this;
+  }
 
  private:
   Owner* owner() const { return reinterpret_cast<Owner*>(const_cast<InlineProperty*>(this)); }
@@ -223,14 +311,15 @@ class InlineReadOnlyIndexedProperty {
 };
 
 #define VCL_PROPERTY(Owner, Type, Name, Getter, Setter) \
-  Property<Owner, Type, &Owner::Getter, &Owner::Setter> Name{this}
-#define VCL_READONLY(Owner, Type, Name, Getter) ReadOnlyProperty<Owner, Type, &Owner::Getter> Name{this}
+  Property<Owner, Type, &Owner::Getter, &Owner::Setter> Name { this }
+#define VCL_READONLY(Owner, Type, Name, Getter) \
+  ReadOnlyProperty<Owner, Type, &Owner::Getter> Name { this }
 #define VCL_INDEXED(Owner, Type, IdxType, Name, Getter, Setter) \
-  IndexedProperty<Owner, Type, IdxType, &Owner::Getter, &Owner::Setter> Name{this}
+  IndexedProperty<Owner, Type, IdxType, &Owner::Getter, &Owner::Setter> Name { this }
 #define VCL_INDEXED_READONLY(Owner, Type, IdxType, Name, Getter) \
-  ReadOnlyIndexedProperty<Owner, Type, IdxType, &Owner::Getter> Name{this}
+  ReadOnlyIndexedProperty<Owner, Type, IdxType, &Owner::Getter> Name { this }
 #define VCL_INDEXED2(Owner, Type, Name, Getter, Setter) \
-  Indexed2Property<Owner, Type, &Owner::Getter, &Owner::Setter> Name{this}
+  Indexed2Property<Owner, Type, &Owner::Getter, &Owner::Setter> Name { this }
 #define VCL_INLINE_PROPERTY(Owner, Type, Name, Getter, Setter) \
   [[no_unique_address]] InlineProperty<Owner, Type, &Owner::Getter, &Owner::Setter> Name
 #define VCL_INLINE_READONLY(Owner, Type, Name, Getter) \

@@ -123,7 +123,9 @@ struct Fixed {
 };
 
 Fixed SplitDecimal(const Decimal& d, int decimals) {
-  auto digitAt = [&](int k) { return k >= 0 && k < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(k)] : '0'; };
+  auto digitAt = [&](int k) {
+    return k >= 0 && k < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(k)] : '0';
+  };
   Fixed f;
   for (int k = 0; k < d.exponent; ++k) f.integer += digitAt(k);
   for (int j = 0; j < decimals; ++j) f.fraction += digitAt(d.exponent + j);
@@ -162,10 +164,10 @@ std::vector<std::string_view> SplitSections(std::string_view f) {
 }
 
 struct SectionLayout {
-  int intPlaces = 0;    // "0"/"#" before the decimal point
-  int fracPlaces = 0;   // "0"/"#" after it
-  int forcedInt = 0;    // integer digits always written (from the first "0" on)
-  int forcedFrac = 0;   // fraction digits always written (up to the last "0")
+  int intPlaces = 0;   // "0"/"#" before the decimal point
+  int fracPlaces = 0;  // "0"/"#" after it
+  int forcedInt = 0;   // integer digits always written (from the first "0" on)
+  int forcedFrac = 0;  // fraction digits always written (up to the last "0")
   bool thousands = false;
 };
 
@@ -222,7 +224,10 @@ String WriteSection(std::string_view sec, const SectionLayout& l, const Decimal&
   char quote = 0;
   for (char c : sec) {
     if (quote) {
-      if (c == quote) quote = 0; else out += c;
+      if (c == quote)
+        quote = 0;
+      else
+        out += c;
     } else if (c == '"' || c == '\'') {
       quote = c;
     } else if (c == '0' || c == '#') {
@@ -348,7 +353,8 @@ class Formatter {
         const int64_t v = a.AsInt();
         const uint64_t mag = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
         String digits = IntToStr(mag);
-        if (static_cast<int>(digits.size()) < precision) digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
+        if (static_cast<int>(digits.size()) < precision)
+          digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
         return v < 0 ? "-" + digits : digits;
       }
       case 'x': {
@@ -360,7 +366,8 @@ class Formatter {
       case 's': {
         if (a.kind() != TVarRec::Kind::Text) Invalid();
         const String& s = a.AsText();
-        return precision >= 0 && static_cast<size_t>(precision) < s.size() ? s.substr(0, static_cast<size_t>(precision)) : s;
+        return precision >= 0 && static_cast<size_t>(precision) < s.size() ? s.substr(0, static_cast<size_t>(precision))
+                                                                           : s;
       }
       case 'f':
       case 'n': {
@@ -374,8 +381,7 @@ class Formatter {
         if (decimals > 0) r += "," + fx.fraction;
         return r;
       }
-      default:
-        Invalid();
+      default: Invalid();
     }
   }
 
@@ -523,7 +529,9 @@ int64_t StrToInt64Def(std::string_view s, int64_t def) {
 
 bool TryStrToFloat(std::string_view s, double& value) {
   size_t i = 0;
-  auto skipBlanks = [&] { while (i < s.size() && s[i] == ' ') ++i; };
+  auto skipBlanks = [&] {
+    while (i < s.size() && s[i] == ' ') ++i;
+  };
   auto digits = [&](String& out) {
     const size_t start = i;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') out += s[i++];

@@ -47,7 +47,11 @@ class TReplaceFlags {
   constexpr bool Contains(TReplaceFlag f) const { return (bits_ & f) != 0; }
 
  private:
-  static constexpr TReplaceFlags FromBits(int b) { TReplaceFlags r; r.bits_ = b; return r; }
+  static constexpr TReplaceFlags FromBits(int b) {
+    TReplaceFlags r;
+    r.bits_ = b;
+    return r;
+  }
   int bits_ = 0;
 };
 constexpr TReplaceFlags operator|(TReplaceFlag a, TReplaceFlag b) { return TReplaceFlags(a) | b; }
@@ -64,8 +68,7 @@ String QuotedStr(std::string_view s);
 
 String IntToStr(long long value);
 template <std::integral T>
-  requires(!std::same_as<T, bool>)
-String IntToStr(T value) {
+requires(!std::same_as<T, bool>) String IntToStr(T value) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
   return String(buf, r.ptr);
@@ -113,8 +116,8 @@ class TVarRec {
  public:
   enum class Kind { Int32, Int64, Float, Text };
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  TVarRec(T v) : kind_(sizeof(T) > 4 ? Kind::Int64 : Kind::Int32), int_(static_cast<int64_t>(v)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) TVarRec(T v)
+      : kind_(sizeof(T) > 4 ? Kind::Int64 : Kind::Int32), int_(static_cast<int64_t>(v)) {}
   TVarRec(bool) = delete;
   TVarRec(char c) : kind_(Kind::Text), text_(1, c) {}
   TVarRec(double v) : kind_(Kind::Float), float_(v) {}

@@ -1,11 +1,11 @@
 // Application, Screen, the backend switch and the handler guard.
 #include <algorithm>
 
-#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/extctrls.h"
-#include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/headless.h"
+#include "platform/vcl/forms/signals.h"
+#include "platform/vcl/graphics/bitmap.h"
 
 namespace vcl {
 
@@ -122,9 +122,7 @@ void TScreen::SetActiveForm(TCustomForm* f) {
 // ---------------------------------------------------------------------------------------------
 // TApplication
 
-TApplication::TApplication() : TComponent(nullptr), gui_thread_(std::this_thread::get_id()) {
-  vcl::CurrentBackend();
-}
+TApplication::TApplication() : TComponent(nullptr), gui_thread_(std::this_thread::get_id()) { vcl::CurrentBackend(); }
 
 TApplication::~TApplication() {
   DestroyComponents();
@@ -329,7 +327,7 @@ vcl::BoxRequest MessageBoxRequest(const String& text, const String& caption, int
     case MB_YESNO: b.Buttons = {IDYES, IDNO}; b.CancelButton = 0; break;
     case MB_RETRYCANCEL: b.Buttons = {IDRETRY, IDCANCEL}; b.CancelButton = IDCANCEL; break;
     default: b.Buttons = {IDOK}; b.CancelButton = IDOK; break;
-    // clang-format on
+      // clang-format on
   }
   switch (flags & 0xF0) {
     case MB_ICONERROR: b.Icon = vcl::BoxIcon::Error; break;
@@ -367,12 +365,16 @@ void TApplication::HandleException(TObject* Sender) {
   } catch (vcl::EHeadlessScript&) {
     throw;
   } catch (Exception& e) {
-    if (OnException) OnException(Sender, &e);
-    else ShowException(&e);
+    if (OnException)
+      OnException(Sender, &e);
+    else
+      ShowException(&e);
   } catch (...) {
     Exception foreign("");
-    if (OnException) OnException(Sender, &foreign);
-    else ShowException(&foreign);
+    if (OnException)
+      OnException(Sender, &foreign);
+    else
+      ShowException(&foreign);
   }
 }
 

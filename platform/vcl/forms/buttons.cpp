@@ -11,10 +11,17 @@ void TBitBtn::SetKind(TBitBtnKind k) {
     const char* caption;
     int result;
   };
-  static const KindInfo info[] = {
-      {"", mrNone},           {"OK", mrOk},           {"Abbrechen", mrCancel},     {"&Hilfe", mrNone},
-      {"&Ja", mrYes},         {"&Nein", mrNo},        {"&Schließen", mrNone},      {"Abbrechen", mrAbort},
-      {"&Wiederholen", mrRetry}, {"&Ignorieren", mrIgnore}, {"&Alle", mrAll}};
+  static const KindInfo info[] = {{"", mrNone},
+                                  {"OK", mrOk},
+                                  {"Abbrechen", mrCancel},
+                                  {"&Hilfe", mrNone},
+                                  {"&Ja", mrYes},
+                                  {"&Nein", mrNo},
+                                  {"&Schließen", mrNone},
+                                  {"Abbrechen", mrAbort},
+                                  {"&Wiederholen", mrRetry},
+                                  {"&Ignorieren", mrIgnore},
+                                  {"&Alle", mrAll}};
   if (k == bkCustom) return;
   Caption = info[k].caption;
   ModalResult = info[k].result;
@@ -47,7 +54,8 @@ void TSpeedButton::SetDown(bool v) {
     bool other_down = false;
     if (TWinControl* p = Parent)
       for (int i = 0; i < p->ControlCount; ++i)
-        if (auto* b = dynamic_cast<TSpeedButton*>(p->Controls[i]); b && b != this && b->GroupIndex == GroupIndex && b->down_)
+        if (auto* b = dynamic_cast<TSpeedButton*>(p->Controls[i]);
+            b && b != this && b->GroupIndex == GroupIndex && b->down_)
           other_down = true;
     if (!other_down) return;
   }
@@ -56,7 +64,8 @@ void TSpeedButton::SetDown(bool v) {
   if (v)
     if (TWinControl* p = Parent)
       for (int i = 0; i < p->ControlCount; ++i)
-        if (auto* b = dynamic_cast<TSpeedButton*>(p->Controls[i]); b && b != this && b->GroupIndex == GroupIndex && b->down_) {
+        if (auto* b = dynamic_cast<TSpeedButton*>(p->Controls[i]);
+            b && b != this && b->GroupIndex == GroupIndex && b->down_) {
           b->down_ = false;
           b->Changed();
         }
@@ -64,8 +73,10 @@ void TSpeedButton::SetDown(bool v) {
 
 void TSpeedButton::UserClick() {
   if (GroupIndex != 0) {
-    if (!down_) Down = true;
-    else if (AllowAllUp) Down = false;
+    if (!down_)
+      Down = true;
+    else if (AllowAllUp)
+      Down = false;
   }
   Click();
 }

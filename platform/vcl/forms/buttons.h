@@ -10,6 +10,7 @@ class TBitBtn : public TButton {
  private:
   TBitBtnKind GetKind() const { return kind_; }
   void SetKind(TBitBtnKind k);
+
  public:
   explicit TBitBtn(TComponent* AOwner);
   // A standard kind sets the caption, the modal result and the default/cancel role; bkClose
@@ -33,6 +34,7 @@ class TSpeedButton : public TGraphicControl {
  private:
   bool GetDown() const { return down_; }
   void SetDown(bool v);
+
  public:
   explicit TSpeedButton(TComponent* AOwner);
   VCL_PROPERTY(TSpeedButton, bool, Down, GetDown, SetDown);

@@ -12,6 +12,7 @@ class TClipboard : public TObject {
  private:
   String GetAsText() const;
   void SetAsText(String v);
+
  public:
   VCL_PROPERTY(TClipboard, String, AsText, GetAsText, SetAsText);
   // Text formats are present whenever the clipboard holds text.
@@ -19,7 +20,9 @@ class TClipboard : public TObject {
   void Clear();
   // Open/Close pairs nest; the clipboard is released when the last Close runs.
   void Open() { ++open_count_; }
-  void Close() { if (open_count_ > 0) --open_count_; }
+  void Close() {
+    if (open_count_ > 0) --open_count_;
+  }
   int OpenCount() const { return open_count_; }
 
  private:

@@ -36,9 +36,7 @@ void TAnimate::StepFrame() {
 // ---------------------------------------------------------------------------------------------
 namespace {
 
-String IndexError(int i) {
-  return "Listenindex überschreitet das Maximum (" + std::to_string(i) + ")";
-}
+String IndexError(int i) { return "Listenindex überschreitet das Maximum (" + std::to_string(i) + ")"; }
 
 // Resets what a handler may have changed on the canvas before the next one paints.
 void ResetCanvas(TCanvas* c, TControl* control) {
@@ -76,9 +74,7 @@ String StripAccel(const String& s) {
   return out;
 }
 
-unsigned AlignFlag(TAlignment a) {
-  return a == taCenter ? DT_CENTER : a == taRightJustify ? DT_RIGHT : DT_LEFT;
-}
+unsigned AlignFlag(TAlignment a) { return a == taCenter ? DT_CENTER : a == taRightJustify ? DT_RIGHT : DT_LEFT; }
 
 }  // namespace
 
@@ -222,8 +218,7 @@ void TCustomTabControl::DrawTab(int Index, const TRect& Rect, bool Active) {
   TRect text = Rect;
   const int image = TabImageIndex(Index);
   if (images_ && image >= 0) {
-    images_->Draw(c, Rect.Left + 6, Rect.Top + (Rect.Height() - images_->Height) / 2, image,
-                  EffectivelyEnabled());
+    images_->Draw(c, Rect.Left + 6, Rect.Top + (Rect.Height() - images_->Height) / 2, image, EffectivelyEnabled());
     text.Left += images_->Width + 3;
   }
   c->Brush->Style = bsClear;
@@ -331,8 +326,10 @@ TTabSheet* TPageControl::GetPage(int i) const {
 int TPageControl::GetActivePageIndex() const { return active_ ? active_->PageIndex : -1; }
 
 void TPageControl::SetActivePageIndex(int v) {
-  if (v >= 0 && v < GetPageCount()) SetActivePage(pages_[static_cast<size_t>(v)]);
-  else SetActivePage(nullptr);
+  if (v >= 0 && v < GetPageCount())
+    SetActivePage(pages_[static_cast<size_t>(v)]);
+  else
+    SetActivePage(nullptr);
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {
@@ -477,9 +474,12 @@ void TTabControl::SelectTab(int Index) { SetTabIndex(Index); }
 
 void TTabControl::TabsChanged() {
   const int n = Tabs->Count;
-  if (n == 0) tab_index_ = -1;
-  else if (tab_index_ >= n) tab_index_ = n - 1;
-  else if (last_count_ == 0 && tab_index_ < 0) tab_index_ = 0;
+  if (n == 0)
+    tab_index_ = -1;
+  else if (tab_index_ >= n)
+    tab_index_ = n - 1;
+  else if (last_count_ == 0 && tab_index_ < 0)
+    tab_index_ = 0;
   last_count_ = n;
   Changed();
 }
@@ -605,8 +605,7 @@ void TStatusBar::Paint() {
       TStatusPanel* p = Panels->Items[i];
       const TRect r = PanelRect(i);
       ResetCanvas(c, this);
-      if (p->Bevel != pbNone)
-        Frame3D(c, TRect(r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1), p->Bevel == pbRaised);
+      if (p->Bevel != pbNone) Frame3D(c, TRect(r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1), p->Bevel == pbRaised);
       if (p->Style == psOwnerDraw) {
         if (OnDrawPanel) OnDrawPanel(this, p, r);
       } else {
@@ -721,8 +720,10 @@ void TToolButton::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TToolButton::Click() {
-  if (OnClick) OnClick(this);
-  else if (menu_item_) menu_item_->Click();
+  if (OnClick)
+    OnClick(this);
+  else if (menu_item_)
+    menu_item_->Click();
 }
 
 void TToolButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -733,8 +734,7 @@ void TToolButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 void TToolButton::UserClick() {
   switch (style_) {
     case tbsSeparator:
-    case tbsDivider:
-      return;
+    case tbsDivider: return;
     case tbsDropDown:
       if (last_down_x_ >= Width - DropDownArrowWidth) {
         if (DropdownMenu) {
@@ -748,8 +748,7 @@ void TToolButton::UserClick() {
     case tbsCheck:
       if (!(down_ && Grouped && !AllowAllUp)) Down = !down_;
       break;
-    case tbsButton:
-      break;
+    case tbsButton: break;
   }
   Click();
 }
@@ -806,8 +805,10 @@ void TToolBar::ArrangeButtons() {
   for (TToolButton* b : list) {
     if (!b->Visible) continue;
     int w = b->Width;
-    if (b->Style == tbsButton || b->Style == tbsCheck) w = width;
-    else if (b->Style == tbsDropDown) w = width + TToolButton::DropDownArrowWidth;
+    if (b->Style == tbsButton || b->Style == tbsCheck)
+      w = width;
+    else if (b->Style == tbsDropDown)
+      w = width + TToolButton::DropDownArrowWidth;
     b->SetBounds(x, 0, w, button_height_);
     x += w;
   }
@@ -839,8 +840,10 @@ void TToolBar::DrawButton(TToolButton* Button, const TRect& Rect, TCustomDrawSta
   }
   const bool pressed = State.Contains(cdsChecked) || State.Contains(cdsSelected);
   const bool disabled = State.Contains(cdsDisabled);
-  if (pressed) Frame3D(c, Rect, false);
-  else if (!flat_) Frame3D(c, Rect, true);
+  if (pressed)
+    Frame3D(c, Rect, false);
+  else if (!flat_)
+    Frame3D(c, Rect, true);
   TRect face = Rect;
   if (style == tbsDropDown) {
     face.Right -= TToolButton::DropDownArrowWidth;
@@ -1033,8 +1036,10 @@ void TProgressBar::StepIt() {
   int np = position_ + Step;
   const int range = max_ - min_;
   if (range > 0) {
-    if (np > max_) np = min_ + (np - min_) % range;
-    else if (np < min_) np = max_ - (min_ - np) % range;
+    if (np > max_)
+      np = min_ + (np - min_) % range;
+    else if (np < min_)
+      np = max_ - (min_ - np) % range;
   }
   SetPosition(np);
 }
@@ -1094,7 +1099,7 @@ void TTrackBar::DefaultKeyDown(WORD Key, TShiftState /*Shift*/) {
     case VK_HOME: Position = min_; break;
     case VK_END: Position = max_; break;
     default: break;
-    // clang-format on
+      // clang-format on
   }
 }
 
@@ -1169,7 +1174,7 @@ void TScrollBar::Scroll(TScrollCode ScrollCode, int TrackPos) {
     case scTop: pos = min_; break;
     case scBottom: pos = top; break;
     case scEndScroll: break;
-    // clang-format on
+      // clang-format on
   }
   pos = std::clamp(pos, min_, top);
   if (OnScroll) OnScroll(this, ScrollCode, pos);
@@ -1221,7 +1226,7 @@ void TScrollBar::DefaultKeyDown(WORD Key, TShiftState /*Shift*/) {
     case VK_HOME: code = scTop; break;
     case VK_END: code = scBottom; break;
     default: return;
-    // clang-format on
+      // clang-format on
   }
   Scroll(code);
   Scroll(scEndScroll);
@@ -1381,8 +1386,10 @@ void TUpDown::UserClick() { ClickButton(ButtonAt(last_down_x_, last_down_y_)); }
 
 void TUpDown::DefaultKeyDown(WORD Key, TShiftState /*Shift*/) {
   if (!ArrowKeys) return;
-  if (Key == VK_UP || Key == VK_RIGHT) ClickButton(btNext);
-  else if (Key == VK_DOWN || Key == VK_LEFT) ClickButton(btPrev);
+  if (Key == VK_UP || Key == VK_RIGHT)
+    ClickButton(btNext);
+  else if (Key == VK_DOWN || Key == VK_LEFT)
+    ClickButton(btPrev);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1424,9 +1431,7 @@ void TMonthCalendar::SetMaxDate(TDateTime v) {
   Changed();
 }
 
-TDateTime TMonthCalendar::FirstShownDay() const {
-  return std::floor(StartOfTheWeek(StartOfTheMonth(date_)));
-}
+TDateTime TMonthCalendar::FirstShownDay() const { return std::floor(StartOfTheWeek(StartOfTheMonth(date_))); }
 
 TDateTime TMonthCalendar::DateAt(int X, int Y) const {
   const int cw = std::max(1, Width / 7);

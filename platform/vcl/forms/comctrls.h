@@ -7,8 +7,15 @@
 #include "platform/vcl/forms/controls.h"
 
 enum TCommonAVI {
-  aviNone, aviFindFolder, aviFindFile, aviFindComputer, aviCopyFiles, aviCopyFile, aviRecycleFile,
-  aviEmptyRecycle, aviDeleteFile
+  aviNone,
+  aviFindFolder,
+  aviFindFile,
+  aviFindComputer,
+  aviCopyFiles,
+  aviCopyFile,
+  aviRecycleFile,
+  aviEmptyRecycle,
+  aviDeleteFile
 };
 
 // An animation; here a running/stopped state with a frame counter the screen backend turns into a
@@ -17,6 +24,7 @@ class TAnimate : public TWinControl {
  private:
   bool GetActive() const { return active_; }
   void SetActive(bool v);
+
  public:
   explicit TAnimate(TComponent* AOwner);
   VCL_PROPERTY(TAnimate, bool, Active, GetActive, SetActive);
@@ -31,7 +39,10 @@ class TAnimate : public TWinControl {
   TNotifyEvent OnStop;
   void Play(int FromFrame, int ToFrame, int Count);
   void Stop() { Active = false; }
-  void Reset() { frame_ = 0; Changed(); }
+  void Reset() {
+    frame_ = 0;
+    Changed();
+  }
   // Advances the animation by one frame while it runs (the screen backend's spinner tick).
   void StepFrame();
   int Frame() const { return frame_; }
@@ -56,31 +67,31 @@ class TPopupMenu;
 
 // A property over a plain field whose change must reach the screen: the setter stores the value
 // and calls Changed() when it differs.
-#define VCL_VISUAL_FIELD(Owner, Type, Name, field)                     \
- private:                                                              \
-  Type Get##Name() const { return field; }                             \
-  void Set##Name(Type v) {                                             \
-    if (!(field == v)) {                                               \
-      field = v;                                                       \
-      Changed();                                                       \
-    }                                                                  \
-  }                                                                    \
-                                                                       \
- public:                                                               \
+#define VCL_VISUAL_FIELD(Owner, Type, Name, field) \
+ private:                                          \
+  Type Get##Name() const { return field; }         \
+  void Set##Name(Type v) {                         \
+    if (!(field == v)) {                           \
+      field = v;                                   \
+      Changed();                                   \
+    }                                              \
+  }                                                \
+                                                   \
+ public:                                           \
   VCL_PROPERTY(Owner, Type, Name, Get##Name, Set##Name)
 
 // As VCL_VISUAL_FIELD for properties that move the control's content: LayoutChanged() runs.
-#define VCL_LAYOUT_FIELD(Owner, Type, Name, field)                     \
- private:                                                              \
-  Type Get##Name() const { return field; }                             \
-  void Set##Name(Type v) {                                             \
-    if (!(field == v)) {                                               \
-      field = v;                                                       \
-      LayoutChanged();                                                 \
-    }                                                                  \
-  }                                                                    \
-                                                                       \
- public:                                                               \
+#define VCL_LAYOUT_FIELD(Owner, Type, Name, field) \
+ private:                                          \
+  Type Get##Name() const { return field; }         \
+  void Set##Name(Type v) {                         \
+    if (!(field == v)) {                           \
+      field = v;                                   \
+      LayoutChanged();                             \
+    }                                              \
+  }                                                \
+                                                   \
+ public:                                           \
   VCL_PROPERTY(Owner, Type, Name, Get##Name, Set##Name)
 
 // ---------------------------------------------------------------------------------------------
@@ -88,8 +99,7 @@ enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
 enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
 
 class TCustomTabControl;
-using TDrawTabEvent =
-    std::function<void(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool Active)>;
+using TDrawTabEvent = std::function<void(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool Active)>;
 using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
 
 // The tab strip shared by TPageControl and TTabControl. Tabs are numbered among the shown tabs
@@ -354,8 +364,7 @@ class TStatusPanels : public TObject {
   int update_ = 0;
 };
 
-using TDrawPanelEvent =
-    std::function<void(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect)>;
+using TDrawPanelEvent = std::function<void(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect)>;
 
 // Panels from left to right, each as wide as its Width; the last one reaches the right edge.
 class TStatusBar : public TCustomControl {
@@ -406,15 +415,14 @@ using TTBCustomDrawFlags = vcl::EnumSet<TTBCustomDrawFlag>;
 class TToolBar;
 class TToolButton;
 
-using TTBCustomDrawEvent =
-    std::function<void(TToolBar* Sender, const TRect& ARect, bool& DefaultDraw)>;
-using TTBAdvancedCustomDrawEvent = std::function<void(TToolBar* Sender, const TRect& ARect,
-                                                      TCustomDrawStage Stage, bool& DefaultDraw)>;
-using TTBCustomDrawBtnEvent = std::function<void(TToolBar* Sender, TToolButton* Button,
-                                                 TCustomDrawState State, bool& DefaultDraw)>;
+using TTBCustomDrawEvent = std::function<void(TToolBar* Sender, const TRect& ARect, bool& DefaultDraw)>;
+using TTBAdvancedCustomDrawEvent =
+    std::function<void(TToolBar* Sender, const TRect& ARect, TCustomDrawStage Stage, bool& DefaultDraw)>;
+using TTBCustomDrawBtnEvent =
+    std::function<void(TToolBar* Sender, TToolButton* Button, TCustomDrawState State, bool& DefaultDraw)>;
 using TTBAdvancedCustomDrawBtnEvent =
-    std::function<void(TToolBar* Sender, TToolButton* Button, TCustomDrawState State,
-                       TCustomDrawStage Stage, TTBCustomDrawFlags& Flags, bool& DefaultDraw)>;
+    std::function<void(TToolBar* Sender, TToolButton* Button, TCustomDrawState State, TCustomDrawStage Stage,
+                       TTBCustomDrawFlags& Flags, bool& DefaultDraw)>;
 
 // A button of a tool bar (its Parent). The tool bar places it; separators and dividers keep
 // their own Width, the others are ButtonWidth wide (a drop-down button plus its arrow).
@@ -716,9 +724,7 @@ class TTrackBar : public TWinControl {
 
 // ---------------------------------------------------------------------------------------------
 enum TScrollBarKind { sbHorizontal, sbVertical };
-enum TScrollCode {
-  scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll
-};
+enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
 using TScrollEvent = std::function<void(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos)>;
 
 // Position stays within Min..Max; a change of it - by code too - runs OnChange. A user's scroll
@@ -853,7 +859,9 @@ class TUpDown : public TWinControl {
 };
 
 // ---------------------------------------------------------------------------------------------
-class ECommonCalendarError : public Exception { using Exception::Exception; };
+class ECommonCalendarError : public Exception {
+  using Exception::Exception;
+};
 
 // A month sheet: a title row (month and year), a row of weekday names (Monday first) and six
 // week rows. Date holds a day (no time); MinDate/MaxDate (0 = none) bound it. A user's click on a

@@ -40,8 +40,7 @@ TComponent::~TComponent() {
 
 void TComponent::SetName(String v) {
   if (v == name_) return;
-  if (!v.empty() && !IsValidIdent(v))
-    throw EComponentError("'" + v + "' ist kein gültiger Komponentenname");
+  if (!v.empty() && !IsValidIdent(v)) throw EComponentError("'" + v + "' ist kein gültiger Komponentenname");
   if (!v.empty() && owner_) {
     TComponent* other = owner_->FindComponent(v);
     if (other && other != this) {
@@ -293,8 +292,7 @@ void TControl::NameChanged(const String& OldName, const String& NewName) {
 }
 
 void TControl::Notification(TComponent* AComponent, TOperation Operation) {
-  if (Operation == opRemove && PopupMenu && AComponent == static_cast<TComponent*>(PopupMenu))
-    PopupMenu = nullptr;
+  if (Operation == opRemove && PopupMenu && AComponent == static_cast<TComponent*>(PopupMenu)) PopupMenu = nullptr;
   TComponent::Notification(AComponent, Operation);
 }
 
@@ -338,8 +336,10 @@ bool TControl::MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
   bool handled = false;
   if (OnMouseWheel) OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
   if (!handled) {
-    if (WheelDelta < 0 && OnMouseWheelDown) OnMouseWheelDown(this, Shift, MousePos, handled);
-    else if (WheelDelta > 0 && OnMouseWheelUp) OnMouseWheelUp(this, Shift, MousePos, handled);
+    if (WheelDelta < 0 && OnMouseWheelDown)
+      OnMouseWheelDown(this, Shift, MousePos, handled);
+    else if (WheelDelta > 0 && OnMouseWheelUp)
+      OnMouseWheelUp(this, Shift, MousePos, handled);
   }
   return handled;
 }
@@ -479,8 +479,7 @@ bool TWinControl::Focused() const {
 }
 
 void TWinControl::SetFocus() {
-  if (!CanFocus())
-    throw EInvalidOperation("Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten");
+  if (!CanFocus()) throw EInvalidOperation("Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten");
   if (TCustomForm* f = GetParentForm(this)) f->FocusControl(this);
 }
 
@@ -599,12 +598,16 @@ void TWinControl::AlignControls() {
     bool T = c->anchors_.Contains(akTop), B = c->anchors_.Contains(akBottom);
     int l = c->left_, t = c->top_, w = c->width_, h = c->height_;
     if (R) {
-      if (L) w = cw - l - c->anchor_right_;
-      else l = cw - c->anchor_right_ - w;
+      if (L)
+        w = cw - l - c->anchor_right_;
+      else
+        l = cw - c->anchor_right_ - w;
     }
     if (B) {
-      if (T) h = ch - t - c->anchor_bottom_;
-      else t = ch - c->anchor_bottom_ - h;
+      if (T)
+        h = ch - t - c->anchor_bottom_;
+      else
+        t = ch - c->anchor_bottom_ - h;
     }
     if (l != c->left_ || t != c->top_ || w != c->width_ || h != c->height_) place(c, l, t, w, h);
   }
@@ -615,8 +618,7 @@ TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool 
     TControl* c = *it;
     if (!c->visible_ || (!AllowDisabled && !c->enabled_)) continue;
     if (!AllowWinControls && dynamic_cast<TWinControl*>(c)) continue;
-    if (Pos.x >= c->left_ && Pos.x < c->left_ + c->width_ && Pos.y >= c->top_ && Pos.y < c->top_ + c->height_)
-      return c;
+    if (Pos.x >= c->left_ && Pos.x < c->left_ + c->width_ && Pos.y >= c->top_ && Pos.y < c->top_ + c->height_) return c;
   }
   return nullptr;
 }

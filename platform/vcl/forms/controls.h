@@ -25,22 +25,44 @@ class TWinControl;
 class TCustomForm;
 class TPopupMenu;
 
-class EComponentError : public Exception { using Exception::Exception; };
-class EInvalidOperation : public Exception { using Exception::Exception; };
+class EComponentError : public Exception {
+  using Exception::Exception;
+};
+class EInvalidOperation : public Exception {
+  using Exception::Exception;
+};
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = vcl::EnumSet<TAnchorKind>;
 // State of an item handed to the custom-draw events (tool bars, tree and list views).
 enum TCustomDrawStateItem {
-  cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked,
+  cdsSelected,
+  cdsGrayed,
+  cdsDisabled,
+  cdsChecked,
+  cdsFocused,
+  cdsDefault,
+  cdsHot,
+  cdsMarked,
   cdsIndeterminate
 };
 using TCustomDrawState = vcl::EnumSet<TCustomDrawStateItem>;
 // State of an item handed to owner-draw events (list and combo boxes, menu items).
 enum TOwnerDrawStateItem {
-  odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive,
-  odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit
+  odSelected,
+  odGrayed,
+  odDisabled,
+  odChecked,
+  odFocused,
+  odDefault,
+  odHotLight,
+  odInactive,
+  odNoAccel,
+  odNoFocusRect,
+  odReserved1,
+  odReserved2,
+  odComboBoxEdit
 };
 using TOwnerDrawState = vcl::EnumSet<TOwnerDrawStateItem>;
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
@@ -53,14 +75,12 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TOperation { opInsert, opRemove };
 
 using TCursor = int;
-constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4,
-                  crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10,
-                  crHourGlass = -11, crDrag = -12, crNoDrop = -13, crHSplit = -14, crVSplit = -15,
-                  crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19, crHelp = -20,
-                  crHandPoint = -21, crSizeAll = -22, crSize = -22;
+constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
+                  crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
+                  crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19,
+                  crHelp = -20, crHandPoint = -21, crSizeAll = -22, crSize = -22;
 
-using TMouseEvent =
-    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
@@ -77,7 +97,8 @@ class TComponent : public TObject {
   TComponent* GetOwner() const { return owner_; }
   TComponent* GetComponent(int i) const;
   int GetComponentCount() const { return static_cast<int>(components_.size()); }
-public:
+
+ public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;
 
@@ -131,6 +152,7 @@ class TControl : public TComponent {
   // The frame around the client area (a form's border and caption), as insets from the outer size.
   virtual void GetClientInsets(int& l, int& t, int& r, int& b) const { l = t = r = b = 0; }
   void SetVisibleFlag(bool v) { visible_ = v; }
+
  private:
   friend TCustomForm* GetParentForm(const TControl* c);
   TWinControl* GetParent() const { return parent_; }
@@ -165,7 +187,8 @@ class TControl : public TComponent {
   TRect GetBoundsRect() const { return TRect(left_, top_, left_ + width_, top_ + height_); }
   void SetBoundsRect(TRect r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
   TRect GetClientRect() const { return TRect(0, 0, GetClientWidth(), GetClientHeight()); }
-private:
+
+ private:
  public:
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
@@ -302,7 +325,8 @@ class TWinControl : public TControl {
   int GetControlCount() const { return static_cast<int>(controls_.size()); }
   int GetTabOrder() const;
   void SetTabOrder(int v);
-public:
+
+ public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
 
@@ -328,7 +352,9 @@ public:
   // The layout pass: aligned children fill the client area, anchored children follow its edges.
   void Realign();
   void DisableAlign() { ++align_disabled_; }
-  void EnableAlign() { if (--align_disabled_ == 0) Realign(); }
+  void EnableAlign() {
+    if (--align_disabled_ == 0) Realign();
+  }
 
   // Key event dispatch (KeyPreview of the form first, then this control's handlers).
   virtual void KeyDown(WORD& Key, TShiftState Shift);

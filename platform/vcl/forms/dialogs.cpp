@@ -26,8 +26,8 @@ vcl::BoxIcon DlgIcon(TMsgDlgType t) {
   }
 }
 
-const int kBtnResult[] = {mrYes, mrNo, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrAll, mrNoToAll,
-                          mrYesToAll, mrHelp, mrClose};
+const int kBtnResult[] = {mrYes,    mrNo,  mrOk,      mrCancel,   mrAbort, mrRetry,
+                          mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrHelp,  mrClose};
 
 int RunDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int DefaultResult) {
   vcl::BoxRequest b;
@@ -103,8 +103,9 @@ TOpenDialog::TOpenDialog(TComponent* AOwner) : TCommonDialog(AOwner), Files(new 
 TOpenDialog::~TOpenDialog() { delete Files; }
 
 TOpenPictureDialog::TOpenPictureDialog(TComponent* AOwner) : TOpenDialog(AOwner) {
-  Filter = "Alle (*.jpg;*.jpeg;*.bmp;*.gif)|*.jpg;*.jpeg;*.bmp;*.gif|JPEG-Grafikdatei (*.jpg)|*.jpg|"
-           "JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|GIF-Grafik (*.gif)|*.gif";
+  Filter =
+      "Alle (*.jpg;*.jpeg;*.bmp;*.gif)|*.jpg;*.jpeg;*.bmp;*.gif|JPEG-Grafikdatei (*.jpg)|*.jpg|"
+      "JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|GIF-Grafik (*.gif)|*.gif";
 }
 
 TSavePictureDialog::TSavePictureDialog(TComponent* AOwner) : TSaveDialog(AOwner) {

@@ -48,7 +48,7 @@ TControl* TSplitter::ResizeControl() const {
       case alTop: if (c->Top() + c->Height() == Top) return c; break;
       case alBottom: if (c->Top() == Top() + Height()) return c; break;
       default: break;
-      // clang-format on
+        // clang-format on
     }
   }
   return nullptr;
@@ -65,8 +65,10 @@ bool TSplitter::DragBy(int delta) {
   bool accept = true;
   if (OnCanResize) OnCanResize(this, new_size, accept);
   if (!accept || new_size == size) return false;
-  if (horizontal) c->Width = new_size;
-  else c->Height = new_size;
+  if (horizontal)
+    c->Width = new_size;
+  else
+    c->Height = new_size;
   if (OnMoved) OnMoved(this);
   return true;
 }
@@ -130,8 +132,10 @@ void TTimer::Restart() {
 void TTimer::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
-  if (v) Restart();
-  else vcl::CurrentBackend().TimersChanged();
+  if (v)
+    Restart();
+  else
+    vcl::CurrentBackend().TimersChanged();
 }
 
 void TTimer::SetInterval(unsigned v) {
@@ -176,8 +180,10 @@ void TImage::Paint() {
   if (Stretch) {
     int dw = w, dh = h;
     if (Proportional) {
-      if (int64_t(gw) * h > int64_t(gh) * w) dh = static_cast<int>(int64_t(gh) * w / gw);
-      else dw = static_cast<int>(int64_t(gw) * h / gh);
+      if (int64_t(gw) * h > int64_t(gh) * w)
+        dh = static_cast<int>(int64_t(gh) * w / gw);
+      else
+        dw = static_cast<int>(int64_t(gw) * h / gh);
     }
     int x = Center ? (w - dw) / 2 : 0, y = Center ? (h - dh) / 2 : 0;
     c->StretchDraw(TRect(x, y, x + dw, y + dh), g);

@@ -19,9 +19,7 @@ class TPanel : public TCustomControl {
   bool FullRepaint = true;
 
  protected:
-  void GetClientInsets(int& l, int& t, int& r, int& b) const override {
-    l = t = r = b = BorderStyle == bsNone ? 0 : 1;
-  }
+  void GetClientInsets(int& l, int& t, int& r, int& b) const override { l = t = r = b = BorderStyle == bsNone ? 0 : 1; }
   void AdjustClientRect(int& x0, int& y0, int& x1, int& y1) const override;
 };
 
@@ -61,6 +59,7 @@ class TRadioGroup : public TCustomControl {
  private:
   int GetItemIndex() const { return item_index_; }
   void SetItemIndex(int v);
+
  public:
   explicit TRadioGroup(TComponent* AOwner);
   ~TRadioGroup() override;
@@ -83,6 +82,7 @@ class TTimer : public TComponent {
   void SetEnabled(bool v);
   unsigned GetInterval() const { return interval_; }
   void SetInterval(unsigned v);
+
  public:
   explicit TTimer(TComponent* AOwner);
   ~TTimer() override;

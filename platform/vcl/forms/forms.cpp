@@ -67,7 +67,8 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TCustomForm::ControlRemoved(TControl* c) {
   auto inside = [c](TControl* x) {
-    for (; x; x = x->Parent()) if (x == c) return true;
+    for (; x; x = x->Parent())
+      if (x == c) return true;
     return false;
   };
   if (active_control_ && inside(active_control_)) active_control_ = nullptr;
@@ -82,7 +83,7 @@ void TCustomForm::GetClientInsets(int& l, int& t, int& r, int& b) const {
     case bsSizeToolWin: l = r = b = 8; t = 8 + 17; break;
     case bsToolWindow: l = r = b = 3; t = 3 + 17; break;
     default: l = r = b = 3; t = 3 + 23; break;  // bsSingle, bsDialog
-    // clang-format on
+      // clang-format on
   }
   // The main menu's bar lies between the caption and the client area, as in the VCL.
   if (Menu) t += kMenuBarHeight;
@@ -116,8 +117,7 @@ bool TCustomForm::GetActive() const { return Screen->ActiveForm() == this; }
 bool TCustomForm::CanFocus() const { return Visible && Enabled; }
 
 void TCustomForm::SetFocus() {
-  if (!CanFocus())
-    throw EInvalidOperation("Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten");
+  if (!CanFocus()) throw EInvalidOperation("Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten");
   Screen->SetActiveForm(this);
 }
 
@@ -139,8 +139,10 @@ void TCustomForm::ApplyPosition() {
       TCustomForm* ref = Application->MainForm;
       if (Position == poOwnerFormCenter)
         if (auto* of = dynamic_cast<TCustomForm*>(Owner())) ref = of;
-      if (ref && ref != this) centre_on(ref->Left(), ref->Top(), ref->Width(), ref->Height());
-      else centre_on(0, 0, Screen->Width(), Screen->Height());
+      if (ref && ref != this)
+        centre_on(ref->Left(), ref->Top(), ref->Width(), ref->Height());
+      else
+        centre_on(0, 0, Screen->Width(), Screen->Height());
       break;
     }
     default: break;
@@ -184,10 +186,14 @@ void TCustomForm::Close() {
   TCloseAction action = caHide;
   if (OnClose) OnClose(this, action);
   if (action == caNone) return;
-  if (Application->MainForm == this) Application->Terminate();
-  else if (action == caHide) Hide();
-  else if (action == caMinimize) WindowState = wsMinimized;
-  else Release();
+  if (Application->MainForm == this)
+    Application->Terminate();
+  else if (action == caHide)
+    Hide();
+  else if (action == caMinimize)
+    WindowState = wsMinimized;
+  else
+    Release();
 }
 
 void TCustomForm::Release() {
@@ -196,8 +202,10 @@ void TCustomForm::Release() {
     for (int i = 0; i < Screen->FormCount; ++i)
       if (Screen->Forms[i] == self) {
         // Still inside ShowModal: freed once ShowModal has returned.
-        if (self->modal_) self->release_pending_ = true;
-        else self->Free();
+        if (self->modal_)
+          self->release_pending_ = true;
+        else
+          self->Free();
         return;
       }
   });
@@ -210,8 +218,10 @@ void TCustomForm::CloseModal() {
       action = caHide;
       if (OnClose) OnClose(this, action);
     }
-    if (action == caNone) ModalResult = mrNone;
-    else if (action == caFree) Release();
+    if (action == caNone)
+      ModalResult = mrNone;
+    else if (action == caFree)
+      Release();
   } catch (...) {
     ModalResult = mrNone;
     Application->HandleException(this);
@@ -220,7 +230,8 @@ void TCustomForm::CloseModal() {
 
 bool TCustomForm::ModalStep() {
   if (closing_modal_) return false;
-  if (Application->Terminated) ModalResult = mrCancel;
+  if (Application->Terminated)
+    ModalResult = mrCancel;
   else if (ModalResult != mrNone) {
     struct Closing {
       bool& flag;
@@ -255,8 +266,7 @@ int TCustomForm::ShowModal() {
     if (Visible) Hide();
     for (TCustomForm* f : blocked)
       if (Contains(Screen->forms_, f)) --f->task_disabled_;
-    if (previous && Contains(Screen->forms_, previous) && previous->Visible)
-      Screen->SetActiveForm(previous);
+    if (previous && Contains(Screen->forms_, previous) && previous->Visible) Screen->SetActiveForm(previous);
   };
   modal_ = true;
   ModalResult = mrNone;
@@ -275,9 +285,12 @@ int TCustomForm::ShowModal() {
 void TCustomForm::DoActivate() {
   Changed();
   if (OnActivate) OnActivate(this);
-  if (!active_control_) SelectNext(nullptr, true, true);
-  else if (entered_ != active_control_) EnterFocus(active_control_);
-  else active_control_->FocusRegained();
+  if (!active_control_)
+    SelectNext(nullptr, true, true);
+  else if (entered_ != active_control_)
+    EnterFocus(active_control_);
+  else
+    active_control_->FocusRegained();
 }
 
 void TCustomForm::DoDeactivate() {
@@ -387,18 +400,22 @@ void TControlScrollBar::SetPosition(int v) {
   position_ = v;
   for (int i = 0; i < box_->ControlCount; ++i) {
     TControl* c = box_->Controls[i];
-    if (horizontal_) c->Left = c->Left() - delta;
-    else c->Top = c->Top() - delta;
+    if (horizontal_)
+      c->Left = c->Left() - delta;
+    else
+      c->Top = c->Top() - delta;
   }
   box_->Changed();
 }
 
 void TScrollBox::ScrollInView(TControl* c) {
   if (!c || c->Parent() != this) return;
-  if (c->Top() < 0) VertScrollBar->Position = VertScrollBar->Position() + c->Top();
+  if (c->Top() < 0)
+    VertScrollBar->Position = VertScrollBar->Position() + c->Top();
   else if (c->Top() + c->Height() > ClientHeight)
     VertScrollBar->Position = VertScrollBar->Position() + (c->Top() + c->Height() - ClientHeight);
-  if (c->Left() < 0) HorzScrollBar->Position = HorzScrollBar->Position() + c->Left();
+  if (c->Left() < 0)
+    HorzScrollBar->Position = HorzScrollBar->Position() + c->Left();
   else if (c->Left() + c->Width() > ClientWidth)
     HorzScrollBar->Position = HorzScrollBar->Position() + (c->Left() + c->Width() - ClientWidth);
 }

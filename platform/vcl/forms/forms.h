@@ -27,30 +27,35 @@ enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = vcl::EnumSet<TBorderIcon>;
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TPosition {
-  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
-  poMainFormCenter, poOwnerFormCenter
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
 };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 using TModalResult = int;
-constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-                       mrYes = 6, mrNo = 7, mrClose = 8, mrHelp = 9, mrTryAgain = 10,
-                       mrContinue = 11, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+                       mrClose = 8, mrHelp = 9, mrTryAgain = 10, mrContinue = 11, mrAll = 12, mrNoToAll = 13,
+                       mrYesToAll = 14;
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TExceptionEvent = std::function<void(TObject* Sender, Exception* E)>;
 
 // Windows message box flags and results.
-constexpr int MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3,
-              MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5;
+constexpr int MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+              MB_RETRYCANCEL = 0x5;
 constexpr int MB_ICONHAND = 0x10, MB_ICONERROR = 0x10, MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20,
-              MB_ICONEXCLAMATION = 0x30, MB_ICONWARNING = 0x30, MB_ICONASTERISK = 0x40,
-              MB_ICONINFORMATION = 0x40;
+              MB_ICONEXCLAMATION = 0x30, MB_ICONWARNING = 0x30, MB_ICONASTERISK = 0x40, MB_ICONINFORMATION = 0x40;
 constexpr int MB_DEFBUTTON1 = 0x000, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200;
-constexpr int MB_APPLMODAL = 0x0000, MB_SYSTEMMODAL = 0x1000, MB_TASKMODAL = 0x2000,
-              MB_TOPMOST = 0x40000, MB_SETFOREGROUND = 0x10000;
+constexpr int MB_APPLMODAL = 0x0000, MB_SYSTEMMODAL = 0x1000, MB_TASKMODAL = 0x2000, MB_TOPMOST = 0x40000,
+              MB_SETFOREGROUND = 0x10000;
 constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
 
 // Height of a form's main menu bar: the outer height less the client height includes it.
@@ -61,6 +66,7 @@ class TCustomForm : public TWinControl {
  protected:
   void SetVisible(bool v) override;
   void GetClientInsets(int& l, int& t, int& r, int& b) const override;
+
  private:
   TFormBorderStyle GetBorderStyle() const { return border_style_; }
   void SetBorderStyle(TFormBorderStyle b);
@@ -69,6 +75,7 @@ class TCustomForm : public TWinControl {
   TWinControl* GetActiveControl() const { return active_control_; }
   void SetActiveControl(TWinControl* c);
   bool GetActive() const;
+
  public:
   explicit TCustomForm(TComponent* AOwner);
   ~TCustomForm() override;
@@ -178,6 +185,7 @@ class TControlScrollBar {
   void SetPosition(int v);
   int GetRange() const;
   void SetRange(int v) { range_ = v; }
+
  public:
   TControlScrollBar(TScrollBox* box, bool horizontal) : box_(box), horizontal_(horizontal) {}
   TControlScrollBar(const TControlScrollBar&) = delete;
@@ -207,9 +215,7 @@ class TScrollBox : public TWinControl {
   void ScrollInView(TControl* c);
 
  protected:
-  void GetClientInsets(int& l, int& t, int& r, int& b) const override {
-    l = t = r = b = BorderStyle == bsNone ? 0 : 2;
-  }
+  void GetClientInsets(int& l, int& t, int& r, int& b) const override { l = t = r = b = BorderStyle == bsNone ? 0 : 2; }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -222,6 +228,7 @@ class TScreen : public TComponent {
   TCustomForm* GetActiveForm() const { return active_; }
   TCustomForm* GetForm(int i) const;
   int GetFormCount() const { return static_cast<int>(forms_.size()); }
+
  public:
   TScreen();
   ~TScreen() override;
@@ -255,6 +262,7 @@ class TApplication : public TComponent {
  private:
   TCustomForm* GetMainForm() const { return main_form_; }
   bool GetTerminated() const { return terminated_; }
+
  public:
   TApplication();
   ~TApplication() override;

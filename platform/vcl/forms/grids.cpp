@@ -678,16 +678,11 @@ TCustomGrid::AxisInfo TCustomGrid::MakeInfo(const GridAxis& a, int fixed, int fi
   return info;
 }
 
-TCustomGrid::AxisInfo TCustomGrid::RowInfo() const {
-  return MakeInfo(rows_, fixed_rows_, top_left_.Y, ClientHeight);
-}
+TCustomGrid::AxisInfo TCustomGrid::RowInfo() const { return MakeInfo(rows_, fixed_rows_, top_left_.Y, ClientHeight); }
 
-TCustomGrid::AxisInfo TCustomGrid::ColInfo() const {
-  return MakeInfo(cols_, fixed_cols_, top_left_.X, ClientWidth);
-}
+TCustomGrid::AxisInfo TCustomGrid::ColInfo() const { return MakeInfo(cols_, fixed_cols_, top_left_.X, ClientWidth); }
 
-bool TCustomGrid::AxisSpan(const GridAxis& a, const AxisInfo& info, int i, int& start, int& end,
-                           bool clip) const {
+bool TCustomGrid::AxisSpan(const GridAxis& a, const AxisInfo& info, int i, int& start, int& end, bool clip) const {
   if (i < 0 || i >= a.Count()) return false;
   const int size = a.Size(i);
   if (size <= 0) return false;
@@ -1037,13 +1032,25 @@ void TCustomGrid::DefaultKeyDown(WORD Key, TShiftState Shift) {
   const int pageW = std::max(1, ci.lastFullVisible - top_left_.X);
   TGridCoord nc = current_;
   TGridCoord nt = top_left_;
-  auto setRow = [&](int r) { if (r >= 0) nc.Y = r; };
-  auto setCol = [&](int c) { if (c >= 0) nc.X = c; };
+  auto setRow = [&](int r) {
+    if (r >= 0) nc.Y = r;
+  };
+  auto setCol = [&](int c) {
+    if (c >= 0) nc.X = c;
+  };
 
   if (Shift.Contains(ssCtrl)) {
     switch (Key) {
-      case VK_UP: { const int v = StepRow(top_left_.Y, -1); if (v >= 0) nt.Y = v; break; }
-      case VK_DOWN: { const int v = StepRow(top_left_.Y, 1); if (v >= 0) nt.Y = v; break; }
+      case VK_UP: {
+        const int v = StepRow(top_left_.Y, -1);
+        if (v >= 0) nt.Y = v;
+        break;
+      }
+      case VK_DOWN: {
+        const int v = StepRow(top_left_.Y, 1);
+        if (v >= 0) nt.Y = v;
+        break;
+      }
       case VK_LEFT:
         if (!rowSel) {
           setCol(NearestVisibleCol(current_.X - pageW, -1));
@@ -1062,19 +1069,25 @@ void TCustomGrid::DefaultKeyDown(WORD Key, TShiftState Shift) {
       case VK_HOME: setCol(FirstVisibleCol()); setRow(FirstVisibleRow()); break;
       case VK_END: setCol(LastVisibleCol()); setRow(LastVisibleRow()); break;
       default: break;
-      // clang-format on
+        // clang-format on
     }
   } else {
     switch (Key) {
       case VK_UP: setRow(StepRow(current_.Y, -1)); break;
       case VK_DOWN: setRow(StepRow(current_.Y, 1)); break;
       case VK_LEFT:
-        if (rowSel) { const int v = StepCol(top_left_.X, -1); if (v >= 0) nt.X = v; }
-        else setCol(StepCol(current_.X, -1));
+        if (rowSel) {
+          const int v = StepCol(top_left_.X, -1);
+          if (v >= 0) nt.X = v;
+        } else
+          setCol(StepCol(current_.X, -1));
         break;
       case VK_RIGHT:
-        if (rowSel) { const int v = StepCol(top_left_.X, 1); if (v >= 0) nt.X = v; }
-        else setCol(StepCol(current_.X, 1));
+        if (rowSel) {
+          const int v = StepCol(top_left_.X, 1);
+          if (v >= 0) nt.X = v;
+        } else
+          setCol(StepCol(current_.X, 1));
         break;
       case VK_NEXT:
         setRow(NearestVisibleRow(current_.Y + pageH, 1));
@@ -1085,10 +1098,16 @@ void TCustomGrid::DefaultKeyDown(WORD Key, TShiftState Shift) {
         nt.Y -= pageH;
         break;
       case VK_HOME:
-        if (rowSel) setRow(FirstVisibleRow()); else setCol(FirstVisibleCol());
+        if (rowSel)
+          setRow(FirstVisibleRow());
+        else
+          setCol(FirstVisibleCol());
         break;
       case VK_END:
-        if (rowSel) setRow(LastVisibleRow()); else setCol(LastVisibleCol());
+        if (rowSel)
+          setRow(LastVisibleRow());
+        else
+          setCol(LastVisibleCol());
         break;
       case VK_TAB:
         if (options_.Contains(goTabs) && !Shift.Contains(ssAlt)) {

@@ -23,12 +23,26 @@
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/graphics/canvas.h"
 
-class EInvalidGridOperation : public Exception { using Exception::Exception; };
+class EInvalidGridOperation : public Exception {
+  using Exception::Exception;
+};
 
 enum TGridOption {
-  goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected,
-  goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect,
-  goAlwaysShowEditor, goThumbTracking
+  goFixedVertLine,
+  goFixedHorzLine,
+  goVertLine,
+  goHorzLine,
+  goRangeSelect,
+  goDrawFocusSelected,
+  goRowSizing,
+  goColSizing,
+  goRowMoving,
+  goColMoving,
+  goEditing,
+  goTabs,
+  goRowSelect,
+  goAlwaysShowEditor,
+  goThumbTracking
 };
 using TGridOptions = vcl::EnumSet<TGridOption>;
 
@@ -51,8 +65,7 @@ struct TGridRect {
   bool operator==(const TGridRect&) const = default;
 };
 
-using TDrawCellEvent =
-    std::function<void(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State)>;
+using TDrawCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State)>;
 using TSelectCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TGetEditEvent = std::function<void(TObject* Sender, int ACol, int ARow, String& Value)>;
 using TSetEditEvent = std::function<void(TObject* Sender, int ACol, int ARow, const String& Value)>;
@@ -190,14 +203,28 @@ class TGridOptionsProperty {
  public:
   explicit TGridOptionsProperty(TCustomGrid* g) : grid_(g) {}
   TGridOptionsProperty(const TGridOptionsProperty&) = delete;
-  TGridOptionsProperty& operator=(const TGridOptionsProperty& o) { set(o.get()); return *this; }
-  TGridOptionsProperty& operator=(TGridOptions v) { set(v); return *this; }
+  TGridOptionsProperty& operator=(const TGridOptionsProperty& o) {
+    set(o.get());
+    return *this;
+  }
+  TGridOptionsProperty& operator=(TGridOptions v) {
+    set(v);
+    return *this;
+  }
   operator TGridOptions() const { return get(); }
   TGridOptions get() const;
   void set(TGridOptions v);
   bool Contains(TGridOption o) const { return get().Contains(o); }
-  friend TGridOptions operator<<(const TGridOptionsProperty& p, TGridOption o) { TGridOptions s = p.get(); s << o; return s; }
-  friend TGridOptions operator>>(const TGridOptionsProperty& p, TGridOption o) { TGridOptions s = p.get(); s >> o; return s; }
+  friend TGridOptions operator<<(const TGridOptionsProperty& p, TGridOption o) {
+    TGridOptions s = p.get();
+    s << o;
+    return s;
+  }
+  friend TGridOptions operator>>(const TGridOptionsProperty& p, TGridOption o) {
+    TGridOptions s = p.get();
+    s >> o;
+    return s;
+  }
   friend bool operator==(const TGridOptionsProperty& p, TGridOptions s) { return p.get() == s; }
 
  private:
@@ -215,8 +242,14 @@ class TGridSelectionProperty {
  public:
   explicit TGridSelectionProperty(TCustomGrid* g) : grid_(g) {}
   TGridSelectionProperty(const TGridSelectionProperty&) = delete;
-  TGridSelectionProperty& operator=(const TGridSelectionProperty& o) { set(o.get()); return *this; }
-  TGridSelectionProperty& operator=(const TGridRect& r) { set(r); return *this; }
+  TGridSelectionProperty& operator=(const TGridSelectionProperty& o) {
+    set(o.get());
+    return *this;
+  }
+  TGridSelectionProperty& operator=(const TGridRect& r) {
+    set(r);
+    return *this;
+  }
   operator TGridRect() const { return get(); }
   TGridRect get() const;
   void set(const TGridRect& r);
@@ -412,9 +445,9 @@ class TCustomGrid : public TCustomControl {
   friend class TGridSelectionProperty;
   struct AxisInfo {
     int fixedCount = 0;
-    int first = 0;          // TopRow / LeftCol
+    int first = 0;  // TopRow / LeftCol
     int64_t fixedBoundary = 0;
-    int64_t extent = 0;     // client size
+    int64_t extent = 0;  // client size
     int lastFullVisible = 0;
     int64_t gridBoundary = 0;
   };
@@ -428,7 +461,6 @@ class TCustomGrid : public TCustomControl {
   int AxisCellAt(const vcl::grid_detail::GridAxis& a, const AxisInfo& info, int pos) const;
   // Smallest first cell that still shows cell `last` fully.
   int CalcMaxFirst(const vcl::grid_detail::GridAxis& a, const AxisInfo& info, int last) const;
-
 
   // The VCL's central moves.
   void FocusCell(int ACol, int ARow, bool MoveAnchor);
@@ -533,8 +565,14 @@ class TStringGridStringsProperty {
     TStrings* get() const;
     operator TStrings*() const { return get(); }
     TStrings* operator->() const { return get(); }
-    Element& operator=(TStrings* source) { get()->Assign(source); return *this; }
-    Element& operator=(const Element& other) { get()->Assign(other.get()); return *this; }
+    Element& operator=(TStrings* source) {
+      get()->Assign(source);
+      return *this;
+    }
+    Element& operator=(const Element& other) {
+      get()->Assign(other.get());
+      return *this;
+    }
 
    private:
     TStringGrid* grid_;

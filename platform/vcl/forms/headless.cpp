@@ -277,10 +277,11 @@ void HeadlessBackend::RunModal(TCustomForm* form) {
   String name = form->Name;
   ModalForms.push_back(name);
   std::function<void(TCustomForm*)> driver;
-  if (auto it = modal_drivers_.find(name); !name.empty() && it != modal_drivers_.end()) driver = it->second;
-  else if (auto it2 = modal_drivers_.find(form->ClassName()); it2 != modal_drivers_.end()) driver = it2->second;
-  if (!driver && FailOnUnscriptedModal)
-    Fail("modal form " + name + " (" + form->ClassName() + ") has no driver");
+  if (auto it = modal_drivers_.find(name); !name.empty() && it != modal_drivers_.end())
+    driver = it->second;
+  else if (auto it2 = modal_drivers_.find(form->ClassName()); it2 != modal_drivers_.end())
+    driver = it2->second;
+  if (!driver && FailOnUnscriptedModal) Fail("modal form " + name + " (" + form->ClassName() + ") has no driver");
   modal_stack_.emplace_back(form, false);
   struct Pop {
     std::vector<std::pair<TCustomForm*, bool>>& stack;
@@ -340,8 +341,7 @@ TMenuItem* HeadlessBackend::TrackPopup(TPopupMenu* menu, int X, int Y) {
   if (x != menu->Items) reachable = false;
   rec.Choice = StripHotkey(item->Caption);
   Popups.push_back(rec);
-  if (!reachable || item->Count > 0 || item->IsLine())
-    Fail("popup item \"" + rec.Choice + "\" cannot be chosen");
+  if (!reachable || item->Count > 0 || item->IsLine()) Fail("popup item \"" + rec.Choice + "\" cannot be chosen");
   return item;
 }
 
@@ -417,8 +417,12 @@ bool HeadlessBackend::MouseWheel(TControl* c, int WheelDelta, TShiftState Shift,
   Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseWheel(c, WheelDelta, Shift, X, Y));
 }
-bool HeadlessBackend::KeyDown(TWinControl* c, WORD Key, TShiftState Shift) { VCL_HEADLESS_INPUT(input::KeyDown(c, Key, Shift)); }
-bool HeadlessBackend::KeyUp(TWinControl* c, WORD Key, TShiftState Shift) { VCL_HEADLESS_INPUT(input::KeyUp(c, Key, Shift)); }
+bool HeadlessBackend::KeyDown(TWinControl* c, WORD Key, TShiftState Shift) {
+  VCL_HEADLESS_INPUT(input::KeyDown(c, Key, Shift));
+}
+bool HeadlessBackend::KeyUp(TWinControl* c, WORD Key, TShiftState Shift) {
+  VCL_HEADLESS_INPUT(input::KeyUp(c, Key, Shift));
+}
 bool HeadlessBackend::KeyPress(TWinControl* c, char Key) { VCL_HEADLESS_INPUT(input::KeyPress(c, Key)); }
 bool HeadlessBackend::PressKey(TWinControl* c, WORD Key, TShiftState Shift) {
   VCL_HEADLESS_INPUT(input::PressKey(c, Key, Shift));

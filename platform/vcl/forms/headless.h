@@ -192,13 +192,13 @@ class HeadlessBackend : public Backend {
   bool ScriptDone() const;
 
   // ---- settings -----------------------------------------------------------------------------
-  bool FailOnUnexpectedBox = false;     // message and input boxes without a scripted answer
+  bool FailOnUnexpectedBox = false;  // message and input boxes without a scripted answer
   // Answer of an unscripted box: 0 = its default button, else this result where the box offers it.
   int DefaultBoxAnswer = 0;
   bool FailOnUnexpectedDialog = false;  // common dialogs and the folder chooser
   bool FailOnUnexpectedPopup = false;
-  bool FailOnUnscriptedModal = false;   // ShowModal without a driver
-  int AutoAdvanceMs = 0;                // clock step of each ProcessMessages
+  bool FailOnUnscriptedModal = false;  // ShowModal without a driver
+  int AutoAdvanceMs = 0;               // clock step of each ProcessMessages
   int ScreenW = 1920;
   int ScreenH = 1080;
 
@@ -207,7 +207,7 @@ class HeadlessBackend : public Backend {
   std::vector<RecordedInput> Inputs;
   std::vector<RecordedDialog> Dialogs;
   std::vector<RecordedPopup> Popups;
-  std::vector<String> ModalForms;  // Name of each form shown modally, in order
+  std::vector<String> ModalForms;      // Name of each form shown modally, in order
   std::vector<TCursor> ScreenCursors;  // every value given to Screen->Cursor
   std::vector<TPoint> PointerMoves;    // every pointer move made by the program
   std::vector<String> Hints;           // every hint shown at once (ActivateHint)
@@ -265,12 +265,21 @@ class HeadlessBackend : public Backend {
   TMenuItem* TrackPopup(TPopupMenu* menu, int X, int Y) override;
   void ProcessEvents() override;
   String GetClipboardText() override { return clipboard_; }
-  void SetClipboardText(const String& text) override { clipboard_ = text; has_clipboard_ = true; }
+  void SetClipboardText(const String& text) override {
+    clipboard_ = text;
+    has_clipboard_ = true;
+  }
   bool HasClipboardText() override { return has_clipboard_; }
-  void ClearClipboard() override { clipboard_.clear(); has_clipboard_ = false; }
+  void ClearClipboard() override {
+    clipboard_.clear();
+    has_clipboard_ = false;
+  }
   int ScreenWidth() override { return ScreenW; }
   int ScreenHeight() override { return ScreenH; }
-  void GetCursorPos(int& X, int& Y) override { X = cursor_x_; Y = cursor_y_; }
+  void GetCursorPos(int& X, int& Y) override {
+    X = cursor_x_;
+    Y = cursor_y_;
+  }
   void SetCursorPos(int X, int Y) override {
     cursor_x_ = X;
     cursor_y_ = Y;

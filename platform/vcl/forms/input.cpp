@@ -226,17 +226,13 @@ bool MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y
 
 bool MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
-  Guard(c, [&] {
-    c->MouseUp(Button, Shift, X, Y);
-  });
+  Guard(c, [&] { c->MouseUp(Button, Shift, X, Y); });
   return true;
 }
 
 bool MouseMove(TControl* c, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
-  Guard(c, [&] {
-    c->MouseMove(Shift, X, Y);
-  });
+  Guard(c, [&] { c->MouseMove(Shift, X, Y); });
   return true;
 }
 
@@ -345,14 +341,24 @@ bool Type(TWinControl* c, const String& Text) {
     unsigned char u = static_cast<unsigned char>(ch);
     WORD vk = 0;
     TShiftState shift;
-    if (u >= 'a' && u <= 'z') vk = static_cast<WORD>(u - 'a' + 'A');
-    else if (u >= 'A' && u <= 'Z') { vk = u; shift << ssShift; }
-    else if (u >= '0' && u <= '9') vk = u;
-    else if (u == ' ') vk = VK_SPACE;
-    else if (u == '\r' || u == '\n') { vk = VK_RETURN; ch = '\r'; }
-    else if (u == '\t') vk = VK_TAB;
-    else if (u == 8) vk = VK_BACK;
-    else if (u == 27) vk = VK_ESCAPE;
+    if (u >= 'a' && u <= 'z')
+      vk = static_cast<WORD>(u - 'a' + 'A');
+    else if (u >= 'A' && u <= 'Z') {
+      vk = u;
+      shift << ssShift;
+    } else if (u >= '0' && u <= '9')
+      vk = u;
+    else if (u == ' ')
+      vk = VK_SPACE;
+    else if (u == '\r' || u == '\n') {
+      vk = VK_RETURN;
+      ch = '\r';
+    } else if (u == '\t')
+      vk = VK_TAB;
+    else if (u == 8)
+      vk = VK_BACK;
+    else if (u == 27)
+      vk = VK_ESCAPE;
     if (vk) {
       if (!Stroke(c, vk, shift, ch)) return false;
     } else {
@@ -364,8 +370,7 @@ bool Type(TWinControl* c, const String& Text) {
 }
 
 bool CloseBox(TCustomForm* f) {
-  if (!f || !f->AcceptsInput() || f->BorderStyle == bsNone || !f->BorderIcons.Contains(biSystemMenu))
-    return false;
+  if (!f || !f->AcceptsInput() || f->BorderStyle == bsNone || !f->BorderIcons.Contains(biSystemMenu)) return false;
   Guard(f, [&] { f->Close(); });
   return true;
 }

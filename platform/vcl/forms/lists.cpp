@@ -175,8 +175,7 @@ void TListControlStrings::SortEntries() {
 // TCustomListBox
 
 TCustomListBox::TCustomListBox(TComponent* AOwner)
-    : TCustomControl(AOwner), Items(new TListControlStrings(this)),
-      items_(static_cast<TListControlStrings*>(Items)) {
+    : TCustomControl(AOwner), Items(new TListControlStrings(this)), items_(static_cast<TListControlStrings*>(Items)) {
   TabStop = true;
   Color = clWindow;
   Width = 121;
@@ -257,12 +256,14 @@ void TCustomListBox::SetMultiSelect(bool v) {
 }
 
 bool TCustomListBox::GetSelected(int i) const {
-  if (i < 0 || i >= GetCount()) throw EStringListError("Listenindex überschreitet das Maximum (" + std::to_string(i) + ")");
+  if (i < 0 || i >= GetCount())
+    throw EStringListError("Listenindex überschreitet das Maximum (" + std::to_string(i) + ")");
   return multi_select_ ? items_->Entries()[i].Selected : i == item_index_;
 }
 
 void TCustomListBox::SetSelected(int i, bool v) {
-  if (i < 0 || i >= GetCount()) throw EStringListError("Listenindex überschreitet das Maximum (" + std::to_string(i) + ")");
+  if (i < 0 || i >= GetCount())
+    throw EStringListError("Listenindex überschreitet das Maximum (" + std::to_string(i) + ")");
   if (multi_select_) {
     if (items_->Entries()[i].Selected == v) return;
     items_->Entries()[i].Selected = v;
@@ -456,8 +457,10 @@ void TCustomListBox::SetTopIndex(int v) {
 void TCustomListBox::MakeVisible(int Index) {
   if (columns_ > 0 && style_ != lbOwnerDrawVariable) {
     const int per = RowsPerColumn();
-    if (Index < top_index_) SetTopIndex(Index / per * per);
-    else if (Index >= top_index_ + per * columns_) SetTopIndex((Index / per - columns_ + 1) * per);
+    if (Index < top_index_)
+      SetTopIndex(Index / per * per);
+    else if (Index >= top_index_ + per * columns_)
+      SetTopIndex((Index / per - columns_ + 1) * per);
     return;
   }
   if (Index < top_index_) {
@@ -492,10 +495,14 @@ void TCustomListBox::EntryInserted(int Index) {
 }
 
 void TCustomListBox::EntryDeleted(int Index) {
-  if (item_index_ == Index) item_index_ = -1;
-  else if (item_index_ > Index) --item_index_;
-  if (anchor_ == Index) anchor_ = -1;
-  else if (anchor_ > Index) --anchor_;
+  if (item_index_ == Index)
+    item_index_ = -1;
+  else if (item_index_ > Index)
+    --item_index_;
+  if (anchor_ == Index)
+    anchor_ = -1;
+  else if (anchor_ > Index)
+    --anchor_;
   if (clicked_ == Index) clicked_ = -1;
 }
 
@@ -801,8 +808,8 @@ void TFileListBox::ReadFileNames() {
     Items->Add("[.]");
     Items->Add("[..]");
   }
-  if (!directory_.empty() &&
-      FindFirst(IncludeTrailingPathDelimiter(directory_) + "*", faReadOnly | faArchive | (ordner ? faDirectory : 0), rec) == 0) {
+  if (!directory_.empty() && FindFirst(IncludeTrailingPathDelimiter(directory_) + "*",
+                                       faReadOnly | faArchive | (ordner ? faDirectory : 0), rec) == 0) {
     do {
       if (rec.Attr & faDirectory) {
         if (ordner) Items->Add("[" + rec.Name + "]");
@@ -839,8 +846,7 @@ void TFileListBox::SetFileName(String v) {
 // TCustomComboBox
 
 TCustomComboBox::TCustomComboBox(TComponent* AOwner)
-    : TCustomControl(AOwner), Items(new TListControlStrings(this)),
-      items_(static_cast<TListControlStrings*>(Items)) {
+    : TCustomControl(AOwner), Items(new TListControlStrings(this)), items_(static_cast<TListControlStrings*>(Items)) {
   TabStop = true;
   Color = clWindow;
   Width = 145;
@@ -1165,9 +1171,7 @@ void TCustomComboBox::DefaultKeyDown(WORD Key, TShiftState Shift) {
         Select(Shift.Contains(ssShift) ? Anchor() : to, to);
       }
       return;
-    case VK_F4:
-      DroppedDown = !dropped_down_;
-      return;
+    case VK_F4: DroppedDown = !dropped_down_; return;
     case VK_RETURN:
     case VK_ESCAPE:
       if (dropped_down_) DroppedDown = false;
@@ -1215,7 +1219,8 @@ void TCustomComboBox::DefaultKeyDown(WORD Key, TShiftState Shift) {
         const size_t br = t.find_first_of("\r\n");
         if (br != String::npos) t.resize(br);
         if (MaxLength > 0)
-          t.resize(std::min<size_t>(t.size(), static_cast<size_t>(std::max(0, MaxLength - (int(text_.size()) - sel_length_)))));
+          t.resize(std::min<size_t>(t.size(),
+                                    static_cast<size_t>(std::max(0, MaxLength - (int(text_.size()) - sel_length_)))));
         ReplaceSelection(AdjustCase(t));
       }
       return;
@@ -1258,8 +1263,10 @@ void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Sta
     OnDrawItem(this, Index, Rect, State);
     return;
   }
-  if (Index >= 0 && Index < Items->Count) DrawStandardItem(Canvas, Rect, items_->Entries()[Index].Text);
-  else Canvas->FillRect(Rect);
+  if (Index >= 0 && Index < Items->Count)
+    DrawStandardItem(Canvas, Rect, items_->Entries()[Index].Text);
+  else
+    Canvas->FillRect(Rect);
 }
 
 void TCustomComboBox::Paint() {
@@ -1331,7 +1338,9 @@ TColorBox::TColorBox(TComponent* AOwner) : TCustomComboBox(AOwner) {
 void TColorBox::PopulateList() {
   const TColorBoxStyle s = color_style_;
   const TColor extended[] = {clMoneyGreen, clSkyBlue, clCream, clMedGray};
-  auto isExtended = [&](TColor c) { return std::find(std::begin(extended), std::end(extended), c) != std::end(extended); };
+  auto isExtended = [&](TColor c) {
+    return std::find(std::begin(extended), std::end(extended), c) != std::end(extended);
+  };
   Items->BeginUpdate();
   Items->Clear();
   if (s.Contains(cbCustomColor)) Items->AddObject("Benutzerdefiniert...", ColorObject(clBlack));
@@ -1339,11 +1348,16 @@ void TColorBox::PopulateList() {
     TColor c;
     if (!IdentToColor(ident, c)) continue;
     bool take;
-    if (c == clNone) take = s.Contains(cbIncludeNone);
-    else if (c == clDefault) take = s.Contains(cbIncludeDefault);
-    else if (c < 0) take = s.Contains(cbSystemColors);
-    else if (isExtended(c)) take = s.Contains(cbExtendedColors);
-    else take = s.Contains(cbStandardColors);
+    if (c == clNone)
+      take = s.Contains(cbIncludeNone);
+    else if (c == clDefault)
+      take = s.Contains(cbIncludeDefault);
+    else if (c < 0)
+      take = s.Contains(cbSystemColors);
+    else if (isExtended(c))
+      take = s.Contains(cbExtendedColors);
+    else
+      take = s.Contains(cbStandardColors);
     if (!take || Items->IndexOfObject(ColorObject(c)) >= (s.Contains(cbCustomColor) ? 1 : 0)) continue;
     Items->AddObject(s.Contains(cbPrettyNames) ? PrettyColorName(ident) : ident, ColorObject(c));
   }
@@ -1381,7 +1395,8 @@ void TColorBox::SetSelected(TColor c) {
 }
 
 TColor TColorBox::GetColor(int i) const {
-  if (i < 0 || i >= Items->Count) throw EStringListError("Listenindex überschreitet das Maximum (" + std::to_string(i) + ")");
+  if (i < 0 || i >= Items->Count)
+    throw EStringListError("Listenindex überschreitet das Maximum (" + std::to_string(i) + ")");
   return ObjectColor(Items->Objects[i]);
 }
 
@@ -1406,8 +1421,10 @@ void TColorBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
   TCanvas* c = Canvas;
   c->FillRect(Rect);
   TColor col = GetColor(Index);
-  if (col == clNone) col = NoneColorColor;
-  else if (col == clDefault) col = DefaultColorColor;
+  if (col == clNone)
+    col = NoneColorColor;
+  else if (col == clDefault)
+    col = DefaultColorColor;
   int side = std::max(0, Rect.Height() - 2);
   TRect swatch(Rect.Left + 1, Rect.Top + 1, Rect.Left + 1 + side, Rect.Top + 1 + side);
   TColor back = c->Brush->Color;
@@ -1415,5 +1432,6 @@ void TColorBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
   c->Pen->Color = clBlack;
   c->Rectangle(swatch);
   c->Brush->Color = back;
-  c->TextOut(swatch.Right + 4, Rect.Top + std::max(0, (Rect.Height() - c->TextHeight("Xg")) / 2), Items->Strings[Index]);
+  c->TextOut(swatch.Right + 4, Rect.Top + std::max(0, (Rect.Height() - c->TextHeight("Xg")) / 2),
+             Items->Strings[Index]);
 }

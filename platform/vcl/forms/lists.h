@@ -13,9 +13,7 @@
 #include "platform/vcl/graphics/canvas.h"
 #include "platform/vcl/graphics/types.h"
 
-
-using TDrawItemEvent =
-    std::function<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
+using TDrawItemEvent = std::function<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
 using TMeasureItemEvent = std::function<void(TWinControl* Control, int Index, int& Height)>;
 
 namespace vcl {
@@ -24,11 +22,11 @@ namespace vcl {
 struct ListEntry {
   String Text;
   TObject* Object = nullptr;
-  bool Selected = false;            // multi-selection list boxes
+  bool Selected = false;  // multi-selection list boxes
   TCheckBoxState State = cbUnchecked;
   bool Enabled = true;
-  int Height = -1;                  // measured height (variable owner draw), -1 = not measured
-  bool Header = false;              // check list boxes: a header line without a check box
+  int Height = -1;      // measured height (variable owner draw), -1 = not measured
+  bool Header = false;  // check list boxes: a header line without a check box
 };
 
 // What a list control learns about changes of its items.
@@ -226,7 +224,7 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
   int top_index_ = 0;
   int item_height_ = 13;
   TListBoxStyle style_ = lbStandard;
-  int clicked_ = -1;     // item hit by the last mouse-down, for the click that follows
+  int clicked_ = -1;  // item hit by the last mouse-down, for the click that follows
   int columns_ = 0;
   bool drag_pending_ = false;  // left press on an item in dmAutomatic, not yet moved far enough
   bool dragging_ = false;
@@ -455,8 +453,8 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   TEditCharCase char_case_ = ecNormal;
   int sel_start_ = 0;
   int sel_length_ = 0;
-  bool caret_left_ = false;  // the caret stands at the selection's start (Shift+Left, a drag back)
-  bool selecting_ = false;   // a left press in the edit field, dragging the selection
+  bool caret_left_ = false;        // the caret stands at the selection's start (Shift+Left, a drag back)
+  bool selecting_ = false;         // a left press in the edit field, dragging the selection
   bool entered_by_press_ = false;  // the focus came with the mouse press being handled
 };
 
@@ -473,8 +471,13 @@ class TComboBox : public TCustomComboBox {
 
 // ---------------------------------------------------------------------------------------------
 enum TColorBoxStyleItem {
-  cbStandardColors, cbExtendedColors, cbSystemColors, cbIncludeNone, cbIncludeDefault,
-  cbCustomColor, cbPrettyNames
+  cbStandardColors,
+  cbExtendedColors,
+  cbSystemColors,
+  cbIncludeNone,
+  cbIncludeDefault,
+  cbCustomColor,
+  cbPrettyNames
 };
 using TColorBoxStyle = vcl::EnumSet<TColorBoxStyleItem>;
 

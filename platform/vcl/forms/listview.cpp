@@ -131,8 +131,10 @@ bool TListItem::GetFocused() const { return owner_->owner_->focused_ == this; }
 
 void TListItem::SetFocused(bool v) {
   TCustomListView* lv = owner_->owner_;
-  if (v) lv->ItemFocused = this;
-  else if (lv->focused_ == this) lv->ItemFocused = nullptr;
+  if (v)
+    lv->ItemFocused = this;
+  else if (lv->focused_ == this)
+    lv->ItemFocused = nullptr;
 }
 
 int TListItem::GetIndex() const { return owner_->IndexOf(this); }
@@ -145,8 +147,10 @@ void TListItem::MakeVisible(bool) {
   int i = GetIndex();
   int rows = std::max(1, lv->VisibleRowCount());
   int top = lv->top_;
-  if (i < top) top = i;
-  else if (i >= top + rows) top = i - rows + 1;
+  if (i < top)
+    top = i;
+  else if (i >= top + rows)
+    top = i - rows + 1;
   if (top != lv->top_) {
     lv->top_ = top;
     lv->Changed();
@@ -231,7 +235,9 @@ void TListItems::EndUpdate() {
 // TCustomListView
 
 TCustomListView::TCustomListView(TComponent* AOwner)
-    : TCustomControl(AOwner), Columns(new TListColumns(this)), Items(new TListItems(this)),
+    : TCustomControl(AOwner),
+      Columns(new TListColumns(this)),
+      Items(new TListItems(this)),
       hover_timer_(std::make_unique<TTimer>(nullptr)) {
   TabStop = true;
   Color = clWindow;
@@ -250,8 +256,7 @@ void TCustomListView::ItemsChanged() {
     update_pending_ = true;
     return;
   }
-  if (view_style_ == vsReport)
-    top_ = std::clamp(top_, 0, std::max(0, Items->Count - std::max(1, VisibleRowCount())));
+  if (view_style_ == vsReport) top_ = std::clamp(top_, 0, std::max(0, Items->Count - std::max(1, VisibleRowCount())));
   Changed();
 }
 
@@ -575,7 +580,8 @@ void TCustomListView::Paint() {
     int x = 0;
     for (int col = 0; col < Columns->Count; ++col) {
       TListColumn* column = Columns->columns_[col];
-      String text = col == 0 ? item->caption_ : (col - 1 < item->SubItems->Count ? item->SubItems->Strings[col - 1] : String());
+      String text =
+          col == 0 ? item->caption_ : (col - 1 < item->SubItems->Count ? item->SubItems->Strings[col - 1] : String());
       int left = col == 0 ? label.Left : x;
       TRect cell(left, b.Top, x + column->width_, b.Bottom);
       if (col > 0 && !RowSelect) {

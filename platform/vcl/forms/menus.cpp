@@ -212,8 +212,10 @@ TShortCut TextToShortCut(const String& Text) {
   bool again = true;
   while (again) {
     again = false;
-    static const struct { const char* p; TShortCut bit; } prefixes[] = {
-        {"umsch+", scShift}, {"shift+", scShift}, {"strg+", scCtrl}, {"ctrl+", scCtrl}, {"alt+", scAlt}};
+    static const struct {
+      const char* p;
+      TShortCut bit;
+    } prefixes[] = {{"umsch+", scShift}, {"shift+", scShift}, {"strg+", scCtrl}, {"ctrl+", scCtrl}, {"alt+", scAlt}};
     for (const auto& p : prefixes) {
       String lp = p.p;
       if (rest.size() > lp.size() && AnsiLowerCase(rest.substr(0, lp.size())) == lp) {

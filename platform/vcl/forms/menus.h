@@ -21,6 +21,7 @@ class TMenuItem : public TComponent {
   TMenuItem* GetItem(int i) const;
   int GetCount() const { return static_cast<int>(items_.size()); }
   TMenuItem* GetParent() const { return parent_; }
+
  public:
   explicit TMenuItem(TComponent* AOwner);
   // Frees its sub-items.
@@ -43,8 +44,7 @@ class TMenuItem : public TComponent {
   TNotifyEvent OnClick;
   // Owner drawing: the menu's OwnerDraw switches it on; the screen backend (and tests) paint an
   // item by calling DrawItem, which runs the handler or draws symbol and caption plainly.
-  std::function<void(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State)>
-      OnAdvancedDrawItem;
+  std::function<void(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State)> OnAdvancedDrawItem;
   std::function<void(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height)> OnMeasureItem;
   void DrawItem(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State);
 

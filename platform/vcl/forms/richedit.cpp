@@ -196,9 +196,7 @@ void TRichEdit::ScrollCaret() {
   Changed();
 }
 
-bool TRichEdit::WantsKey(WORD Key) const {
-  return (Key == VK_RETURN && WantReturns) || (Key == VK_TAB && WantTabs);
-}
+bool TRichEdit::WantsKey(WORD Key) const { return (Key == VK_RETURN && WantReturns) || (Key == VK_TAB && WantTabs); }
 
 void TRichEdit::DefaultKeyDown(WORD Key, TShiftState Shift) {
   const bool ctrl = Shift.Contains(ssCtrl);
@@ -212,15 +210,9 @@ void TRichEdit::DefaultKeyDown(WORD Key, TShiftState Shift) {
       }
       UserReplace("");
       return;
-    case VK_LEFT:
-      SetSelStart(len > 0 ? start : start - 1);
-      return;
-    case VK_RIGHT:
-      SetSelStart(len > 0 ? start + len : start + 1);
-      return;
-    case VK_HOME:
-      SetSelStart(ctrl ? 0 : LineIndex(LineFromChar(start)));
-      return;
+    case VK_LEFT: SetSelStart(len > 0 ? start : start - 1); return;
+    case VK_RIGHT: SetSelStart(len > 0 ? start + len : start + 1); return;
+    case VK_HOME: SetSelStart(ctrl ? 0 : LineIndex(LineFromChar(start))); return;
     case VK_END:
       if (ctrl) {
         SetSelStart(total);
@@ -229,8 +221,7 @@ void TRichEdit::DefaultKeyDown(WORD Key, TShiftState Shift) {
         SetSelStart(LineIndex(line) + doc_.Paragraphs()[static_cast<size_t>(line)].Length());
       }
       return;
-    default:
-      break;
+    default: break;
   }
   if (!ctrl) return;
   switch (Key) {

@@ -17,9 +17,18 @@ class EnumSet {
 
   constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
   constexpr bool Empty() const { return bits_ == 0; }
-  constexpr EnumSet& Clear() { bits_ = 0; return *this; }
-  constexpr EnumSet& operator<<(E e) { bits_ |= Bit(e); return *this; }
-  constexpr EnumSet& operator>>(E e) { bits_ &= ~Bit(e); return *this; }
+  constexpr EnumSet& Clear() {
+    bits_ = 0;
+    return *this;
+  }
+  constexpr EnumSet& operator<<(E e) {
+    bits_ |= Bit(e);
+    return *this;
+  }
+  constexpr EnumSet& operator>>(E e) {
+    bits_ &= ~Bit(e);
+    return *this;
+  }
 
   friend constexpr EnumSet operator+(EnumSet a, EnumSet b) { return FromBits(a.bits_ | b.bits_); }
   friend constexpr EnumSet operator|(EnumSet a, EnumSet b) { return FromBits(a.bits_ | b.bits_); }
@@ -28,7 +37,11 @@ class EnumSet {
   friend constexpr bool operator==(EnumSet a, EnumSet b) { return a.bits_ == b.bits_; }
 
   constexpr uint64_t Bits() const { return bits_; }
-  static constexpr EnumSet FromBits(uint64_t b) { EnumSet s; s.bits_ = b; return s; }
+  static constexpr EnumSet FromBits(uint64_t b) {
+    EnumSet s;
+    s.bits_ = b;
+    return s;
+  }
 
  private:
   static constexpr uint64_t Bit(E e) { return uint64_t(1) << static_cast<unsigned>(e); }

@@ -235,10 +235,14 @@ void TCustomEdit::DefaultKeyDown(WORD Key, TShiftState Shift) {
     case VK_END: SelStart = n; break;
     default:
       if (Shift.Contains(ssCtrl)) {
-        if (Key == 'C' || Key == VK_INSERT) CopyToClipboard();
-        else if (Key == 'X') CutToClipboard();
-        else if (Key == 'V') PasteFromClipboard();
-        else if (Key == 'A') SelectAll();
+        if (Key == 'C' || Key == VK_INSERT)
+          CopyToClipboard();
+        else if (Key == 'X')
+          CutToClipboard();
+        else if (Key == 'V')
+          PasteFromClipboard();
+        else if (Key == 'A')
+          SelectAll();
       }
       break;
   }
@@ -273,9 +277,7 @@ void TCustomEdit::DefaultKeyPress(char Key) {
   } else {
     ins = String(1, Key);
   }
-  if (MaxLength > 0 &&
-      GetTextLen() - sel_length_ + static_cast<int>(ins.size()) > MaxLength)
-    return;
+  if (MaxLength > 0 && GetTextLen() - sel_length_ + static_cast<int>(ins.size()) > MaxLength) return;
   ReplaceSelection(ins, true);
 }
 
@@ -379,9 +381,7 @@ void TMemoStrings::SetStringsBulk(std::vector<String>&& Items) {
   memo_->LinesChanged();
 }
 
-TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner), Lines(new TMemoStrings(this)) {
-  SetBounds(0, 0, 185, 89);
-}
+TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner), Lines(new TMemoStrings(this)) { SetBounds(0, 0, 185, 89); }
 
 TMemo::~TMemo() { delete Lines; }
 

@@ -53,6 +53,7 @@ class TButton : public TButtonControl {
  private:
   bool GetDefault() const { return default_; }
   void SetDefault(bool v);
+
  public:
   explicit TButton(TComponent* AOwner);
   // Enter / Escape on the form go to the button holding the role when the key arrives.
@@ -77,6 +78,7 @@ class TCheckBox : public TButtonControl {
   void SetChecked(bool v) { SetState(v ? cbChecked : cbUnchecked); }
   TCheckBoxState GetState() const { return state_; }
   void SetState(TCheckBoxState s);
+
  public:
   explicit TCheckBox(TComponent* AOwner);
   VCL_PROPERTY(TCheckBox, bool, Checked, GetChecked, SetChecked);
@@ -97,6 +99,7 @@ class TRadioButton : public TButtonControl {
  private:
   bool GetChecked() const { return checked_; }
   void SetChecked(bool v);
+
  public:
   explicit TRadioButton(TComponent* AOwner);
   VCL_PROPERTY(TRadioButton, bool, Checked, GetChecked, SetChecked);
@@ -116,6 +119,7 @@ class TCustomEdit : public TWinControl {
  protected:
   // Sets the text and reports the change (OnChange) when it differs.
   void SetText(String v) override;
+
  private:
   int GetSelStart() const { return sel_start_; }
   void SetSelStart(int v);
@@ -123,6 +127,7 @@ class TCustomEdit : public TWinControl {
   void SetSelLength(int v);
   String GetSelText() const;
   void SetSelText(String v) { ReplaceSelection(v, false); }
+
  public:
   explicit TCustomEdit(TComponent* AOwner);
   // 0 = no limit; limits typing only (text set by code may be longer).
@@ -170,6 +175,7 @@ class TEdit : public TCustomEdit {
  private:
   TEditCharCase GetCharCase() const { return char_case_; }
   void SetCharCase(TEditCharCase c);
+
  public:
   explicit TEdit(TComponent* AOwner);
   // Display only: the text keeps the real characters.
@@ -191,6 +197,7 @@ class TMemo;
 class TMemoStrings : public TStrings {
  protected:
   void SetStringsBulk(std::vector<String>&& Items) override;
+
  public:
   explicit TMemoStrings(TMemo* memo) : memo_(memo) {}
   String Get(int Index) const override;
@@ -218,6 +225,7 @@ class TMemo : public TCustomEdit {
 
  protected:
   String GetText() const override;
+
  public:
   explicit TMemo(TComponent* AOwner);
   ~TMemo() override;

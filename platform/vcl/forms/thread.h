@@ -23,6 +23,7 @@ class TThread : public TObject {
  private:
   bool GetFinished() const { return finished_; }
   bool GetTerminated() const { return terminated_; }
+
  public:
   explicit TThread(bool CreateSuspended);
   // A running thread is asked to terminate and waited for.

@@ -172,16 +172,20 @@ void TTreeNode::SetHasChildren(bool v) {
 }
 
 void TTreeNode::SetExpanded(bool v) {
-  if (v) Expand(false);
-  else Collapse(false);
+  if (v)
+    Expand(false);
+  else
+    Collapse(false);
 }
 
 bool TTreeNode::GetSelected() const { return GetTreeView()->selected_ == this; }
 
 void TTreeNode::SetSelected(bool v) {
   TCustomTreeView* tv = GetTreeView();
-  if (v) tv->Selected = this;
-  else if (tv->selected_ == this) tv->Selected = nullptr;
+  if (v)
+    tv->Selected = this;
+  else if (tv->selected_ == this)
+    tv->Selected = nullptr;
 }
 
 void TTreeNode::SetImageIndex(int v) {
@@ -260,8 +264,10 @@ void TTreeNode::MakeVisible() {
   int row = tv->RowOf(this);
   if (row < 0) return;
   int rows = std::max(1, tv->VisibleCount());
-  if (row < tv->top_row_) tv->top_row_ = row;
-  else if (row >= tv->top_row_ + rows) tv->top_row_ = row - rows + 1;
+  if (row < tv->top_row_)
+    tv->top_row_ = row;
+  else if (row >= tv->top_row_ + rows)
+    tv->top_row_ = row - rows + 1;
   tv->NodesChanged();
 }
 
@@ -831,7 +837,8 @@ void TCustomTreeView::Paint() {
     }
     if (Images) {
       int index = node == selected_ && node->selected_index_ >= 0 ? node->selected_index_ : node->image_index_;
-      if (index >= 0 && paintImages) Images->Draw(c, px, y + (RowHeight - Images->Height) / 2, index, EffectivelyEnabled());
+      if (index >= 0 && paintImages)
+        Images->Draw(c, px, y + (RowHeight - Images->Height) / 2, index, EffectivelyEnabled());
     }
     c->TextOut(TextLeft(node) + 2, y + std::max(0, (RowHeight - c->TextHeight("Xg")) / 2), String(node->TextView()));
     if (OnAdvancedCustomDrawItem) {
@@ -881,13 +888,17 @@ void TCustomTreeView::DefaultKeyDown(WORD Key, TShiftState) {
     case VK_END: target = rows.back(); break;
     case VK_LEFT:
       if (!cur) return;
-      if (cur->expanded_) cur->Collapse(false);
-      else target = cur->parent_;
+      if (cur->expanded_)
+        cur->Collapse(false);
+      else
+        target = cur->parent_;
       break;
     case VK_RIGHT:
       if (!cur) return;
-      if (!cur->expanded_ && cur->GetHasChildren()) cur->Expand(false);
-      else target = cur->GetFirstChild();
+      if (!cur->expanded_ && cur->GetHasChildren())
+        cur->Expand(false);
+      else
+        target = cur->GetFirstChild();
       break;
     default: return;
   }

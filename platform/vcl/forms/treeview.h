@@ -112,7 +112,9 @@ class TTreeNode : public TObject {
   bool GetSelected() const;
   void SetSelected(bool v);
   bool GetFocused() const { return GetSelected(); }
-  void SetFocused(bool v) { if (v) SetSelected(true); }
+  void SetFocused(bool v) {
+    if (v) SetSelected(true);
+  }
   int GetImageIndex() const { return image_index_; }
   void SetImageIndex(int v);
   int GetSelectedIndex() const { return selected_index_; }
@@ -300,7 +302,7 @@ class TTreeNodes : public TObject {
   int count_ = 0;  // nodes in the tree
   struct Slot;
   std::vector<std::unique_ptr<Slot[]>> blocks_;
-  size_t block_ = 0;      // the block new slots are taken from
+  size_t block_ = 0;       // the block new slots are taken from
   size_t block_used_ = 0;  // slots of that block taken
   void* free_ = nullptr;   // freed slots, each holding the next one
   mutable std::vector<TTreeNode*> flat_;
@@ -312,7 +314,8 @@ using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
 using TTVExpandingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowExpansion)>;
 using TTVCollapsingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowCollapse)>;
 using TTVExpandedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
-using TTVCompareEvent = std::function<void(TObject* Sender, TTreeNode* Node1, TTreeNode* Node2, int Data, int& Compare)>;
+using TTVCompareEvent =
+    std::function<void(TObject* Sender, TTreeNode* Node1, TTreeNode* Node2, int Data, int& Compare)>;
 using TTVCustomDrawItemEvent =
     std::function<void(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, bool& DefaultDraw)>;
 using TTVAdvancedCustomDrawItemEvent =

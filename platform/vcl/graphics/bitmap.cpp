@@ -185,8 +185,7 @@ void TBitmap::SetTransparentColor(TColor c) {
 
 void TBitmap::Draw(TCanvas* ACanvas, const TRect& Rect) {
   if (!ACanvas || GetEmpty()) return;
-  ACanvas->DrawSurface(Rect, surface_, TRect(0, 0, GetWidth(), GetHeight()), GetTransparent(),
-                       GetTransparentColor());
+  ACanvas->DrawSurface(Rect, surface_, TRect(0, 0, GetWidth(), GetHeight()), GetTransparent(), GetTransparentColor());
 }
 
 void TBitmap::Assign(const TGraphic* Source) {

@@ -63,7 +63,6 @@ class TBitmap : public TGraphic {
   void SetHeight(int value) override;
 
  private:
-
   cairo_surface_t* surface_ = nullptr;
   TColor transparent_color_ = clDefault;
 };

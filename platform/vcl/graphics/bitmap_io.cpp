@@ -70,8 +70,9 @@ void ReduceToPalette(TBitmap& bitmap) {
                                                                      : 0;
   const int w = bitmap.Width, h = bitmap.Height;
   if (bits == 0 || w <= 0 || h <= 0) return;
-  const std::vector<uint32_t>& palette =
-      bits == 1 ? vcl_image::Palette1() : bits == 4 ? vcl_image::Palette16() : vcl_image::Palette256();
+  const std::vector<uint32_t>& palette = bits == 1   ? vcl_image::Palette1()
+                                         : bits == 4 ? vcl_image::Palette16()
+                                                     : vcl_image::Palette256();
   // A direct-mapped cache of the colours met so far (a picture has few, or runs of equal pixels),
   // the palette searched only on a miss; the key 0xFFFFFFFF is no 24-bit colour.
   struct Entry {

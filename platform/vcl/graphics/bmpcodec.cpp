@@ -15,7 +15,9 @@ const char* const kInvalid = "Bitmap ist ungültig";
 [[noreturn]] void Invalid() { throw EInvalidGraphic(kInvalid); }
 
 uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint32_t U32(const uint8_t* p) {
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
 int32_t S32(const uint8_t* p) { return int32_t(U32(p)); }
 
 void Put16(std::vector<uint8_t>& out, size_t at, uint16_t v) {
@@ -215,9 +217,9 @@ const std::vector<uint32_t>& Palette1() {
 }
 
 const std::vector<uint32_t>& Palette16() {
-  static const std::vector<uint32_t> p = {
-      0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-      0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+  static const std::vector<uint32_t> p = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                          0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                          0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
   return p;
 }
 
@@ -246,7 +248,8 @@ int NearestColorIndex(const std::vector<uint32_t>& palette, uint32_t rgb) {
   int64_t bestDist = INT64_MAX;
   int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
   for (size_t i = 0; i < palette.size(); ++i) {
-    int dr = int((palette[i] >> 16) & 0xFF) - r, dg = int((palette[i] >> 8) & 0xFF) - g, db = int(palette[i] & 0xFF) - b;
+    int dr = int((palette[i] >> 16) & 0xFF) - r, dg = int((palette[i] >> 8) & 0xFF) - g,
+        db = int(palette[i] & 0xFF) - b;
     int64_t d = int64_t(dr) * dr + int64_t(dg) * dg + int64_t(db) * db;
     if (d < bestDist) {
       bestDist = d;
@@ -261,7 +264,10 @@ std::vector<uint8_t> WriteBmp(const RasterImage& image, int bits) {
   if (bits != 1 && bits != 4 && bits != 8) bits = 24;
   CheckPictureSize(image.Width, image.Height, "Bitmap kann nicht gespeichert werden: ungültige Größe");
   const int w = image.Width, h = image.Height;
-  const std::vector<uint32_t>* palette = bits == 1 ? &Palette1() : bits == 4 ? &Palette16() : bits == 8 ? &Palette256() : nullptr;
+  const std::vector<uint32_t>* palette = bits == 1   ? &Palette1()
+                                         : bits == 4 ? &Palette16()
+                                         : bits == 8 ? &Palette256()
+                                                     : nullptr;
   size_t paletteBytes = palette ? palette->size() * 4 : 0;
   size_t stride = ((size_t(w) * size_t(bits) + 31) / 32) * 4;
   size_t offBits = 14 + 40 + paletteBytes;

@@ -11,7 +11,9 @@
 class TBitmap;
 
 // A picture file that cannot be read (wrong format, damaged, truncated, too large).
-class EInvalidGraphic : public Exception { using Exception::Exception; };
+class EInvalidGraphic : public Exception {
+  using Exception::Exception;
+};
 
 namespace vcl_image {
 

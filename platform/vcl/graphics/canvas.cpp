@@ -169,7 +169,8 @@ bool GlyphRunsOf(PangoLayout* layout, std::vector<GlyphRun>& out) {
       const PangoGlyphInfo& gi = run->glyphs->glyphs[i];
       if (gi.glyph != PANGO_GLYPH_EMPTY) {
         if (gi.glyph & PANGO_GLYPH_UNKNOWN_FLAG) ok = false;
-        g.glyphs.push_back({gi.glyph, double(runX) / PANGO_SCALE + double(position + gi.geometry.x_offset) / PANGO_SCALE,
+        g.glyphs.push_back({gi.glyph,
+                            double(runX) / PANGO_SCALE + double(position + gi.geometry.x_offset) / PANGO_SCALE,
                             double(runY) / PANGO_SCALE + double(gi.geometry.y_offset) / PANGO_SCALE});
       }
       position += gi.geometry.width;
@@ -233,8 +234,8 @@ struct TextCache {
   struct Entry {
     PangoLayout* layout = nullptr;
     PangoRectangle logical{};  // pixel extents of the layout
-    bool plain = false;   // no attributes: its glyph runs may hold the whole drawing
-    int direct = 0;       // runs holds the whole drawing: 1 yes, -1 no, 0 not yet looked at
+    bool plain = false;        // no attributes: its glyph runs may hold the whole drawing
+    int direct = 0;            // runs holds the whole drawing: 1 yes, -1 no, 0 not yet looked at
     std::vector<GlyphRun> runs;
   };
   PangoContext* context = nullptr;
@@ -472,8 +473,10 @@ void Render(cairo_t* cr, cairo_surface_t* surface, TColor color, TPenMode mode, 
   if (!cr) return;
   if (mode == pmCopy) {
     cairo_save(cr);
-    if (pattern) cairo_set_source(cr, pattern);
-    else SetSource(cr, color);
+    if (pattern)
+      cairo_set_source(cr, pattern);
+    else
+      SetSource(cr, color);
     draw(cr);
     cairo_restore(cr);
     return;
@@ -483,8 +486,10 @@ void Render(cairo_t* cr, cairo_surface_t* surface, TColor color, TPenMode mode, 
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
   cairo_t* m = cairo_create(mask);
   cairo_set_antialias(m, CAIRO_ANTIALIAS_NONE);
-  if (pattern) cairo_set_source(m, pattern);
-  else cairo_set_source_rgba(m, 0, 0, 0, 1);
+  if (pattern)
+    cairo_set_source(m, pattern);
+  else
+    cairo_set_source_rgba(m, 0, 0, 0, 1);
   draw(m);
   cairo_destroy(m);
   cairo_surface_flush(mask);
@@ -516,7 +521,6 @@ cairo_pattern_t* HatchPattern(const TBrush& b) {
   cairo_pattern_set_filter(pat, CAIRO_FILTER_NEAREST);
   return pat;
 }
-
 
 // Fills the rectangle (cut to the surface) in the colour straight into the pixels: the pixels
 // Cairo's fill of a whole-pixel rectangle gives, without its cost per call, which counts where
@@ -595,8 +599,10 @@ void BresenhamLine(cairo_surface_t* surface, int x0, int y0, int x1, int y1, con
       ++*phase;
     }
     if (a.Inside(x, y)) {
-      if (on) a.At(x, y) = Rop2(pen.Mode, fg, a.At(x, y));
-      else if (opaque) a.At(x, y) = Rop2(pen.Mode, bg, a.At(x, y));
+      if (on)
+        a.At(x, y) = Rop2(pen.Mode, fg, a.At(x, y));
+      else if (opaque)
+        a.At(x, y) = Rop2(pen.Mode, bg, a.At(x, y));
     }
     int e2 = 2 * err;
     if (e2 >= dy) {
@@ -609,7 +615,6 @@ void BresenhamLine(cairo_surface_t* surface, int x0, int y0, int x1, int y1, con
     }
   }
 }
-
 
 // Where a wide pen's centre line runs relative to the pixel grid: odd widths on pixel centres,
 // even widths on pixel edges, so that the stroke covers whole pixels.
@@ -664,8 +669,8 @@ namespace {
 
 // Outline through the points with the pen: 1-pixel pens pixel by pixel (each segment without its
 // end point), wide pens as one stroked path.
-void PenOutline(cairo_t* cr, cairo_surface_t* surface, const TPen& pen, const TBrush& brush,
-                const TPoint* pts, int n, bool closed) {
+void PenOutline(cairo_t* cr, cairo_surface_t* surface, const TPen& pen, const TBrush& brush, const TPoint* pts, int n,
+                bool closed) {
   if (pen.Style == psClear || n < 1 || !surface) return;
   if (pen.Width <= 1) {
     int phase = 0;
@@ -718,9 +723,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (Solid(*Brush, Pen->Mode))
     FillSolid(surface_, Brush->Color, TRect(r.Left, r.Top, r.Right - 1, r.Bottom - 1));
   else
-    FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode, [&](cairo_t* c) {
-      cairo_rectangle(c, r.Left, r.Top, r.Width() - 1, r.Height() - 1);
-    });
+    FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode,
+                  [&](cairo_t* c) { cairo_rectangle(c, r.Left, r.Top, r.Width() - 1, r.Height() - 1); });
   if (Pen->Style == psClear) return;
   int w = std::max(1, Pen->Width);
   if (w == 1) {
@@ -729,8 +733,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (r.Width() == 1 || r.Height() == 1) {
       // A frame one pixel thin is a single line with both ends.
       int phase = 0;
-      if (r.Width() == 1) BresenhamLine(surface_, r.Left, r.Top, r.Left, r.Bottom, *Pen, *Brush, &phase);
-      else BresenhamLine(surface_, r.Left, r.Top, r.Right, r.Top, *Pen, *Brush, &phase);
+      if (r.Width() == 1)
+        BresenhamLine(surface_, r.Left, r.Top, r.Left, r.Bottom, *Pen, *Brush, &phase);
+      else
+        BresenhamLine(surface_, r.Left, r.Top, r.Right, r.Top, *Pen, *Brush, &phase);
       return;
     }
     PenOutline(Cairo(), surface_, *Pen, *Brush, pts, 4, true);
@@ -748,9 +754,8 @@ void TCanvas::FillRect(const TRect& rect) {
   TRect r = rect.Normalized();
   if (r.IsEmpty() || !surface_) return;
   if (Solid(*Brush, pmCopy)) return FillSolid(surface_, Brush->Color, r);
-  FillWithBrush(Cairo(), surface_, *Brush, pmCopy, [&](cairo_t* c) {
-    cairo_rectangle(c, r.Left, r.Top, r.Width(), r.Height());
-  });
+  FillWithBrush(Cairo(), surface_, *Brush, pmCopy,
+                [&](cairo_t* c) { cairo_rectangle(c, r.Left, r.Top, r.Width(), r.Height()); });
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
@@ -772,8 +777,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode, [&](cairo_t* c) { EllipsePath(c, cx, cy, rx - 0.5, ry - 0.5); });
   int w = std::max(1, Pen->Width);
   double inset = (Pen->Style == psInsideFrame || w == 1) ? w / 2.0 : 0.5;
-  StrokeWithPen(Cairo(), surface_, *Pen, *Brush,
-                [&](cairo_t* c) { EllipsePath(c, cx, cy, rx - inset, ry - inset); });
+  StrokeWithPen(Cairo(), surface_, *Pen, *Brush, [&](cairo_t* c) { EllipsePath(c, cx, cy, rx - inset, ry - inset); });
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
@@ -895,10 +899,14 @@ int TCanvas::DrawTextRect(const String& text, TRect& rect, unsigned flags) {
     return size.cy;
   }
   int x = rect.Left, y = rect.Top;
-  if (flags & DT_CENTER) x = rect.Left + (rect.Width() - size.cx) / 2;
-  else if (flags & DT_RIGHT) x = rect.Right - size.cx;
-  if (flags & DT_VCENTER) y = rect.Top + (rect.Height() - size.cy) / 2;
-  else if (flags & DT_BOTTOM) y = rect.Bottom - size.cy;
+  if (flags & DT_CENTER)
+    x = rect.Left + (rect.Width() - size.cx) / 2;
+  else if (flags & DT_RIGHT)
+    x = rect.Right - size.cx;
+  if (flags & DT_VCENTER)
+    y = rect.Top + (rect.Height() - size.cy) / 2;
+  else if (flags & DT_BOTTOM)
+    y = rect.Bottom - size.cy;
   if (surface_) {
     cairo_t* cr = Cairo();
     cairo_save(cr);
@@ -971,8 +979,7 @@ void PaintScaled(cairo_t* cr, cairo_surface_t* src, int sw, int sh, const TRect&
 
 }  // namespace
 
-void TCanvas::DrawSurface(const TRect& dest, cairo_surface_t* src, const TRect& srcRect, bool transparent,
-                          TColor key) {
+void TCanvas::DrawSurface(const TRect& dest, cairo_surface_t* src, const TRect& srcRect, bool transparent, TColor key) {
   if (!surface_ || !src || dest.IsEmpty() || srcRect.IsEmpty()) return;
   cairo_t* cr = Cairo();
   const int sw = srcRect.Width(), sh = srcRect.Height();

@@ -97,9 +97,12 @@ const PangoFontDescription* FontDescription(const TFont& font) {
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   double em;
-  if (height < 0) em = -height;
-  else if (height > 0) em = height / CellPerEm(family);
-  else em = 11;
+  if (height < 0)
+    em = -height;
+  else if (height > 0)
+    em = height / CellPerEm(family);
+  else
+    em = 11;
   PangoFontDescription* d = pango_font_description_new();
   pango_font_description_set_family_static(d, family);
   pango_font_description_set_absolute_size(d, em * PANGO_SCALE);

@@ -14,14 +14,32 @@ enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 class TFontStyles {
  public:
   TFontStyles() = default;
-  TFontStyles& operator<<(TFontStyle s) { bits_ |= uint8_t(1u << s); return *this; }
-  TFontStyles& operator>>(TFontStyle s) { bits_ &= uint8_t(~(1u << s)); return *this; }
+  TFontStyles& operator<<(TFontStyle s) {
+    bits_ |= uint8_t(1u << s);
+    return *this;
+  }
+  TFontStyles& operator>>(TFontStyle s) {
+    bits_ &= uint8_t(~(1u << s));
+    return *this;
+  }
   bool Contains(TFontStyle s) const { return bits_ & (1u << s); }
   bool Empty() const { return bits_ == 0; }
   void Clear() { bits_ = 0; }
-  TFontStyles operator+(const TFontStyles& o) const { TFontStyles r; r.bits_ = bits_ | o.bits_; return r; }
-  TFontStyles operator-(const TFontStyles& o) const { TFontStyles r; r.bits_ = bits_ & ~o.bits_; return r; }
-  TFontStyles operator*(const TFontStyles& o) const { TFontStyles r; r.bits_ = bits_ & o.bits_; return r; }
+  TFontStyles operator+(const TFontStyles& o) const {
+    TFontStyles r;
+    r.bits_ = bits_ | o.bits_;
+    return r;
+  }
+  TFontStyles operator-(const TFontStyles& o) const {
+    TFontStyles r;
+    r.bits_ = bits_ & ~o.bits_;
+    return r;
+  }
+  TFontStyles operator*(const TFontStyles& o) const {
+    TFontStyles r;
+    r.bits_ = bits_ & o.bits_;
+    return r;
+  }
   bool operator==(const TFontStyles&) const = default;
   uint8_t Bits() const { return bits_; }
 
@@ -62,7 +80,6 @@ class TFont : public TObject {
   // positive = cell height with leading). Setting one changes the other.
   VCL_PROPERTY(TFont, int, Size, GetSize, SetSize);
   VCL_PROPERTY(TFont, int, Height, GetHeight, SetHeight);
-
 };
 
 // Font family installed here that stands in for a Windows font name ("Arial" -> "Liberation Sans").

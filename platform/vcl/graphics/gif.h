@@ -11,10 +11,10 @@
 namespace vcl_image {
 
 struct GifPicture {
-  RasterImage Image;             // transparent pixels hold TransparentColor
-  std::vector<uint8_t> Opaque;   // 1 per drawn pixel, 0 where the picture is transparent
+  RasterImage Image;            // transparent pixels hold TransparentColor
+  std::vector<uint8_t> Opaque;  // 1 per drawn pixel, 0 where the picture is transparent
   bool HasTransparency = false;
-  uint32_t TransparentColor = 0; // a colour that no drawn pixel has (0x00RRGGBB)
+  uint32_t TransparentColor = 0;  // a colour that no drawn pixel has (0x00RRGGBB)
 };
 
 // Decodes the first frame on the picture's logical screen. Throws EInvalidGraphic.

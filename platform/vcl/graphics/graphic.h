@@ -8,7 +8,9 @@
 class TCanvas;
 
 // Raised when a picture would need more memory than the graphics layer allows.
-class EOutOfResources : public Exception { using Exception::Exception; };
+class EOutOfResources : public Exception {
+  using Exception::Exception;
+};
 
 class TGraphic : public TObject {
  protected:

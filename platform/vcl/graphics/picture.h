@@ -24,7 +24,10 @@ class TPicture : public TObject {
     explicit GraphicProperty(TPicture* o) : self_(o) {}
     GraphicProperty(const GraphicProperty&) = delete;
     GraphicProperty& operator=(const GraphicProperty&) = delete;
-    GraphicProperty& operator=(const TGraphic* g) { self_->SetGraphic(g); return *this; }
+    GraphicProperty& operator=(const TGraphic* g) {
+      self_->SetGraphic(g);
+      return *this;
+    }
     operator TGraphic*() const { return self_->graphic_.get(); }
     TGraphic* operator->() const { return self_->graphic_.get(); }
     TGraphic* operator()() const { return self_->graphic_.get(); }
@@ -40,7 +43,10 @@ class TPicture : public TObject {
     explicit BitmapProperty(TPicture* o) : self_(o) {}
     BitmapProperty(const BitmapProperty&) = delete;
     BitmapProperty& operator=(const BitmapProperty&) = delete;
-    BitmapProperty& operator=(const TBitmap* b) { self_->SetGraphic(b); return *this; }
+    BitmapProperty& operator=(const TBitmap* b) {
+      self_->SetGraphic(b);
+      return *this;
+    }
     operator TBitmap*() const { return self_->GetBitmap(); }
     TBitmap* operator->() const { return self_->GetBitmap(); }
     TBitmap* operator()() const { return self_->GetBitmap(); }

@@ -36,8 +36,10 @@ void Normalize(richtext::Paragraph& p) {
   std::vector<Run> out;
   for (Run& r : p.Runs) {
     if (r.Text.empty()) continue;
-    if (!out.empty() && out.back().Format == r.Format) out.back().Text += r.Text;
-    else out.push_back(std::move(r));
+    if (!out.empty() && out.back().Format == r.Format)
+      out.back().Text += r.Text;
+    else
+      out.push_back(std::move(r));
   }
   p.Runs = std::move(out);
 }
@@ -90,8 +92,7 @@ std::vector<std::string_view> SplitLines(std::string_view s) {
 }
 
 bool IsWordChar(unsigned char c) {
-  return (c >= '0' && c <= '9') || c == '_' || AnsiUpperChar(c) != AnsiLowerChar(c) || c == 0xDF ||
-         c == 0xB5;
+  return (c >= '0' && c <= '9') || c == '_' || AnsiUpperChar(c) != AnsiLowerChar(c) || c == 0xDF || c == 0xB5;
 }
 
 int ClampTwips(int v) { return std::clamp(v, -31680, 31680); }
@@ -132,15 +133,21 @@ void TTextAttributes::Change(const std::function<void(CharFormat&)>& edit) {
 }
 
 String TTextAttributes::GetName() const { return Current().Name; }
-void TTextAttributes::SetName(String v) { Change([&](CharFormat& f) { f.Name = v; }); }
+void TTextAttributes::SetName(String v) {
+  Change([&](CharFormat& f) { f.Name = v; });
+}
 int TTextAttributes::GetSize() const { return Current().HalfPoints / 2; }  // whole points, cut
 void TTextAttributes::SetSize(int v) {
   Change([&](CharFormat& f) { f.HalfPoints = std::clamp(v, 1, 1638) * 2; });
 }
 TColor TTextAttributes::GetColor() const { return Current().Color; }
-void TTextAttributes::SetColor(TColor v) { Change([&](CharFormat& f) { f.Color = v; }); }
+void TTextAttributes::SetColor(TColor v) {
+  Change([&](CharFormat& f) { f.Color = v; });
+}
 TFontStyles TTextAttributes::GetStyle() const { return Current().Style; }
-void TTextAttributes::SetStyle(TFontStyles v) { Change([&](CharFormat& f) { f.Style = v; }); }
+void TTextAttributes::SetStyle(TFontStyles v) {
+  Change([&](CharFormat& f) { f.Style = v; });
+}
 
 void TTextAttributes::Assign(const TTextAttributes& source) {
   const CharFormat src = source.Current();
@@ -271,8 +278,7 @@ void TRichLines::Insert(int index, const String& s) {
   }
   TRichDocument& d = *doc_;
   const int start = d.PositionOf(index);
-  const CharFormat fmt =
-      d.sel_length_ == 0 && d.sel_start_ == start ? d.CaretFormat() : d.FormatAt(start);
+  const CharFormat fmt = d.sel_length_ == 0 && d.sel_start_ == start ? d.CaretFormat() : d.FormatAt(start);
   d.sel_start_ = d.ReplaceRange(start, 0, s + "\r\n", fmt);
   d.sel_length_ = 0;
   d.has_caret_format_ = false;
@@ -355,7 +361,8 @@ TRichDocument::Pos TRichDocument::Locate(int pos) const {
 
 int TRichDocument::PositionOf(int para) const {
   int at = 0;
-  for (int i = 0; i < para && i < static_cast<int>(paras_.size()); ++i) at += paras_[static_cast<size_t>(i)].Length() + 1;
+  for (int i = 0; i < para && i < static_cast<int>(paras_.size()); ++i)
+    at += paras_[static_cast<size_t>(i)].Length() + 1;
   return at;
 }
 
@@ -436,9 +443,7 @@ CharFormat TRichDocument::CaretFormat() const {
   return CharFormatAt(para, p.offset > 0 ? p.offset - 1 : 0);
 }
 
-CharFormat TRichDocument::SelectionFormat() const {
-  return sel_length_ > 0 ? FormatAt(sel_start_) : CaretFormat();
-}
+CharFormat TRichDocument::SelectionFormat() const { return sel_length_ > 0 ? FormatAt(sel_start_) : CaretFormat(); }
 
 void TRichDocument::SetSelText(String v) {
   const CharFormat fmt = SelectionFormat();
@@ -556,8 +561,7 @@ int Search(const String& hay, const String& text, int start, int end, TSearchTyp
       hit = matchCase ? at(pos + k) == t : AnsiUpperChar(at(pos + k)) == AnsiUpperChar(t);
     }
     if (!hit) continue;
-    if (wholeWord && ((pos > 0 && IsWordChar(at(pos - 1))) || (pos + n < total && IsWordChar(at(pos + n)))))
-      continue;
+    if (wholeWord && ((pos > 0 && IsWordChar(at(pos - 1))) || (pos + n < total && IsWordChar(at(pos + n))))) continue;
     return pos;
   }
   return -1;
@@ -580,8 +584,7 @@ int TRichDocument::ReplaceAll(const String& find, const String& value, TSearchTy
   std::vector<std::pair<Pos, Pos>> hits;
   int para = 0, paraStart = 0;  // cursor over the paragraphs, moving forward with the hits
   auto locate = [&](int pos) {
-    while (para + 1 < static_cast<int>(paras_.size()) &&
-           pos > paraStart + paras_[static_cast<size_t>(para)].Length()) {
+    while (para + 1 < static_cast<int>(paras_.size()) && pos > paraStart + paras_[static_cast<size_t>(para)].Length()) {
       paraStart += paras_[static_cast<size_t>(para)].Length() + 1;
       ++para;
     }

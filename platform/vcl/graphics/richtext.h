@@ -27,12 +27,30 @@ class TSmallSet {
  public:
   constexpr TSmallSet() = default;
   // On a variable the set changes in place; on a constant or a temporary a changed copy results.
-  constexpr TSmallSet& operator<<(E e) & { bits_ |= Bit(e); return *this; }
-  constexpr TSmallSet& operator>>(E e) & { bits_ &= ~Bit(e); return *this; }
-  constexpr TSmallSet operator<<(E e) const& { TSmallSet s = *this; return s << e; }
-  constexpr TSmallSet operator>>(E e) const& { TSmallSet s = *this; return s >> e; }
-  constexpr TSmallSet operator<<(E e) && { bits_ |= Bit(e); return *this; }
-  constexpr TSmallSet operator>>(E e) && { bits_ &= ~Bit(e); return *this; }
+  constexpr TSmallSet& operator<<(E e) & {
+    bits_ |= Bit(e);
+    return *this;
+  }
+  constexpr TSmallSet& operator>>(E e) & {
+    bits_ &= ~Bit(e);
+    return *this;
+  }
+  constexpr TSmallSet operator<<(E e) const& {
+    TSmallSet s = *this;
+    return s << e;
+  }
+  constexpr TSmallSet operator>>(E e) const& {
+    TSmallSet s = *this;
+    return s >> e;
+  }
+  constexpr TSmallSet operator<<(E e) && {
+    bits_ |= Bit(e);
+    return *this;
+  }
+  constexpr TSmallSet operator>>(E e) && {
+    bits_ &= ~Bit(e);
+    return *this;
+  }
   constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
   constexpr bool Empty() const { return bits_ == 0; }
   constexpr void Clear() { bits_ = 0; }
@@ -92,8 +110,8 @@ constexpr char kCellLine = '\v';
 struct Paragraph {
   std::vector<Run> Runs;  // never holds empty runs; neighbours differ in format
   ParaFormat Format;
-  CharFormat EndFormat;   // format of the paragraph mark: used for typing into an empty paragraph
-  String Row;             // not empty: the paragraph is a table row with this definition
+  CharFormat EndFormat;  // format of the paragraph mark: used for typing into an empty paragraph
+  String Row;            // not empty: the paragraph is a table row with this definition
   String PlainText() const;
   int Length() const;
   bool operator==(const Paragraph&) const = default;
@@ -149,10 +167,10 @@ class RtfStream {
 // the font name when the font table has none and the colour of "automatic" text. \line starts a
 // new paragraph of the same format; a table row is one paragraph (its cells separated by tabs)
 // that keeps the row's definition; \uN becomes its CP1252 byte or "?". With `format`, the font
-// and colour tables, the page size and the margins go there. Style sheet entries are not applied (word processors repeat
-// the formatting at every paragraph and run). A paragraph is a bullet paragraph when its
-// \listtext / \pntext is a single symbol or its \pn group says \pnlvlblt; numbering is dropped.
-// Malformed input gives whatever could be read; never throws.
+// and colour tables, the page size and the margins go there. Style sheet entries are not applied (word processors
+// repeat the formatting at every paragraph and run). A paragraph is a bullet paragraph when its \listtext / \pntext is
+// a single symbol or its \pn group says \pnlvlblt; numbering is dropped. Malformed input gives whatever could be read;
+// never throws.
 std::vector<Paragraph> ReadRtf(std::string_view rtf, const CharFormat& fallback, DocumentFormat* format = nullptr);
 // True when the text starts like an RTF document ("{\rtf").
 bool LooksLikeRtf(std::string_view text);
@@ -296,8 +314,7 @@ class TRichDocument : public TObject {
   int FindText(const String& text, int start, int length, TSearchTypes options) const;
   // Replaces every occurrence, also where it spans runs of different format; the replacement takes
   // the format of the occurrence's first character. Returns the number of replacements.
-  int ReplaceAll(const String& find, const String& value,
-                 TSearchTypes options = TSearchTypes() << stMatchCase);
+  int ReplaceAll(const String& find, const String& value, TSearchTypes options = TSearchTypes() << stMatchCase);
 
   // RTF (or plain text while PlainText is set). Text that is no RTF loads as plain text.
   void LoadFromString(const String& data);
@@ -320,7 +337,10 @@ class TRichDocument : public TObject {
   friend class TParaAttributes;
   friend class TRichLines;
 
-  struct Pos { int para; int offset; };
+  struct Pos {
+    int para;
+    int offset;
+  };
 
   Pos Locate(int pos) const;
   int PositionOf(int para) const;

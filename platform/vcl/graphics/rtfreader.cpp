@@ -60,18 +60,94 @@ String WordText(std::string_view w, bool hasParam, int v) {
 }
 
 // Destinations whose content is not document text.
-const char* const kSkipped[] = {
-    "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf", "footer",
-    "footerl", "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "atndate",
-    "atnref", "atnparent", "atrfstart", "atrfend", "fldinst", "listtable", "listoverridetable",
-    "revtbl", "rsidtbl", "generator", "themedata", "colorschememapping", "latentstyles",
-    "datastore", "xmlnstbl", "mmathPr", "pgdsctbl", "nonshppict", "shp", "shpinst", "shprslt",
-    "objdata", "template", "userprops", "docvar", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
-    "aftnsepc", "aftncn", "xe", "tc", "tcn", "bkmkstart", "bkmkend", "txe", "comment", "doccomm",
-    "operator", "author", "title", "subject", "keywords", "company", "category", "manager",
-    "printim", "creatim", "revtim", "buptim", "falt", "panose", "filetbl", "fchars", "lchars",
-    "listpicture", "pnseclvl", "background", "formfield", "pntxta", "pntxtb", "blipuid",
-    "protusertbl", "passwordhash", "wgrffmtfilter", "do", "sp", "sn", "sv", "ud"};
+const char* const kSkipped[] = {"stylesheet",
+                                "info",
+                                "pict",
+                                "object",
+                                "header",
+                                "headerl",
+                                "headerr",
+                                "headerf",
+                                "footer",
+                                "footerl",
+                                "footerr",
+                                "footerf",
+                                "footnote",
+                                "annotation",
+                                "atnid",
+                                "atnauthor",
+                                "atndate",
+                                "atnref",
+                                "atnparent",
+                                "atrfstart",
+                                "atrfend",
+                                "fldinst",
+                                "listtable",
+                                "listoverridetable",
+                                "revtbl",
+                                "rsidtbl",
+                                "generator",
+                                "themedata",
+                                "colorschememapping",
+                                "latentstyles",
+                                "datastore",
+                                "xmlnstbl",
+                                "mmathPr",
+                                "pgdsctbl",
+                                "nonshppict",
+                                "shp",
+                                "shpinst",
+                                "shprslt",
+                                "objdata",
+                                "template",
+                                "userprops",
+                                "docvar",
+                                "ftnsep",
+                                "ftnsepc",
+                                "ftncn",
+                                "aftnsep",
+                                "aftnsepc",
+                                "aftncn",
+                                "xe",
+                                "tc",
+                                "tcn",
+                                "bkmkstart",
+                                "bkmkend",
+                                "txe",
+                                "comment",
+                                "doccomm",
+                                "operator",
+                                "author",
+                                "title",
+                                "subject",
+                                "keywords",
+                                "company",
+                                "category",
+                                "manager",
+                                "printim",
+                                "creatim",
+                                "revtim",
+                                "buptim",
+                                "falt",
+                                "panose",
+                                "filetbl",
+                                "fchars",
+                                "lchars",
+                                "listpicture",
+                                "pnseclvl",
+                                "background",
+                                "formfield",
+                                "pntxta",
+                                "pntxtb",
+                                "blipuid",
+                                "protusertbl",
+                                "passwordhash",
+                                "wgrffmtfilter",
+                                "do",
+                                "sp",
+                                "sn",
+                                "sv",
+                                "ud"};
 
 bool IsSkipped(std::string_view word) {
   for (const char* s : kSkipped)
@@ -118,7 +194,10 @@ class Reader {
       case '\r':
       case '\n': break;
       default:
-        if (skip_ > 0) { --skip_; break; }
+        if (skip_ > 0) {
+          --skip_;
+          break;
+        }
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t') break;
         Text(c);
         break;
@@ -164,9 +243,7 @@ class Reader {
     }
   }
 
-  static bool IsAlnum(unsigned char c) {
-    return (c >= '0' && c <= '9') || AnsiUpperChar(c) != AnsiLowerChar(c);
-  }
+  static bool IsAlnum(unsigned char c) { return (c >= '0' && c <= '9') || AnsiUpperChar(c) != AnsiLowerChar(c); }
 
   void ControlSequence() {
     if (pos_ >= in_.size()) return;
@@ -217,11 +294,17 @@ class Reader {
         byte = byte * 16 + (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10));
         ++n;
       }
-      if (skip_ > 0) { --skip_; return; }
+      if (skip_ > 0) {
+        --skip_;
+        return;
+      }
       if (n > 0) Text(static_cast<char>(byte));
       return;
     }
-    if (skip_ > 0) { --skip_; return; }
+    if (skip_ > 0) {
+      --skip_;
+      return;
+    }
     switch (c) {
       // clang-format off
       case '\\': case '{': case '}': Text(c); break;
@@ -230,7 +313,7 @@ class Reader {
       case '*': star_ = true; break;
       case '\r': case '\n': Par(); break;
       default: break;  // \- optional hyphen, \: index subentry, \| formula
-      // clang-format on
+        // clang-format on
     }
   }
 
@@ -239,36 +322,65 @@ class Reader {
     State& s = St();
     if (star_) {
       star_ = false;
-      if (w == "pn") s.dest = Dest::Pn;
-      else s.dest = Dest::Skip;
+      if (w == "pn")
+        s.dest = Dest::Pn;
+      else
+        s.dest = Dest::Skip;
       return;
     }
     if (s.dest == Dest::Skip) return;
-    if (IsSkipped(w)) { s.dest = Dest::Skip; return; }
-    if (w == "fonttbl") { s.dest = Dest::FontTable; return; }
-    if (w == "colortbl") { s.dest = Dest::ColorTable; return; }
-    if (w == "listtext" || w == "pntext") { s.dest = Dest::ListText; list_text_.clear(); return; }
-    if (w == "pn") { s.dest = Dest::Pn; return; }
+    if (IsSkipped(w)) {
+      s.dest = Dest::Skip;
+      return;
+    }
+    if (w == "fonttbl") {
+      s.dest = Dest::FontTable;
+      return;
+    }
+    if (w == "colortbl") {
+      s.dest = Dest::ColorTable;
+      return;
+    }
+    if (w == "listtext" || w == "pntext") {
+      s.dest = Dest::ListText;
+      list_text_.clear();
+      return;
+    }
+    if (w == "pn") {
+      s.dest = Dest::Pn;
+      return;
+    }
 
     switch (s.dest) {
       case Dest::FontTable:
-        if (w == "f") { StoreFont(); font_num_ = v; }
-        else if (w == "u") Unicode(v);
-        else if (IsFontWord(w) && font_props_.size() < 64) font_props_ += WordText(w, hasParam, v);
+        if (w == "f") {
+          StoreFont();
+          font_num_ = v;
+        } else if (w == "u")
+          Unicode(v);
+        else if (IsFontWord(w) && font_props_.size() < 64)
+          font_props_ += WordText(w, hasParam, v);
         return;
       case Dest::ColorTable:
-        if (w == "red") color_r_ = std::clamp(v, 0, 255), color_set_ = true;
-        else if (w == "green") color_g_ = std::clamp(v, 0, 255), color_set_ = true;
-        else if (w == "blue") color_b_ = std::clamp(v, 0, 255), color_set_ = true;
+        if (w == "red")
+          color_r_ = std::clamp(v, 0, 255), color_set_ = true;
+        else if (w == "green")
+          color_g_ = std::clamp(v, 0, 255), color_set_ = true;
+        else if (w == "blue")
+          color_b_ = std::clamp(v, 0, 255), color_set_ = true;
         return;
       case Dest::Pn:
         if (w == "pnlvlblt") bullet_ = true;
         return;
       case Dest::ListText:
-        if (w == "tab") Text('\t');
-        else if (w == "u") Unicode(v);
-        else if (w == "uc") s.uc = std::clamp(v, 0, 10);
-        else if (w == "bullet") Text('\x95');
+        if (w == "tab")
+          Text('\t');
+        else if (w == "u")
+          Unicode(v);
+        else if (w == "uc")
+          s.uc = std::clamp(v, 0, 10);
+        else if (w == "bullet")
+          Text('\x95');
         return;
       default: break;
     }
@@ -291,63 +403,108 @@ class Reader {
     RawChar& c = s.chr;
     ParaFormat& p = s.para;
     // Characters and breaks.
-    if (w == "par" || w == "line") Par();
-    else if (w == "tab" || w == "cell") Text(kCellBreak);
-    else if (w == "nestcell") Text(' ');  // a table inside a cell is read as text of that cell
-    else if (w == "nestrow") Text(kCellLine);
-    else if (w == "row") EndRow();
-    else if (w == "intbl") s.intbl = true;
-    else if (w == "u") Unicode(v);
-    else if (w == "uc") s.uc = std::clamp(v, 0, 10);
-    else if (w == "emdash") Text('\x97');
-    else if (w == "endash") Text('\x96');
-    else if (w == "bullet") Text('\x95');
-    else if (w == "lquote") Text('\x91');
-    else if (w == "rquote") Text('\x92');
-    else if (w == "ldblquote") Text('\x93');
-    else if (w == "rdblquote") Text('\x94');
-    else if (w == "emspace" || w == "enspace" || w == "qmspace") Text(' ');
+    if (w == "par" || w == "line")
+      Par();
+    else if (w == "tab" || w == "cell")
+      Text(kCellBreak);
+    else if (w == "nestcell")
+      Text(' ');  // a table inside a cell is read as text of that cell
+    else if (w == "nestrow")
+      Text(kCellLine);
+    else if (w == "row")
+      EndRow();
+    else if (w == "intbl")
+      s.intbl = true;
+    else if (w == "u")
+      Unicode(v);
+    else if (w == "uc")
+      s.uc = std::clamp(v, 0, 10);
+    else if (w == "emdash")
+      Text('\x97');
+    else if (w == "endash")
+      Text('\x96');
+    else if (w == "bullet")
+      Text('\x95');
+    else if (w == "lquote")
+      Text('\x91');
+    else if (w == "rquote")
+      Text('\x92');
+    else if (w == "ldblquote")
+      Text('\x93');
+    else if (w == "rdblquote")
+      Text('\x94');
+    else if (w == "emspace" || w == "enspace" || w == "qmspace")
+      Text(' ');
     // Document.
-    else if (w == "deff") deff_ = v;
-    else if (w == "paperw") paper_w_ = Twips(v);
-    else if (w == "paperh") paper_h_ = Twips(v);
-    else if (w == "margl") marg_l_ = Twips(v);
-    else if (w == "margr") marg_r_ = Twips(v);
-    else if (w == "margt") marg_t_ = Twips(v);
-    else if (w == "margb") marg_b_ = Twips(v);
-    else if (w == "landscape") landscape_ = true;
+    else if (w == "deff")
+      deff_ = v;
+    else if (w == "paperw")
+      paper_w_ = Twips(v);
+    else if (w == "paperh")
+      paper_h_ = Twips(v);
+    else if (w == "margl")
+      marg_l_ = Twips(v);
+    else if (w == "margr")
+      marg_r_ = Twips(v);
+    else if (w == "margt")
+      marg_t_ = Twips(v);
+    else if (w == "margb")
+      marg_b_ = Twips(v);
+    else if (w == "landscape")
+      landscape_ = true;
     // Character formatting.
-    else if (w == "plain") c = RawChar{};
-    else if (w == "f") c.font = v;
-    else if (w == "fs") c.halfPoints = std::clamp(hasParam ? v : 24, 2, 3276);
-    else if (w == "cf") c.color = v;
-    else if (w == "b") SetStyle(c, fsBold, on);
-    else if (w == "i") SetStyle(c, fsItalic, on);
-    else if (w == "strike" || w == "striked") SetStyle(c, fsStrikeOut, on);
-    else if (w == "ulnone") SetStyle(c, fsUnderline, false);
-    else if (w.substr(0, 2) == "ul" && w != "ulc") SetStyle(c, fsUnderline, on);
-    else if (w == "v") c.hidden = on;
+    else if (w == "plain")
+      c = RawChar{};
+    else if (w == "f")
+      c.font = v;
+    else if (w == "fs")
+      c.halfPoints = std::clamp(hasParam ? v : 24, 2, 3276);
+    else if (w == "cf")
+      c.color = v;
+    else if (w == "b")
+      SetStyle(c, fsBold, on);
+    else if (w == "i")
+      SetStyle(c, fsItalic, on);
+    else if (w == "strike" || w == "striked")
+      SetStyle(c, fsStrikeOut, on);
+    else if (w == "ulnone")
+      SetStyle(c, fsUnderline, false);
+    else if (w.substr(0, 2) == "ul" && w != "ulc")
+      SetStyle(c, fsUnderline, on);
+    else if (w == "v")
+      c.hidden = on;
     // Paragraph formatting.
     else if (w == "pard") {
       p = ParaFormat{};
       s.intbl = false;
-    }
-    else if (w == "ql") p.Alignment = Align::Left;
-    else if (w == "qr") p.Alignment = Align::Right;
-    else if (w == "qc") p.Alignment = Align::Center;
-    else if (w == "qj") p.Alignment = Align::Justify;
-    else if (w == "fi") p.FirstIndent = Twips(v);
-    else if (w == "li") p.LeftIndent = Twips(v);
-    else if (w == "ri") p.RightIndent = Twips(v);
-    else if (w == "sb") p.SpaceBefore = std::clamp(v, 0, 31680);
-    else if (w == "sa") p.SpaceAfter = std::clamp(v, 0, 31680);
-    else if (w == "tx") AddTab(p, v);
+    } else if (w == "ql")
+      p.Alignment = Align::Left;
+    else if (w == "qr")
+      p.Alignment = Align::Right;
+    else if (w == "qc")
+      p.Alignment = Align::Center;
+    else if (w == "qj")
+      p.Alignment = Align::Justify;
+    else if (w == "fi")
+      p.FirstIndent = Twips(v);
+    else if (w == "li")
+      p.LeftIndent = Twips(v);
+    else if (w == "ri")
+      p.RightIndent = Twips(v);
+    else if (w == "sb")
+      p.SpaceBefore = std::clamp(v, 0, 31680);
+    else if (w == "sa")
+      p.SpaceAfter = std::clamp(v, 0, 31680);
+    else if (w == "tx")
+      AddTab(p, v);
   }
 
   static int Twips(int v) { return std::clamp(v, -31680, 31680); }
   static void SetStyle(RawChar& c, TFontStyle st, bool on) {
-    if (on) c.style << st;
-    else c.style >> st;
+    if (on)
+      c.style << st;
+    else
+      c.style >> st;
   }
 
   static void AddTab(ParaFormat& p, int v) {
@@ -373,8 +530,10 @@ class Reader {
     State& s = St();
     switch (s.dest) {
       case Dest::FontTable:
-        if (ch == ';') StoreFont();
-        else font_name_ += ch;
+        if (ch == ';')
+          StoreFont();
+        else
+          font_name_ += ch;
         return;
       case Dest::ColorTable:
         if (ch == ';') {
@@ -386,10 +545,8 @@ class Reader {
       case Dest::ListText:
         if (list_text_.size() < 16) list_text_ += ch;
         return;
-      case Dest::Body:
-        break;
-      default:
-        return;
+      case Dest::Body: break;
+      default: return;
     }
     in_row_def_ = false;
     if (s.chr.hidden || finished_) return;
@@ -414,7 +571,8 @@ class Reader {
     const auto it = fonts_.find(c.font >= 0 ? c.font : deff_);
     f.Name = it != fonts_.end() ? it->second.Name : fallback_.Name;
     f.HalfPoints = c.halfPoints;
-    const bool known = c.color > 0 && c.color < static_cast<int>(colors_.size()) && colors_[static_cast<size_t>(c.color)] >= 0;
+    const bool known =
+        c.color > 0 && c.color < static_cast<int>(colors_.size()) && colors_[static_cast<size_t>(c.color)] >= 0;
     f.Color = known ? colors_[static_cast<size_t>(c.color)] : fallback_.Color;
     f.Style = c.style;
     return f;
@@ -461,8 +619,10 @@ class Reader {
     std::vector<Run> out;
     for (Run& r : p.Runs) {
       if (r.Text.empty()) continue;
-      if (!out.empty() && out.back().Format == r.Format) out.back().Text += r.Text;
-      else out.push_back(std::move(r));
+      if (!out.empty() && out.back().Format == r.Format)
+        out.back().Text += r.Text;
+      else
+        out.push_back(std::move(r));
     }
     p.Runs = std::move(out);
   }

@@ -117,9 +117,11 @@ class Writer {
     out += "}\r\n";
     if (format_) {
       const DocumentFormat& f = *format_;
-      const struct { const char* word; int value; } page[] = {
-          {"paperw", f.PaperWidth}, {"paperh", f.PaperHeight}, {"margl", f.MarginLeft},
-          {"margr", f.MarginRight}, {"margt", f.MarginTop},    {"margb", f.MarginBottom}};
+      const struct {
+        const char* word;
+        int value;
+      } page[] = {{"paperw", f.PaperWidth}, {"paperh", f.PaperHeight}, {"margl", f.MarginLeft},
+                  {"margr", f.MarginRight}, {"margt", f.MarginTop},    {"margb", f.MarginBottom}};
       for (const auto& w : page)
         if (w.value > 0) AppendWord(out, w.word, w.value);
       if (f.Landscape) out += "\\landscape";
@@ -164,7 +166,8 @@ class Writer {
     }
     const int edge = LastEdge(def);
     const int width = defined > 0 && edge > 0 ? std::max(1, edge / defined) : 1440;
-    for (int i = defined; i < static_cast<int>(cells.size()); ++i) AppendWord(def, "cellx", edge + (i - defined + 1) * width);
+    for (int i = defined; i < static_cast<int>(cells.size()); ++i)
+      AppendWord(def, "cellx", edge + (i - defined + 1) * width);
     out += def;
     out += "\r\n";
     for (const std::vector<Run>& cell : cells) {
@@ -225,9 +228,14 @@ class Writer {
     if (!known_ || font != font_) AppendWord(out, "f", font);
     if (!known_ || f.HalfPoints != half_points_) AppendWord(out, "fs", f.HalfPoints);
     if (!known_ || color != color_) AppendWord(out, "cf", color);
-    const struct { TFontStyle s; const char* on; const char* off; } styles[] = {
-        {fsBold, "\\b", "\\b0"}, {fsItalic, "\\i", "\\i0"},
-        {fsUnderline, "\\ul", "\\ulnone"}, {fsStrikeOut, "\\strike", "\\strike0"}};
+    const struct {
+      TFontStyle s;
+      const char* on;
+      const char* off;
+    } styles[] = {{fsBold, "\\b", "\\b0"},
+                  {fsItalic, "\\i", "\\i0"},
+                  {fsUnderline, "\\ul", "\\ulnone"},
+                  {fsStrikeOut, "\\strike", "\\strike0"}};
     for (const auto& s : styles) {
       const bool on = f.Style.Contains(s.s);
       if (!known_ || on != style_.Contains(s.s)) out += on ? s.on : s.off;

@@ -213,16 +213,118 @@ void Tile(Painter& p, TColor border, TColor inside) { p.Box(1, 1, 14, 14, border
 // ---- The pictograms ----
 
 enum class G {
-  List, Export, User, Users, Record, Columns, HalfDone, Flag, Patch, Rack, RackView, RackGroups, RackGroup,
-  Edit, Office, Hint, Building, DeviceData, Photo, DropArrow, Checklist, Plan, Types, Show, ArrowTop,
-  Status, Network, Backbone, ZoomMinus, ZoomPlus, Picture, Address, Html, LockOpen, StatusField, Folder,
-  DiskEdit, Clipboard, Check, New, Delete, Empty, Apply, Cancel, RackData, PanelZoom, TextDoc, DbOff,
-  DbOn, LockClosed, LockEdit, SortUp, SortDown, Socket, ArrowEnd, ZoomFit, ZoomWidth, ZoomHeight, Hide,
-  Rotate, Invert, Options, History, RackFunctions, Import, ExportBox, ApplyEmpty, Link, HtmlLink,
-  Target, ArrowRight, OwnPc, PcError, Pc, Info, Debug, Help, Search, Scan, Book, Mail, Exit, Calculator,
-  Disk, Terminal, Program, Query, Refresh, Database, Sql, Telnet, Printer, Domain, Servers, Prepare,
-  PrepareAll, Computer, Entries, PanelState, Tables, Fields, Records, Protect, Print, DbConfig, Copy,
-  ArrowLeft, DiskApply, LightOn, LightOff, Scissors, PanelBusy
+  List,
+  Export,
+  User,
+  Users,
+  Record,
+  Columns,
+  HalfDone,
+  Flag,
+  Patch,
+  Rack,
+  RackView,
+  RackGroups,
+  RackGroup,
+  Edit,
+  Office,
+  Hint,
+  Building,
+  DeviceData,
+  Photo,
+  DropArrow,
+  Checklist,
+  Plan,
+  Types,
+  Show,
+  ArrowTop,
+  Status,
+  Network,
+  Backbone,
+  ZoomMinus,
+  ZoomPlus,
+  Picture,
+  Address,
+  Html,
+  LockOpen,
+  StatusField,
+  Folder,
+  DiskEdit,
+  Clipboard,
+  Check,
+  New,
+  Delete,
+  Empty,
+  Apply,
+  Cancel,
+  RackData,
+  PanelZoom,
+  TextDoc,
+  DbOff,
+  DbOn,
+  LockClosed,
+  LockEdit,
+  SortUp,
+  SortDown,
+  Socket,
+  ArrowEnd,
+  ZoomFit,
+  ZoomWidth,
+  ZoomHeight,
+  Hide,
+  Rotate,
+  Invert,
+  Options,
+  History,
+  RackFunctions,
+  Import,
+  ExportBox,
+  ApplyEmpty,
+  Link,
+  HtmlLink,
+  Target,
+  ArrowRight,
+  OwnPc,
+  PcError,
+  Pc,
+  Info,
+  Debug,
+  Help,
+  Search,
+  Scan,
+  Book,
+  Mail,
+  Exit,
+  Calculator,
+  Disk,
+  Terminal,
+  Program,
+  Query,
+  Refresh,
+  Database,
+  Sql,
+  Telnet,
+  Printer,
+  Domain,
+  Servers,
+  Prepare,
+  PrepareAll,
+  Computer,
+  Entries,
+  PanelState,
+  Tables,
+  Fields,
+  Records,
+  Protect,
+  Print,
+  DbConfig,
+  Copy,
+  ArrowLeft,
+  DiskApply,
+  LightOn,
+  LightOff,
+  Scissors,
+  PanelBusy
 };
 
 void DrawGlyph(Painter& p, G g) {
@@ -325,9 +427,7 @@ void DrawGlyph(Painter& p, G g) {
       p.Disc(5, 6, 10, 11, kLight, kBlue);
       p.Px(12, 6, kYellow);
       break;
-    case G::DropArrow:
-      p.Poly({TPoint(4, 6), TPoint(11, 6), TPoint(8, 9), TPoint(7, 9)}, kInk, kInk);
-      break;
+    case G::DropArrow: p.Poly({TPoint(4, 6), TPoint(11, 6), TPoint(8, 9), TPoint(7, 9)}, kInk, kInk); break;
     case G::Checklist:
       p.Box(2, 1, 13, 14, kDark, kPaper);
       for (int y = 3; y <= 11; y += 4) {
@@ -432,8 +532,8 @@ void DrawGlyph(Painter& p, G g) {
     case G::Check: CheckMark(p, 5, 11, kGreen); break;
     case G::New:
       Document(p, 2, 2, 11, 14);
-      p.Poly({TPoint(12, 0), TPoint(13, 3), TPoint(15, 3), TPoint(13, 5), TPoint(14, 7), TPoint(12, 6),
-              TPoint(10, 7), TPoint(11, 5), TPoint(9, 3), TPoint(11, 3)},
+      p.Poly({TPoint(12, 0), TPoint(13, 3), TPoint(15, 3), TPoint(13, 5), TPoint(14, 7), TPoint(12, 6), TPoint(10, 7),
+              TPoint(11, 5), TPoint(9, 3), TPoint(11, 3)},
              kGold, kYellow);
       break;
     case G::Delete: Cross(p, 3, 3, 13, 12, kRed); break;
@@ -707,9 +807,7 @@ void DrawGlyph(Painter& p, G g) {
         p.Line(6, y, 12, y, kGrey);
       }
       break;
-    case G::PanelState:
-      p.Disc(3, 3, 12, 12, kInk, kYellow);
-      break;
+    case G::PanelState: p.Disc(3, 3, 12, 12, kInk, kYellow); break;
     case G::PanelBusy:
       // The state while a scan runs: a green light with a white run mark.
       p.Disc(3, 3, 12, 12, kInk, kGreen);

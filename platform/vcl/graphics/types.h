@@ -56,8 +56,14 @@ class OwnedObject {
   OwnedObject() : p_(new T) {}
   ~OwnedObject() { delete p_; }
   OwnedObject(const OwnedObject&) = delete;
-  OwnedObject& operator=(const OwnedObject& other) { p_->Assign(other.p_); return *this; }
-  OwnedObject& operator=(const T* other) { p_->Assign(other); return *this; }
+  OwnedObject& operator=(const OwnedObject& other) {
+    p_->Assign(other.p_);
+    return *this;
+  }
+  OwnedObject& operator=(const T* other) {
+    p_->Assign(other);
+    return *this;
+  }
   T* operator->() const { return p_; }
   T& operator*() const { return *p_; }
   operator T*() const { return p_; }

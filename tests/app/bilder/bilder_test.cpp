@@ -3,8 +3,8 @@
 // into the device record, and the plan file choice through the input panel.
 #include <filesystem>
 
-#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/foundation/byname.h"
+#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/mainwindow/bilder/bildansichten.h"
 #include "app/objects/bilder.h"
 #include "platform/vcl/forms/dialogs.h"
@@ -24,7 +24,8 @@ void PlanSchreiben(const std::filesystem::path& datei, int w, int h) {
   b.SetSize(w, h);
   for (int y = 0; y < h; ++y) {
     uint32_t* z = b.ScanLine(y);
-    for (int x = 0; x < w; ++x) z[x] = 0xFF000000u | uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8 | uint32_t((x ^ y) & 255);
+    for (int x = 0; x < w; ++x)
+      z[x] = 0xFF000000u | uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8 | uint32_t((x ^ y) & 255);
   }
   const String name = datei.string();
   if (datei.extension() == ".jpg") {
@@ -307,7 +308,9 @@ TEST_F(PictureTest, MarkerIsStoredInUnzoomedPixelsAtEveryScale) {
   };
   // Zoom 50: (100, 40) is 200/80. Zoom 100 scrolled 25 % across a 200 px plan: 10 + 50 = 60.
   // Fitted to 820 x 600: x / 4.1 and y / 6. Fitted only across: y is unscaled.
-  const Fall faelle[] = {{"50", 100, 40, "200/80"}, {"scroll", 10, 10, "60/10"}, {"ZoomK", 410, 300, "100/50"},
+  const Fall faelle[] = {{"50", 100, 40, "200/80"},
+                         {"scroll", 10, 10, "60/10"},
+                         {"ZoomK", 410, 300, "100/50"},
                          {"ZoomB", 82, 30, "20/30"}};
   for (const Fall& f : faelle) {
     const String wie = f.wie;

@@ -193,10 +193,12 @@ TEST_F(PruefungTest, TheReportIsSavedByteForByteAndLoadedBack) {
   H()->AnswerFile(datei.string());
   Form7->frm7_img2_BerichtSichernClick(nullptr);
   ASSERT_FALSE(H()->Dialogs.empty());
-  EXPECT_NE(H()->Dialogs.back().FileName.find(" Prüfungsbericht Schränke.txt"), String::npos) << H()->Dialogs.back().FileName;
+  EXPECT_NE(H()->Dialogs.back().FileName.find(" Prüfungsbericht Schränke.txt"), String::npos)
+      << H()->Dialogs.back().FileName;
   EXPECT_EQ(Datei(datei),
             "R1   [1]\r\n\tPanel: P1    Typ: Patch_24    HE: 3\r\n\t\t2 .Angabe:  Schrankangabe fehlt!\r\n"
-            "\tKein Etagenplan angegeben: <keine Angabe>\r\nGr\xF6\xDF" "e   [2]\r\n");
+            "\tKein Etagenplan angegeben: <keine Angabe>\r\nGr\xF6\xDF"
+            "e   [2]\r\n");
   Form7->frm7_trv2_Ergebnis->Items->Clear();
   H()->AnswerFile(datei.string());
   Form7->frm7_img2_BerichtLadenClick(nullptr);

@@ -11,12 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "app/checks/pruefung.h"
 #include "app/components/akeditor.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/checks/pruefung.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -55,30 +55,33 @@ class PruefungTest : public FoundationTest {
     String sql = String("CREATE TABLE ") + name + " (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
     for (int i = 1; i <= spalten; ++i) {
       auto it = namen.find(i);
-      sql += ", " + QuoteIdentifier(it != namen.end() ? it->second : Format("%2.2d_F", i)) + " TEXT NOT NULL DEFAULT ''";
+      sql +=
+          ", " + QuoteIdentifier(it != namen.end() ? it->second : Format("%2.2d_F", i)) + " TEXT NOT NULL DEFAULT ''";
     }
     testdb::Exec(c.get(), sql + ") ENGINE=MyISAM CHARACTER SET latin1 COLLATE latin1_general_ci");
   }
   static String Spalte(const char* tabelle, int n) {
     if (String(tabelle) == "geraete") return Geraetespalten().at(n);
-    if (String(tabelle) == "schraenke") return Schrankspalten().count(n) ? Schrankspalten().at(n) : Format("%2.2d_F", n);
+    if (String(tabelle) == "schraenke")
+      return Schrankspalten().count(n) ? Schrankspalten().at(n) : Format("%2.2d_F", n);
     return Komponentenspalten().count(n) ? Komponentenspalten().at(n) : Format("%2.2d_F", n);
   }
   static const std::map<int, String>& Geraetespalten() {
-    static const std::map<int, String> m = {{1, "01_Name"},    {2, "02_Typ"},         {3, "03_InventarNr"},
-                                            {4, "04_F"},       {5, "05_F"},           {6, "06_F"},
-                                            {7, "07_F"},       {8, "08_Patches"},     {9, "09_Dose"},
-                                            {10, "10_MAC_Adresse"}, {11, "11_F"},     {12, "12_TCP_IP"}};
+    static const std::map<int, String> m = {
+        {1, "01_Name"}, {2, "02_Typ"},    {3, "03_InventarNr"}, {4, "04_F"},    {5, "05_F"},
+        {6, "06_F"},    {7, "07_F"},      {8, "08_Patches"},    {9, "09_Dose"}, {10, "10_MAC_Adresse"},
+        {11, "11_F"},   {12, "12_TCP_IP"}};
     return m;
   }
   static const std::map<int, String>& Schrankspalten() {
-    static const std::map<int, String> m = {{1, "01_Schrankname"}, {2, "02_HE"},         {7, "07_Standortplan"},
-                                            {8, "08_Etagenplan"},  {12, "12_Foto"},      {25, "25_InventarNr"},
+    static const std::map<int, String> m = {{1, "01_Schrankname"}, {2, "02_HE"},    {7, "07_Standortplan"},
+                                            {8, "08_Etagenplan"},  {12, "12_Foto"}, {25, "25_InventarNr"},
                                             {40, "40_Panels"}};
     return m;
   }
   static const std::map<int, String>& Komponentenspalten() {
-    static const std::map<int, String> m = {{1, "01_Bezeichnung"}, {2, "02_HE"}, {9, "09_InventarNr"}, {20, "20_Elemente"}};
+    static const std::map<int, String> m = {
+        {1, "01_Bezeichnung"}, {2, "02_HE"}, {9, "09_InventarNr"}, {20, "20_Elemente"}};
     return m;
   }
   // A row of a table: (field, value) pairs.
@@ -123,7 +126,8 @@ class PruefungTest : public FoundationTest {
   // The nodes as "level|text|picture" lines, easy to compare and to read in a failure.
   static std::vector<std::string> Zeilen(const std::vector<pruefung::Knoten>& k) {
     std::vector<std::string> z;
-    for (const auto& n : k) z.push_back(std::to_string(n.Ebene) + "|" + std::string(n.Text) + "|" + std::to_string(n.Bild));
+    for (const auto& n : k)
+      z.push_back(std::to_string(n.Ebene) + "|" + std::string(n.Text) + "|" + std::to_string(n.Bild));
     return z;
   }
 };

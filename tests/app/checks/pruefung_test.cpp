@@ -66,7 +66,8 @@ pruefung::Baum GeraeteEinzeln(const std::vector<pruefung::Quelle>& zeilen, const
     if (z.oAusgeblGera && q.Versteckt) continue;
     const String& s = q.Satz;
     const String name = F(s, 1), inv = F(s, 3), patches = F(s, 8), dose = F(s, 9), mac = F(s, 10), ip = F(s, 12);
-    const String r = DB_TabelleLesen(5, 0, "SELECT * FROM geraete WHERE `01_Name` = ? LIMIT 1", TParamValues{name}, "|", nullptr);
+    const String r =
+        DB_TabelleLesen(5, 0, "SELECT * FROM geraete WHERE `01_Name` = ? LIMIT 1", TParamValues{name}, "|", nullptr);
     if (r == "sql_error") continue;
     Einzeln e{std::move(b), name + "   [" + DateiPipe(1, 1, r, "") + "]", 0};
     auto weiter = [&]() -> bool {
@@ -115,8 +116,8 @@ pruefung::Baum KomponentenEinzeln(const std::vector<pruefung::Quelle>& zeilen, c
   pruefung::Baum b;
   for (const auto& q : zeilen) {
     const String name = F(q.Satz, 1), inv = F(q.Satz, 9);
-    const String r =
-        DB_TabelleLesen(5, 0, "SELECT * FROM ak_komponenten WHERE `01_Bezeichnung` = ? LIMIT 1", TParamValues{name}, "|", nullptr);
+    const String r = DB_TabelleLesen(5, 0, "SELECT * FROM ak_komponenten WHERE `01_Bezeichnung` = ? LIMIT 1",
+                                     TParamValues{name}, "|", nullptr);
     if (r == "sql_error") continue;
     Einzeln e{std::move(b), name + "   [" + DateiPipe(1, 1, r, "") + "]", 26};
     [&] {
@@ -271,7 +272,8 @@ TEST_F(GeraetePruefung, DebugModeExaminesRowsOneToFourOnly) {
   std::vector<std::string> eintraege;
   for (const auto& z : Zeilen(b.Liste))
     if (z[0] == '0') eintraege.push_back(z);
-  EXPECT_EQ(eintraege, (std::vector<std::string>{"0|PC1   [1]|0", "0|PC2   [2]|0", "0|Drucker   [4]|0", "0|Srv1   [5]|0"}));
+  EXPECT_EQ(eintraege,
+            (std::vector<std::string>{"0|PC1   [1]|0", "0|PC2   [2]|0", "0|Drucker   [4]|0", "0|Srv1   [5]|0"}));
   Form1->oDebug = false;
 }
 
@@ -382,9 +384,11 @@ TEST_F(SchrankPruefung, LineChecksNameEachFailingPortUnderItsPanel) {
   // Ports 5 to 7 find R2's panel "PX" (exactly, case-blind, through a wildcard); port 8's "PX " does
   // not (LIKE does not pad).
   const String ports =
-      "1,a,b,c,R2,PY,3*2,a,b,c,,,*3,a,b,c,Nix,P,1*Bare*5,a,b,c,R2,PX,7*6,a,b,c,r2,px,1*7,a,b,c,R2,P_,1*8,a,b,c,R2,PX ,1*";
+      "1,a,b,c,R2,PY,3*2,a,b,c,,,*3,a,b,c,Nix,P,1*Bare*5,a,b,c,R2,PX,7*6,a,b,c,r2,px,1*7,a,b,c,R2,P_,1*8,a,b,c,R2,PX "
+      ",1*";
   const std::vector<std::vector<std::pair<int, String>>> racks = {
-      {{1, "L1"}, {2, "42"},
+      {{1, "L1"},
+       {2, "42"},
        {40, Panel("3", "Patch_24", "P1", ports, "") + "~~~" + Panel("4", "Patch_24", "P2", "", "") + "~~~" +
                 Panel("5", "[leer]", "[leer]", "", "")}},
       {{1, "L2"}, {2, "12"}, {40, ""}},

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/mainwindow/hauptfenster.h"
 #include "app/checks/pruefung.h"
+#include "app/mainwindow/hauptfenster.h"
+#include "platform/qt/text.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
-#include "platform/qt/text.h"
 #include "support/app_screen_fixture.h"
 #include "support/geometrie.h"
 

@@ -32,11 +32,14 @@ void Datei(const fs::path& p, const std::string& text) {
 TEST(ClienttoolDaten, RowsMinutesAndTheNetworkReport) {
   EXPECT_EQ(cliententool::Zeilensatz(2, "|PC1|anna|01.03.2013|1.01|0|C:\\Prog\\|C:\\Upd\\|"),
             "|2|PC1|anna|01.03.2013|1.01|0|c:\\prog\\|c:\\upd\\|");
-  for (auto [ein, aus] : {std::pair{0, 5}, {16, 5}, {7, 7}, {15, 15}, {-1, 5}}) EXPECT_EQ(cliententool::Minuten(ein), aus);
+  for (auto [ein, aus] : {std::pair{0, 5}, {16, 5}, {7, 7}, {15, 15}, {-1, 5}})
+    EXPECT_EQ(cliententool::Minuten(ein), aus);
   EXPECT_EQ(cliententool::Benutzer("[anna]"), "anna");
   EXPECT_EQ(cliententool::Benutzer("[..]"), "");
-  const std::vector<String> ini = {"[Allgemein]", "A=1", "", "[Netzwerk]", "Update=C:\\U", "Pfad=x", "", "[Rest]", "B=2"};
-  EXPECT_EQ(cliententool::Berichtzeilen(ini, true), (std::vector<String>{"[Netzwerk]", "Update\tC:\\U", "Pfad\tx", ""}));
+  const std::vector<String> ini = {"[Allgemein]", "A=1", "",       "[Netzwerk]", "Update=C:\\U",
+                                   "Pfad=x",      "",    "[Rest]", "B=2"};
+  EXPECT_EQ(cliententool::Berichtzeilen(ini, true),
+            (std::vector<String>{"[Netzwerk]", "Update\tC:\\U", "Pfad\tx", ""}));
   EXPECT_EQ(cliententool::Berichtzeilen(ini, false).size(), ini.size());
   // A section without an empty line after it carries the following ones with it.
   EXPECT_EQ(cliententool::Berichtzeilen({"[netzwerk]", "a=1", "[Rest]", "b=2"}, true).size(), 4u);
@@ -82,7 +85,8 @@ class ClienttoolTest : public FoundationTest {
   }
   std::vector<String> Log() {
     std::vector<String> l;
-    for (int i = 0; i < Form16->frm16_lb2_Logbuch->Items->Count; ++i) l.push_back(Form16->frm16_lb2_Logbuch->Items->Strings[i]);
+    for (int i = 0; i < Form16->frm16_lb2_Logbuch->Items->Count; ++i)
+      l.push_back(Form16->frm16_lb2_Logbuch->Items->Strings[i]);
     return l;
   }
 };

@@ -14,8 +14,8 @@
 #include <set>
 #include <thread>
 
-#include "app/foundation/foundation_fixture.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/foundation_fixture.h"
 #include "app/foundation/oeffner.h"
 #include "app/network/clients/klienten.h"
 #include "app/network/netzoeffner.h"
@@ -125,10 +125,9 @@ TEST_F(KlientenTest, BadFilesAreSetAsideAndLaterOnesStillGo) {
   Ergebnis e = Zyklus("pc2");
   ASSERT_EQ(e.meldungen.size(), 1u);
   EXPECT_NE(e.meldungen[0].find("Betreff\t: Hallo"), String::npos);
-  EXPECT_EQ(Dateien(), (std::set<std::string>{"1 Client_Message_Ausgang.dat.defekt",
-                                               "2 Client_Message_Ausgang.dat.defekt",
-                                               "3 Client_Message_Ausgang.dat.defekt", fremd + ".abgewiesen",
-                                               kurz + ".defekt"}));
+  EXPECT_EQ(Dateien(),
+            (std::set<std::string>{"1 Client_Message_Ausgang.dat.defekt", "2 Client_Message_Ausgang.dat.defekt",
+                                   "3 Client_Message_Ausgang.dat.defekt", fremd + ".abgewiesen", kurz + ".defekt"}));
 }
 
 TEST(KlientenText, LinesAreReadIntoLabelAndValue) {
@@ -161,8 +160,8 @@ TEST(KlientenPrioritaet, LowPrioritiesRaiseTheNiceValueOthersRunIdle) {
     int prio;
     int nice;  // at least
     int politik;
-  } faelle[] = {{1, 10, SCHED_OTHER}, {2, 5, SCHED_OTHER}, {3, 0, SCHED_OTHER},
-                {6, 0, SCHED_OTHER},  {0, 0, SCHED_IDLE},  {7, 0, SCHED_IDLE}, {-1, 0, SCHED_IDLE}};
+  } faelle[] = {{1, 10, SCHED_OTHER}, {2, 5, SCHED_OTHER}, {3, 0, SCHED_OTHER}, {6, 0, SCHED_OTHER},
+                {0, 0, SCHED_IDLE},   {7, 0, SCHED_IDLE},  {-1, 0, SCHED_IDLE}};
   for (const Fall& f : faelle) {
     int nice = -100, politik = -1;
     bool ok = false;

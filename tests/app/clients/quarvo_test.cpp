@@ -10,9 +10,9 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/network/clients/klienten.h"
-#include "app/network/netzoeffner.h"
 #include "app/network/clients/quarvo.h"
 #include "app/network/clients/quarvodaten.h"
+#include "app/network/netzoeffner.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -29,10 +29,10 @@ TEST(QuarvoDaten, StatusWordsDecideListingAndSymbol) {
     const char* status;
     bool gelistet;
     int symbol;
-  } faelle[] = {{"Erledigt", false, 0},      {"Storniert", false, 0}, {"In Arbeit", true, 86},
-                {"Offen", true, 12},         {"", true, -1},          {"unbekannt", true, -1},
-                {"Offen / Wartet", true, 84}, {"Teilerledigt", true, 9}, {"offen", true, -1},
-                {"Weitergeleitet", true, 11}, {"Geparkt", true, 108}};
+  } faelle[] = {
+      {"Erledigt", false, 0}, {"Storniert", false, 0},      {"In Arbeit", true, 86},      {"Offen", true, 12},
+      {"", true, -1},         {"unbekannt", true, -1},      {"Offen / Wartet", true, 84}, {"Teilerledigt", true, 9},
+      {"offen", true, -1},    {"Weitergeleitet", true, 11}, {"Geparkt", true, 108}};
   for (const Fall& f : faelle) {
     int symbol = 0;
     EXPECT_EQ(quarvo::Gelistet(f.status, o, symbol), f.gelistet) << f.status;

@@ -61,7 +61,8 @@ struct Updateserver {
     Schreiben(dir / "san.ext", "subjectAltName=IP:127.0.0.1\n");
     const std::string d = dir.string();
     const std::string cmd =
-        "cd '" + d + "' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout ca.key "
+        "cd '" + d +
+        "' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout ca.key "
         "-out ca.pem -days 2 -subj /CN=Test-CA && openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
         "-nodes -keyout srv.key -out srv.csr -subj /CN=127.0.0.1 && openssl x509 -req -in srv.csr -CA ca.pem "
         "-CAkey ca.key -CAcreateserial -out srv.pem -days 2 -extfile san.ext";
@@ -161,9 +162,14 @@ TEST(UpdateVersion, VersionTextsBecomeTheirIntegers) {
   struct Fall {
     const char* text;
     long long zahl;
-  } faelle[] = {{"1.01.1703", 1010317}, {"1.01.1803", 1010318}, {"1.01.0404", 1010404},
-                {"1.01.1603", 1010316}, {"2.00.0101", 2000101}, {"x.01.1703", 0},
-                {"", 0},                {"1.01", 101}};
+  } faelle[] = {{"1.01.1703", 1010317},
+                {"1.01.1803", 1010318},
+                {"1.01.0404", 1010404},
+                {"1.01.1603", 1010316},
+                {"2.00.0101", 2000101},
+                {"x.01.1703", 0},
+                {"", 0},
+                {"1.01", 101}};
   for (const Fall& f : faelle) EXPECT_EQ(update::VersionZahl(f.text), f.zahl) << f.text;
 }
 
@@ -171,9 +177,9 @@ TEST(UpdateNamen, OnlyPlainNamesInsideTheProgramFolderPass) {
   struct Fall {
     const char *name, *unter;
     bool gut;
-  } faelle[] = {{"a.txt", "", true},        {"a.txt", "Daten\\", true},   {"a.txt", "Daten/Bilder/", true},
-                {"../a.txt", "", false},    {"a.txt", "..\\", false},     {"a.txt", "Daten\\..\\..\\", false},
-                {"a.txt", "/etc/", false},  {"a.txt", "C:\\Windows\\", false}, {"", "", false},
+  } faelle[] = {{"a.txt", "", true},       {"a.txt", "Daten\\", true},        {"a.txt", "Daten/Bilder/", true},
+                {"../a.txt", "", false},   {"a.txt", "..\\", false},          {"a.txt", "Daten\\..\\..\\", false},
+                {"a.txt", "/etc/", false}, {"a.txt", "C:\\Windows\\", false}, {"", "", false},
                 {"a\\b.txt", "", false}};
   for (const Fall& f : faelle) EXPECT_EQ(update::NameZulaessig(f.name, f.unter), f.gut) << f.name << " " << f.unter;
 }
@@ -259,8 +265,8 @@ TEST_F(UpdateTest, WithAKeyTheStartUpInstallNeedsAVerifyingSignature) {
   EXPECT_TRUE(update::ProgrammUpdate(1));
   EXPECT_EQ(Lesen(prog / "geladen.txt"), "geladen");
   EXPECT_EQ(fs::status(prog / "geladen.txt").permissions() & fs::perms::all, fs::perms(0644));
-  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"ohne.txt", "falsch.txt", "falsch.txt.sig", "fremd.txt",
-                                                "fremd.txt.sig"}));
+  EXPECT_EQ(Inhalt(upd),
+            (std::set<std::string>{"ohne.txt", "falsch.txt", "falsch.txt.sig", "fremd.txt", "fremd.txt.sig"}));
   for (const char* n : {"ohne.txt", "falsch.txt", "fremd.txt"}) EXPECT_FALSE(fs::exists(prog / n)) << n;
   const std::string log = String(Form1->StatusLog()->Lines->Text);
   const std::string u = upd.string() + "/";

@@ -9,12 +9,12 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/network/clients/cliententool.h"
-#include "app/network/netzoeffner.h"
 #include "app/network/clients/quarvo.h"
+#include "app/network/netzoeffner.h"
+#include "platform/qt/text.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/qt/text.h"
 #include "support/app_screen_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -82,8 +82,8 @@ TEST_F(ClientsOnScreen, ClientTool) {
   {
     TLabel* l = Form16->frm16_lbl2_Akt1;
     const QFontMetrics fm(W(l)->font());
-    const QRect noetig = fm.boundingRect(QRect(0, 0, l->Width, 1000), l->WordWrap ? Qt::TextWordWrap : 0,
-                                         vcl::qt::ToQt(l->Caption));
+    const QRect noetig =
+        fm.boundingRect(QRect(0, 0, l->Width, 1000), l->WordWrap ? Qt::TextWordWrap : 0, vcl::qt::ToQt(l->Caption));
     EXPECT_LE(noetig.width(), l->Width);
     EXPECT_LE(noetig.height(), l->Height);
     EXPECT_LE(l->Left + l->Width, Form16->frm16_lbl2_1->Left);

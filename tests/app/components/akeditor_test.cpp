@@ -317,21 +317,25 @@ TEST_F(Editor, EveryKindDrawsInItsCellAndUnknownKindsDrawBackgroundOnly) {
   Form33->frm33_lb1_Komponenten->Items->Clear();
   const int arten[] = {4, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 7};
   int spalte = 1;
-  for (int art : arten) Form33->frm33_lb1_Komponenten->Items->Add(E("1-" + IntToStr(spalte++), art, "1", 1, "", "clNavy", "X"));
+  for (int art : arten)
+    Form33->frm33_lb1_Komponenten->Items->Add(E("1-" + IntToStr(spalte++), art, "1", 1, "", "clNavy", "X"));
   Form33->frm33_btn3_AktuellClick(nullptr);
   const TColor hg = TColor(0xDEEFEF);
   spalte = 1;
   for (int art : arten) {
     const int n = Gezeichnet(Zelle(1, spalte++), hg);
-    if (art == 7) EXPECT_EQ(n, 0);
-    else EXPECT_GT(n, 20) << "kind " << art;
+    if (art == 7)
+      EXPECT_EQ(n, 0);
+    else
+      EXPECT_GT(n, 20) << "kind " << art;
   }
 }
 
 class Fenster : public AKTest {};
 
 TEST_F(Fenster, SettingsLimitsAndFlagsRestored) {
-  AKIni("[AKEditor]\r\nStartX=5000\r\nStartY=0\r\nStartB=700\r\nStartH=500\r\n[Schrank]\r\nNummern=1\r\nEditEbene=2\r\n");
+  AKIni(
+      "[AKEditor]\r\nStartX=5000\r\nStartY=0\r\nStartB=700\r\nStartH=500\r\n[Schrank]\r\nNummern=1\r\nEditEbene=2\r\n");
   Form1->oNummern = false;
   Form1->oSAKomp = false;
   Oeffnen();
@@ -438,9 +442,10 @@ TEST_F(Fenster, PreviewRowHeightFollowsTheHeight) {
 }  // namespace
 
 TEST_F(Fenster, SettingsAreReadClampedAndWrittenBackFromOneTable) {
-  AKIni("[AKEditor]\r\nSplitter=150\r\n[Auswahl]\r\nZeileGrau=0\r\nRahmenA=1\r\n[Element]\r\nMultiID=0\r\n"
-        "MultiIDArt=7\r\n[Schrank]\r\nBreite=321\r\nPanelHöhe=99\r\nEditZoomB=3\r\nEditZoomV=4\r\n"
-        "EditKoord=0\r\nEditTrennV=0\r\n[Suchen]\r\nGrossKlein=1\r\n");
+  AKIni(
+      "[AKEditor]\r\nSplitter=150\r\n[Auswahl]\r\nZeileGrau=0\r\nRahmenA=1\r\n[Element]\r\nMultiID=0\r\n"
+      "MultiIDArt=7\r\n[Schrank]\r\nBreite=321\r\nPanelHöhe=99\r\nEditZoomB=3\r\nEditZoomV=4\r\n"
+      "EditKoord=0\r\nEditTrennV=0\r\n[Suchen]\r\nGrossKlein=1\r\n");
   Oeffnen();
   EXPECT_EQ(Form33->iSplitter, 200);
   EXPECT_FALSE(Form33->oStil.ZeileOdd);
@@ -459,13 +464,12 @@ TEST_F(Fenster, SettingsAreReadClampedAndWrittenBackFromOneTable) {
     const char *sektion, *schluessel, *wert;
   };
   // Each key as it was read (after its bounds); the read-only keys of [Auswahl] keep the file's text.
-  for (const Wert& w : {Wert{"AKEditor", "Splitter", "200"}, Wert{"Auswahl", "ZeileGrau", "0"},
-                        Wert{"Auswahl", "RahmenA", "1"}, Wert{"Element", "MultiID", "0"},
-                        Wert{"Element", "MultiIDArt", "0"}, Wert{"Schrank", "Breite", "321"},
-                        Wert{"Schrank", "PanelHöhe", "50"}, Wert{"Schrank", "EditZoomB", "10"},
-                        Wert{"Schrank", "EditZoomV", "5"}, Wert{"Schrank", "EditKoord", "0"},
-                        Wert{"Schrank", "EditTrennV", "0"}, Wert{"Schrank", "EditTrennH", "1"},
-                        Wert{"Suchen", "GrossKlein", "1"}, Wert{"Suchen", "SuchAusgeb", "0"}})
+  for (const Wert& w :
+       {Wert{"AKEditor", "Splitter", "200"}, Wert{"Auswahl", "ZeileGrau", "0"}, Wert{"Auswahl", "RahmenA", "1"},
+        Wert{"Element", "MultiID", "0"}, Wert{"Element", "MultiIDArt", "0"}, Wert{"Schrank", "Breite", "321"},
+        Wert{"Schrank", "PanelHöhe", "50"}, Wert{"Schrank", "EditZoomB", "10"}, Wert{"Schrank", "EditZoomV", "5"},
+        Wert{"Schrank", "EditKoord", "0"}, Wert{"Schrank", "EditTrennV", "0"}, Wert{"Schrank", "EditTrennH", "1"},
+        Wert{"Suchen", "GrossKlein", "1"}, Wert{"Suchen", "SuchAusgeb", "0"}})
     EXPECT_EQ(ini.ReadString(w.sektion, w.schluessel, "-"), w.wert) << w.sektion << "." << w.schluessel;
 }
 

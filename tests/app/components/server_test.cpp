@@ -30,10 +30,16 @@ class AKServer : public AKTest {
       testdb::Exec(c.get(), "DROP TABLE IF EXISTS " + String(t));
     String sql = "CREATE TABLE ak_komponenten (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
     for (int i = 1; i <= 20; ++i)
-      sql += ", " + QuoteIdentifier(i == 1 ? String("01_Bezeichnung") : i == 2 ? String("02_HE") : i == 9 ? String("09_InventarNr") : Format("%2.2d_F", i)) + " TEXT";
+      sql += ", " +
+             QuoteIdentifier(i == 1   ? String("01_Bezeichnung")
+                             : i == 2 ? String("02_HE")
+                             : i == 9 ? String("09_InventarNr")
+                                      : Format("%2.2d_F", i)) +
+             " TEXT";
     testdb::Exec(c.get(), sql + ") CHARACTER SET latin1");
     for (const char* t : {"hersteller", "kuehlung"})
-      testdb::Exec(c.get(), "CREATE TABLE " + String(t) + " (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Bezeichnung` TEXT)");
+      testdb::Exec(c.get(),
+                   "CREATE TABLE " + String(t) + " (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Bezeichnung` TEXT)");
     testdb::Exec(c.get(), "INSERT INTO hersteller (`01_Bezeichnung`) VALUES ('Zeta'), ('Alpha')");
     Einfuegen(c.get(), DateiPipe(2, 5, Komponente("SW-B", "1,5", "24", {E("1-1", 11, "1", 1, "1")}), "Alpha"));
     Einfuegen(c.get(), Komponente("SW-A", "1", "24", {}));

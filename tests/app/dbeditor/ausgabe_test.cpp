@@ -26,9 +26,7 @@ using editortest::EditorTest;
 
 class Ausgabe : public EditorTest {
  protected:
-  void Tabelle(const String& name) {
-    Anzeigen(name);
-  }
+  void Tabelle(const String& name) { Anzeigen(name); }
   String Datei(const char* name) { return LoadFileData(F()->zTempPfad + name); }
   // Every start the launcher saw, one line per start with its arguments joined by blanks.
   String Starts() {
@@ -122,7 +120,10 @@ TEST_F(Ausgabe, HtmlTablePageEscapesItsCellsAndOpensInTheBrowser) {
   Exportieren(1, 30, 0, "Adressen & Co", "", F()->frm1_grd6_Inhalt);
   const String html = Datei("Export.html");
   EXPECT_EQ(html.find("<b>Ulm"), String::npos);
-  EXPECT_NE(html.find("\xAB" "b\xBBUlm\xAB/b\xBB &amp; &quot;Neu&quot;"), String::npos) << html;
+  EXPECT_NE(html.find("\xAB"
+                      "b\xBBUlm\xAB/b\xBB &amp; &quot;Neu&quot;"),
+            String::npos)
+      << html;
   // The table: a framed title row and one row per record, three cells each.
   const std::string h = html;
   std::smatch m;
@@ -256,8 +257,7 @@ TEST_F(Ausgabe, TwoProgramsClientFilesOnOneComputer) {
 TEST_F(Ausgabe, HelpOpensTheManualAtTheTopicsPage) {
   const String themen = F()->zProgPfad + "Hilfethemen_db_editor.txt";
   // The manual is named after the program file (here the test program's).
-  const String handbuch =
-      F()->zProgPfad + "Handbuch_" + ChangeFileExt(ExtractFileName(ParamStr(0)), "") + ".pdf";
+  const String handbuch = F()->zProgPfad + "Handbuch_" + ChangeFileExt(ExtractFileName(ParamStr(0)), "") + ".pdf";
   std::ofstream(themen.c_str()) << "Reiter Status ............ 12\r\nDialog SQL Suche\t31\r\n";
   std::ofstream(handbuch.c_str()) << "%PDF";
   F()->zPDFProgramm = "betrachter -p {page} {file}";
@@ -312,8 +312,9 @@ TEST_F(Ausgabe, SortComparesEveryKeyAsGermanTextAndFindGoesOnAndAsksOnce) {
   EXPECT_EQ(knopf.Caption(), "Weiter...");
   SuchenControl(1, 0, "B", "", &g, &knopf, false);
   EXPECT_EQ(g.Row, 4);
-  Headless()->Answer(IDNO, "Ende der Daten/Liste ist erreicht.\r\rWollen Sie die Suche ab dem ersten Eintrag "
-                           "fortsetzen?");
+  Headless()->Answer(IDNO,
+                     "Ende der Daten/Liste ist erreicht.\r\rWollen Sie die Suche ab dem ersten Eintrag "
+                     "fortsetzen?");
   SuchenControl(1, 0, "B", "", &g, &knopf, true);
   EXPECT_EQ(knopf.Caption(), "Suchen");
 }

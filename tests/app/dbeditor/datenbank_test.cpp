@@ -55,7 +55,8 @@ TEST_F(Datenbank, ReadingModesGiveTheSharedLayersTexts) {
   };
   F()->oCatchError = true;
   for (const Fall& f : faelle)
-    EXPECT_EQ(DB_TabelleLesen(f.modus, 0, f.sql, f.trenn, F()->frm1_rtf1_Status), f.erwartet) << f.modus << " " << f.sql;
+    EXPECT_EQ(DB_TabelleLesen(f.modus, 0, f.sql, f.trenn, F()->frm1_rtf1_Status), f.erwartet)
+        << f.modus << " " << f.sql;
   EXPECT_NE(Status().find("SQL Fehler => SELECT * FROM fehlt"), String::npos);
 
   // Grids, lists and the column description lines.
@@ -153,8 +154,7 @@ TEST_F(Datenbank, RecordWritesInsertUpdateDeleteAndKeepTheirValues) {
   String satz = "|PC9|";
   for (int i = 2; i <= 60; ++i) satz += "v" + std::to_string(i) + "|";
   EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", satz, nullptr), 1);
-  EXPECT_EQ(Zeilen("SELECT FELD_ID, `60_Feld` FROM geraete WHERE `01_Name` = 'PC9'"),
-            std::vector<String>{"|3|v60|"});
+  EXPECT_EQ(Zeilen("SELECT FELD_ID, `60_Feld` FROM geraete WHERE `01_Name` = 'PC9'"), std::vector<String>{"|3|v60|"});
 }
 
 TEST_F(Datenbank, TheKeptColumnListFollowsAlterTableAndADatabaseSwitch) {

@@ -14,14 +14,14 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dbeditor/seiten/datensaetzeseite.h"
-#include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/programmstart.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
+#include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/fortschritt.h"
 #include "platform/dbx/sqlexpr.h"

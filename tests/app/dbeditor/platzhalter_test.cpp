@@ -1,7 +1,7 @@
 // After the database editor has created its forms, every picture, tool button, menu item, status
 // panel and tab that shows a symbol shows a drawn one, no numbered placeholder.
-#include "app/dbeditor/programmstart.h"
 #include "support/platzhalter.h"
+#include "app/dbeditor/programmstart.h"
 
 namespace {
 

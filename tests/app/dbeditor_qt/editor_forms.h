@@ -78,10 +78,11 @@ inline void FelderFuellen() {
   Form1->Felderseite->frm1_pan7_Info->Hint = "adressen";
   Form1->Felderseite->frm1_pan7_Info->Caption = "Datenbank: Velorin_4     Tabelle: adressen     16.12.2026, 09:05:07";
   Form1->Felderseite->frm1_lbl7_Titel15->Caption = "Inhalt der Tabelle (4):";
-  for (TControl* c :
-       {static_cast<TControl*>(Form1->Felderseite->frm1_img7_Markierten), static_cast<TControl*>(Form1->Felderseite->frm1_img7_ListeEnde),
-        static_cast<TControl*>(Form1->Felderseite->frm1_img7_Editor), static_cast<TControl*>(Form1->Felderseite->frm1_img7_Export),
-        static_cast<TControl*>(Form1->Felderseite->frm1_img7_Schere)})
+  for (TControl* c : {static_cast<TControl*>(Form1->Felderseite->frm1_img7_Markierten),
+                      static_cast<TControl*>(Form1->Felderseite->frm1_img7_ListeEnde),
+                      static_cast<TControl*>(Form1->Felderseite->frm1_img7_Editor),
+                      static_cast<TControl*>(Form1->Felderseite->frm1_img7_Export),
+                      static_cast<TControl*>(Form1->Felderseite->frm1_img7_Schere)})
     c->Visible = true;
 }
 

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/seiten/exportseite.h"
 #include "app/foundation/fortschritt.h"
 #include "app/foundation/statusprotokoll.h"
-#include "platform/qt/screen_fixture.h"
 #include "editor_forms.h"
+#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
@@ -50,7 +50,7 @@ TEST_F(EditorImportExportOnScreen, ImportPage) {
   Anzeigen();
   dbeditor::ImportSeite* s = Form1->Importseite.get();
   Form1->zQuellOrdner = dir_.string() + "/Velorin_3/";  // after the settings are read at show
-  s->frm1_clb4_Optionen->Tag = 99;  // as the start timer shows the stored flags
+  s->frm1_clb4_Optionen->Tag = 99;                      // as the start timer shows the stored flags
   s->frm1_clb4_OptionenClickCheck(nullptr);
   Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabImport;
   s->frm1_cb4_Software->ItemIndex = 4;

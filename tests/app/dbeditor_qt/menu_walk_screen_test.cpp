@@ -23,14 +23,14 @@
 #include <string>
 #include <vector>
 
-#include "app/dbeditor/felder/felderseite.h"
-#include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/datensatzdialog/datensatzdialog.h"
+#include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/programmstart.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
+#include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
 #include "app/foundation/fortschritt.h"
 #include "editor_forms.h"
@@ -140,9 +140,9 @@ class EditorMenuWalk : public editorscreen::EditorScreenTest {
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
   QWidget* offenesMenue_ = nullptr;
-  std::string meldungen;          // the texts of the boxes the walk closed
+  std::string meldungen;                 // the texts of the boxes the walk closed
   std::vector<std::string> fehlerboxen;  // those with the error icon, each with its item
-  std::set<std::string> gesehen;  // every item the walk met
+  std::set<std::string> gesehen;         // every item the walk met
 };
 
 TEST_F(EditorMenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedWithItsReason) {

@@ -77,7 +77,8 @@ TEST_F(ClientenTest, TwoWorkstationsWriteCountAndList) {
   const String p2 = Announce("BUERO2", "||x|0110||", true);
   EXPECT_EQ(p2, konfig + "Client_buero2.dat");
   const String second = ReadBytes(p2);
-  EXPECT_EQ(second.substr(0, second.find("\r\n")), "|buero2||16.12.2026, 09:05:07  (Mi)  |6.1.0|-1|/opt/velorin/|/opt/velorin/Update/|||");
+  EXPECT_EQ(second.substr(0, second.find("\r\n")),
+            "|buero2||16.12.2026, 09:05:07  (Mi)  |6.1.0|-1|/opt/velorin/|/opt/velorin/Update/|||");
   EXPECT_NE(second.find("\r\n|Beobachter?  |-1|\r\n"), String::npos);
   EXPECT_EQ(Clienten(0), "buero2");
 

@@ -1,23 +1,23 @@
 // The database layer against the private MariaDB server: connect handler, result texts of every
 // mode, record write and delete, server functions on the second connection.
 #include <gtest/gtest.h>
-#include "support/testdb.h"
-#include "support/arbeitsplatz.h"
 #include <sys/stat.h>
 #include <unistd.h>
+#include "support/arbeitsplatz.h"
+#include "support/testdb.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/datenbankanmeldung.h"
 #include "app/foundation/rechte.h"
+#include "app/mainwindow/datenbankanmeldung.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -64,8 +64,8 @@ class DatabaseTest : public FoundationTest {
     Exec(c.get(), "DROP USER IF EXISTS " + EscapeLiteral(c.get(), PwUser()) + "@'localhost'");
     Exec(c.get(), "CREATE USER " + EscapeLiteral(c.get(), PwUser()) + "@'localhost' IDENTIFIED BY " +
                       EscapeLiteral(c.get(), kPasswort));
-    Exec(c.get(), "GRANT ALL ON " + QuoteIdentifier(DbName()) + ".* TO " + EscapeLiteral(c.get(), PwUser()) +
-                      "@'localhost'");
+    Exec(c.get(),
+         "GRANT ALL ON " + QuoteIdentifier(DbName()) + ".* TO " + EscapeLiteral(c.get(), PwUser()) + "@'localhost'");
   }
   static void TearDownTestSuite() {
     testdb::DropDatabase(DbName());
@@ -92,8 +92,8 @@ class DatabaseTest : public FoundationTest {
   // defaults below (the first key of a name counts).
   void SchreibeIni(const String& extra) {
     std::ofstream o(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
-    o << "[Datenbank]\r\n" << extra << "Database=" << Socket() << "\r\nBankname=" << DbName()
-      << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+    o << "[Datenbank]\r\n"
+      << extra << "Database=" << Socket() << "\r\nBankname=" << DbName() << "\r\nBenutzer=root\r\nCatchError=1\r\n";
   }
   void Verbinden() {
     Form1->frm1_btn1_dbConnect->Click();
@@ -239,7 +239,8 @@ TEST_F(DatabaseTest, ConnectPruefenReconnectsOnceAndReportsAFailure) {
   EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|X|Y|Z|", Form1->frm1_rtf1_Status), 0);
   // Each statement tries to connect again and reports its failure.
   ASSERT_EQ(Headless()->Boxes.size(), 3u);
-  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Headless()->Boxes[i].Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(Headless()->Boxes[i].Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "3");
 }
 
@@ -414,8 +415,7 @@ TEST_F(DatabaseTest, TraceListingAndFailures) {
   Verbinden();
   TRichEdit* log = Form1->frm1_rtf1_Status;
   log->Clear();
-  EXPECT_EQ(DB_TabelleLesen(1, 0, "SELECT `01_Name`, `02_Zusatz` FROM geraete WHERE FELD_ID = 7", ";", log),
-            "|1|2||");
+  EXPECT_EQ(DB_TabelleLesen(1, 0, "SELECT `01_Name`, `02_Zusatz` FROM geraete WHERE FELD_ID = 7", ";", log), "|1|2||");
   EXPECT_NE(StatusText().find("\tFields ;01_Name;02_Zusatz"), String::npos);
   EXPECT_NE(StatusText().find("\tIndex 0;PC1;A"), String::npos);
 
@@ -503,7 +503,8 @@ TEST_F(DatabaseTest, RecordWriteUpdatesOrInsertsAndStoresEveryByteUnchanged) {
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "4");
   // Mode 101 inserts without a lookup where no name key is due (the journal); the device table
   // lacks its name key here, so the name is asked first and an existing one is not inserted again.
-  Exec(Root().get(), "CREATE TABLE berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Text` TEXT)");
+  Exec(Root().get(),
+       "CREATE TABLE berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Text` TEXT)");
   EXPECT_EQ(DB_RecordFunktion(101, 1, "berichte", "01_Datum_Zeit", "|12:00|a|", log), 1);
   EXPECT_EQ(DB_RecordFunktion(101, 1, "berichte", "01_Datum_Zeit", "|12:00|a|", log), 1);
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM berichte")[0], "2");
@@ -527,7 +528,8 @@ TEST_F(DatabaseTest, ALoneCrOrLfIsStoredUnchangedWithoutBackslashEscapes) {
     EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|" + name + "|x\ry|z|", log), 1);
     EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|" + name + "|x\ry|z2|", log), 1);
   }
-  EXPECT_EQ(Rows("SELECT HEX(`01_Name`), HEX(`02_Zusatz`), `03_Ort` FROM geraete WHERE `01_Name` LIKE 'a_b' ORDER BY `01_Name`"),
+  EXPECT_EQ(Rows("SELECT HEX(`01_Name`), HEX(`02_Zusatz`), `03_Ort` FROM geraete WHERE `01_Name` LIKE 'a_b' ORDER BY "
+                 "`01_Name`"),
             (std::vector<String>{"610A62|780D79|z2", "610D62|780D79|z2"}));
 }
 
@@ -538,12 +540,14 @@ TEST_F(DatabaseTest, MissingNameKeysAreFoundAtConnectAddedOnRequestOrTheirDuplic
   auto c = Root();
   Exec(c.get(), "DROP TABLE IF EXISTS schraenke, geraetetypen");
   Exec(c.get(), "INSERT INTO geraete (`01_Name`) VALUES ('PC1')");  // PC1 twice
-  Exec(c.get(), "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Schrankname` TEXT, "
-                "UNIQUE KEY `name` (`01_Schrankname`))");
+  Exec(c.get(),
+       "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Schrankname` TEXT, "
+       "UNIQUE KEY `name` (`01_Schrankname`))");
   Exec(c.get(), "CREATE TABLE geraetetypen (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Bezeichnung` TEXT)");
   const String nur = "found_nur_" + std::to_string(getpid());
   Exec(c.get(), "DROP USER IF EXISTS " + EscapeLiteral(c.get(), nur) + "@'localhost'");
-  Exec(c.get(), "CREATE USER " + EscapeLiteral(c.get(), nur) + "@'localhost' IDENTIFIED BY " + EscapeLiteral(c.get(), kPasswort));
+  Exec(c.get(), "CREATE USER " + EscapeLiteral(c.get(), nur) + "@'localhost' IDENTIFIED BY " +
+                    EscapeLiteral(c.get(), kPasswort));
   Exec(c.get(), "GRANT SELECT, INSERT, UPDATE, DELETE ON " + QuoteIdentifier(DbName()) + ".* TO " +
                     EscapeLiteral(c.get(), nur) + "@'localhost'");
   const String admin = "|Kunde||" + String(99, '1') + "||";
@@ -645,8 +649,9 @@ void SperrTabelle() {
   Exec(c.get(),
        "CREATE TABLE sperrbar (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` TEXT NOT NULL DEFAULT '', "
        "`02_Wert` TEXT NOT NULL DEFAULT '', `SCHUTZ` TEXT NOT NULL DEFAULT '', UNIQUE KEY `name` (`01_Name`))");
-  Exec(c.get(), "INSERT INTO sperrbar (`01_Name`, `02_Wert`, `SCHUTZ`) VALUES ('frei', 'alt', ''), "
-                "('eigen', 'alt', 'eigen'), ('fremd', 'alt', 'fremd')");
+  Exec(c.get(),
+       "INSERT INTO sperrbar (`01_Name`, `02_Wert`, `SCHUTZ`) VALUES ('frei', 'alt', ''), "
+       "('eigen', 'alt', 'eigen'), ('fremd', 'alt', 'fremd')");
 }
 
 // The guard of this workstation: a free or own lock lets it write.
@@ -676,8 +681,8 @@ TEST_F(DatabaseTest, GuardedWriteAndDeleteApplyOnlyWhileTheLockIsFreeOrOwn) {
       EXPECT_EQ(Rows("SELECT `02_Wert` FROM sperrbar WHERE `01_Name` = '" + name + "'"), std::vector<String>{"neu"});
     }
     EXPECT_EQ(DB_RecordFunktion(5, 0, "sperrbar", "01_Name", "|" + name + "|", log, kEigen), f.loeschen);
-    const std::vector<String> rest = Rows("SELECT `01_Name`, `02_Wert`, `SCHUTZ` FROM sperrbar WHERE `01_Name` = '" +
-                                          name + "'");
+    const std::vector<String> rest =
+        Rows("SELECT `01_Name`, `02_Wert`, `SCHUTZ` FROM sperrbar WHERE `01_Name` = '" + name + "'");
     EXPECT_EQ(rest, String(f.danach).empty() ? std::vector<String>{} : std::vector<String>{f.danach});
   }
   EXPECT_NE(StatusText().find("Datensatz gesperrt => sperrbar: fremd"), String::npos);
@@ -714,8 +719,9 @@ TEST_F(DatabaseTest, ALockTakenBetweenTestAndStatementRefusesTheWriteAndTheDelet
     int tests = 0;
     const DB_Sperre dazwischen{"SCHUTZ", [&](const String& t) {
                                  if (++tests == 1)
-                                   Exec(zweiter.get(), "UPDATE sperrbar SET `SCHUTZ` = 'PC2 - wird zur Zeit bearbeitet' "
-                                                       "WHERE `01_Name` = 'frei'");
+                                   Exec(zweiter.get(),
+                                        "UPDATE sperrbar SET `SCHUTZ` = 'PC2 - wird zur Zeit bearbeitet' "
+                                        "WHERE `01_Name` = 'frei'");
                                  return t.empty() || t == "eigen";
                                }};
     EXPECT_EQ(DB_RecordFunktion(modus, 0, "sperrbar", "01_Name", "|frei|neu||", log, dazwischen), kDB_Gesperrt);

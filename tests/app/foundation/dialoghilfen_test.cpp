@@ -72,8 +72,10 @@ TEST_F(DialogHelpersTest, PfadPruefenReturnsFoldersWithTheSeparatorAndFallsBackT
 TEST_F(DialogHelpersTest, PfadPruefenTellsTheUserWhenAskedAndWhenTheLocalFolderCannotBeMade) {
   CreateDir(dir + "lokal");
   H()->FailOnUnexpectedBox = true;
-  H()->Answer(IDOK, "Der Berichteordner kann nicht erreicht werden!?\r=> " + dir + "weg\r\r"
-                    "Es wird der lokale Berichteordnerzugriff eingestellt!\r=> " + dir + "lokal");
+  H()->Answer(IDOK, "Der Berichteordner kann nicht erreicht werden!?\r=> " + dir +
+                        "weg\r\r"
+                        "Es wird der lokale Berichteordnerzugriff eingestellt!\r=> " +
+                        dir + "lokal");
   EXPECT_EQ(PfadPruefen(1, 1, dir + "weg", dir + "lokal", "Berichte"), dir + "lokal/");
   // An empty configured folder is the local one, also with the message flag: it is created
   // without a word.

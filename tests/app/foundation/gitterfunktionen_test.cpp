@@ -93,7 +93,7 @@ TEST_F(GridFunctionsTest, Mode20SortsDatesTimeStampsAndEmptyKeys) {
   Records({"|a|01.02.2025|", "|b|31.12.2024, 18:00:00|", "|c||", "|d|31.12.2024, 09:30:00|", "|e|15.06.2024|"});
   GridFunktionen(20, 2, "0", grid);
   EXPECT_EQ(Column(0), (std::vector<String>{"|e|15.06.2024|", "|d|31.12.2024, 09:30:00|", "|b|31.12.2024, 18:00:00|",
-                                             "|a|01.02.2025|", "|c||"}));
+                                            "|a|01.02.2025|", "|c||"}));
   GridFunktionen(20, 2, "-1", grid);
   EXPECT_EQ(Column(0).front(), "|c||");
   EXPECT_EQ(Column(0).back(), "|e|15.06.2024|");
@@ -123,15 +123,17 @@ TEST_F(GridFunctionsTest, KeysEqualButForCaseKeepTheOrderOfTheirRecordsAndDuplic
 // German collation. The keys mix letter case, accents, expansions ("ß", "Æ"), stars, dates,
 // percentages, empty and missing fields, so every branch of the key comparison is taken.
 TEST_F(GridFunctionsTest, Mode20OrdersExactlyAsTheFullCollationOfKeyAndRecord) {
-  const char* keys[] = {"Meier", "meier", "Méier", "Maß", "MASS", "Mass", "Æther", "AEther", "a*", "a", "a**",
-                        "a***b", "01.02.2025", "1.2.2025", "5 %", "45%", "", "  Raum 1 ", "Raum 1", "raum 10", "ß"};
+  const char* keys[] = {"Meier",  "meier", "Méier", "Maß",       "MASS",   "Mass",       "Æther",
+                        "AEther", "a*",    "a",     "a**",       "a***b",  "01.02.2025", "1.2.2025",
+                        "5 %",    "45%",   "",      "  Raum 1 ", "Raum 1", "raum 10",    "ß"};
   const char* rests[] = {"x", "X", "é", "e", "", "Öl|1", "ol|2", "***", "|"};
   std::mt19937 rnd(11);
   std::vector<String> records;
   for (int i = 0; i < 600; ++i) {
     const int k = static_cast<int>(rnd() % std::size(keys)), r = static_cast<int>(rnd() % std::size(rests));
     // Field 2 is the key; some records end before it.
-    records.push_back(i % 50 == 7 ? String("|nur") : "|" + String(rests[r]) + "|" + keys[k] + "|" + rests[(r + i) % 9] + "|");
+    records.push_back(i % 50 == 7 ? String("|nur")
+                                  : "|" + String(rests[r]) + "|" + keys[k] + "|" + rests[(r + i) % 9] + "|");
   }
   for (const bool descending : {false, true}) {
     std::vector<String> expected = records;

@@ -133,12 +133,11 @@ TEST_F(HelpTest, MissingTopicsFileExplainsItAndOpensPageOne) {
   Form1->zPDFProgramm = "leser --page={page} {file}";
   EXPECT_EQ(HilfeFunktion(1, 0, "Dialog AK-Editor - Auswahl", "Anleitung_Netzwerk_KX6.pdf"), 1);
   ASSERT_EQ(H()->Boxes.size(), 1u);
-  EXPECT_EQ(H()->LastBox().Text,
-            "Diese Themendatei kann nicht gefunden werden!?\r\r=> " + Path("Hilfethemen_KX6.txt") + "\r\r" +
-                "Sie können diese Datei selbst erzeugen, in dem Sie aus der PDF Datei\r" +
-                Path("Anleitung_Netzwerk_KX6.pdf") + "\r" +
-                "von Seite 2 das komplette Inhaltsverzeichnis markieren und dann in\r" +
-                "die Themendatei 'Hilfethemen_KX6.txt' kopieren und sichern.");
+  EXPECT_EQ(H()->LastBox().Text, "Diese Themendatei kann nicht gefunden werden!?\r\r=> " + Path("Hilfethemen_KX6.txt") +
+                                     "\r\r" + "Sie können diese Datei selbst erzeugen, in dem Sie aus der PDF Datei\r" +
+                                     Path("Anleitung_Netzwerk_KX6.pdf") + "\r" +
+                                     "von Seite 2 das komplette Inhaltsverzeichnis markieren und dann in\r" +
+                                     "die Themendatei 'Hilfethemen_KX6.txt' kopieren und sichern.");
   EXPECT_EQ(LastArgv(), (std::vector<String>{"leser", "--page=1", Path("Anleitung_Netzwerk_KX6.pdf")}));
 }
 
@@ -164,8 +163,8 @@ TEST_F(HelpTest, ModeNinetyNineOpensTheTopicsFileAndTheDocumentAtPageTwo) {
   Form1->zPDFProgramm = "leser --page={page} {file}";
   EXPECT_EQ(HilfeFunktion(99, 0, "", ""), 1);
   ASSERT_EQ(H()->Boxes.size(), 1u);  // shown although the file exists
-  EXPECT_EQ(H()->LastBox().Text.find("Die Themendatei können Sie direkt editieren.\r\rThemendatei: " +
-                                     Path("Hilfethemen_KX6.txt") + "\r\r"),
+  EXPECT_EQ(H()->LastBox().Text.find(
+                "Die Themendatei können Sie direkt editieren.\r\rThemendatei: " + Path("Hilfethemen_KX6.txt") + "\r\r"),
             0u);
   ASSERT_EQ(launcher->Calls.size(), 2u);
   EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"xdg-open", Path("Hilfethemen_KX6.txt")}));
@@ -198,7 +197,8 @@ TEST_F(HelpTest, DebugModeShowsPathTopicLineAndCommand) {
             "Themenzeile: Dialog Tabulator\t34\r\rSuchbegriff zKey: Dialog Tabulator\r\rSeitenzahl z2: 34");
   EXPECT_EQ(H()->Boxes[2].Text, "PDF Programm: leser --page={page} {file}\r\rPDF Dokument: " + Path(Manual()) +
                                     "\r\rKeysuche: Dialog Tabulator\rPages iNum: 34\r\rAufruf z1:\r=> \"leser\" "
-                                    "\"--page=34\" \"" + Path(Manual()) + "\"");
+                                    "\"--page=34\" \"" +
+                                    Path(Manual()) + "\"");
 }
 
 // A launcher that fails at the start.

@@ -56,7 +56,13 @@ TEST_P(CodiererKeys, RoundTripOfWholeRecords) {
   for (int b = 0; b < 256; ++b) anyBytes += static_cast<char>(b);
   const std::vector<String> texts = {
       "|Admin|$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA|1000000000|16.12.2026, 09:05:07  (Mi)||",
-      "|Jürgen Weiß|geheim°1|0110||", all, anyBytes, "a", "ab", "abc", "abcd"};
+      "|Jürgen Weiß|geheim°1|0110||",
+      all,
+      anyBytes,
+      "a",
+      "ab",
+      "abc",
+      "abcd"};
   for (const String& t : texts) {
     const String s = Codierer(2, key, t);
     EXPECT_EQ(s.size(), t.size());
@@ -166,7 +172,8 @@ TEST_F(SicherheitTest, RefusalTellsTheRightAndResetsTheCursor) {
     ASSERT_EQ(H()->Boxes.size(), 1u);
     EXPECT_EQ(H()->LastBox().Text,
               "Ihre Benutzerrechte sind nicht ausreichend für diese Funktion.\r\rDiese werden im Menü "
-              "Eigenschaften -> Benutzerverwaltung eingestellt.\r\rGeprüftes Benutzerrecht: " + c.name);
+              "Eigenschaften -> Benutzerverwaltung eingestellt.\r\rGeprüftes Benutzerrecht: " +
+                  c.name);
     EXPECT_EQ(Screen->Cursor, crDefault);
   }
   // Silent refusal: no box, but the hourglass is gone all the same.

@@ -24,7 +24,9 @@ namespace {
 using testdb::Socket;
 String LayoutsDb() { return "found_felder_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> LayoutsRoot(bool useDb = true) { return testdb::RootConnection(useDb ? LayoutsDb() : ""); }
+std::unique_ptr<TSQLConnection> LayoutsRoot(bool useDb = true) {
+  return testdb::RootConnection(useDb ? LayoutsDb() : "");
+}
 
 using testdb::Exec;
 

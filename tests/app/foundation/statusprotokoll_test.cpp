@@ -13,9 +13,7 @@ namespace {
 class StatusLogTest : public FoundationTest {
  protected:
   TRichEdit* Log() { return Form1->frm1_rtf1_Status; }
-  const richtext::CharFormat& FormatOfLine(int i) {
-    return Log()->Document().Paragraphs().at(i).Runs.at(0).Format;
-  }
+  const richtext::CharFormat& FormatOfLine(int i) { return Log()->Document().Paragraphs().at(i).Runs.at(0).Format; }
 };
 
 TEST_F(StatusLogTest, LinesPrefixesAndEmptyLines) {

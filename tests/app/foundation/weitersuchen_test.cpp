@@ -29,8 +29,8 @@ class SearchTest : public FoundationTest {
     grid->SetBounds(0, 0, 400, 150);
     grid->DefaultRowHeight = 18;
     grid->ColCount = 3;
-    const std::vector<String> records = {"|Router Nord|Keller|",  "|Switch 12|Büro|",  "|Drucker|Müller|",
-                                         "|Hub alt|Lager|",       "|Router Süd|Dach|", "|Server|Keller 2|"};
+    const std::vector<String> records = {"|Router Nord|Keller|", "|Switch 12|Büro|",  "|Drucker|Müller|",
+                                         "|Hub alt|Lager|",      "|Router Süd|Dach|", "|Server|Keller 2|"};
     grid->RowCount = static_cast<int>(records.size()) + 1;
     for (size_t i = 0; i < records.size(); ++i) grid->Cells[0][static_cast<int>(i) + 1] = records[i];
     button = new TButton(host.get());

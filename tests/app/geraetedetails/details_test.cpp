@@ -4,8 +4,8 @@
 // remark, which open documents and web pages only.
 #include <sys/stat.h>
 
-#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/foundation/byname.h"
+#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/mainwindow/geraetereiter/detailsdaten.h"
 #include "app/objects/datensatzdialog.h"
 #include "platform/vcl/core/files.h"
@@ -71,8 +71,9 @@ TEST_F(DetailsTest, OrdersLoadEveryEntryAndSaveSortedWithTheirSeparators) {
   String liste = "~~~";
   for (int i = 12; i >= 1; --i) liste += Eintrag({{1, "A" + IntToStr(100 + i)}, {2, "x|y"}}) + "~~~";
   auto c = testdb::RootConnection(objtest::DbName());
-  testdb::Exec(c.get(), "UPDATE geraete SET `56_F56` = " + EscapeLiteral(c.get(), liste) + ", `57_F57` = '' "
-                        "WHERE `01_Name` = 'Drucker-2'");
+  testdb::Exec(c.get(), "UPDATE geraete SET `56_F56` = " + EscapeLiteral(c.get(), liste) +
+                            ", `57_F57` = '' "
+                            "WHERE `01_Name` = 'Drucker-2'");
   Form1->iAuftragAnz = 10;
   Zeigen("Drucker-2");
   EXPECT_EQ(Auftraege()->RowCount, 13);
@@ -157,7 +158,9 @@ TEST_F(DetailsTest, LinksAreCompletedFromTheLinkedDeviceAndFollowed) {
 
   // Following the link opens the linked device's list row in the record dialog.
   int dialogZeile = -1;
-  Zeilendialog([&](TCustomForm* d) { dialogZeile = StrToInt(dynamic_cast<TLabel*>(d->FindComponent("frm2_lblRow"))->Caption()); });
+  Zeilendialog([&](TCustomForm* d) {
+    dialogZeile = StrToInt(dynamic_cast<TLabel*>(d->FindComponent("frm2_lblRow"))->Caption());
+  });
   Zubehoer()->Row = maus;
   Form1->Geraete->Details->frm1_img7_GeraetInfoClick(nullptr);
   EXPECT_EQ(Name(dialogZeile), "Maus");
@@ -190,7 +193,8 @@ TEST_F(DetailsTest, APlacedLinkOverwritesOnlyAfterYesAndStartsTheEditMode) {
   Zeigen("Drucker-1");
   Dialog("Form6", [&](TCustomForm* d) {
     EXPECT_EQ(d->Tag, 101);
-    Form1->Geraete->Details->frm1_lbl7_GeraetZ->Caption = Liste()->Cells[0][StrToInt(DatenAktuell(92, 0, "Switch-1", ""))];
+    Form1->Geraete->Details->frm1_lbl7_GeraetZ->Caption =
+        Liste()->Cells[0][StrToInt(DatenAktuell(92, 0, "Switch-1", ""))];
   });
   Zubehoer()->Row = 0;
   Headless()->Answer(IDOK, "Markieren Sie erst die gewünschte Zeile für die Platzierung der Gerätezuordnung.");
@@ -226,8 +230,9 @@ TEST_F(DetailsTest, ClipboardTextAndTextFileOfTheLists) {
   Form1->Geraete->Details->frm1_img4_AnzeigenClick(nullptr);
   const String datei = Form1->zTempPfad + "Aufträge.txt";
   const String inhalt = LoadFileData(datei);
-  EXPECT_EQ(inhalt, "|Name|Status|;;;;;;;;;;;;;;;;;;;\r\n|Auftrag 1|offen|||||||||||||||||||;;;;;;;;;;;;;;;;;;;\r\n"
-                    "|Auftrag 2|erledigt|||||||||||||||||||;;;;;;;;;;;;;;;;;;;\r\n");
+  EXPECT_EQ(inhalt,
+            "|Name|Status|;;;;;;;;;;;;;;;;;;;\r\n|Auftrag 1|offen|||||||||||||||||||;;;;;;;;;;;;;;;;;;;\r\n"
+            "|Auftrag 2|erledigt|||||||||||||||||||;;;;;;;;;;;;;;;;;;;\r\n");
   ASSERT_FALSE(launcher->Calls.empty());
   EXPECT_EQ(launcher->Calls.back().Argv.back(), datei);
 }
@@ -372,9 +377,10 @@ TEST_F(DetailsTest, FollowingRemarkLinksOpensDocumentsAndWebPagesButRunsNothing)
   Form1->iVersion = 0;
   folgen("<mail=jörg m&a?cc=b#c%d@x.de>");
   ASSERT_EQ(launcher->Calls.size(), 1u);
-  EXPECT_EQ(launcher->Calls[0].Argv.back(),
-            "mailto:j%C3%B6rg%20m%26a%3Fcc%3Db%23c%25d@x.de?subject=%5BIhre%20Anfrage%5D&body=Velorin%206%20%281.01.1703%29"
-            "%0A%0AIhre%20Nachricht%20an%20uns%3A");
+  EXPECT_EQ(
+      launcher->Calls[0].Argv.back(),
+      "mailto:j%C3%B6rg%20m%26a%3Fcc%3Db%23c%25d@x.de?subject=%5BIhre%20Anfrage%5D&body=Velorin%206%20%281.01.1703%29"
+      "%0A%0AIhre%20Nachricht%20an%20uns%3A");
   // A picture with a picture program that is no program on this machine: the message, then the
   // desktop's viewer.
   Form1->zExtGrafik = "C:\\Programme\\paint.exe";

@@ -50,9 +50,10 @@ class TemplatesTest : public DeviceTabTest {
 
 TEST_F(TemplatesTest, ASavedTemplateKeepsOnlyTheBaseFieldsAndItsNameIsAskedAgain) {
   auto c = testdb::RootConnection(objtest::DbName());
-  testdb::Exec(c.get(), "UPDATE geraete SET `05_Bereich` = 'B', `06_Raum` = 'R', `10_F10` = 'aa:bb', `11_F11` = "
-                        "'255.0.0.0', `16_F16` = 'frei', `59_F59` = 'Herr X', SCHUTZ = " +
-                            EscapeLiteral(c.get(), objtest::kFremdLock) + " WHERE `01_Name` = 'PC-A'");
+  testdb::Exec(c.get(),
+               "UPDATE geraete SET `05_Bereich` = 'B', `06_Raum` = 'R', `10_F10` = 'aa:bb', `11_F11` = "
+               "'255.0.0.0', `16_F16` = 'frei', `59_F59` = 'Herr X', SCHUTZ = " +
+                   EscapeLiteral(c.get(), objtest::kFremdLock) + " WHERE `01_Name` = 'PC-A'");
   Zeigen("PC-A");
   Headless()->Answer(IDYES, "als Vorlage für neue Geräte sichern?\r\rName\t: PC-A\rTyp \t: Drucker (PR)");
   Headless()->AnswerFile(Form1->zVorlagenPfad + "Drucker.txt");
@@ -85,8 +86,10 @@ TEST_F(TemplatesTest, ASavedTemplateKeepsOnlyTheBaseFieldsAndItsNameIsAskedAgain
 
 TEST_F(TemplatesTest, NewDevicesAndCopiesComeFromTheChosenOrTheLastTemplate) {
   const String vorlage = Vorlage("Router");
-  WriteFileData(vorlage, Geraet({{1, "<neues Gerät>"}, {2, "Router (RO)"}, {4, "Keller"}, {56, "~~~a~~~"},
-                                 {61, objtest::kFremdLock}}) + "\r\nzweite Zeile\r\n");
+  WriteFileData(
+      vorlage,
+      Geraet({{1, "<neues Gerät>"}, {2, "Router (RO)"}, {4, "Keller"}, {56, "~~~a~~~"}, {61, objtest::kFremdLock}}) +
+          "\r\nzweite Zeile\r\n");
   // The choice: a file that is no template comes back with a warning, then the template.
   Headless()->AnswerFile(Form1->zVorlagenPfad + "Router.txt");
   Headless()->Answer(IDOK, "Der Dateiname muss mit 'Gerätevorlage_Neu_' beginnen.");
@@ -142,9 +145,10 @@ TEST_F(TemplatesTest, TheMailCarriesSubjectBodyAndTheFilledDocumentAsArguments) 
   EXPECT_EQ(argv[1], "--subject");
   EXPECT_EQ(argv[2], "Gerätename >Drucker-2<");
   EXPECT_EQ(argv[3], "--body");
-  EXPECT_EQ(argv[4], "Sie finden im Anhang ein Dokument der Software >Velorin 6<.\n"
-                     "Falls Sie dieses nicht öffnen können, so setzen Sie sich bitte mit dem Absender in Verbindung.\n\n"
-                     "Gerätename: Drucker-2\nGerätetyp : Drucker (PR)\nStandort  : EDV Raum\n  \nGruß\nIT\n");
+  EXPECT_EQ(argv[4],
+            "Sie finden im Anhang ein Dokument der Software >Velorin 6<.\n"
+            "Falls Sie dieses nicht öffnen können, so setzen Sie sich bitte mit dem Absender in Verbindung.\n\n"
+            "Gerätename: Drucker-2\nGerätetyp : Drucker (PR)\nStandort  : EDV Raum\n  \nGruß\nIT\n");
   EXPECT_EQ(argv[5], "--attach");
   // The attachment lies in the folder "Dokumente", made when missing, and holds the filled document.
   const String anhang = argv[6];
@@ -184,8 +188,10 @@ TEST_F(TemplatesTest, EveryVisibleDeviceGetsItsDocumentUntilCancel) {
   // Hidden rows are not visited.
   std::vector<String> sichtbar;
   for (int r = 1; r < Liste()->RowCount; ++r) {
-    if (r % 2 == 0) Liste()->RowHeights[r] = 0;
-    else sichtbar.push_back(Name(r));
+    if (r % 2 == 0)
+      Liste()->RowHeights[r] = 0;
+    else
+      sichtbar.push_back(Name(r));
   }
   ASSERT_GE(sichtbar.size(), 3u);
   Headless()->FailOnUnexpectedBox = true;
@@ -276,8 +282,8 @@ TEST_F(TemplatesTest, CompleteInformationListsEverySectionAndOverwritesItsFile) 
   EXPECT_EQ(zeilen.at(auftraege + 2), "  ");  // the next section's spacer
   for (const char* h : {" Bemerkungen:", " Zubehör:", " Zuständig:", " Historie:"})
     EXPECT_LT(stelle(h), static_cast<long>(zeilen.size())) << h;
-  EXPECT_EQ(zeilen.at(stelle(" Stammdaten:") + 1), " Switch-1;Switch;4711-S;" + String(6, ';') + "00:11:aa:bb:cc:dd" +
-                                                      String(52, ';'));
+  EXPECT_EQ(zeilen.at(stelle(" Stammdaten:") + 1),
+            " Switch-1;Switch;4711-S;" + String(6, ';') + "00:11:aa:bb:cc:dd" + String(52, ';'));
   ASSERT_FALSE(launcher->Calls.empty());
   EXPECT_EQ(launcher->Calls.back().Argv.back(), datei);
 

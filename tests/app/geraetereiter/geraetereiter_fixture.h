@@ -20,10 +20,12 @@ class DeviceTabTest : public objtest::ObjectsTest {
     auto c = testdb::RootConnection(objtest::DbName());
     for (const String& rec : Weitere()) Einfuegen(c.get(), rec);
     testdb::Exec(c.get(), "DROP TABLE IF EXISTS auswahltexte");
-    testdb::Exec(c.get(), "CREATE TABLE auswahltexte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Auswahltext` TEXT, "
-                          "`02_Inhalt` TEXT)");
-    testdb::Exec(c.get(), "INSERT INTO auswahltexte (`01_Auswahltext`, `02_Inhalt`) VALUES ('Auswahltext_4', "
-                          "'Lager\rBüro 1\rKeller')");
+    testdb::Exec(c.get(),
+                 "CREATE TABLE auswahltexte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Auswahltext` TEXT, "
+                 "`02_Inhalt` TEXT)");
+    testdb::Exec(c.get(),
+                 "INSERT INTO auswahltexte (`01_Auswahltext`, `02_Inhalt`) VALUES ('Auswahltext_4', "
+                 "'Lager\rBüro 1\rKeller')");
     velorin6::Form1->zObjektTabelle = "geraete";
     velorin6::Form1->zObjektEinzahl = "Gerät";
     velorin6::Form1->zObjektMehrzahl = "Geräte";

@@ -229,8 +229,10 @@ TEST_F(DeviceTabTest, ForeignLockRefusesTheFieldWithItsText) {
   Form1->Geraete->frm1_cbBereiche->Tag = 2;
   Form1->Geraete->frm1_tmrGeraetTimer(nullptr);
   EXPECT_FALSE(Form1->Geraete->frm1_panEingabe->Visible);
-  EXPECT_EQ(H()->LastBox().Text, "Gerät wird zur Zeit durch einen anderen\rUser bearbeitet und kann daher im Moment "
-                                 "nicht\rvon Ihnen bearbeitet werden.\r\r " + Trim(fremd));
+  EXPECT_EQ(H()->LastBox().Text,
+            "Gerät wird zur Zeit durch einen anderen\rUser bearbeitet und kann daher im Moment "
+            "nicht\rvon Ihnen bearbeitet werden.\r\r " +
+                Trim(fremd));
   // The lock taken between the panel's test and the first change: no edit mode, nothing written.
   Waehlen("PC-A");
   Form1->Geraete->frm1_cbBereiche->Tag = 2;
@@ -285,8 +287,8 @@ TEST_F(DeviceTabTest, ANameTakenMeanwhileIsNeverOverwrittenByNewCopyOrRename) {
     Waehlen("PC-A");
     H()->AnswerInput(f.name);
     Application->Post([&] {
-      testdb::Exec(pc2.get(), "INSERT INTO geraete (`01_Name`, `03_InventarNr`) VALUES ('" + String(f.name) +
-                                  "', 'PC2')");
+      testdb::Exec(pc2.get(),
+                   "INSERT INTO geraete (`01_Name`, `03_InventarNr`) VALUES ('" + String(f.name) + "', 'PC2')");
     });
     H()->Answer(IDOK, "Ein Gerät mit diesem Namen ist bereits vorhanden.");
     Form1->Geraete->frm1_MenuGeraet_Neu->Tag = f.tag;
@@ -414,7 +416,8 @@ TEST_F(DeviceTabTest, PasteTakesOnlyWholeRecords) {
 
 TEST_F(DeviceTabTest, HistoryLineBackIntoTheGridAndHistoryDeleted) {
   Waehlen("PC-A");
-  Form1->Geraete->frm1_mem8_Historie->Text = "alt\r\n" + kStempel + " => °PC-A°Drucker (PR)°INV-ALT°" + String(52, char(0xB0));
+  Form1->Geraete->frm1_mem8_Historie->Text =
+      "alt\r\n" + kStempel + " => °PC-A°Drucker (PR)°INV-ALT°" + String(52, char(0xB0));
   Form1->Geraete->frm1_mem8_Historie->SelStart = 5;
   Form1->Geraete->frm1_mem8_HistorieClick(nullptr);
   EXPECT_TRUE(Form1->Geraete->frm1_img8_Edit->Enabled);
@@ -428,7 +431,8 @@ TEST_F(DeviceTabTest, HistoryLineBackIntoTheGridAndHistoryDeleted) {
   H()->Answer(IDYES, "Historieneinträge");
   Form1->Geraete->frm1_img8_LoeschenClick(nullptr);
   EXPECT_EQ(Form1->Geraete->frm1_mem8_Historie->Lines->Count, 2);
-  EXPECT_EQ(Form1->Geraete->frm1_mem8_Historie->Lines->Strings[1], kStempel + " >> Historieneinträge manuell gelöscht.");
+  EXPECT_EQ(Form1->Geraete->frm1_mem8_Historie->Lines->Strings[1],
+            kStempel + " >> Historieneinträge manuell gelöscht.");
 }
 
 // The right button on the history memo opens the page's "Funktionen" popup; its entries run their
@@ -492,8 +496,8 @@ TEST_F(DeviceTabTest, ListCellsAndFieldGridColours) {
   Liste()->Row = r;
   TBitmap* b = H()->PaintControl(Liste());
   const TRect typ = Liste()->CellRect(1, r);
-  EXPECT_EQ(Px(b, typ.Left + 8, typ.Top + 8), RGB(255, 0, 0));      // swatch in the type colour
-  EXPECT_EQ(Px(b, typ.Left, typ.Top + 8), RGB(255, 0, 0));          // the selected row's red frame
+  EXPECT_EQ(Px(b, typ.Left + 8, typ.Top + 8), RGB(255, 0, 0));  // swatch in the type colour
+  EXPECT_EQ(Px(b, typ.Left, typ.Top + 8), RGB(255, 0, 0));      // the selected row's red frame
   const TRect status = Liste()->CellRect(2, r);
   EXPECT_EQ(Px(b, status.Right - 4, status.Top + 4), RGB(255, 0, 0));  // status background
   const TRect merker = Liste()->CellRect(3, r2);
@@ -548,8 +552,9 @@ TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
       ASSERT_TRUE(p->Visible);
       ASSERT_EQ(Form1->Geraete->frm1_cbBereiche->Tag, 3);
     };
-    for (TControl* c : {static_cast<TControl*>(Form1->Geraete->frm1_cbBereiche), static_cast<TControl*>(Form1->Geraete->frm1_btnCBOK),
-                        static_cast<TControl*>(Form1->Geraete->frm1_btnCBKreuz)}) {
+    for (TControl* c :
+         {static_cast<TControl*>(Form1->Geraete->frm1_cbBereiche), static_cast<TControl*>(Form1->Geraete->frm1_btnCBOK),
+          static_cast<TControl*>(Form1->Geraete->frm1_btnCBKreuz)}) {
       SCOPED_TRACE(String(c->Name));
       EXPECT_TRUE(c->Visible);
       EXPECT_GE(c->Left, 0);
@@ -653,4 +658,3 @@ TEST_F(DeviceTabTest, FieldTitlesStayAfterAValueClickAReloadAndAnotherDevice) {
 }
 
 }  // namespace
-

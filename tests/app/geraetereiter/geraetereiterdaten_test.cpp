@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <random>
 
-#include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/mainwindow/geraetereiter/filterbegriffe.h"
+#include "app/mainwindow/geraetereiter/geraetereiterdaten.h"
 #include "app/objects/objects_fixture.h"
 #include "platform/vcl/core/cp1252.h"
 
@@ -112,8 +112,12 @@ TEST(DeviceFilter, RowTestMatchesThePlainDefinition) {
 
 TEST(DeviceFilter, WholeWordsRewritten) {
   const std::pair<const char*, const char*> faelle[] = {
-      {"PC and", "PC +"},         {"PC and Drucker", "PC +Drucker"}, {"PC not Drucker", "PC -Drucker"},
-      {"PC or Drucker", "PC Drucker"}, {"Standort Hannover", "Standort Hannover"}, {"Notebook andere", "Notebook andere"},
+      {"PC and", "PC +"},
+      {"PC and Drucker", "PC +Drucker"},
+      {"PC not Drucker", "PC -Drucker"},
+      {"PC or Drucker", "PC Drucker"},
+      {"Standort Hannover", "Standort Hannover"},
+      {"Notebook andere", "Notebook andere"},
   };
   for (const auto& [ein, aus] : faelle) {
     bool g = false;
@@ -152,7 +156,9 @@ TEST(DeviceRules, StampsAndHistoryLines) {
   const String zeit = "16.12.2026, 09:05:07  (Mi)  ";
   EXPECT_EQ(geraete::Sperrtext(zeit, "Kunde", "PC-TEST"),
             "16.12.2026, 09:05:07  (Mi) > Kunde  (PC: PC-TEST) - wird zur Zeit bearbeitet  ");
-  EXPECT_EQ(geraete::Historienzeile("S", "|A|B\r\nC|~~~x~~~|rest|"), "S => °A°B\x8f\x90" "C°");
+  EXPECT_EQ(geraete::Historienzeile("S", "|A|B\r\nC|~~~x~~~|rest|"),
+            "S => °A°B\x8f\x90"
+            "C°");
   String stempel;
   EXPECT_EQ(geraete::HistorienDatensatz("S => °A°B°", stempel), "=> |A|B|");
   EXPECT_EQ(stempel, "S");

@@ -10,8 +10,8 @@
 #include "app/mainwindow/hauptfenster.h"
 #include "app/reports/dokumentvorlagen.h"
 #include "platform/qt/view.h"
-#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/files.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -48,9 +48,21 @@ class DeviceTabOnScreen : public screentest::AppScreenTest {
     Form1->SetBounds(0, 0, 1280, 800);
     TStringGrid* g = Form1->frm1_grd1_GListe;
     g->RowCount = 9;
-    const String titel = Satz({{1, "Name"}, {2, "Typ"}, {3, "Inventar"}, {4, "Standort"}, {5, "Bereich"},
-                               {6, "Raum"}, {7, "Grafik"}, {8, "Patches"}, {9, "Dose"}, {10, "MAC"},
-                               {12, "IP"}, {14, "Status"}, {20, "Bemerkung"}, {21, "Ersteller"}, {22, "Geändert"}});
+    const String titel = Satz({{1, "Name"},
+                               {2, "Typ"},
+                               {3, "Inventar"},
+                               {4, "Standort"},
+                               {5, "Bereich"},
+                               {6, "Raum"},
+                               {7, "Grafik"},
+                               {8, "Patches"},
+                               {9, "Dose"},
+                               {10, "MAC"},
+                               {12, "IP"},
+                               {14, "Status"},
+                               {20, "Bemerkung"},
+                               {21, "Ersteller"},
+                               {22, "Geändert"}});
     g->Cells[0][0] = titel;
     Form1->Geraete->frm1_grdGeraet->Cells[0][0] = titel;
     // clang-format off
@@ -205,8 +217,9 @@ TEST_F(DeviceTabOnScreen, InputPanelLineTakesClicksInBothModes) {
     EXPECT_EQ(W(p)->height(), debug ? 91 : 31);
     EXPECT_EQ(fg->LeftCol, 0);
     Shot(Form1, debug ? "devicetab_eingabe_debug" : "devicetab_eingabe");
-    for (TControl* c : {static_cast<TControl*>(Form1->Geraete->frm1_cbBereiche), static_cast<TControl*>(Form1->Geraete->frm1_btnCBOK),
-                        static_cast<TControl*>(Form1->Geraete->frm1_btnCBKreuz)})
+    for (TControl* c :
+         {static_cast<TControl*>(Form1->Geraete->frm1_cbBereiche), static_cast<TControl*>(Form1->Geraete->frm1_btnCBOK),
+          static_cast<TControl*>(Form1->Geraete->frm1_btnCBKreuz)})
       EXPECT_NE(getroffen(c), nullptr) << String(c->Name);
     // Into the combo box, a value typed, then Cancel: the field keeps its value, no edit mode
     // starts. Once more, then OK with the value unchanged.

@@ -9,8 +9,8 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/listview.h"
-#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/graphics/bitmap.h"
@@ -242,10 +242,14 @@ TEST_F(LineViews, PreviewRowsFollowTheSlotCountOfEachType) {
   const struct {
     const char *typ, *halb;
     int slots;
-  } faelle[] = {{" Aktive_Komponenten_0.5HE", " 0", 1}, {" Aktive_Komponenten_2HE", " 0", 4},
-                {" Aktive_Komponenten_1.5HE", " 0", 3}, {" Aktive_Komponenten_Unten", " 0", 1},
-                {" [leer]", " 0", 1},                  {" Ports_24", " 1", 1},
-                {" Ports_24", " 0", 2},                {" Ports_24", " x", 2}};
+  } faelle[] = {{" Aktive_Komponenten_0.5HE", " 0", 1},
+                {" Aktive_Komponenten_2HE", " 0", 4},
+                {" Aktive_Komponenten_1.5HE", " 0", 3},
+                {" Aktive_Komponenten_Unten", " 0", 1},
+                {" [leer]", " 0", 1},
+                {" Ports_24", " 1", 1},
+                {" Ports_24", " 0", 2},
+                {" Ports_24", " x", 2}};
   g->RowCount = 4 + static_cast<int>(std::size(faelle));
   for (size_t i = 0; i < std::size(faelle); ++i) {
     g->Cells[4][4 + static_cast<int>(i)] = faelle[i].typ;
@@ -324,7 +328,8 @@ TEST_F(LineViews, SitePlanLineMarkerAndZoomSteps) {
   L->frm23_img4_FunktionenClick(L->frm23_img4_Funktionen);
   EXPECT_EQ(L->frm23_cb4_Faktor->Text(), "110");
   // The factor box takes digits, "-" and Backspace only.
-  for (const auto& [taste, bleibt] : std::initializer_list<std::pair<char, bool>>{{'7', true}, {'-', true}, {'\b', true}, {'a', false}, {',', false}}) {
+  for (const auto& [taste, bleibt] : std::initializer_list<std::pair<char, bool>>{
+           {'7', true}, {'-', true}, {'\b', true}, {'a', false}, {',', false}}) {
     char k = taste;
     L->frm23_cb4_Faktor->OnKeyPress(L->frm23_cb4_Faktor, k);
     EXPECT_EQ(k != 0, bleibt) << taste;

@@ -95,8 +95,9 @@ TEST(PortLines, ReorganisationKeepsDropsAndAdds) {
 
   // Shrinking keeps 01..16, reorders by identifier, first of two equal identifiers wins, an
   // empty type takes the panel's, fields 19/20 drop, an older entry keeps its own layout.
-  const String alt = "009,03,Port,-,R9,X1,7*001,01,Port,-,R9,X1,5,Port,<===>,Backbone,In Betrieb,,,,,,,,X19,X20*"
-                     "002,02,,-,R9,X1,6*004,05,Port,-,RA*005,05,Port,-,RB*024,24,Port,-,R9,X1,24*";
+  const String alt =
+      "009,03,Port,-,R9,X1,7*001,01,Port,-,R9,X1,5,Port,<===>,Backbone,In Betrieb,,,,,,,,X19,X20*"
+      "002,02,,-,R9,X1,6*004,05,Port,-,RA*005,05,Port,-,RB*024,24,Port,-,R9,X1,24*";
   r = Reorganisieren(Panel("Ports_16", alt), keine);
   l = ListeLesen(r.liste);
   ASSERT_EQ(l.size(), 16u);
@@ -114,8 +115,9 @@ TEST(PortLines, ReorganisationKeepsDropsAndAdds) {
 
   // Values are taken over trimmed, values after the 18th dropped, an identifier matched trimmed,
   // an entry shorter than 18 values filled up with empty ones.
-  r = Reorganisieren(Panel("Ports_5", " 001 , 01 , LWL , - , R9 ,X1, 5 ,\tPort* 002,02,,-,R7,P,1,Port,<===>,"
-                                      "Backbone,a,b,c,d,e,f,g,h,i,j*007, 04 *009,05,LWL*010,05,Sonst*"),
+  r = Reorganisieren(Panel("Ports_5",
+                           " 001 , 01 , LWL , - , R9 ,X1, 5 ,\tPort* 002,02,,-,R7,P,1,Port,<===>,"
+                           "Backbone,a,b,c,d,e,f,g,h,i,j*007, 04 *009,05,LWL*010,05,Sonst*"),
                      keine);
   EXPECT_EQ(r.liste,
             "001,01,LWL,-,R9,X1,5,Port,,,,,,,,,,*002,02,Port,-,R7,P,1,Port,<===>,Backbone,a,b,c,d,e,f,g,h*"
@@ -298,15 +300,16 @@ TEST(PortLines, ImportReading) {
   const struct {
     String zeile1;
     bool titel;
-  } titel[] = {{"Nr.;Port_ID;Typ", true}, {"1;Gi0/1;Port", true}, {"1;0;Port", true},  {"1;;Port", true},
-               {"1", true},                {"Nr.;7;Port", false},   {"1;01;Port", false}, {"x;-3;Port", false}};
+  } titel[] = {{"Nr.;Port_ID;Typ", true}, {"1;Gi0/1;Port", true}, {"1;0;Port", true},  {"1;;Port", true}, {"1", true},
+               {"Nr.;7;Port", false},     {"1;01;Port", false},   {"x;-3;Port", false}};
   for (const auto& t : titel) {
     const Import im = ImportLesen({t.zeile1, "2;02;Port;-;R2"});
     EXPECT_EQ(im.titel, t.titel) << t.zeile1;
     EXPECT_EQ(im.zeilen.size(), t.titel ? 1u : 2u) << t.zeile1;
   }
   // "R;1" is refused as a value of the port line entry only by "," "*" "|" "°" "~~~": ";" may stay.
-  const String z = ImportZeile("|003|03|Port|x|||||||", {"9", "99", "LWL", "y", "R1", "P1", "5", "LWL", "z", "Backbone"});
+  const String z =
+      ImportZeile("|003|03|Port|x|||||||", {"9", "99", "LWL", "y", "R1", "P1", "5", "LWL", "z", "Backbone"});
   EXPECT_EQ(F(z, 1), "003");
   EXPECT_EQ(F(z, 2), "03");
   EXPECT_EQ(F(z, 3), "LWL");

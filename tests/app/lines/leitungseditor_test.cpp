@@ -4,10 +4,10 @@
 // and deletion.
 #include <fstream>
 
-#include "lines_fixture.h"
 #include "app/foundation/byname.h"
-#include "platform/vcl/forms/comctrls.h"
+#include "lines_fixture.h"
 #include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 
 // The forms of Velorin_6 by their own names.
@@ -216,8 +216,9 @@ TEST_F(LineEditor, StoreRefusalsAndFailuresLeaveBothRows) {
   FremdSperren("ZS", "<kein Schutz vorhanden>");
 
   // A trigger refuses the second write (the source row): nothing of the first stays.
-  Exec("CREATE TRIGGER quelle_weg BEFORE UPDATE ON schraenke FOR EACH ROW BEGIN IF NEW.`01_Schrankname` = 'QS' AND "
-       "NEW.`40_Panels` <> OLD.`40_Panels` THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'verweigert'; END IF; END");
+  Exec(
+      "CREATE TRIGGER quelle_weg BEFORE UPDATE ON schraenke FOR EACH ROW BEGIN IF NEW.`01_Schrankname` = 'QS' AND "
+      "NEW.`40_Panels` <> OLD.`40_Panels` THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'verweigert'; END IF; END");
   H()->Answer(IDYES, "eintragen?");
   H()->Answer(IDOK, "Beide Schränke bleiben");
   L->frm23_btnZ_EintragenClick(nullptr);
@@ -369,13 +370,16 @@ TEST_F(LineImport, Utf8FileIsConvertedAndACharacterOutsideTheCodePageRefusesIt) 
   const String vorher = Zeile(3);
   // "→" has no Windows-1252 byte: the whole file is refused, naming the line.
   std::string csv = "Nr.;Port_ID;Typ;x;Ziel\r\n";
-  for (int i = 1; i <= 24; ++i) csv += std::to_string(i) + ";" + std::to_string(i) + ";Port;-;" + (i == 2 ? "R \xE2\x86\x92" : "R") + "\r\n";
+  for (int i = 1; i <= 24; ++i)
+    csv += std::to_string(i) + ";" + std::to_string(i) + ";Port;-;" + (i == 2 ? "R \xE2\x86\x92" : "R") + "\r\n";
   Importieren(csv, IDOK, "Zeile 3 enthält ein Zeichen (U+2192)");
   EXPECT_TRUE(H()->ScriptDone());
   EXPECT_EQ(Zeile(3), vorher);
   // With the byte-order mark, "Büro" and "–" (U+2013) come in as the program's own characters.
   csv = "\xEF\xBB\xBFNr.;Port_ID;Typ;x;Ziel\r\n";
-  for (int i = 1; i <= 24; ++i) csv += std::to_string(i) + ";" + std::to_string(i) + ";LWL;-;B\xC3\xBCro \xE2\x80\x93 " + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 24; ++i)
+    csv +=
+        std::to_string(i) + ";" + std::to_string(i) + ";LWL;-;B\xC3\xBCro \xE2\x80\x93 " + std::to_string(i) + "\r\n";
   const auto l = Uebernehmen(csv);
   ASSERT_EQ(l.size(), 24u);
   EXPECT_EQ(leitung::F(l[1], 5), "Büro – 2");

@@ -2,8 +2,8 @@
 // the storing workstation killed in the middle (a child process killed at a step of the store).
 #include <signal.h>
 
-#include "lines_fixture.h"
 #include "app/lines/leitungslager.h"
+#include "lines_fixture.h"
 #include "support/arbeitsplatz.h"
 
 namespace {

@@ -29,7 +29,8 @@ inline String QuellSchrank() {
 inline String ZielSchrank() {
   String s = schrank::NeuerSchrank("ZS", 10);
   s = DateiPipe(2, 3, s, "Dach");
-  s = schrank::EintragSetzen(s, 1, "|001|10|0|Ports_24|T1||024,24,Port,-,XR,XP,1,Port,<===>, ,In Betrieb,Nein,,alt*|||255|");
+  s = schrank::EintragSetzen(s, 1,
+                             "|001|10|0|Ports_24|T1||024,24,Port,-,XR,XP,1,Port,<===>, ,In Betrieb,Nein,,alt*|||255|");
   s = schrank::EintragSetzen(s, 3, "|003|9|0|LWL-SC_48|T2|||||255|");
   return s;
 }

@@ -71,7 +71,8 @@ TEST_F(LineCommands, PanelInfoWithAndWithoutThePortTable) {
   EXPECT_EQ(mit[kopf + 25], " 024\t24\tPort\t-\t\tunbekannt\t\tPort\t<===>\t0\tunbekannt\tNein");
   EXPECT_EQ(mit.size(), kopf + 27);  // the document ends with an empty paragraph
   // The port lines keep the five tab stops (in twips).
-  EXPECT_EQ(L->frm23_rtf2_Info->Document().Paragraphs()[kopf + 2].Format.Tabs, (std::vector<int>{400, 700, 1000, 1600, 5000}));
+  EXPECT_EQ(L->frm23_rtf2_Info->Document().Paragraphs()[kopf + 2].Format.Tabs,
+            (std::vector<int>{400, 700, 1000, 1600, 5000}));
   EXPECT_TRUE(L->frm23_lbl_Tab2->Visible());
 
   // Without a port list the table says so.
@@ -143,7 +144,7 @@ TEST_F(LineCommands, HelpTopics) {
   const struct {
     TComponent* quelle;
     int seite;
-  } faelle[] = {{L->frm23_imgHilfe, 11},   {L->frm23_img1_Hilfe, 11}, {L->frm23_menuHilfe_Hilfe, 11},
+  } faelle[] = {{L->frm23_imgHilfe, 11},    {L->frm23_img1_Hilfe, 11}, {L->frm23_menuHilfe_Hilfe, 11},
                 {L->frm23_img1_HilfeE, 12}, {L->frm23_img2_Hilfe, 13}, {L->frm23_img3_Hilfe, 14},
                 {L->frm23_img4_Hilfe, 15},  {L->frm23_img5_Hilfe, 16}, {L->frm23_img6_Hilfe, 17},
                 {L->frm23_imgZ_Hilfe, 18}};

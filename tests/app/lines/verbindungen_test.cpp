@@ -37,7 +37,10 @@ TEST(ConnectionRules, SourceNodesTextAndPicture) {
   const struct {
     const char* typ;
     int bild;
-  } faelle[] = {{"Port", kBildKupfer}, {"LWL", kBildLWL}, {"LWL-Port", kBildLWL}, {"Sonstige", kBildSonstige},
+  } faelle[] = {{"Port", kBildKupfer},
+                {"LWL", kBildLWL},
+                {"LWL-Port", kBildLWL},
+                {"Sonstige", kBildSonstige},
                 {"", kBildSonstige}};
   for (const auto& f : faelle) {
     const Knoten k = QuellKnoten("QS", "", "P1", Quelle{"07", f.typ, "", "", ""});
@@ -62,11 +65,14 @@ TEST(ConnectionRules, SourceNodesTextAndPicture) {
 
 TEST(ConnectionRules, TargetsResolvedAgainstTheRackRecord) {
   int komponentenFragen = 0;
-  Schraenke s([](const String& n) -> std::optional<String> { return n == "Z" ? std::optional<String>(ZielSatz()) : std::nullopt; },
-              [&](const String& name) {
-                ++komponentenFragen;
-                return name == "AK = Komp_1HE_SW-48" ? Ak48() : String();
-              });
+  Schraenke s(
+      [](const String& n) -> std::optional<String> {
+        return n == "Z" ? std::optional<String>(ZielSatz()) : std::nullopt;
+      },
+      [&](const String& name) {
+        ++komponentenFragen;
+        return name == "AK = Komp_1HE_SW-48" ? Ak48() : String();
+      });
   ASSERT_TRUE(s.Gefunden("Z"));
   const struct {
     const char* panel;
@@ -101,7 +107,9 @@ TEST(ConnectionRules, TargetsResolvedAgainstTheRackRecord) {
     EXPECT_EQ(k.art, f.art) << f.panel << "/" << f.port;
     EXPECT_EQ(k.text, f.text);
     EXPECT_EQ(k.bild, f.art == Art::Gefunden ? kBildGefunden : kBildProblem) << k.text;
-    const int status = f.art == Art::Gefunden ? kStatusGefunden : f.art == Art::PortFehlt ? kStatusPortFehlt : kKeinBild;
+    const int status = f.art == Art::Gefunden    ? kStatusGefunden
+                       : f.art == Art::PortFehlt ? kStatusPortFehlt
+                                                 : kKeinBild;
     EXPECT_EQ(k.status, status) << k.text;
   }
   // The rack was read once and the component asked once, however many lines reached them.
@@ -168,7 +176,9 @@ TEST(ConnectionRules, NodeTextsForThePreview) {
 
 TEST(PanelInfo, PortTableLines) {
   String liste;
-  for (int i = 1; i <= 24; ++i) liste += String(i < 10 ? "00" : "0") + std::to_string(i) + ",0" + std::to_string(i) + ",Port,-,ZS,T1,7,Port,<===>,,,*";
+  for (int i = 1; i <= 24; ++i)
+    liste +=
+        String(i < 10 ? "00" : "0") + std::to_string(i) + ",0" + std::to_string(i) + ",Port,-,ZS,T1,7,Port,<===>,,,*";
   const auto zeilen = panelinfo::PortZeilen(liste);
   ASSERT_EQ(zeilen.size(), 24u);
   // Empty values keep their tabs inside the line and lose them at its end.
@@ -182,7 +192,8 @@ TEST(PanelInfo, PortTableLines) {
 }
 
 TEST(PanelInfo, ExportTitles) {
-  EXPECT_EQ(panelinfo::ExportTitel("|Nr.|Port_ID|Typ|", "QS", "P1 - Ports  (HE 10)"), "|QS / Nr.:|P1 - Ports / ID:|Typ|");
+  EXPECT_EQ(panelinfo::ExportTitel("|Nr.|Port_ID|Typ|", "QS", "P1 - Ports  (HE 10)"),
+            "|QS / Nr.:|P1 - Ports / ID:|Typ|");
   EXPECT_EQ(panelinfo::ExportTitel("|Nr.|Port_ID|Typ|", "QS", "P1"), "|QS / Nr.:|P1 / ID:|Typ|");
 }
 

@@ -64,8 +64,8 @@ class ConnectionTree : public LineDbTest {
     const struct {
       int r;
       const char *typ, *schrank, *panel, *port;
-    } ziele[] = {{1, "Port", "ZS", "T1", "7"},     {2, "LWL", "ZS", "T1", "25"},  {3, "Port", "ZS", "TX", "1"},
-                 {4, "Port", "XX", "P", "1"},      {5, "Port", "XX", "P", "2"},   {6, "Port", "ZS", "unbekannt", ""},
+    } ziele[] = {{1, "Port", "ZS", "T1", "7"},     {2, "LWL", "ZS", "T1", "25"}, {3, "Port", "ZS", "TX", "1"},
+                 {4, "Port", "XX", "P", "1"},      {5, "Port", "XX", "P", "2"},  {6, "Port", "ZS", "unbekannt", ""},
                  {7, "Sonstige", "ZA", "AK", "1"}, {8, "Port", "ZA", "AK", "1A"}};
     TStringGrid* g = L->frm23_grd1_Leitungen;
     for (const auto& z : ziele) {

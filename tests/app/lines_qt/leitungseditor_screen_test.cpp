@@ -138,7 +138,7 @@ TEST_F(LeitungseditorOnScreen, ConnectionTreePanelInfoExportsAndHelp) {
     Warten(100);
     ASSERT_EQ(l->frm23_grd1_Leitungen->RowCount, 25);
     // Lines to found ports, a missing port, a missing panel and a missing rack.
-    const char* const ziele[][3] = {{"ZS", "T1", "1"}, {"ZS", "T1", "2"}, {"ZS", "T2", "3"},
+    const char* const ziele[][3] = {{"ZS", "T1", "1"},  {"ZS", "T1", "2"}, {"ZS", "T2", "3"},
                                     {"ZS", "T1", "30"}, {"ZS", "TX", "1"}, {"XX", "P", "1"}};
     TStringGrid* g = l->frm23_grd1_Leitungen;
     for (int r = 1; r <= 6; ++r) {

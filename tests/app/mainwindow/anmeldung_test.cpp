@@ -9,12 +9,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/foundation/foundation_fixture.h"
+#include "anmeldung_driver.h"
 #include "app/foundation/clienten.h"
+#include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/anmeldung.h"
-#include "anmeldung_driver.h"
 #include "common/passwords.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

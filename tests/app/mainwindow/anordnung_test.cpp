@@ -135,9 +135,8 @@ TEST_F(LayoutTest, LogoStandsAtTheRightEndBesideTheHelpRow) {
 }
 
 TEST_F(LayoutTest, StartPageTilesStandInColumnsBelowTheDatabasePanel) {
-  TPanel* kacheln[] = {Form1->frm1_panMandant, Form1->frm1_panGeraete, Form1->frm1_panSchraenke,
-                       Form1->frm1_panNetze,   Form1->frm1_panKonfig,  Form1->frm1_panTools,
-                       Form1->frm1_panHilfe};
+  TPanel* kacheln[] = {Form1->frm1_panMandant, Form1->frm1_panGeraete, Form1->frm1_panSchraenke, Form1->frm1_panNetze,
+                       Form1->frm1_panKonfig,  Form1->frm1_panTools,   Form1->frm1_panHilfe};
   TPanel* db = Form1->frm1_panDBank;
   ASSERT_EQ(db->Parent, Form1->frm1_tabStart);
   const int unten = kacheln[0]->Top + kacheln[0]->Height;
@@ -272,9 +271,9 @@ TEST_F(LayoutTest, DevicePageChangeSetsTheSearchRow) {
     int page;
     const char* label;
     bool enabled;
-  } cases[] = {{1, "Suchen in 'Plan':", false},     {2, "Suchen in 'Office':", false},
-               {3, "Suchen in 'Schrank':", true},   {4, "Suchen in 'Aufträge':", true},
-               {0, "Suchen in 'Liste':", true},     {8, "Suchen in 'Historie':", true}};
+  } cases[] = {{1, "Suchen in 'Plan':", false},   {2, "Suchen in 'Office':", false},
+               {3, "Suchen in 'Schrank':", true}, {4, "Suchen in 'Aufträge':", true},
+               {0, "Suchen in 'Liste':", true},   {8, "Suchen in 'Historie':", true}};
   for (const Case& c : cases) {
     Form1->frm1_tabG_Geraete->ActivePageIndex = c.page;
     Form1->frm1_tabG_GeraeteChange(nullptr);
@@ -302,14 +301,13 @@ void Compose(TCustomForm* form, TBitmap& sheet) {
     if (vis.Right <= vis.Left || vis.Bottom <= vis.Top) return;
     if (c != form) {
       if (TBitmap* img = Headless()->PaintedImage(c)) {
-        sheet.Canvas->CopyRect(vis, img->Canvas,
-                               TRect(vis.Left - x, vis.Top - y, vis.Right - x, vis.Bottom - y));
+        sheet.Canvas->CopyRect(vis, img->Canvas, TRect(vis.Left - x, vis.Top - y, vis.Right - x, vis.Bottom - y));
       } else {
         sheet.Canvas->Brush->Color = ColorToRGB(c->Color);
         sheet.Canvas->FillRect(vis);
       }
-      const bool framed = dynamic_cast<TPanel*>(c) || dynamic_cast<TCustomEdit*>(c) ||
-                          dynamic_cast<TButton*>(c) || dynamic_cast<TRichEdit*>(c);
+      const bool framed = dynamic_cast<TPanel*>(c) || dynamic_cast<TCustomEdit*>(c) || dynamic_cast<TButton*>(c) ||
+                          dynamic_cast<TRichEdit*>(c);
       if (framed) {
         sheet.Canvas->Brush->Color = clGray;
         sheet.Canvas->FrameRect(vis);
@@ -319,9 +317,9 @@ void Compose(TCustomForm* form, TBitmap& sheet) {
       if (captioned) {
         sheet.Canvas->Font->Assign(c->Font);
         sheet.Canvas->Brush->Style = bsClear;
-        sheet.Canvas->DrawTextRect(c->Caption, vis,
-                                   (dynamic_cast<TLabel*>(c) || dynamic_cast<TEdit*>(c) ? DT_LEFT : DT_CENTER) |
-                                       DT_VCENTER | DT_SINGLELINE);
+        sheet.Canvas->DrawTextRect(
+            c->Caption, vis,
+            (dynamic_cast<TLabel*>(c) || dynamic_cast<TEdit*>(c) ? DT_LEFT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE);
         sheet.Canvas->Brush->Style = bsSolid;
       }
     }

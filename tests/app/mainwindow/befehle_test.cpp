@@ -53,8 +53,8 @@ class CommandsTest : public FoundationTest {
     }
     TForm* f = form.get();
     H()->SetModalDriver(name, [this, f, modusFeld](TCustomForm*) {
-      gezeigt_.push_back({f->Name(), static_cast<int>(f->Tag),
-                          modusFeld ? static_cast<int>(f->FindComponent(modusFeld)->Tag) : -1});
+      gezeigt_.push_back(
+          {f->Name(), static_cast<int>(f->Tag), modusFeld ? static_cast<int>(f->FindComponent(modusFeld)->Tag) : -1});
       f->ModalResult = mrCancel;
     });
     dialoge_.push_back(std::move(form));
@@ -150,9 +150,8 @@ TEST_F(CommandsTest, UnguardedDialogCommandsAndMissingDialogs) {
   Dialog("Form6", "frm6_chkModusL");
   gezeigt_.clear();
   for (const char* name : {"frm1_MenuListeG_Komplett1", "frm1_MenuListeG_Persoenlich1", "frm1_MenuListeG_Aenderung1",
-                           "frm1_MenuListeG_DosePatches1", "frm1_MenuListeG_Inventar1",
-                           "frm1_MenuListeG_GeraeteTypen1", "frm1_MenuListeG_GeraeteStatus1",
-                           "frm1_MenuListeG_Standorte1"})
+                           "frm1_MenuListeG_DosePatches1", "frm1_MenuListeG_Inventar1", "frm1_MenuListeG_GeraeteTypen1",
+                           "frm1_MenuListeG_GeraeteStatus1", "frm1_MenuListeG_Standorte1"})
     Item(name)->Click();
   std::vector<int> modi;
   for (const Gezeigt& g : gezeigt_) modi.push_back(g.Modus);
@@ -293,8 +292,8 @@ TEST_F(CommandsTest, UnnamedItemsRunTheCommandTheyShare) {
        },
        [this] {
          H()->AdvanceClock(300);
-         return !H()->Dialogs.empty() && H()->Dialogs.back().Title == "Standortplan auswählen" &&
-                H()->Popups.empty() && Form1->frm1_tabG_Geraete->ActivePageIndex == 1;
+         return !H()->Dialogs.empty() && H()->Dialogs.back().Title == "Standortplan auswählen" && H()->Popups.empty() &&
+                Form1->frm1_tabG_Geraete->ActivePageIndex == 1;
        }},
   };
   for (const Fall& f : faelle) {
@@ -340,7 +339,9 @@ TEST_F(CommandsTest, ComponentEditorEntriesCheckTheirRightAndOpenTheFullEditor) 
   };
   std::vector<Aufruf> aufrufe;
   const auto alt = Oeffner().AKEditor;
-  Oeffner().AKEditor = [&aufrufe](int tag, int modus, const String& vorgabe) { aufrufe.push_back({tag, modus, vorgabe}); };
+  Oeffner().AKEditor = [&aufrufe](int tag, int modus, const String& vorgabe) {
+    aufrufe.push_back({tag, modus, vorgabe});
+  };
   TMenuItem* einstellungen = nullptr;
   for (int i = 0; i < Item("frm1_MenuKonfig")->Count; ++i)
     if (Item("frm1_MenuKonfig")->Items[i]->Caption == "&Komponentenverwaltung...")
@@ -426,7 +427,8 @@ TEST_F(CommandsTest, EveryMenuItemStandsOnceAtItsPlace) {
 
 TEST_F(CommandsTest, MenuBarHasItsMenusInOrderWithTitleAndFillerTags) {
   std::vector<String> titel;
-  for (int i = 0; i < Form1->frm1_Menu1->Items->Count; ++i) titel.push_back(Form1->frm1_Menu1->Items->Items[i]->Caption);
+  for (int i = 0; i < Form1->frm1_Menu1->Items->Count; ++i)
+    titel.push_back(Form1->frm1_Menu1->Items->Items[i]->Caption);
   EXPECT_EQ(titel, (std::vector<String>{"&Datei", "&Bearbeiten", "&Listen", "&Mandanten", "&Geräte", "&Eingabe",
                                         "&Schränke", "&Netze", "&Tools", "&Eigenschaften", "&Hilfe", "Pseudomenu"}));
   EXPECT_EQ(Item("frm1_MenuDatei")->Tag, 9999);
@@ -457,10 +459,10 @@ class ToolBarTest : public CommandsTest {
 };
 
 TEST_F(ToolBarTest, SixteenButtonsInTheirOrder) {
-  const char* namen[] = {"frm1_symStart",   "frm1_symBeobachter", "frm1_symExport",     "frm1_symListe",
-                         "frm1_symMandant", "frm1_symGeraet",     "frm1_symSuchen",     "frm1_symXML",
+  const char* namen[] = {"frm1_symStart",   "frm1_symBeobachter", "frm1_symExport",      "frm1_symListe",
+                         "frm1_symMandant", "frm1_symGeraet",     "frm1_symSuchen",      "frm1_symXML",
                          "frm1_symSchrank", "frm1_symSchrankGrp", "frm1_symSchrankEdit", "frm1_symNetz",
-                         "frm1_symKonfig",  "frm1_symSchloss",    "frm1_symHilfe",      "frm1_symDebug"};
+                         "frm1_symKonfig",  "frm1_symSchloss",    "frm1_symHilfe",       "frm1_symDebug"};
   ASSERT_EQ(Form1->frm1_ToolBar1->ButtonCount, 16);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(Form1->frm1_ToolBar1->Buttons[i]->Name(), namen[i]);
   EXPECT_EQ(Knopf("frm1_symExport")->Style, tbsDropDown);

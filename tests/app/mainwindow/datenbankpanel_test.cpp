@@ -51,8 +51,8 @@ TEST_F(DBPanelTest, CollapsedPanelShowsOneRowOfSideBySideControlsOnTheStartPage)
     TControl* c = p->Controls[i];
     if (c->Visible && c->Top < p->Height) zeile.push_back(c);
   }
-  for (TControl* c : {static_cast<TControl*>(Form1->frm1_imgDBEinblenden), static_cast<TControl*>(Form1->frm1_img2_Connect),
-                      static_cast<TControl*>(Form1->frm1_lbl1_Info)})
+  for (TControl* c : {static_cast<TControl*>(Form1->frm1_imgDBEinblenden),
+                      static_cast<TControl*>(Form1->frm1_img2_Connect), static_cast<TControl*>(Form1->frm1_lbl1_Info)})
     EXPECT_NE(std::find(zeile.begin(), zeile.end(), c), zeile.end()) << c->Name();
   for (size_t i = 0; i < zeile.size(); ++i) {
     TControl* a = zeile[i];

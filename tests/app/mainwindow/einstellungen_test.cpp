@@ -119,7 +119,8 @@ class SettingsTest : public FoundationTest {
   void SetUp() override {
     FoundationTest::SetUp();
     // Every key written is a synced file replacement: a memory file system keeps the tests quick.
-    std::string tmpl = access("/dev/shm", W_OK) == 0 ? "/dev/shm/velorin_settings_XXXXXX" : "/tmp/velorin_settings_XXXXXX";
+    std::string tmpl =
+        access("/dev/shm", W_OK) == 0 ? "/dev/shm/velorin_settings_XXXXXX" : "/tmp/velorin_settings_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     folder = tmpl;
     prog = FromSystemPath(folder) + "/";
@@ -381,9 +382,10 @@ TEST_F(SettingsTest, WritingKeepsTheKeysOfOtherWindowsAndReadsBackTheSameValues)
   Pruefe(FremdeWerte());
 
   const String datei = Inhalt();
-  for (const char* zeile : {"; Velorin Einstellungen\r\n", "Unbekannt=bleibt\r\n", "[Datensatz]\r\nStartX=300\r\nIndex1=0\r\n",
-                            "[Form16]\r\nStartX=77\r\n", "[Topologie]\r\nLeitung=|a|b|\r\n", "101_PlanAuto=0\r\n",
-                            "anzahl=40\r\n", "Zuletzt50=zu weit\r\n", "PANELHÖHE=33\r\n", "[geräte]\r\n"})
+  for (const char* zeile :
+       {"; Velorin Einstellungen\r\n", "Unbekannt=bleibt\r\n", "[Datensatz]\r\nStartX=300\r\nIndex1=0\r\n",
+        "[Form16]\r\nStartX=77\r\n", "[Topologie]\r\nLeitung=|a|b|\r\n", "101_PlanAuto=0\r\n", "anzahl=40\r\n",
+        "Zuletzt50=zu weit\r\n", "PANELHÖHE=33\r\n", "[geräte]\r\n"})
     EXPECT_NE(datei.find(zeile), String::npos) << zeile;
   EXPECT_EQ(datei.find("[Geräte]"), String::npos) << "a second devices section";
   // CR LF throughout.
@@ -499,8 +501,9 @@ TEST_F(SettingsTest, WindowBoundsAreWrittenOnlyWhileKoordinatenIsSet) {
   Form1->EinstellungenLesen();
   Form1->SetBounds(10, 20, 1000, 710);
   ASSERT_TRUE(Form1->EinstellungenSchreiben());
-  EXPECT_EQ(Wert("Anzeige", "StartX") + Wert("Anzeige", "StartY") + Wert("Anzeige", "StartB") + Wert("Anzeige", "StartH"),
-            "120401200800");
+  EXPECT_EQ(
+      Wert("Anzeige", "StartX") + Wert("Anzeige", "StartY") + Wert("Anzeige", "StartB") + Wert("Anzeige", "StartH"),
+      "120401200800");
   Form1->oKoordinaten = true;
   ASSERT_TRUE(Form1->EinstellungenSchreiben());
   EXPECT_EQ(Wert("Anzeige", "StartX") + "," + Wert("Anzeige", "StartY") + "," + Wert("Anzeige", "StartB") + "," +
@@ -538,21 +541,24 @@ TEST_F(SettingsTest, ValuesHeldInControlsGoIntoThemAndComeBackFromThem) {
   auto* textdatei = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuNetze_Textdatei1"));
   ASSERT_NE(textdatei, nullptr);
 
-  Schreibe("[AListe]\r\nAnzahl=30\r\n[Anzeige]\r\nGeraetColB=150\r\nPlanAuto=0\r\n"
-           "[Allgemein]\r\nUpdatePanel=|6.2.0|\r\n[Geräte]\r\nHistorie=0\r\n"
-           "[Netzwerk]\r\nInTextfile=1\r\n[Schrank]\r\nHE_Hoehe=9\r\nPanelHöhe=3\r\nVorschau=0\r\n"
-           "101_PlanAuto=0\r\n106_PlanScroll=1\r\n[Zubehör]\r\nAnzahl=12\r\n");
+  Schreibe(
+      "[AListe]\r\nAnzahl=30\r\n[Anzeige]\r\nGeraetColB=150\r\nPlanAuto=0\r\n"
+      "[Allgemein]\r\nUpdatePanel=|6.2.0|\r\n[Geräte]\r\nHistorie=0\r\n"
+      "[Netzwerk]\r\nInTextfile=1\r\n[Schrank]\r\nHE_Hoehe=9\r\nPanelHöhe=3\r\nVorschau=0\r\n"
+      "101_PlanAuto=0\r\n106_PlanScroll=1\r\n[Zubehör]\r\nAnzahl=12\r\n");
   Form1->EinstellungenLesen();
   Pruefe({
       {"update notice hint", []() -> String { return Form1->frm1_panUpdate->Hint; }, "|6.2.0|"},
       {"orders rows", [auftraege] { return Text(static_cast<int>(auftraege->RowCount)); }, "31"},
       {"accessories rows", [zubehoer] { return Text(static_cast<int>(zubehoer->RowCount)); }, "13"},
       {"field grid column 0", [felder] { return Text(static_cast<int>(felder->ColWidths[0])); }, "150"},
-      {"check boxes", [=] {
+      {"check boxes",
+       [=] {
          return Text(static_cast<bool>(historie->Checked)) + Text(static_cast<bool>(plan->Checked)) +
                 Text(static_cast<bool>(vorschau->Checked)) + Text(static_cast<bool>(lageplan->Checked)) +
                 Text(static_cast<bool>(foto->Checked));
-       }, "00001"},
+       },
+       "00001"},
       {"rack unit track bar", [heHoehe] { return Text(static_cast<int>(heHoehe->Position)); }, "9"},
       {"panel height track bar at least 5", [panelHoehe] { return Text(static_cast<int>(panelHoehe->Position)); }, "5"},
       {"network commands into a file", [textdatei] { return Text(static_cast<bool>(textdatei->Checked)); }, "1"},
@@ -704,7 +710,8 @@ TEST_F(SettingsTest, PlainUserRecordIsTakenAndStoredScrambledAtTheNextClose) {
 
 TEST_F(SettingsTest, SharedFolders) {
   ASSERT_TRUE(CreateDir(prog + "Netz"));
-  Schreibe("[Netzwerk]\r\nBackup=" + prog + "Netz\r\nBerichte=" + prog + "weg\\Berichte\r\nUpdate=\\\\server\\update\\\r\n");
+  Schreibe("[Netzwerk]\r\nBackup=" + prog + "Netz\r\nBerichte=" + prog +
+           "weg\\Berichte\r\nUpdate=\\\\server\\update\\\r\n");
   H()->Answer(IDOK, "Der Berichteordner kann nicht erreicht werden!?\r=> " + prog + "weg\\Berichte");
   Form1->EinstellungenLesen();
   EXPECT_TRUE(H()->ScriptDone());

@@ -46,10 +46,8 @@ TEST_F(StartupTest, FirstShowSetsTheFoldersAndCreatesThem) {
   EXPECT_EQ(Form1->zExeName, ExtractFileName(ParamStr(0)));
   // Both start lines go to the journal of the reports folder.
   const std::string journal = Lesen(p + "Kunde/Berichte/Bericht_1_Allgemein.txt");
-  EXPECT_NE(journal.find("Programmstart (Versionen: |1.01.1703|1.00.0610|1.00.0610 BETA|)"),
-            std::string::npos);
-  EXPECT_NE(journal.find("Programmstart (Konfiguration: " + p + "Kunde/Konfiguration/)"),
-            std::string::npos);
+  EXPECT_NE(journal.find("Programmstart (Versionen: |1.01.1703|1.00.0610|1.00.0610 BETA|)"), std::string::npos);
+  EXPECT_NE(journal.find("Programmstart (Konfiguration: " + p + "Kunde/Konfiguration/)"), std::string::npos);
 }
 
 TEST_F(StartupTest, FirstShowPreparesTheSharedStateAndStartsTheTimer) {

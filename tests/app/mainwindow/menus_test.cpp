@@ -148,13 +148,12 @@ class PopupTest : public FoundationTest {
 };
 
 TEST_F(PopupTest, EveryPageHasItsButtonAndListAndSeparatorsTakePositions) {
-  for (const char* name : {"frm1_img1_Funktionen", "frm1_img2_Funktionen", "frm1_img9_Funktionen",
-                           "frm1_img3_Funktionen", "frm1_img4_Funktionen", "frm1_img5_Funktionen",
-                           "frm1_img6_Funktionen", "frm1_img7_Funktionen", "frm1_img8_Funktionen",
-                           "frm1_imgM1_Funktionen", "frm1_imgM2_Funktionen", "frm1_imgM3_Funktionen",
-                           "frm1_imgM4_Funktionen", "frm1_imgS1_Funktionen", "frm1_imgS2_Funktionen",
-                           "frm1_imgS3_Funktionen", "frm1_imgS4_Funktionen", "frm1_imgS5_Funktionen",
-                           "frm1_imgS6_Funktionen"}) {
+  for (const char* name :
+       {"frm1_img1_Funktionen", "frm1_img2_Funktionen", "frm1_img9_Funktionen", "frm1_img3_Funktionen",
+        "frm1_img4_Funktionen", "frm1_img5_Funktionen", "frm1_img6_Funktionen", "frm1_img7_Funktionen",
+        "frm1_img8_Funktionen", "frm1_imgM1_Funktionen", "frm1_imgM2_Funktionen", "frm1_imgM3_Funktionen",
+        "frm1_imgM4_Funktionen", "frm1_imgS1_Funktionen", "frm1_imgS2_Funktionen", "frm1_imgS3_Funktionen",
+        "frm1_imgS4_Funktionen", "frm1_imgS5_Funktionen", "frm1_imgS6_Funktionen"}) {
     ASSERT_NE(Knopf(name), nullptr) << name;
     EXPECT_EQ(Knopf(name)->Hint, "Funktionen");
   }

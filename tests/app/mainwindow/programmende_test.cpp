@@ -54,7 +54,8 @@ class ProgramEndTest : public StartTest {
 TEST_F(ProgramEndTest, CleanEndRemovesOwnClientFileEmptiesTempAndClosesTheConnection) {
   Verbinden();
   Form1->oTempLoesch = true;
-  std::vector<TTimer*> timer = {Form1->Geraete->frm1_tmr1_GeraWechsel, dynamic_cast<TTimer*>(Form1->FindComponent("frm1_tmrHoehe"))};
+  std::vector<TTimer*> timer = {Form1->Geraete->frm1_tmr1_GeraWechsel,
+                                dynamic_cast<TTimer*>(Form1->FindComponent("frm1_tmrHoehe"))};
   ASSERT_NE(timer.back(), nullptr);
   for (TTimer* t : timer) t->Enabled = true;
   Form1->frm1_panUpdate->Hint = "|6.2.0|";  // an update found while the program ran

@@ -46,8 +46,8 @@ TEST_F(ProgramStartTest, WaitingUpdateAnsweredNoStartsNormally) {
   const String exe = ExtractFileName(ParamStr(0));
   std::filesystem::create_directories(prog + "Update");
   Schreiben(prog + "Update/" + exe);
-  Headless()->Answer(IDNO, "Starte Programmupdate für Software >" + exe + "<\r\rUpdateordner:\r" +
-                               prog + "Update/\r\rWollen Sie das Update jetzt durchführen (empfohlen)?");
+  Headless()->Answer(IDNO, "Starte Programmupdate für Software >" + exe + "<\r\rUpdateordner:\r" + prog +
+                               "Update/\r\rWollen Sie das Update jetzt durchführen (empfohlen)?");
   EXPECT_EQ(ProgrammStart(), 0);
   EXPECT_TRUE(Headless()->ScriptDone());
   EXPECT_EQ(Headless()->Boxes.at(0).Caption, "Updatevorgang");
@@ -108,8 +108,7 @@ TEST_F(ProgramStartTest, UpdateFolderWithoutSeparatorFindsNoCandidate) {
 
 // An exception that escapes the start ends in the application's exception box and result 0; one of
 // a foreign type shows an empty message.
-class ProgramStartFailureTest : public StartTest,
-                                public ::testing::WithParamInterface<std::pair<int, String>> {};
+class ProgramStartFailureTest : public StartTest, public ::testing::WithParamInterface<std::pair<int, String>> {};
 
 TEST_P(ProgramStartFailureTest, EscapingExceptionIsShownAndTheResultIsZero) {
   const int art = GetParam().first;
@@ -126,7 +125,7 @@ TEST_P(ProgramStartFailureTest, EscapingExceptionIsShownAndTheResultIsZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, ProgramStartFailureTest,
-                         ::testing::Values(std::pair<int, String>{0, "Fenster fehlt."},
-                                           std::pair<int, String>{1, ""}, std::pair<int, String>{2, ""}));
+                         ::testing::Values(std::pair<int, String>{0, "Fenster fehlt."}, std::pair<int, String>{1, ""},
+                                           std::pair<int, String>{2, ""}));
 
 }  // namespace

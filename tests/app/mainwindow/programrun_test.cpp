@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "support/optionsdatei.h"
+#include "anmeldung_driver.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
@@ -17,8 +17,8 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
-#include "anmeldung_driver.h"
 #include "start_fixture.h"
+#include "support/optionsdatei.h"
 #include "support/testdb.h"
 
 // The forms of Velorin_6 by their own names.
@@ -60,7 +60,8 @@ class ProgramRunTest : public StartTest {
 
   // Runs the program: the login dialog gets the password, the start ticks run, then the user ends
   // the program (when the login has not ended it already).
-  void Lauf(const String& passwort, const std::function<void()>& beenden = [] { Form1->Close(); }) {
+  void Lauf(
+      const String& passwort, const std::function<void()>& beenden = [] { Form1->Close(); }) {
     LoginBeantworten("Kunde", passwort);
     Headless()->SetMainLoopDriver([this, beenden] {
       Headless()->AdvanceClock(500);
@@ -183,10 +184,12 @@ TEST_F(ProgramRunTest, FifosInPlaceOfItsFilesNeitherHangNorStopTheProgram) {
   } faelle[] = {
       {"kunde.ini",
        {prog + "Kunde/kunde.ini"},
-       {"Kunde/kunde.ini ist keine reguläre Datei und wird nicht gelesen", "Ini-Datei kann nicht aktualisiert werden: Datei "}},
+       {"Kunde/kunde.ini ist keine reguläre Datei und wird nicht gelesen",
+        "Ini-Datei kann nicht aktualisiert werden: Datei "}},
       {"benutzer.ini",
        {prog + "Kunde/Konfiguration/benutzer.ini"},
-       {"Konfiguration/benutzer.ini ist keine reguläre Datei und wird nicht gelesen", "Angegebener Benutzer >Kunde< nicht gefunden."}},
+       {"Konfiguration/benutzer.ini ist keine reguläre Datei und wird nicht gelesen",
+        "Angegebener Benutzer >Kunde< nicht gefunden."}},
       {"database settings and sample file",
        {prog + "Kunde/kunde_db_editor.ini", prog + "Beispieldaten_Geräte.txt"},
        {"Es besteht keine aktive Datenbankverbindung (MySQL).", "Diese Themendatei kann nicht gefunden werden!?",

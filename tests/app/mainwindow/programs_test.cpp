@@ -9,8 +9,8 @@
 #include "app/foundation/clienten.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/hilfeassistent.h"
 #include "app/mainwindow/befehle.h"
+#include "app/mainwindow/hilfeassistent.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -100,16 +100,17 @@ TEST_F(ProgramsTest, ProgramThatCannotStartIsReported) {
   launcher->Default.Started = false;
   Klick("frm1_MenuZusatz_CMDShell");
   EXPECT_EQ(Letzter(), (std::vector<String>{"x-terminal-emulator"}));
-  EXPECT_EQ(Form1->frm1_stbStatus->Panels->Items[0]->Text(), " ! Programm kann nicht gestartet werden => x-terminal-emulator");
+  EXPECT_EQ(Form1->frm1_stbStatus->Panels->Items[0]->Text(),
+            " ! Programm kann nicht gestartet werden => x-terminal-emulator");
 }
 
 TEST_F(ProgramsTest, TelnetTakesOnlyAValidHostOfTheCurrentDevice) {
   struct Fall {
     const char* Host;
     bool Gueltig;
-  } faelle[] = {{"10.0.0.5", true},      {"fe80::1", true},       {"switch-01.lan", true}, {"", false},
-                {"-oProxyCommand=x", false}, {"a b", false},      {"host;rm", false},      {"-host", false},
-                {"host-", false},         {"a..b", false}};
+  } faelle[] = {
+      {"10.0.0.5", true}, {"fe80::1", true},  {"switch-01.lan", true}, {"", false},      {"-oProxyCommand=x", false},
+      {"a b", false},     {"host;rm", false}, {"-host", false},        {"host-", false}, {"a..b", false}};
   for (const Fall& f : faelle) EXPECT_EQ(GueltigerHost(f.Host), f.Gueltig) << f.Host;
 
   H()->Answer(IDOK, "telnet");
@@ -227,9 +228,10 @@ TEST_F(ProgramsTest, HelpMenu) {
   Form1->zVersionen = "|100%|";
   Klick("frm1_MenuHilfe_Email");
   ASSERT_EQ(Letzter().size(), 2u);
-  EXPECT_EQ(Letzter()[1],
-            "mailto:support@ternwick.example?subject=%5BIhre%20Anfrage%5D&body=Ger%C3%A4t%20%26%20Co%20%231%3F%20%28100%25%29"
-            "%0A%0AIhre%20Nachricht%20an%20uns%3A%0A%3F");
+  EXPECT_EQ(
+      Letzter()[1],
+      "mailto:support@ternwick.example?subject=%5BIhre%20Anfrage%5D&body=Ger%C3%A4t%20%26%20Co%20%231%3F%20%28100%25%29"
+      "%0A%0AIhre%20Nachricht%20an%20uns%3A%0A%3F");
   Form1->zProgTitel = titel;
 
   // The version check and the automatic update run the program update (types 5 and 3), which

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/hilfeassistent.h"
-#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/anmeldung.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/schrankbild.h"
+#include "app/mainwindow/hilfeassistent.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/objects/datensatzdialog.h"
+#include "app/objects/schrankbild.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"

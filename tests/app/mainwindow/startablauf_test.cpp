@@ -2,9 +2,9 @@
 // count, column layouts from kunde.ini and felder, the warning and the sample devices without a
 // database, deferred actions by tag.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include "support/optionsdatei.h"
 #include "support/testdb.h"
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,17 +13,17 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/mainwindow/konfiguration.h"
+#include "anmeldung_driver.h"
 #include "app/foundation/clienten.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
-#include "common/passwords.h"
 #include "app/mainwindow/anmeldung.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/reports/journal.h"
-#include "anmeldung_driver.h"
+#include "common/passwords.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -39,7 +39,9 @@ namespace fs = std::filesystem;
 
 String StartSequenceDb() { return "start_seq_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> StartSequenceRoot(bool useDb = true) { return testdb::RootConnection(useDb ? StartSequenceDb() : ""); }
+std::unique_ptr<TSQLConnection> StartSequenceRoot(bool useDb = true) {
+  return testdb::RootConnection(useDb ? StartSequenceDb() : "");
+}
 
 using testdb::Exec;
 
@@ -288,11 +290,11 @@ TEST_F(StartLoginTest, RightPasswordFinishesTheStartUnderTheUsersRights) {
   // Debug mode reports each step of the start in a box.
   for (const char* schritt :
        {"Übergabeparameter DB:", "Lade Mandanteninfos zDataD:", "Zu markierende User: Kunde",
-        "Tabelle zTable: auswahltexte", "Tabelle zTable: berichte", "Index übergeben: 0", "Gefundene Benutzerdaten:",
-        "Übergebe neue Benutzerdaten:", "Beenden oEnde? -1", "Funktionen::DatenAktuell (1)", "Zubehör:",
-        "Funktionen::SchlossFunktionen", "Schrank laden: Step 3", "Schrank laden: Step 4", "Schrank laden: Step 5",
-        "frm1_btnS1_Aktuell::Grid befüllen", "frm1_btnS1_Aktuell::Schrankpläne aktualisieren", "Funktionen::Grafiken:",
-        "Index iInd: 0"})
+        "Tabelle zTable: auswahltexte", "Tabelle zTable: berichte", "Index übergeben: 0",
+        "Gefundene Benutzerdaten:", "Übergebe neue Benutzerdaten:", "Beenden oEnde? -1", "Funktionen::DatenAktuell (1)",
+        "Zubehör:", "Funktionen::SchlossFunktionen", "Schrank laden: Step 3", "Schrank laden: Step 4",
+        "Schrank laden: Step 5", "frm1_btnS1_Aktuell::Grid befüllen", "frm1_btnS1_Aktuell::Schrankpläne aktualisieren",
+        "Funktionen::Grafiken:", "Index iInd: 0"})
     EXPECT_TRUE(H()->Boxes.Read(schritt)) << schritt;
 }
 
@@ -392,8 +394,10 @@ TEST_F(DeferredTest, Tag21ShowsTheSelectedRackFreshFromTheDatabase) {
   ASSERT_EQ(Panel(5), "0");
   auto c = StartSequenceRoot();
   Exec(c.get(), "DROP TABLE IF EXISTS schraenke");
-  Exec(c.get(), "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_SCHRANKNAME` TEXT, `02_ORT` TEXT)");
-  Exec(c.get(), "INSERT INTO schraenke (`01_SCHRANKNAME`, `02_ORT`) VALUES ('R\\'1\\\\', 'USV_Notstrom Keller'), ('R2', 'x')");
+  Exec(c.get(),
+       "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_SCHRANKNAME` TEXT, `02_ORT` TEXT)");
+  Exec(c.get(),
+       "INSERT INTO schraenke (`01_SCHRANKNAME`, `02_ORT`) VALUES ('R\\'1\\\\', 'USV_Notstrom Keller'), ('R2', 'x')");
 
   auto* auswahl = Neu<TStringGrid>("frm1_grdS_Auswahl");
   auswahl->RowCount = 3;

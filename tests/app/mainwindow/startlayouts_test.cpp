@@ -2,8 +2,8 @@
 // replacements of the tenant, accessory and rack layouts, and kunde.ini layouts kept when the
 // table felder has no row or cannot be read.
 #include <gtest/gtest.h>
-#include "support/testdb.h"
 #include <unistd.h>
+#include "support/testdb.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,9 +39,7 @@ TStringGrid* RackGrid(const char* name) {
 class LayoutsTest : public FoundationTest {};
 
 TEST_F(LayoutsTest, RackPictureWidthIsCorrectedBeforeTheRackGridsUseIt) {
-  const struct {
-    int ini, applied;
-  } cases[] = {{90, 350}, {99, 350}, {100, 100}, {1500, 1500}, {1501, 350}, {0, 350}};
+  const struct { int ini, applied; } cases[] = {{90, 350}, {99, 350}, {100, 100}, {1500, 1500}, {1501, 350}, {0, 350}};
   TStringGrid* g = RackGrid("frm1_grd3_Schrank");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ini);
@@ -96,7 +94,9 @@ TEST_F(LayoutsTest, MissingLineTitlesInKundeIniGetTheBuiltInTitles) {
 
 String LayoutsAtStartDb() { return "layouts_start_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> LayoutsAtStartRoot(bool useDb = true) { return testdb::RootConnection(useDb ? LayoutsAtStartDb() : ""); }
+std::unique_ptr<TSQLConnection> LayoutsAtStartRoot(bool useDb = true) {
+  return testdb::RootConnection(useDb ? LayoutsAtStartDb() : "");
+}
 
 using testdb::Exec;
 

@@ -25,8 +25,8 @@ class StatusBarTest : public FoundationTest {
 
 TEST_F(StatusBarTest, SevenOwnerDrawnPanelsWithTheirDesignTexts) {
   ASSERT_EQ(Bar()->Panels->Count, 7);
-  const char* texts[7] = {"Information", "Mandanten: ?", "Geräte: 0", "Schränke: 0", "Clienten: 0", "1",
-                          "Aktualisierung"};
+  const char* texts[7] = {"Information", "Mandanten: ?",  "Geräte: 0", "Schränke: 0", "Clienten: 0",
+                          "1",           "Aktualisierung"};
   const int widths[7] = {1322 - 685, 100, 100, 100, 100, 25, 95};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(Bar()->Panels->Items[i]->Text(), texts[i]);
@@ -41,9 +41,9 @@ TEST_F(StatusBarTest, InformationMarkersColourPanelZero) {
   struct Case {
     const char* text;
     TColor back;
-  } cases[] = {{"Alles gut", RGB(255, 244, 208)},  {"! Fehler", clRed},
+  } cases[] = {{"Alles gut", RGB(255, 244, 208)}, {"! Fehler", clRed},
                {"   * fertig", clLime},           {" # Menüinfo: Öffnen", clYellow},
-               {"!Fehler", RGB(255, 244, 208)},    {"", RGB(255, 244, 208)}};
+               {"!Fehler", RGB(255, 244, 208)},   {"", RGB(255, 244, 208)}};
   for (const Case& c : cases) {
     Bar()->Panels->Items[0]->Text = c.text;
     EXPECT_EQ(PanelBack(0), c.back) << c.text;

@@ -118,8 +118,8 @@ TEST_F(ControlsOnScreen, RackPaneImagesDataExportsAndFileLabels) {
     TImage* bild;
     int links;
   };
-  for (const Bild& b : {Bild{s.frm1_imgS1_Export, L2 - 106}, Bild{s.frm1_imgS1_HTML, L2 - 81},
-                        Bild{s.frm1_imgS_Struktur, L2 - 58}}) {
+  for (const Bild& b :
+       {Bild{s.frm1_imgS1_Export, L2 - 106}, Bild{s.frm1_imgS1_HTML, L2 - 81}, Bild{s.frm1_imgS_Struktur, L2 - 58}}) {
     EXPECT_EQ(b.bild->Left, b.links) << b.bild->Name();
     EXPECT_EQ(b.bild->Parent, Form1->frm1_panS_Left);
   }
@@ -172,9 +172,10 @@ TEST_F(ControlsOnScreen, RackPaneImagesDataExportsAndFileLabels) {
     const char* datei;
     int abstand;
   };
-  for (const Seite& p : {Seite{3, 2, "frm1_lblTabS3_2", "frm1_lblTabS3_5", 205}, Seite{3, 3, "frm1_lblTabS4_2", "frm1_lblTabS4_5", 205},
-                         Seite{3, 4, "frm1_lblTabS6_2", "frm1_lblTabS6_5", 205}, Seite{2, 1, "frm1_lblTab2_2", "frm1_lblTab2_5", 230},
-                         Seite{2, 2, "frm1_lblTab9_2", "frm1_lblTab9_5", 230}, Seite{1, 3, "frm1_lblTabM4_2", "frm1_lblTabM4_5", 335}}) {
+  for (const Seite& p :
+       {Seite{3, 2, "frm1_lblTabS3_2", "frm1_lblTabS3_5", 205}, Seite{3, 3, "frm1_lblTabS4_2", "frm1_lblTabS4_5", 205},
+        Seite{3, 4, "frm1_lblTabS6_2", "frm1_lblTabS6_5", 205}, Seite{2, 1, "frm1_lblTab2_2", "frm1_lblTab2_5", 230},
+        Seite{2, 2, "frm1_lblTab9_2", "frm1_lblTab9_5", 230}, Seite{1, 3, "frm1_lblTabM4_2", "frm1_lblTabM4_5", 335}}) {
     auto* titel = E<TLabel>(p.titel);
     auto* datei = E<TLabel>(p.datei);
     ASSERT_TRUE(titel && datei);

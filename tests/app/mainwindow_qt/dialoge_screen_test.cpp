@@ -11,15 +11,15 @@
 #include <functional>
 
 #include "app/config/benutzerdatei.h"
+#include "app/foundation/fortschritt.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/fortschritt.h"
 #include "app/foundation/rechte.h"
-#include "app/mainwindow/hilfeassistent.h"
+#include "app/mainwindow/anmeldung.h"
 #include "app/mainwindow/befehle.h"
 #include "app/mainwindow/datenbankanmeldung.h"
-#include "app/mainwindow/anmeldung.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/hilfeassistent.h"
 #include "app/mainwindow/tags.h"
 #include "common/passwords.h"
 #include "platform/qt/text.h"

@@ -5,15 +5,15 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QMenu>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMenuBar>
-#include <QWidgetAction>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWidgetAction>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -107,8 +107,10 @@ class MainWindowOnScreen : public screentest::BildschirmTest, public ::testing::
     QObject::connect(&boxen, &QTimer::timeout, [this, &fenster] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
         // A box's text is kept for the test to read; another modal window by its title.
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte.Aufnehmen(box);
-        else if (modal != fenster) texte.Hinzu(vcl::qt::FromQt(modal->windowTitle()));
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+          texte.Aufnehmen(box);
+        else if (modal != fenster)
+          texte.Hinzu(vcl::qt::FromQt(modal->windowTitle()));
         fenster = modal;
         if (beiBox) beiBox(modal);
         modal->close();
@@ -320,7 +322,10 @@ TEST_P(MainWindowOnScreen, MaximisedBeforeTheFirstBoxOfTheStart) {
   };
   // With the boxes of each start: debug mode's reports, the login dialog (closed: the program ends).
   const Fall faelle[] = {
-      {"debug", {"-nostart", "-debug"}, "0", {"Lade Mandanteninfos zDataD:", "Zu markierende User: Kunde", "Index übergeben: 0", "Index iInd: 0"}},
+      {"debug",
+       {"-nostart", "-debug"},
+       "0",
+       {"Lade Mandanteninfos zDataD:", "Zu markierende User: Kunde", "Index übergeben: 0", "Index iInd: 0"}},
       {"login", {"-nostart"}, "1", {"Passwortabfrage"}},
   };
   for (const Fall& fall : faelle) {
@@ -392,7 +397,8 @@ TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
   if (GetParam().width) GTEST_SKIP() << "at the demo's screen";
   // The faults still open, each with the reason it cannot be fitted or why nothing is wrong.
   const char* const kHilfezeile =
-      "the tool bar spans the window; the help row stands right of its buttons and covers none of them (HelpRowBesideTheToolBarCoversNoButton)";
+      "the tool bar spans the window; the help row stands right of its buttons and covers none of them "
+      "(HelpRowBesideTheToolBarCoversNoButton)";
   const char* const kHauptreiter =
       "the main page control takes the height the window's resize gives it (client height - 40) below the tool bar, so "
       "its lower edge lies under the status bar; the pages' own controls end above it";
@@ -489,7 +495,8 @@ TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
       }
     }
   }
-  for (const auto& [fehler, grund] : offen) EXPECT_TRUE(gesehen.count(fehler)) << fehler << " is mended: take it off the list";
+  for (const auto& [fehler, grund] : offen)
+    EXPECT_TRUE(gesehen.count(fehler)) << fehler << " is mended: take it off the list";
 }
 
 // The help row right of the tool bar ("Strukturübersicht", "Hilfeassistent" and their pictures)
@@ -501,8 +508,8 @@ TEST_P(MainWindowOnScreen, HelpRowBesideTheToolBarCoversNoButton) {
   auto pruefen = [](const char* wann) {
     SCOPED_TRACE(wann);
     TToolBar* bar = Form1->frm1_ToolBar1;
-    for (const char* name : {"frm1_lblHilfeStruktur", "frm1_lblHilfeAssistent", "frm1_imgHilfeAssistent",
-                             "frm1_imgHilfe_Start"}) {
+    for (const char* name :
+         {"frm1_lblHilfeStruktur", "frm1_lblHilfeAssistent", "frm1_imgHilfeAssistent", "frm1_imgHilfe_Start"}) {
       auto* c = dynamic_cast<TControl*>(Form1->FindComponent(name));
       ASSERT_NE(c, nullptr) << name;
       EXPECT_LE(c->Left + c->Width, Form1->ClientWidth) << name;

@@ -7,6 +7,7 @@
 // meet, fails the walk. One open menu per form is grabbed into <build>/screens/.
 #include <unistd.h>
 
+#include <gtest/gtest-spi.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -19,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <gtest/gtest-spi.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,14 +30,14 @@
 
 #include "app/components/akeditor.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/programmstart.h"
 #include "app/objects/datensatzdialog.h"
 #include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
-#include "app/reports/journal.h"
 #include "app/reports/dokumentvorlagen.h"
+#include "app/reports/journal.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
@@ -49,9 +49,9 @@
 #include "support/app_screen_fixture.h"
 #include "support/geometrie.h"
 #include "support/menu_walk.h"
-#include "support/velorin6_formulare.h"
 #include "support/netz_fake.h"
 #include "support/optionsdatei.h"
+#include "support/velorin6_formulare.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -87,7 +87,8 @@ class MenuWalk : public screentest::AppScreenTest {
     Vorlagen(1, 0, "", "", nullptr);
     // The reports of a used program, so that the report commands have their files to open.
     std::filesystem::create_directories(ToSystemPath(Form1->zBerichtePfad));
-    for (int art = 2; art <= 6; ++art) std::ofstream(ToSystemPath(Form1->zBerichtePfad + BerichtDatei(art))) << "Bericht\r\n";
+    for (int art = 2; art <= 6; ++art)
+      std::ofstream(ToSystemPath(Form1->zBerichtePfad + BerichtDatei(art))) << "Bericht\r\n";
     Antworter();
     qApp->installEventFilter(&fenster_);
   }
@@ -166,7 +167,8 @@ class MenuWalk : public screentest::AppScreenTest {
   // Walks the main menu and the named popup menus of `form` (support/menu_walk.h); a window a
   // command showed without waiting is closed again as a user closes it (its close handler runs,
   // so toggles such as the assistant's know it is gone); the walk's form stays.
-  void Gehen(TCustomForm* form, std::set<std::string>& tot, std::set<std::string>& lebt, std::set<std::string>& gesehen) {
+  void Gehen(TCustomForm* form, std::set<std::string>& tot, std::set<std::string>& lebt,
+             std::set<std::string>& gesehen) {
     menuwalk::Gang gang;
     gang.Gesehen = &gesehen;
     gang.Launcher = launcher;
@@ -374,7 +376,7 @@ class MenuWalk : public screentest::AppScreenTest {
   std::set<std::string> ganz_;                 // label faults whose text shows whole on screen
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
-  std::string gangTexte_;  // every box the walk answered: a box counts as an item's effect
+  std::string gangTexte_;                 // every box the walk answered: a box counts as an item's effect
   std::vector<std::string> fehlerboxen_;  // those with the error icon, each with its item
   QWidget* offenesMenue_ = nullptr;
 };
@@ -385,8 +387,12 @@ TEST_F(MenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedAsNotBuilt) {
     const char* bild;  // the open menu's screenshot; nullptr for a form without a menu bar
   };
   const Formular formulare[] = {
-      {Form1, "menuwalk_mainwindow"}, {Form14, "menuwalk_rackeditor"}, {Form23, "menuwalk_lineeditor"},
-      {Form33, nullptr},          {Form3, nullptr},                 {Form13, nullptr},
+      {Form1, "menuwalk_mainwindow"},
+      {Form14, "menuwalk_rackeditor"},
+      {Form23, "menuwalk_lineeditor"},
+      {Form33, nullptr},
+      {Form3, nullptr},
+      {Form13, nullptr},
   };
   // The menu bars that the painter fills to the window's edge end in their disabled filler.
   for (TForm* f : std::initializer_list<TForm*>{Form1, Form2, Form14}) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 class IdleEditorX11 : public leerlauf::LeerlaufTest {
  protected:
   void SetUp() override {

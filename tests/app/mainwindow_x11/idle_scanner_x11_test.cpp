@@ -29,7 +29,6 @@ using namespace scanner;
 
 namespace {
 
-
 class IdleScannerX11 : public leerlauf::LeerlaufTest {
  protected:
   void SetUp() override {
@@ -46,8 +45,8 @@ class IdleScannerX11 : public leerlauf::LeerlaufTest {
     Form1->Show();
     Settle();
     Tick(Form1->frm1_tmrPrgStart);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->frm1_panInfoTafel->Visible && !Form1->frm1_tmrPrgStart->Enabled; },
-                                60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return !Form1->frm1_panInfoTafel->Visible && !Form1->frm1_tmrPrgStart->Enabled; }, 60000));
     Settle();
     if (!Form1->Connected()) Form1->ConnectCommand();
     Settle();

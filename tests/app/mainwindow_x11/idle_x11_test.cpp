@@ -1,8 +1,8 @@
-// Velorin_6 (and Velorin_5, its previous release) left alone on a real X display under a real window manager (tools/xvfb-wm), against the
-// demo's tenant database on the private test server: with a window open and settled, 5 s of waiting
-// on the test clock (the program's timers tick as they would) send no statement to the server and
-// paint no rack grid, and afterwards no window paints again without input or a timer. A paint that
-// schedules another paint of itself would paint on and on and read the database with every paint.
+// Velorin_6 (and Velorin_5, its previous release) left alone on a real X display under a real window manager
+// (tools/xvfb-wm), against the demo's tenant database on the private test server: with a window open and settled, 5 s
+// of waiting on the test clock (the program's timers tick as they would) send no statement to the server and paint no
+// rack grid, and afterwards no window paints again without input or a timer. A paint that schedules another paint of
+// itself would paint on and on and read the database with every paint.
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
@@ -22,16 +22,16 @@
 #include "app/mainwindow/start_fixture.h"
 #include "app/network/topologie/topologie.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
-#include "previous/symbolpanels.h"
 #include "leerlauf.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/treeview.h"
+#include "previous/symbolpanels.h"
 #include "support/optionsdatei.h"
-#include "support/velorin6_formulare.h"
 #include "support/testdb.h"
+#include "support/velorin6_formulare.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -55,7 +55,8 @@ class IdleX11 : public leerlauf::LeerlaufTest {
     TestordnerAnlegen("velorin_idle", {"prog/Kunde/Konfiguration", "prog/Temp"});
     prog = dir_.string() + "/prog/";
     OptionsdateiAnlegen(prog + "Kunde/Konfiguration");
-    std::filesystem::copy_file(VELORIN_SOURCE_DIR "/data/Optionen_KX5.dat", prog + "Kunde/Konfiguration/Optionen_KX5.dat");
+    std::filesystem::copy_file(VELORIN_SOURCE_DIR "/data/Optionen_KX5.dat",
+                               prog + "Kunde/Konfiguration/Optionen_KX5.dat");
     testdb::EditorIni(prog + "Kunde", DemoDb());
     std::ofstream(prog + "Kunde/Konfiguration/benutzer.ini") << "|Kunde||" << std::string(99, '1') << "||\r\n";
     std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nNoUpdate=1\r\nPasswort=0\r\n[Assistent]\r\nAktiv=0\r\n";
@@ -118,26 +119,28 @@ TEST_F(IdleX11, RackDrawingsRestOnceDrawn) {
   {
     SCOPED_TRACE("rack editor");
     ASSERT_NE(Form14, nullptr);
-    ImModalen(Form14, [] { return Form14->frm14_cbSchrank->Items->Count != 0 && Form14->frm14_grd6_Schrank->RowCount > 5; },
-              [] {
-                Shot(Form14, "idle_schrankeditor");
-                Ruhe(Form14, {Form14->frm14_grd6_Schrank});
-              },
-              [] { SchrankeditorOeffnenAuf(kDemoSchrank, true, 0); });
+    ImModalen(
+        Form14, [] { return Form14->frm14_cbSchrank->Items->Count != 0 && Form14->frm14_grd6_Schrank->RowCount > 5; },
+        [] {
+          Shot(Form14, "idle_schrankeditor");
+          Ruhe(Form14, {Form14->frm14_grd6_Schrank});
+        },
+        [] { SchrankeditorOeffnenAuf(kDemoSchrank, true, 0); });
   }
   {
     SCOPED_TRACE("topology, Schrankansicht");
     ASSERT_NE(Form24, nullptr);
-    ImModalen(Form24, [] { return Form24->Visible(); },
-              [] {
-                Form24->frm24_tabReiter->ActivePage = Form24->TabSheet1;
-                Form24->frm24_lbl3_Schrank->Caption = kDemoSchrank;
-                Form24->Schrankteil->btn5_SchrVorschClick(nullptr);
-                Settle();
-                Shot(Form24, "idle_topologie_schrank");
-                Ruhe(Form24, {Form24->frm24_grd5_Schrank});
-              },
-              [] { TopologieOeffnen(0); });
+    ImModalen(
+        Form24, [] { return Form24->Visible(); },
+        [] {
+          Form24->frm24_tabReiter->ActivePage = Form24->TabSheet1;
+          Form24->frm24_lbl3_Schrank->Caption = kDemoSchrank;
+          Form24->Schrankteil->btn5_SchrVorschClick(nullptr);
+          Settle();
+          Shot(Form24, "idle_topologie_schrank");
+          Ruhe(Form24, {Form24->frm24_grd5_Schrank});
+        },
+        [] { TopologieOeffnen(0); });
   }
   {
     SCOPED_TRACE("line editor, rack view and preview");
@@ -149,22 +152,23 @@ TEST_F(IdleX11, RackDrawingsRestOnceDrawn) {
     l->frm23_btnAktuell->Tag = 0;
     l->frm23_imgSchrInfo->Tag = -1;
     l->Tag = 101;
-    ImModalen(l, [l] { return l->frm23_grd1_Leitungen->RowCount >= 25; },
-              [l] {
-                vcl::input::ClickMenu(l->frm23_menuNetze_Ansicht);
-                Elapse(100);
-                ASSERT_EQ(l->frm23_tabReiter->ActivePage, l->frm23_tab6_Schrank);
-                Shot(l, "idle_leitungseditor_schrank");
-                Ruhe(l, {l->frm23_grd6_Schrank});
-                l->frm23_tabReiter->ActivePage = l->frm23_tab3_Verbindungen;
-                Elapse(50);
-                l->frm23_tv3_VerbindungChange(l->frm23_tv3_Verbindung,
-                                              l->frm23_tv3_Verbindung->Items->Add(nullptr, "RACK-EG-01:SW-EG-01:1"));
-                Elapse(100);
-                Shot(l, "idle_leitungseditor_vorschau");
-                Ruhe(l, {l->frm23_grd3_Schrank});
-              },
-              [l] { l->ShowModal(); });
+    ImModalen(
+        l, [l] { return l->frm23_grd1_Leitungen->RowCount >= 25; },
+        [l] {
+          vcl::input::ClickMenu(l->frm23_menuNetze_Ansicht);
+          Elapse(100);
+          ASSERT_EQ(l->frm23_tabReiter->ActivePage, l->frm23_tab6_Schrank);
+          Shot(l, "idle_leitungseditor_schrank");
+          Ruhe(l, {l->frm23_grd6_Schrank});
+          l->frm23_tabReiter->ActivePage = l->frm23_tab3_Verbindungen;
+          Elapse(50);
+          l->frm23_tv3_VerbindungChange(l->frm23_tv3_Verbindung,
+                                        l->frm23_tv3_Verbindung->Items->Add(nullptr, "RACK-EG-01:SW-EG-01:1"));
+          Elapse(100);
+          Shot(l, "idle_leitungseditor_vorschau");
+          Ruhe(l, {l->frm23_grd3_Schrank});
+        },
+        [l] { l->ShowModal(); });
   }
 }
 

@@ -11,34 +11,34 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
-#include <iostream>
 #include <functional>
 #include <initializer_list>
-#include <vector>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/foundation/programwindow.h"
 #include "platform/dbx/statements.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/controls.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/menus.h"
-#include "platform/vcl/forms/forms.h"
 #include "support/bildschirm_fixture.h"
 #include "support/testdb.h"
 
@@ -216,7 +216,8 @@ class Fensterwache : public QObject {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box || !box->isVisible()) continue;
       Boxen.push_back(Punkt + ": " + box->text().toStdString());
-      QAbstractButton* b = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
+      QAbstractButton* b =
+          box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
       if (!b && !box->buttons().isEmpty()) b = box->buttons().first();
       if (b) b->click();
       return;

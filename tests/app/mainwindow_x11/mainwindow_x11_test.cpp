@@ -30,9 +30,9 @@
 #include <xcb/xcb.h>
 
 #include "app/foundation/fortschritt.h"
-#include "app/mainwindow/hilfeassistent.h"
 #include "app/mainwindow/anmeldung.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/hilfeassistent.h"
 #include "app/mainwindow/start_fixture.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/paths.h"
@@ -57,8 +57,7 @@ void Xdo(const QStringList& args) {
 
 void MausKlick(QPoint global) {
   // "--sync" waits for the pointer to move, for ever when it stands there already (a click again).
-  if (QCursor::pos() != global)
-    Xdo({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())});
+  if (QCursor::pos() != global) Xdo({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())});
   Xdo({"click", "1"});
 }
 
@@ -409,14 +408,14 @@ TEST_F(MainWindowX11, HelpAssistantClosedByItsFrameOpensAgainFromTheMenu) {
     Form35->ClientOrigin(x, clientSoll);
     klick();
   });
-  ablauf.Dann([seit] { return !Form35->Visible || seit->elapsed() > 4000; },
-              [] {});
-  ablauf.Dann([seit] { return !Form35->Visible || seit->elapsed() > 8000; }, [&] {
-    zuNachKlick = !Form35->Visible;
-    Settle();
-    ungemappt = !W(Form35)->isVisible();
-    merker = Form1->oAssistent;
-  });
+  ablauf.Dann([seit] { return !Form35->Visible || seit->elapsed() > 4000; }, [] {});
+  ablauf.Dann([seit] { return !Form35->Visible || seit->elapsed() > 8000; },
+              [&] {
+                zuNachKlick = !Form35->Visible;
+                Settle();
+                ungemappt = !W(Form35)->isVisible();
+                merker = Form1->oAssistent;
+              });
   Menue(ablauf, {"&Hilfe", "Hilfe&assistent..."}, offen);
   // Shown again, framed, it stands where it stood when it was closed.
   ablauf.Dann(gerahmt, [] {});
@@ -526,10 +525,7 @@ TEST_F(MainWindowX11, MaximisedWindowLiesOnTheScreen) {
   // reports the frame before it is placed, so wait for the placement (the check below says why
   // it failed when it never comes).
   (void)QTest::qWaitFor(
-      [] {
-        return QGuiApplication::primaryScreen()->availableGeometry().contains(W(Form1)->frameGeometry());
-      },
-      10000);
+      [] { return QGuiApplication::primaryScreen()->availableGeometry().contains(W(Form1)->frameGeometry()); }, 10000);
   liegtAufDemSchirm("start");
   Shot(Form1, "x11_maximised");
 }

@@ -8,10 +8,10 @@
 #include <map>
 #include <optional>
 
-#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
+#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/mainwindow/mandantenreiter/mandantenreiter.h"
+#include "app/mainwindow/mandantenreiter/mandantenreiterdaten.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/headless.h"
@@ -26,7 +26,7 @@ namespace {
 using devtest::DeviceTabTest;
 using objtest::Geraet;
 
-String Gross() { return "VELORIN_6_T" + std::to_string(getpid()); }   // begins with the product name
+String Gross() { return "VELORIN_6_T" + std::to_string(getpid()); }    // begins with the product name
 String Zweit() { return "X_velorin_6_b" + std::to_string(getpid()); }  // holds it after a prefix
 String Andere() { return "other_" + std::to_string(getpid()); }
 
@@ -72,7 +72,9 @@ class TenantTest : public DeviceTabTest {
     q.Open("SELECT DATABASE()", {});
     return q.Fields[0]->AsString;
   }
-  String Bankname() { return TIniFile(Form1->zKundePfad + "kunde_db_editor.ini").ReadString("Datenbank", "Bankname", ""); }
+  String Bankname() {
+    return TIniFile(Form1->zKundePfad + "kunde_db_editor.ini").ReadString("Datenbank", "Bankname", "");
+  }
   // Switches to the tenant of that database as the user does: mark it, confirm.
   // Whether a box shown so far had `text` in it (those boxes count as read, no other).
   bool Gezeigt(const String& text) { return H()->Boxes.Read(text); }
@@ -247,8 +249,8 @@ TEST_F(TenantTest, SwitchReconnectsWritesBanknameAndJournalAndReloadsThroughTheT
   EXPECT_EQ(Form1->zMandant, Zweit());
   EXPECT_EQ(Panel(5), "0");
   EXPECT_EQ(Datenbank(), Zweit());
-  EXPECT_NE(Mandantenbericht().find("Mandant gewechselt: <noch nicht eingelesen> / " + Zweit() + "  (Vorher: " +
-                           objtest::DbName() + " / " + objtest::DbName() + ")"),
+  EXPECT_NE(Mandantenbericht().find("Mandant gewechselt: <noch nicht eingelesen> / " + Zweit() +
+                                    "  (Vorher: " + objtest::DbName() + " / " + objtest::DbName() + ")"),
             String::npos);
   EXPECT_EQ(Form1->frm1_tmrPrgStart->Tag, 100);
   EXPECT_TRUE(Form1->frm1_tmrPrgStart->Enabled);
@@ -267,7 +269,7 @@ TEST_F(TenantTest, SwitchReconnectsWritesBanknameAndJournalAndReloadsThroughTheT
   // on a descending third column before.
   Form1->iSortSpalteG = 3;
   Form1->oSortRichtungG = false;
-  Form1->frm1_tmrPrgStartTimer(nullptr);  // the layouts, then the lists
+  Form1->frm1_tmrPrgStartTimer(nullptr);                                // the layouts, then the lists
   H()->Answer(IDNO, "fehlt diesen Tabellen der eindeutige Schlüssel");  // the new tenant's tables lack it
   Form1->frm1_tmrPrgStartTimer(nullptr);
   EXPECT_TRUE(H()->ScriptDone());
@@ -314,7 +316,8 @@ TEST(HandOverLine, BreaksInsideAndAtTheEnds) {
 
 TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFileOnlyWhenAllArrived) {
   auto c = testdb::RootConnection(objtest::DbName());
-  testdb::Exec(c.get(), "UPDATE geraete SET `58_F58` = 'Zeile 1\r\nZeile 2', `59_F59` = 'rtf' WHERE `01_Name` = 'Drucker-1'");
+  testdb::Exec(c.get(),
+               "UPDATE geraete SET `58_F58` = 'Zeile 1\r\nZeile 2', `59_F59` = 'rtf' WHERE `01_Name` = 'Drucker-1'");
   H()->Answer(IDYES, "neu aus der Datenbank");
   Form1->Geraete->frm1_btn1_AktuellClick(nullptr);
   // Provide every visible device (the system entry among them), without the question.
@@ -327,7 +330,8 @@ TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFile
   EXPECT_NE(datei.find("|Zeile 1\x8F\x90Zeile 2|"), std::string::npos);
   EXPECT_NE(datei.find("|__Systemeintrag__|"), std::string::npos);
   const int zeilen = Form1->Mandantenreiter->frm1_grdM3_GListe->RowCount - 1;
-  EXPECT_EQ(Form1->Mandantenreiter->frm1_lblM3_Info->Caption(), "Bereitgestellte Gerätedaten (" + IntToStr(zeilen) + "):");
+  EXPECT_EQ(Form1->Mandantenreiter->frm1_lblM3_Info->Caption(),
+            "Bereitgestellte Gerätedaten (" + IntToStr(zeilen) + "):");
   EXPECT_EQ(Form1->frm1_tabM_Mandant->ActivePageIndex, 2);
 
   Wechseln(Zweit());
@@ -338,7 +342,7 @@ TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFile
   H()->Answer(IDYES, "nun in die aktuelle Datenbank\r>" + Zweit() + "< eintragen!?");
   Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
   Form1->Mandantenreiter->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
-  EXPECT_EQ(InTabelle(Zweit(), "Drucker-1", "58_F58"), "");   // the remark was to be left out
+  EXPECT_EQ(InTabelle(Zweit(), "Drucker-1", "58_F58"), "");  // the remark was to be left out
   EXPECT_EQ(InTabelle(Zweit(), "Drucker-1", "59_F59"), "rtf");
   EXPECT_EQ(InTabelle(Zweit(), "__Systemeintrag__", "01_Name"), "<keine Zeile>");
   EXPECT_EQ(InTabelle(Zweit(), "Switch-1", "SCHUTZ"), objtest::kFremdLock);
@@ -375,11 +379,14 @@ TEST_F(TenantTest, InsertionTakesNamesAsTheNameColumnComparesThem) {
   auto c = testdb::RootConnection(objtest::DbName());
   TSQLQuery q;
   q.SQLConnection = c.get();
-  q.Open("SELECT `01_Name`, `03_InventarNr` FROM geraete WHERE `01_Name` IN ('gleich-1', 'pc-a', 'neu-1') "
-         "ORDER BY `01_Name`", {});
+  q.Open(
+      "SELECT `01_Name`, `03_InventarNr` FROM geraete WHERE `01_Name` IN ('gleich-1', 'pc-a', 'neu-1') "
+      "ORDER BY `01_Name`",
+      {});
   std::vector<std::pair<String, String>> zeilen;
   for (; !q.Eof; q.Next()) zeilen.emplace_back(q.Fields[0]->AsString, q.Fields[1]->AsString);
-  EXPECT_EQ(zeilen, (std::vector<std::pair<String, String>>{{"GLEICH-1", "dann"}, {"Neu-1", "neu"}, {"pc-a", "anders"}}));
+  EXPECT_EQ(zeilen,
+            (std::vector<std::pair<String, String>>{{"GLEICH-1", "dann"}, {"Neu-1", "neu"}, {"pc-a", "anders"}}));
   EXPECT_FALSE(FileExists(Uebergabe()));
 }
 
@@ -424,8 +431,9 @@ TEST_F(TenantTest, MoveLeavesADeviceLockedSinceTheListWasLoaded) {
   H()->Answer(IDYES, "endgültig löschen");
   H()->Answer(IDOK, "bereitgestellt");
   H()->Answer(IDOK, "sind bereitgestellt");
-  H()->Answer(IDOK, "Das aktuelle Gerät >PC-A< ist zur Zeit gesperrt.\r\rEine Bearbeitung ist daher im Moment nicht "
-                    "möglich.");
+  H()->Answer(IDOK,
+              "Das aktuelle Gerät >PC-A< ist zur Zeit gesperrt.\r\rEine Bearbeitung ist daher im Moment nicht "
+              "möglich.");
   Form1->Mandantenreiter->frm1_img1_MandantenLoe->Tag = 1;
   Form1->Mandantenreiter->frm1_img1_MandantenLoeClick(nullptr);
   EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
@@ -485,8 +493,10 @@ class TenantBulkTest : public TenantTest {
     auto c = testdb::RootConnection(db);
     TSQLQuery q;
     q.SQLConnection = c.get();
-    q.Open("SELECT COUNT(*), COALESCE(SUM(`03_InventarNr` = CONCAT('Inv-', SUBSTRING(`01_Name`, 6))), 0), "
-           "COUNT(DISTINCT `01_Name`) FROM geraete WHERE `01_Name` LIKE 'Bulk-%'", {});
+    q.Open(
+        "SELECT COUNT(*), COALESCE(SUM(`03_InventarNr` = CONCAT('Inv-', SUBSTRING(`01_Name`, 6))), 0), "
+        "COUNT(DISTINCT `01_Name`) FROM geraete WHERE `01_Name` LIKE 'Bulk-%'",
+        {});
     return {q.Fields[0]->AsInteger, q.Fields[1]->AsInteger, q.Fields[2]->AsInteger};
   }
   // Journal lines holding `text`: a line names a device once its batch is committed.
@@ -636,8 +646,10 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
   auto vorbereiten = [&] {
     testdb::Exec(c.get(), "DELETE FROM berichte");
     testdb::Exec(c.get(), "DELETE FROM geraete WHERE `01_Name` LIKE 'Bulk-%'");
-    testdb::Exec(c.get(), "SET STATEMENT max_recursive_iterations = 100000 FOR INSERT INTO geraete "
-                          "(`01_Name`, `03_InventarNr`) " + BulkGeraete(kGeraete));
+    testdb::Exec(c.get(),
+                 "SET STATEMENT max_recursive_iterations = 100000 FOR INSERT INTO geraete "
+                 "(`01_Name`, `03_InventarNr`) " +
+                     BulkGeraete(kGeraete));
     DeleteFile(Uebergabe());
     H()->Answer(IDYES, "neu aus der Datenbank");
     Form1->Geraete->frm1_btn1_AktuellClick(nullptr);

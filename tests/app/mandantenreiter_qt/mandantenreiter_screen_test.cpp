@@ -12,10 +12,10 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
-#include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/bitmap.h"
 #include "support/app_screen_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -101,10 +101,11 @@ TEST_F(TenantTabOnScreen, TenantListWithTheCurrentTenantAndTheInputPage) {
 TEST_F(TenantTabOnScreen, ProvidedDevicesFromTheHandOverFile) {
   Zeigen(2);
   Form1->zTempPfad = dir_.string() + "/";  // the start sets the program's own folder
-  mandanten::UebergabeSchreiben(mandanten::UebergabeDatei(Form1->zTempPfad, "Geräte"),
-                                {Satz(61, {{1, "Drucker-EG"}, {2, "Drucker (PR)"}, {4, "Büro 1"}, {14, "Defekt (DEF)"}}),
-                                 Satz(61, {{1, "PC-Empfang"}, {2, "PC (PC)"}, {4, "Empfang"}, {19, "!prüfen"}}),
-                                 Satz(61, {{1, "__Systemeintrag__"}})});
+  mandanten::UebergabeSchreiben(
+      mandanten::UebergabeDatei(Form1->zTempPfad, "Geräte"),
+      {Satz(61, {{1, "Drucker-EG"}, {2, "Drucker (PR)"}, {4, "Büro 1"}, {14, "Defekt (DEF)"}}),
+       Satz(61, {{1, "PC-Empfang"}, {2, "PC (PC)"}, {4, "Empfang"}, {19, "!prüfen"}}),
+       Satz(61, {{1, "__Systemeintrag__"}})});
   TStringGrid* g = Form1->Mandantenreiter->frm1_grdM3_GListe;
   g->Cells[0][0] = Satz(61, {{1, "Name"}, {2, "Typ"}, {4, "Standort"}, {14, "Status"}, {19, "Merker"}});
   QTest::mouseClick(W(Form1->Mandantenreiter->frm1_btnM3_Aktuell), Qt::LeftButton);
@@ -151,8 +152,9 @@ std::string Abgeschnitten(const TStringGrid* g, int bisZeile, const std::vector<
 // keep their width.
 TEST_F(TenantTabOnScreen, LongTitlesAndTenantNamesFitTheirColumns) {
   Zeigen(0);
-  Form1->zTMandant = "|Datenbank|Mandant|Firma|Straße|PLZ|Ort|Telefon|E-Mail|Ansprechpartner|Abteilung|Kostenstelle|"
-                     "Vertrag|Bemerkung|frei|frei|Standort|";
+  Form1->zTMandant =
+      "|Datenbank|Mandant|Firma|Straße|PLZ|Ort|Telefon|E-Mail|Ansprechpartner|Abteilung|Kostenstelle|"
+      "Vertrag|Bemerkung|frei|frei|Standort|";
   Form1->zBMandant = "|45|150|75|50|100|100|75|50|100|50|50|50|50|50|50|50|75|75|75|75|75|";
   Form1->zTabIndMand = "|2|1|";  // the tenant's name first, then the database
   Form1->zTGeraete = "|Gerätename|Typ|Inventar-Nr.|Standort|Seriennummer|Zuständigkeitsbereich|Bemerkungstext|";

@@ -19,8 +19,9 @@ inline String R1() {
   String s = schrank::NeuerSchrank("R1", 12);
   s = DateiPipe(2, 3, s, "Keller");
   s = DateiPipe(2, 7, s, "C:\\Pläne\\Halle1.BMP");
-  s = schrank::EintragSetzen(s, 1, "|001|12|0|Ports_24|A||1,1,Port,-,R2,B,1,Port,<===>,Backbone,In Betrieb,Nein*"
-                                   "2,2,Port,-,,,,,<===>*3,3,Port,-,XR1,X,3,Port,<===>, ,In Betrieb,Ja*Lager2*|||255|");
+  s = schrank::EintragSetzen(s, 1,
+                             "|001|12|0|Ports_24|A||1,1,Port,-,R2,B,1,Port,<===>,Backbone,In Betrieb,Nein*"
+                             "2,2,Port,-,,,,,<===>*3,3,Port,-,XR1,X,3,Port,<===>, ,In Betrieb,Ja*Lager2*|||255|");
   s = schrank::EintragSetzen(s, 3, "|003|11|0|LWL_SC|L||1,1,LWL,-,R3,F,backbone,LWL,,Nein*|||255|");
   return s;
 }
@@ -28,7 +29,8 @@ inline String R2() {
   String s = schrank::NeuerSchrank("R2", 12);
   s = DateiPipe(2, 3, s, "Dach");
   s = DateiPipe(2, 7, s, "halle1.bmp");
-  return schrank::EintragSetzen(s, 1, "|001|12|0|Ports_24|B||1,1,Port,-,R1,A,1,Port,<===>,Backbone,In Betrieb,Nein*|||255|");
+  return schrank::EintragSetzen(s, 1,
+                                "|001|12|0|Ports_24|B||1,1,Port,-,R1,A,1,Port,<===>,Backbone,In Betrieb,Nein*|||255|");
 }
 inline String R3() {
   String s = schrank::NeuerSchrank("R3", 12);

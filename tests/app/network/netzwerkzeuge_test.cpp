@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "../geraetereiter/geraetereiter_fixture.h"
+#include "app/nettools/netzdaten.h"
 #include "app/network/netzfunktionen.h"
 #include "app/network/netzpanel.h"
-#include "app/nettools/netzdaten.h"
 #include "app/objects/datensatzdialog.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
@@ -63,10 +63,11 @@ class NetzwerkzeugeTest : public devtest::DeviceTabTest {
   void SetUp() override {
     DeviceTabTest::SetUp();
     auto c = testdb::RootConnection(objtest::DbName());
-    for (const String& rec : {objtest::Geraet({{1, "Srv-Pad"}, {2, "Server (SRV)"}, {4, "RZ 1"}, {12, "192.168.001.010"}}),
-                              objtest::Geraet({{1, "Srv-Plain"}, {2, "Server (SRV)"}, {4, "RZ 2"}, {12, "192.168.1.20"}}),
-                              objtest::Geraet({{1, "Srv-Zwei"}, {12, "192.168.01.30"}}),
-                              objtest::Geraet({{1, "O'Brien \"PC\""}, {12, "10.9.9.9"}})})
+    for (const String& rec :
+         {objtest::Geraet({{1, "Srv-Pad"}, {2, "Server (SRV)"}, {4, "RZ 1"}, {12, "192.168.001.010"}}),
+          objtest::Geraet({{1, "Srv-Plain"}, {2, "Server (SRV)"}, {4, "RZ 2"}, {12, "192.168.1.20"}}),
+          objtest::Geraet({{1, "Srv-Zwei"}, {12, "192.168.01.30"}}),
+          objtest::Geraet({{1, "O'Brien \"PC\""}, {12, "10.9.9.9"}})})
       Einfuegen(c.get(), rec);
     Laden();
     Form1->zTempPfad = Form1->zProgPfad + "Temp/";
@@ -232,7 +233,8 @@ TEST_F(NetzwerkzeugeTest, WithoutTheRightsTheLogShowsTheIcmpError) {
   pinger->Fail = "Operation not permitted";
   Klicken("frm1_MenuGeraet_Ping1");
   const String log = Log();
-  EXPECT_NE(log.find("Icmp-Error (Operation not permitted): Eventuell fehlen Administratorrechte!"), String::npos) << log;
+  EXPECT_NE(log.find("Icmp-Error (Operation not permitted): Eventuell fehlen Administratorrechte!"), String::npos)
+      << log;
   EXPECT_NE(log.find("Ping ausführen beendet: Error IP!"), String::npos);
   EXPECT_EQ(Ergebnis(), "");
   EXPECT_EQ(Screen->Cursor, crDefault);
@@ -242,8 +244,9 @@ TEST_F(NetzwerkzeugeTest, NamesResolveWithTheirBoxOrTheErrorText) {
   EXPECT_EQ(IpFunktionen(0, 1, "PC-A", "Id_IPv6"), "10.0.0.77");
   ASSERT_EQ(H()->Boxes.size(), 1u);
   EXPECT_EQ(H()->Boxes[0].Caption, "IP-Adresse Ermitteln");
-  EXPECT_EQ(H()->Boxes[0].Text, "Ermittelte IP-Adresse:\r\rHostname    \t: PC-A\rIP-Version   \t: Id_IPv6\r"
-                                "IP-Adresse   \t: 10.0.0.77\rFamilie      \t: 2\r");
+  EXPECT_EQ(H()->Boxes[0].Text,
+            "Ermittelte IP-Adresse:\r\rHostname    \t: PC-A\rIP-Version   \t: Id_IPv6\r"
+            "IP-Adresse   \t: 10.0.0.77\rFamilie      \t: 2\r");
   EXPECT_EQ(IpFunktionen(0, 1, "niemand", "Id_IPv4"), "<Error - nicht ermittelbar>");
   EXPECT_EQ(IpFunktionen(0, 0, "PC-A", "Id_IPv4"), "10.0.0.77");
   EXPECT_EQ(H()->Boxes.size(), 1u);
@@ -281,7 +284,8 @@ TEST_F(NetzwerkzeugeTest, TheAddressFoundIsStoredOnYesAsTheOptionsSay) {
     Form1->oAutoAendG = f.Auto;
     Form1->Geraete->frm1_pan1_Schloss->Tag = f.Schutz ? 1 : 0;
     H()->Answer(IDOK, "Ermittelte IP-Adresse:");
-    if (f.Antwort) H()->Answer(f.Antwort, "Wollen Sie die ermittelte IP-Adresse >10.1.2.3< für das\r\raktuelle Gerät >Drucker-1<");
+    if (f.Antwort)
+      H()->Answer(f.Antwort, "Wollen Sie die ermittelte IP-Adresse >10.1.2.3< für das\r\raktuelle Gerät >Drucker-1<");
     Klicken("frm1_MenuGeraet_IpErmitteln");
     EXPECT_TRUE(H()->ScriptDone());
     EXPECT_FALSE(Panel()->Visible);
@@ -362,8 +366,8 @@ TEST_F(NetzwerkzeugeTest, OnlyValidTargetsRun) {
     const char* Antwort;
     bool Laeuft;
   } faelle[] = {
-      {"0.0.0.0", false}, {"1.2.", false}, {"-c 1", false}, {"a;b.c", false}, {"$(id)", false},
-      {"1.2.3", true},    {"fe80::1", true}, {"drucker-1", true},
+      {"0.0.0.0", false}, {"1.2.", false}, {"-c 1", false},   {"a;b.c", false},
+      {"$(id)", false},   {"1.2.3", true}, {"fe80::1", true}, {"drucker-1", true},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.Antwort);
@@ -472,10 +476,12 @@ TEST_F(NetzwerkzeugeTest, TheUsersSearchTriesThePaddedThenThePlainForm) {
     const char* Eingabe;
     const char* Bericht;  // "" = not found
   } faelle[] = {
-      {"192.168.1.10", "Die IP-Adresse >192.168.001.010< ist diesem Gerät zugeordnet:\r\rGerätename\t: Srv-Pad\r"
-                       "Gerätetyp \t: Server (SRV)\rStandort  \t: RZ 1\r\rWollen Sie die Gerätedaten jetzt anschauen?"},
-      {"192.168.001.020", "Die IP-Adresse >192.168.1.20< ist diesem Gerät zugeordnet:\r\rGerätename\t: Srv-Plain\r"
-                          "Gerätetyp \t: Server (SRV)\rStandort  \t: RZ 2\r\rWollen Sie die Gerätedaten jetzt anschauen?"},
+      {"192.168.1.10",
+       "Die IP-Adresse >192.168.001.010< ist diesem Gerät zugeordnet:\r\rGerätename\t: Srv-Pad\r"
+       "Gerätetyp \t: Server (SRV)\rStandort  \t: RZ 1\r\rWollen Sie die Gerätedaten jetzt anschauen?"},
+      {"192.168.001.020",
+       "Die IP-Adresse >192.168.1.20< ist diesem Gerät zugeordnet:\r\rGerätename\t: Srv-Plain\r"
+       "Gerätetyp \t: Server (SRV)\rStandort  \t: RZ 2\r\rWollen Sie die Gerätedaten jetzt anschauen?"},
       {"192.168.1.30", ""},  // stored as 192.168.01.30: a third form is not found
       {"10.9.9.9", "Die IP-Adresse >10.9.9.9< ist diesem Gerät zugeordnet:\r\rGerätename\t: O'Brien \"PC\"\r"},
   };
@@ -489,8 +495,8 @@ TEST_F(NetzwerkzeugeTest, TheUsersSearchTriesThePaddedThenThePlainForm) {
       EXPECT_EQ(H()->Boxes[0].Text.rfind(f.Bericht, 0), 0u) << H()->Boxes[0].Text;
       EXPECT_EQ(H()->Boxes[0].Caption, "Sicherheitshinweis");
     } else {
-      EXPECT_EQ(H()->Boxes[0].Text, "Die IP-Adresse wurde in den Gerätedaten nicht gefunden.\r\rIP-Adresse: " +
-                                        String(f.Eingabe));
+      EXPECT_EQ(H()->Boxes[0].Text,
+                "Die IP-Adresse wurde in den Gerätedaten nicht gefunden.\r\rIP-Adresse: " + String(f.Eingabe));
     }
   }
   // Yes shows the device in the record dialog.

@@ -25,9 +25,10 @@ TEST(Schrankdaten, TitlesColoursAndPanelTexts) {
     int feld;
     const char* wert;
     TColor farbe;
-  } faelle[] = {{1, "R1", clRed},     {2, "12", clRed},       {3, "", clFuchsia},   {4, "x", clBlue},  {6, "", clNavy},
-                {8, "", clGreen},     {10, "", clGray},       {11, "", clOlive},    {12, "", clPurple}, {36, "", clPurple},
-                {19, "", clSilver},   {21, "", clBlack},      {37, "", clBlack},    {1, "frei", clSilver}, {21, "frei", clSilver}};
+  } faelle[] = {{1, "R1", clRed},   {2, "12", clRed},      {3, "", clFuchsia},    {4, "x", clBlue},
+                {6, "", clNavy},    {8, "", clGreen},      {10, "", clGray},      {11, "", clOlive},
+                {12, "", clPurple}, {36, "", clPurple},    {19, "", clSilver},    {21, "", clBlack},
+                {37, "", clBlack},  {1, "frei", clSilver}, {21, "frei", clSilver}};
   for (const auto& f : faelle) EXPECT_EQ(schrankdaten::Feldfarbe(f.feld, f.wert), f.farbe) << f.feld << " " << f.wert;
   EXPECT_EQ(schrankdaten::Panelinfo("3", "12", "Ports_24", "A"), "A - Ports_24  (HE: 12 - Nr: 3)");
   EXPECT_EQ(schrankdaten::Panelinfo("x", "", "LWL_SC", ""), "- LWL_SC  (HE: 0 - Nr: 0)");

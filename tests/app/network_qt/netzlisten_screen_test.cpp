@@ -39,14 +39,16 @@ class NetzlistenOnScreen : public screentest::AppScreenTest {
       netz_->Server.Entries.push_back(e);
     }
     netz_->Server.Entries[0].Type = 0x8;
-    netz_->Adressen = {{"SERVER1", {"192.0.2.1"}}, {"PC-01", {"192.0.2.10", "192.0.2.11"}}, {"BUERO-PC", {"192.0.2.20"}},
+    netz_->Adressen = {{"SERVER1", {"192.0.2.1"}},
+                       {"PC-01", {"192.0.2.10", "192.0.2.11"}},
+                       {"BUERO-PC", {"192.0.2.20"}},
                        {"DRUCKSRV", {"192.0.2.30"}}};
     launcher_->Ausgabe["PC-01"] = "MAC Address = 00-1A-2B-3C-4D-5E\n";
     launcher_->Ausgabe["BUERO-PC"] = "MAC Address = 52-54-00-12-34-56\n";
     TStringGrid* g = Form1->frm1_grd1_GListe;
     g->RowCount = 4;
-    const char* geraete[][3] = {{"Server1", "SRV (Server)", "192.0.2.1"}, {"PC-Empfang", "PC (PC)", "192.0.2.10"},
-                                {"Buero-PC", "PC (PC)", ""}};
+    const char* geraete[][3] = {
+        {"Server1", "SRV (Server)", "192.0.2.1"}, {"PC-Empfang", "PC (PC)", "192.0.2.10"}, {"Buero-PC", "PC (PC)", ""}};
     for (int r = 0; r < 3; ++r) {
       String rec = "|" + String(geraete[r][0]) + "|" + geraete[r][1] + "|";
       for (int f = 3; f < 12; ++f) rec += "|";

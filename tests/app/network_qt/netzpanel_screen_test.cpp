@@ -42,7 +42,8 @@ class NetzpanelOnScreen : public screentest::AppScreenTest {
     }
     pinger = p.get();
     SetPinger(std::move(p));
-    Form1->Geraete->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 12, DateiPipe(2, 1, "|" + String(61, '|'), "Drucker-EG"), "192.0.2.2");
+    Form1->Geraete->frm1_grdGeraet->Cells[1][0] =
+        DateiPipe(2, 12, DateiPipe(2, 1, "|" + String(61, '|'), "Drucker-EG"), "192.0.2.2");
   }
   void TearDown() override {
     SetPinger(nullptr);

@@ -36,18 +36,27 @@ class AkDatabaseTest : public ObjectsTest {
   }
   // "01_Bezeichnung", "02_HE", ..., "20_Elemente".
   static String Spalte(int i) {
-    return i == 1 ? String("01_Bezeichnung") : i == 2 ? String("02_HE") : i == 20 ? String("20_Elemente")
-                                                                                  : (i < 10 ? "0" : "") + IntToStr(i) + "_F";
+    return i == 1    ? String("01_Bezeichnung")
+           : i == 2  ? String("02_HE")
+           : i == 20 ? String("20_Elemente")
+                     : (i < 10 ? "0" : "") + IntToStr(i) + "_F";
   }
   static void Komponente(TSQLConnection* c, const String& name, const String& he) {
-    testdb::Exec(c, "INSERT INTO ak_komponenten (`01_Bezeichnung`, `02_HE`, `03_F`, `20_Elemente`) VALUES (" + EscapeLiteral(c, name) +
-                        ", " + EscapeLiteral(c, he) + ", '24', " +
-                        EscapeLiteral(c, "~~~\xB0" "1-3\xB0" "1\xB0" "0\xB0\xB0" "3\xB0\xB0\xB0$00FF0000\xB0~~~") + ")");
+    testdb::Exec(c, "INSERT INTO ak_komponenten (`01_Bezeichnung`, `02_HE`, `03_F`, `20_Elemente`) VALUES (" +
+                        EscapeLiteral(c, name) + ", " + EscapeLiteral(c, he) + ", '24', " +
+                        EscapeLiteral(c,
+                                      "~~~\xB0"
+                                      "1-3\xB0"
+                                      "1\xB0"
+                                      "0\xB0\xB0"
+                                      "3\xB0\xB0\xB0$00FF0000\xB0~~~") +
+                        ")");
   }
   // A rack grid with one active component per height unit, painted.
   TBitmap* Malen(TStringGrid* g) { return Headless()->PaintControl(g); }
   static String Ak(int slot, int he, const String& komponente) {
-    return ::Panel(slot, he, 0, "Aktive_Komponenten_1HE", "AK" + IntToStr(he), "", "", "", "AK = Komp_1HE_" + komponente);
+    return ::Panel(slot, he, 0, "Aktive_Komponenten_1HE", "AK" + IntToStr(he), "", "", "",
+                   "AK = Komp_1HE_" + komponente);
   }
   static TColor Px(TBitmap* b, int x, int y) { return b->Canvas->Pixels[x][y]; }
   int Top(TStringGrid* g, int row) { return g->CellRect(7, row).Top; }
@@ -65,10 +74,12 @@ TEST_F(AkDatabaseTest, ComponentsAreReadFromTheTableOncePerPaintPass) {
   auto* g = RackGrid("frm1_grd3_Schrank");
   // Found (the server compares names without case), not found, a height that is no number, and
   // the first component once more.
-  ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "4", {Ak(1, 1, "sw-db"), ::Panel(2, 1, 0, "a"), Ak(3, 2, "FEHLT"),
-                                                   ::Panel(4, 2, 0, "a"), Ak(5, 3, "SW-KAPUTT"), ::Panel(6, 3, 0, "a"),
-                                                   Ak(7, 4, "sw-db"), ::Panel(8, 4, 0, "a")}),
-                              g));
+  ASSERT_TRUE(SchrankZeichnen(
+      1,
+      RackSatz("R1", "4",
+               {Ak(1, 1, "sw-db"), ::Panel(2, 1, 0, "a"), Ak(3, 2, "FEHLT"), ::Panel(4, 2, 0, "a"),
+                Ak(5, 3, "SW-KAPUTT"), ::Panel(6, 3, 0, "a"), Ak(7, 4, "sw-db"), ::Panel(8, 4, 0, "a")}),
+      g));
   TBitmap* b = Malen(g);
   const double cw = 330 / 24.0;
   EXPECT_EQ(Px(b, int(kAkLinks7 + 10 + 2 * cw + 20), Top(g, 4) + 13), clBlue);  // the cover plate
@@ -99,11 +110,16 @@ TEST_F(AkDatabaseTest, WithoutAConnectionTheEditorListIsSearchedInLowerCase) {
   // Not connected: status panel 5 is not "0"; the table is not asked.
   ASSERT_NE(ObjectsTest::Panel(5), "0");
   auto* lb = RackTest::KomponentenListe();
-  lb->Items->Add("~|Sw-Liste|1|24|||||||||||||||||~~~\xB0" "1-3\xB0" "1\xB0" "0\xB0\xB0" "3\xB0\xB0\xB0$00FF0000\xB0~~~|\xB0\xB0\xB0");
+  lb->Items->Add(
+      "~|Sw-Liste|1|24|||||||||||||||||~~~\xB0"
+      "1-3\xB0"
+      "1\xB0"
+      "0\xB0\xB0"
+      "3\xB0\xB0\xB0$00FF0000\xB0~~~|\xB0\xB0\xB0");
   auto* g = RackGrid("frm1_grd3_Schrank");
-  ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "2", {Ak(1, 1, "SW-LISTE"), ::Panel(2, 1, 0, "a"), Ak(3, 2, "SW-DB"),
-                                                   ::Panel(4, 2, 0, "a")}),
-                              g));
+  ASSERT_TRUE(SchrankZeichnen(
+      1, RackSatz("R1", "2", {Ak(1, 1, "SW-LISTE"), ::Panel(2, 1, 0, "a"), Ak(3, 2, "SW-DB"), ::Panel(4, 2, 0, "a")}),
+      g));
   TBitmap* b = Malen(g);
   const double cw = 330 / 24.0;
   EXPECT_EQ(Px(b, int(kAkLinks7 + 10 + 2 * cw + 20), Top(g, 4) + 13), clBlue);

@@ -22,8 +22,8 @@ class AkPortsTest : public RackTest {
 
 TEST_F(AkPortsTest, ModesCountAndListThePorts) {
   Liste({Satz("Andere", {{"11", "9"}}),
-         Satz("SW-24", {{"11", "1"}, {"11", "2"}, {"3", ""}, {"11", "3"}, {"11", "4"}, {"12", "25"}, {"12", "26"},
-                        {"x", "7"}}),
+         Satz("SW-24",
+              {{"11", "1"}, {"11", "2"}, {"3", ""}, {"11", "3"}, {"11", "4"}, {"12", "25"}, {"12", "26"}, {"x", "7"}}),
          Satz("Blind", {{"1", ""}, {"14", ""}})});
   EXPECT_EQ(AK_Komponenten(1, 1, "SW-24", ""), "6");
   EXPECT_EQ(AK_Komponenten(2, 1, "SW-24", ""), "6|1|2|3|4|25|26|");

@@ -99,7 +99,7 @@ TEST_F(PicturesTest, FileInThePictureFolderWithPositionMark) {
   EXPECT_EQ(Breite(), 400);
   EXPECT_EQ(Px(300, 250), Palettenfarbe(kBild));
   EXPECT_EQ(Px(120, 80), Palettenfarbe(kMarke));
-  EXPECT_EQ(Px(126, 80), Palettenfarbe(kMarke));   // radius 8 at 100 %: the outline at 127
+  EXPECT_EQ(Px(126, 80), Palettenfarbe(kMarke));  // radius 8 at 100 %: the outline at 127
   EXPECT_NE(Px(129, 80), Palettenfarbe(kMarke));
   EXPECT_TRUE(koord->Enabled);
   EXPECT_TRUE(marker->Visible);
@@ -125,8 +125,8 @@ TEST_F(PicturesTest, ZoomIsClampedAndScrollShiftsThePicture) {
   horz->Position = 40;
   EXPECT_EQ(Grafiken(0, 250, 0, 0, "", img, 1), 1);
   EXPECT_EQ(Breite(), 800);
-  EXPECT_EQ(Px(150, 10), Palettenfarbe(kBild));    // x 550 of the zoomed picture: right of the white quarter
-  EXPECT_EQ(Px(650, 10), kCreme);   // beyond the shifted picture
+  EXPECT_EQ(Px(150, 10), Palettenfarbe(kBild));  // x 550 of the zoomed picture: right of the white quarter
+  EXPECT_EQ(Px(650, 10), kCreme);                // beyond the shifted picture
   EXPECT_TRUE(horz->Enabled);
 }
 
@@ -180,8 +180,8 @@ TEST_F(PicturesTest, JpegGifAndOversizedZoom) {
   const TColor p = Px(150, 80);
   EXPECT_NEAR(GetBValue(p), 200, 12);
   // The format comes from the content: a GIF is shown in mode 0 too.
-  const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0,
-                               0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B};
+  const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0,   0,
+                               0,    0x2C, 0,    0,    0,    0,    1, 0, 1, 0, 0,    2, 2, 0x44, 1,    0,    0x3B};
   std::ofstream(root + "/grafiken/bild.gif", std::ios::binary).write(reinterpret_cast<const char*>(gif), sizeof gif);
   EXPECT_EQ(Grafiken(0, 100, 0, 0, "bild.gif", img, 1), 1);
   EXPECT_TRUE(Headless()->Boxes.empty());
@@ -203,7 +203,8 @@ TEST_F(PicturesTest, WrittenPictureIsShownAsItsFileHoldsIt) {
   const struct {
     TPixelFormat format;
     bool mono;
-  } faelle[] = {{pf8bit, false}, {pf4bit, false}, {pf1bit, false}, {pfDevice, true}, {pf24bit, false}, {pf32bit, false}};
+  } faelle[] = {{pf8bit, false},  {pf4bit, false},  {pf1bit, false},
+                {pfDevice, true}, {pf24bit, false}, {pf32bit, false}};
   auto seite = [&](const String& datei) {
     EXPECT_EQ(Grafiken(0, 150, 0, 0, datei, img, 1), 1);
     std::vector<uint32_t> px;
@@ -264,7 +265,7 @@ TEST_F(PicturesTest, ExternalViewSaveAndFolder) {
   // The page shows what the file holds: its own pixels, every one of them, not only after writing.
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) ASSERT_EQ(gesichert.Canvas->Pixels[x][y], Px(x, y)) << x << "," << y;
-  EXPECT_EQ(Px(150, 150), Palettenfarbe(kMarke));  // the mark at 300 %
+  EXPECT_EQ(Px(150, 150), Palettenfarbe(kMarke));                                      // the mark at 300 %
   EXPECT_EQ(gesichert.Canvas->Pixels[1100][850], gesichert.Canvas->Pixels[700][500]);  // the picture's colour
   // Save and open the folder: the proposal, then a refused name, then a good one.
   Headless()->AnswerFile(root + "/grafiken/x.BMP");

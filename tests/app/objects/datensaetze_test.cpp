@@ -43,8 +43,8 @@ TEST_F(RecordsTest, ListLoadsSortedBothWaysAndRefusesUnknownSortColumns) {
   ASSERT_EQ(Aktualisieren(0, 1, 0, "01_Name` DESC; DROP TABLE geraete; --", Liste()).Ergebnis, 1);
   EXPECT_EQ(Namen(), auf);
   ASSERT_EQ(Aktualisieren(0, 1, 1, "04_standort", Liste()).Ergebnis, 1);  // column names are case-blind
-  EXPECT_EQ(Name(1), "Maus");  // "Lager"
-  EXPECT_EQ(Name(2), "PC-A");  // "Büro 1"
+  EXPECT_EQ(Name(1), "Maus");                                             // "Lager"
+  EXPECT_EQ(Name(2), "PC-A");                                             // "Büro 1"
   EXPECT_TRUE(Headless()->Boxes.empty());
 }
 
@@ -225,7 +225,8 @@ TEST_F(RecordsTest, FindCleanAndConfirm) {
   EXPECT_TRUE(Headless()->Boxes.empty());
   EXPECT_EQ(DatenAktuell(90, 0, "Fehlt", ""), "-1");
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
-  EXPECT_EQ(Headless()->Boxes[0].Text, "Kann Gerät >Fehlt< in der Liste nicht finden?\r\rFunktion daher nicht möglich.");
+  EXPECT_EQ(Headless()->Boxes[0].Text,
+            "Kann Gerät >Fehlt< in der Liste nicht finden?\r\rFunktion daher nicht möglich.");
   EXPECT_EQ(DatenAktuell(91, 0, "PC-C", ""), "4");
   EXPECT_EQ(Liste()->Row, 4);
   EXPECT_EQ(Form1->Geraete->frm1_lblGeraet->Caption(), "PC-C");

@@ -7,12 +7,12 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/oeffner.h"
 #include "app/objects/datensatzdialog.h"
+#include "datensatzdialog_driver.h"
 #include "objects_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/lists.h"
-#include "datensatzdialog_driver.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -40,7 +40,10 @@ class RecordDialogTest : public FoundationTest {
     for (int r = 1; r <= 4; ++r) a->Cells[0][r] = Satz(20, {{1, "Auftrag " + IntToStr(r)}, {3, "alt"}});
     // The device tab's "Markieren" button counts the edit modes started.
     markieren_ = Form1->Geraete->frm1_btnMarkieren;
-    markieren_->OnClick = [this](TObject*) { if (markieren_->Tag == 1) ++editModi_; markieren_->Tag = 0; };
+    markieren_->OnClick = [this](TObject*) {
+      if (markieren_->Tag == 1) ++editModi_;
+      markieren_->Tag = 0;
+    };
   }
   void TearDown() override {
     delete Form2;
@@ -147,7 +150,8 @@ TEST_F(RecordDialogTest, CopyPasteClearAndDelete) {
     EXPECT_TRUE(Headless()->Boxes.Read("Aktuelle Daten (Record) in Zwischenablage kopiert."));
     Headless()->Click(d.frm2_imgDBVor);
     // A record of another field count or with a list separator inside does not fit.
-    for (const String& text : {String("kein Datensatz"), String("|a|b|"), StringReplace(kopie, "alt", "a°b", rfReplaceAll)}) {
+    for (const String& text :
+         {String("kein Datensatz"), String("|a|b|"), StringReplace(kopie, "alt", "a°b", rfReplaceAll)}) {
       Clipboard()->AsText = text;
       Headless()->Boxes.clear();
       Headless()->Click(d.frm2_imgZWEinfuegen);

@@ -29,7 +29,8 @@ struct Leinwand {
 TEST(Shapes, RaisedBoxInAGridIsInsetWithRoundedCorners) {
   Leinwand c;
   c.Form(1, clRed, 0, 0, 10, 10);
-  for (auto [x, y] : {std::pair{1, 1}, {1, 9}, {9, 1}, {9, 9}, {0, 0}, {10, 10}}) EXPECT_EQ(c(x, y), kGrund) << x << "," << y;
+  for (auto [x, y] : {std::pair{1, 1}, {1, 9}, {9, 1}, {9, 9}, {0, 0}, {10, 10}})
+    EXPECT_EQ(c(x, y), kGrund) << x << "," << y;
   EXPECT_EQ(c(1, 5), kHell);
   EXPECT_EQ(c(5, 1), kHell);
   EXPECT_EQ(c(9, 5), kDunkel);
@@ -97,11 +98,11 @@ TEST(Shapes, UnknownCodesDrawNothingAndWrongTargetsAreRefused) {
 TEST(Shapes, DrivesShowTheirActivityBar) {
   Leinwand c(60, 30);
   c.Form(40, clSilver, 0, 0, 60, 30, FormVariante::Bild);
-  EXPECT_EQ(c(4, 15), RGB(0, 255, 0));   // bar at the left
-  EXPECT_EQ(c(30, 15), kDunkel);         // centre line of the slot
+  EXPECT_EQ(c(4, 15), RGB(0, 255, 0));  // bar at the left
+  EXPECT_EQ(c(30, 15), kDunkel);        // centre line of the slot
   Leinwand v(30, 60);
   v.Form(50, clSilver, 0, 0, 30, 60, FormVariante::Bild);
-  EXPECT_EQ(v(15, 4), RGB(0, 255, 0));   // bar at the top
+  EXPECT_EQ(v(15, 4), RGB(0, 255, 0));  // bar at the top
   EXPECT_EQ(v(15, 30), kDunkel);
 }
 

@@ -16,8 +16,8 @@
 #include "app/mainwindow/hauptfenster.h"
 #include "app/objects/datensaetze.h"
 #include "app/reports/journal.h"
-#include "platform/vcl/core/paths.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -111,8 +111,7 @@ class ObjectsTest : public FoundationTest {
     const auto s = Spalten();
     for (size_t i = 0; i < s.size(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(s[i]);
     sql += ") VALUES (";
-    for (size_t i = 0; i < s.size(); ++i)
-      sql += (i ? ", " : "") + EscapeLiteral(c, DateiPipe(1, int(i) + 1, rec, ""));
+    for (size_t i = 0; i < s.size(); ++i) sql += (i ? ", " : "") + EscapeLiteral(c, DateiPipe(1, int(i) + 1, rec, ""));
     testdb::Exec(c, sql + ")");
   }
 
@@ -139,7 +138,8 @@ class ObjectsTest : public FoundationTest {
     auto c = testdb::RootConnection(DbName());
     TSQLQuery q;
     q.SQLConnection = c.get();
-    q.SQL->Text = "SELECT " + QuoteIdentifier(spalte) + " FROM geraete WHERE `01_Name` = " + EscapeLiteral(c.get(), name);
+    q.SQL->Text =
+        "SELECT " + QuoteIdentifier(spalte) + " FROM geraete WHERE `01_Name` = " + EscapeLiteral(c.get(), name);
     q.Open();
     return q.Eof ? String("<keine Zeile>") : String(q.Fields[0]->AsString);
   }

@@ -129,7 +129,9 @@ TEST(PlanOverlay, SitePlanColumnsAndLinkTypes) {
 TEST(PlanOverlay, SitePlanLabelsOfNeighbouringRacksLieApart) {
   TStringList knoten, koord;
   const String datei = "/plaene/gelaende.bmp";
-  auto node = [](const String& name, const String& satz) { return "§|" + name + "||||||||||*" + name + "*| ===> " + satz; };
+  auto node = [](const String& name, const String& satz) {
+    return "§|" + name + "||||||||||*" + name + "*| ===> " + satz;
+  };
   knoten.Add(node("Verteiler-Ost", Schrank("Verteiler-Ost", 100, 100, datei)));
   knoten.Add(node("Verteiler-West", Schrank("Verteiler-West", 130, 104, datei)));
   knoten.Add(node("Keller", Schrank("Keller", 100, 112, datei)));

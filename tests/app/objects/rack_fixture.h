@@ -68,7 +68,9 @@ class RackTest : public KopflosTest<> {
   // The port data text of a rack grid where the drawing reads it: the device tab's port data
   // label for its grid, else the grid's hint.
   static void PortDaten(TStringGrid* g, const String& text) {
-    auto* l = g->Name() == "frm1_grd3_Schrank" ? dynamic_cast<TLabel*>(velorin6::Form1->FindComponent("frm1_lbl3_PortDaten")) : nullptr;
+    auto* l = g->Name() == "frm1_grd3_Schrank"
+                  ? dynamic_cast<TLabel*>(velorin6::Form1->FindComponent("frm1_lbl3_PortDaten"))
+                  : nullptr;
     if (l)
       l->Caption = text;
     else

@@ -44,7 +44,7 @@ TEST_F(RackPaintTest, CopperPanelPortGeometryAndHitAreas) {
   // Port 1 box spans 11..20 of the cell: sunken edge at 12, white inside, dark edge again left of port 2.
   EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 12][t + 10], RGB(128, 128, 128));
   EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 15][t + 10], clWhite);
-  EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 26][t + 10], clRed);        // port 2 in its mark colour
+  EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 26][t + 10], clRed);           // port 2 in its mark colour
   EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 61][t + 10], RGB(0, 255, 0));  // port 5, written 005
 
   // Without port data (the rack editor's grid) the boxes stay white and no hit area is written.
@@ -75,14 +75,16 @@ TEST_F(RackPaintTest, PathMarkAndPatchCableOfTheCurrentDevice) {
 TEST_F(RackPaintTest, SwitchLedsAndShelfThird) {
   Form1->iHEHoehe = 15;
   auto* g = Grid();
-  ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "2", {Panel(1, 1, 0, "Switch_24", "S1"), Panel(2, 1, 0, "x"),
-                                                      Panel(3, 2, 0, "Fachboden", "F1"), Panel(4, 2, 0, "x")}),
+  ASSERT_TRUE(SchrankZeichnen(1,
+                              RackSatz("R1", "2",
+                                       {Panel(1, 1, 0, "Switch_24", "S1"), Panel(2, 1, 0, "x"),
+                                        Panel(3, 2, 0, "Fachboden", "F1"), Panel(4, 2, 0, "x")}),
                               g));
   auto* bmp = Paint(g);
   const int t4 = Top(g, 4), t5 = Top(g, 5);
-  EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 20][t4 + 8], RGB(0, 128, 0));    // upper status LED
-  EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 20][t4 + 19], RGB(255, 0, 0));   // lower status LED
-  EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 150][t5 + 5], clWhite);          // shelf: upper two thirds free
+  EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 20][t4 + 8], RGB(0, 128, 0));   // upper status LED
+  EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 20][t4 + 19], RGB(255, 0, 0));  // lower status LED
+  EXPECT_EQ(bmp->Canvas->Pixels[kLinks7 + 150][t5 + 5], clWhite);         // shelf: upper two thirds free
   EXPECT_NE(bmp->Canvas->Pixels[kLinks7 + 150][t5 + 25], clWhite);
 }
 
@@ -90,10 +92,12 @@ TEST_F(RackPaintTest, RackBackgroundOddRowsEdgesAndMarkedPanel) {
   Form1->oEntwurf = true;
   Form1->iSchrankFarb = 0;
   auto* g = Grid();
-  ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "3", {Panel(1, 1, 0, "[leer]"), Panel(2, 1, 0, "[leer]"),
-                                                      Panel(3, 2, 0, "[leer]"), Panel(4, 2, 0, "[leer]"),
-                                                      Panel(5, 3, 0, "Ports_12", "P1"), Panel(6, 3, 0, "x")}),
-                              g));
+  ASSERT_TRUE(
+      SchrankZeichnen(1,
+                      RackSatz("R1", "3",
+                               {Panel(1, 1, 0, "[leer]"), Panel(2, 1, 0, "[leer]"), Panel(3, 2, 0, "[leer]"),
+                                Panel(4, 2, 0, "[leer]"), Panel(5, 3, 0, "Ports_12", "P1"), Panel(6, 3, 0, "x")}),
+                      g));
   g->Cells[8][1] = "P1";
   auto* bmp = Paint(g);
   EXPECT_EQ(Form1->iSchrankFarb, 16707810);
@@ -118,10 +122,11 @@ TEST_F(RackPaintTest, RackBackgroundOddRowsEdgesAndMarkedPanel) {
 
 TEST_F(RackPaintTest, HeadBands) {
   auto* g = Grid();
-  ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "1", {Panel(1, 1, 0, "[leer]"), Panel(2, 1, 0, "[leer]")}, "G1", "2"), g));
+  ASSERT_TRUE(
+      SchrankZeichnen(1, RackSatz("R1", "1", {Panel(1, 1, 0, "[leer]"), Panel(2, 1, 0, "[leer]")}, "G1", "2"), g));
   auto* bmp = Paint(g);
   const TRect r1 = g->CellRect(7, 1), r2 = g->CellRect(7, 2);
-  EXPECT_EQ(bmp->Canvas->Pixels[r1.Left + 2][r1.Top + 1], clWhite);          // band starts 4 below the top
+  EXPECT_EQ(bmp->Canvas->Pixels[r1.Left + 2][r1.Top + 1], clWhite);  // band starts 4 below the top
   EXPECT_EQ(bmp->Canvas->Pixels[r1.Left + 2][r1.Top + 5], RGB(255, 255, 85));
   EXPECT_EQ(bmp->Canvas->Pixels[r2.Left + 2][r2.Top + 1], RGB(255, 255, 85));
   EXPECT_EQ(bmp->Canvas->Pixels[g->CellRect(7, 0).Left + 1][2], RGB(221, 238, 255));  // fixed title
@@ -130,9 +135,10 @@ TEST_F(RackPaintTest, HeadBands) {
 
 TEST_F(RackPaintTest, ActiveComponentCellsPortsAndPath) {
   auto* lb = KomponentenListe();
-  lb->Items->Add("~" + Komponente("SW-A", "1", 24,
-                                  {Element("1-1", 11, "0", 1, "1"), Element("1-2", 11, "1", 1, "2"),
-                                   Element("2-2", 12, "1", 1, "3"), Element("1-3", 1, "0", 3, "", "$00FF0000")}) +
+  lb->Items->Add("~" +
+                 Komponente("SW-A", "1", 24,
+                            {Element("1-1", 11, "0", 1, "1"), Element("1-2", 11, "1", 1, "2"),
+                             Element("2-2", 12, "1", 1, "3"), Element("1-3", 1, "0", 3, "", "$00FF0000")}) +
                  "°°°");
   Form1->oPortAktiv = true;
   auto* g = Grid("frm1_grdS1_Schrank");  // port data off (oPortsBelegt1): ports keep their colours
@@ -149,11 +155,11 @@ TEST_F(RackPaintTest, ActiveComponentCellsPortsAndPath) {
   const double cw = 330 / 24.0;
   auto px = [&](double x, double y) { return bmp->Canvas->Pixels[int(x)][int(y)]; };
   const double x1 = kLinks7 + 10;
-  EXPECT_EQ(px(x1 + 1, t + 1 + 8), clRed);                 // port 1 on the path: red border
-  EXPECT_EQ(px(x1 + 6, t + 1 + 12), clWhite);              // copper port without colour: white, two rows high
-  EXPECT_EQ(px(x1 + cw + 6, t + 1 + 6), clWhite);          // port 2: one row
-  EXPECT_NE(px(x1 + cw + 6, t + 1 + 17), clWhite);         // ... not the second
-  EXPECT_EQ(px(x1 + 2 * cw + 20, t + 1 + 12), clBlue);     // cover plate over slots 3 to 5
+  EXPECT_EQ(px(x1 + 1, t + 1 + 8), clRed);              // port 1 on the path: red border
+  EXPECT_EQ(px(x1 + 6, t + 1 + 12), clWhite);           // copper port without colour: white, two rows high
+  EXPECT_EQ(px(x1 + cw + 6, t + 1 + 6), clWhite);       // port 2: one row
+  EXPECT_NE(px(x1 + cw + 6, t + 1 + 17), clWhite);      // ... not the second
+  EXPECT_EQ(px(x1 + 2 * cw + 20, t + 1 + 12), clBlue);  // cover plate over slots 3 to 5
   EXPECT_EQ(g->Cells[14][4], "|");
 
   // With port data the port takes its mark's colour and leaves its hit area.

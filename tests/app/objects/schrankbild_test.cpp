@@ -35,8 +35,8 @@ TStringGrid* Rack42(TStringGrid* g) {
   TListBox* lb = RackTest::KomponentenListe();
   String elemente = "~~~";
   for (int k = 1; k <= 24; ++k)
-    elemente += "°" + std::string(1, '1' + (k - 1) % 2) + "-" + IntToStr((k + 1) / 2 + 2) + "°11°1°°1°°" +
-                IntToStr(k) + "°°~~~";
+    elemente += "°" + std::string(1, '1' + (k - 1) % 2) + "-" + IntToStr((k + 1) / 2 + 2) + "°11°1°°1°°" + IntToStr(k) +
+                "°°~~~";
   elemente += "°1-1°14°1°°1°°°clLime°~~~°2-1°14°1°°1°°°clRed°~~~°1-16°12°0°°1°°25°°~~~°1-17°12°0°°1°°26°°~~~";
   elemente += "°1-19°1°0°°6°°°$00808080°~~~";
   String satz = "|SW-48|1|24|";
@@ -44,8 +44,8 @@ TStringGrid* Rack42(TStringGrid* g) {
   lb->Items->Add("~" + satz + elemente + "|°°°");
   std::vector<String> e;
   int slot = 1;
-  auto einheit = [&](int he, const String& typ, const String& name, const String& farbe = "",
-                     const String& ltg = "", const String& ak = "") {
+  auto einheit = [&](int he, const String& typ, const String& name, const String& farbe = "", const String& ltg = "",
+                     const String& ak = "") {
     e.push_back(Panel(slot++, he, 0, typ, name, ltg, farbe, "", ak));
     e.push_back(Panel(slot++, he, 0, typ == "[leer]" ? "[leer]" : "x"));
   };
@@ -71,7 +71,8 @@ TStringGrid* Rack42(TStringGrid* g) {
   e.push_back(Panel(slot++, he++, 2, "[leer]"));
   while (he <= 41) einheit(he++, "[leer]", "");
   einheit(he++, "Fachboden", "FB1");
-  g->Hint = "R.01:P03:5,$000000FF,PC-07|R.01:P03:6,$0000FF00,PC-08|R.01:P01:2,$00FF0000,DR-1|R.01:SW1:3,$0000FFFF,PC-07|";
+  g->Hint =
+      "R.01:P03:5,$000000FF,PC-07|R.01:P03:6,$0000FF00,PC-08|R.01:P01:2,$00FF0000,DR-1|R.01:SW1:3,$0000FFFF,PC-07|";
   EXPECT_TRUE(SchrankZeichnen(1, RackSatz("R.01", "42", e, "Gruppe Nord", "2"), g));
   g->Cells[1][1] = "PC-07";
   g->Cells[8][1] = "P02";

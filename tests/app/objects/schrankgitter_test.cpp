@@ -6,8 +6,8 @@
 namespace {
 
 struct Zeile {
-  String typ;     // column 4
-  int anz;        // half units (column 1)
+  String typ;  // column 4
+  int anz;     // half units (column 1)
 };
 
 class RackGridTest : public RackTest {};
@@ -25,8 +25,13 @@ TEST_F(RackGridTest, RowTableOfTheLayout) {
                                 Panel(12, 6, 0, "Aktive_Komponenten_Unten", "AK3")});
   // clang-format on
   ASSERT_TRUE(SchrankZeichnen(1, satz, g));
-  const Zeile erwartet[] = {{"[leer]", 1}, {"[leer]", 1}, {"Ports-Cat6_24", 2}, {"Ports-Cat6_24", 1},
-                            {"[leer]", 1}, {"Aktive_Komponenten_2HE", 4}, {"Aktive_Komponenten_0.5HE", 1},
+  const Zeile erwartet[] = {{"[leer]", 1},
+                            {"[leer]", 1},
+                            {"Ports-Cat6_24", 2},
+                            {"Ports-Cat6_24", 1},
+                            {"[leer]", 1},
+                            {"Aktive_Komponenten_2HE", 4},
+                            {"Aktive_Komponenten_0.5HE", 1},
                             {"Aktive_Komponenten_Unten", 1}};
   ASSERT_EQ(g->RowCount, 4 + 8 + 1);
   for (int i = 0; i < 8; ++i) {
@@ -59,7 +64,8 @@ TEST_F(RackGridTest, EmptyLayoutAndHeightThatIsNoNumber) {
 
 TEST_F(RackGridTest, BadActiveComponentHeightReportsAndKeepsTheGridHidden) {
   auto* g = Grid();
-  EXPECT_FALSE(SchrankZeichnen(1, RackSatz("R1", "2", {Panel(1, 1, 0, "[leer]"), Panel(2, 1, 0, "Aktive_Komp_xHE")}), g));
+  EXPECT_FALSE(
+      SchrankZeichnen(1, RackSatz("R1", "2", {Panel(1, 1, 0, "[leer]"), Panel(2, 1, 0, "Aktive_Komp_xHE")}), g));
   ASSERT_EQ(Headless()->Boxes.size(), 2u);
   EXPECT_EQ(Headless()->Boxes[0].Caption, "Funktionen::SchrankZeichnen()");
   EXPECT_EQ(Headless()->Boxes[1].Text, "Fehler Schrankzeichnen. iRow= 5");
@@ -70,8 +76,10 @@ TEST_F(RackGridTest, BadActiveComponentHeightReportsAndKeepsTheGridHidden) {
 TEST_F(RackGridTest, PortMarksGoToTheirPanelOnly) {
   auto* g = Grid();
   PortDaten(g, "R1:P1:3,$00FF0000,PC1|R1:P1:7,$0000FF00,PC2|R1:P10:2,0,PC3|XR1:P1:4,0,PC4|");
-  ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "2", {Panel(1, 1, 0, "Ports_24", "P1"), Panel(2, 1, 0, "x"),
-                                                       Panel(3, 2, 0, "Ports_24", "P10"), Panel(4, 2, 0, "x")}),
+  ASSERT_TRUE(SchrankZeichnen(1,
+                              RackSatz("R1", "2",
+                                       {Panel(1, 1, 0, "Ports_24", "P1"), Panel(2, 1, 0, "x"),
+                                        Panel(3, 2, 0, "Ports_24", "P10"), Panel(4, 2, 0, "x")}),
                               g));
   EXPECT_EQ(g->Cells[8][4], " |R1:P1:3,$00FF0000,PC1|R1:P1:7,$0000FF00,PC2|");
   EXPECT_EQ(g->Cells[8][5], " |R1:P10:2,0,PC3|");

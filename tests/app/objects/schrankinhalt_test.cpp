@@ -46,13 +46,11 @@ class RackReportTest : public ObjectsTest {
   // R1: height unit 1 a patch panel with two port lines, unit 2 an upper panel without lines and
   // an empty lower half, unit 3 an active component.
   static String R1() {
-    String s = RackSatz("R1", "6", {::Panel(1, 1, 0, "Ports-Cat6_24", "P1", "2,A2,RJ45,,R10,P1,7*11,A11,RJ45,,R2,P9,1*"),
-                                     ::Panel(2, 1, 0, "x"),
-                                     ::Panel(3, 2, 1, "LWL_12", "L1"),
-                                     ::Panel(4, 2, 2, "[leer]"),
-                                     ::Panel(5, 3, 0, "Aktive_Komponenten_1HE", "SW1", "", "", "PC-A",
-                                           "AK = Komp_1HE_SW-48"),
-                                     ::Panel(6, 3, 0, "a")});
+    String s = RackSatz("R1", "6",
+                        {::Panel(1, 1, 0, "Ports-Cat6_24", "P1", "2,A2,RJ45,,R10,P1,7*11,A11,RJ45,,R2,P9,1*"),
+                         ::Panel(2, 1, 0, "x"), ::Panel(3, 2, 1, "LWL_12", "L1"), ::Panel(4, 2, 2, "[leer]"),
+                         ::Panel(5, 3, 0, "Aktive_Komponenten_1HE", "SW1", "", "", "PC-A", "AK = Komp_1HE_SW-48"),
+                         ::Panel(6, 3, 0, "a")});
     s = DateiPipe(2, 7, s, "lage.bmp");
     s = DateiPipe(2, 11, s, "S-17");
     s = DateiPipe(2, 21, s, "Maker");
@@ -156,14 +154,28 @@ TEST_F(RackReportTest, ShortFormShowsOneBlockPerHeightUnitAndIsStoredWithoutOpen
   const auto he1 = std::find(t.begin(), t.end(), " HE1\tTyp\t: 0  Panel komplett");
   ASSERT_NE(he1, t.end());
   const std::vector<String> koerper(he1, t.end());
-  const std::vector<String> erwartet = {
-      " HE1\tTyp\t: 0  Panel komplett", " \tPaneltyp (Klasse)\t: Ports-Cat6_24", " \tPanelbezeichnung \t: P1",
-      " \tTyp\t: 0  Panel komplett", " \tPaneltyp (Klasse)\t: x", " \tPanelbezeichnung \t: ", "",
-      " HE2\tTyp\t: 1  Panel oben", " \tPaneltyp (Klasse)\t: LWL_12", " \tPanelbezeichnung \t: L1",
-      " \tTyp\t: 2  Panel unten", " \tPaneltyp (Klasse)\t: [leer]", " \tPanelbezeichnung \t: ", "",
-      " HE3\tTyp\t: 0  Panel komplett", " \tPaneltyp (Klasse)\t: Aktive_Komponenten_1HE",
-      " \tPanelbezeichnung \t: SW1", " \tTyp\t: 0  Panel komplett", " \tPaneltyp (Klasse)\t: a",
-      " \tPanelbezeichnung \t: ", "", ""};
+  const std::vector<String> erwartet = {" HE1\tTyp\t: 0  Panel komplett",
+                                        " \tPaneltyp (Klasse)\t: Ports-Cat6_24",
+                                        " \tPanelbezeichnung \t: P1",
+                                        " \tTyp\t: 0  Panel komplett",
+                                        " \tPaneltyp (Klasse)\t: x",
+                                        " \tPanelbezeichnung \t: ",
+                                        "",
+                                        " HE2\tTyp\t: 1  Panel oben",
+                                        " \tPaneltyp (Klasse)\t: LWL_12",
+                                        " \tPanelbezeichnung \t: L1",
+                                        " \tTyp\t: 2  Panel unten",
+                                        " \tPaneltyp (Klasse)\t: [leer]",
+                                        " \tPanelbezeichnung \t: ",
+                                        "",
+                                        " HE3\tTyp\t: 0  Panel komplett",
+                                        " \tPaneltyp (Klasse)\t: Aktive_Komponenten_1HE",
+                                        " \tPanelbezeichnung \t: SW1",
+                                        " \tTyp\t: 0  Panel komplett",
+                                        " \tPaneltyp (Klasse)\t: a",
+                                        " \tPanelbezeichnung \t: ",
+                                        "",
+                                        ""};
   EXPECT_EQ(koerper, erwartet);
   EXPECT_EQ(Mit("HE2").Farbe, RGB(0, 128, 0));
   EXPECT_TRUE(Mit("HE2").Stil.Contains(fsUnderline));
@@ -317,8 +329,8 @@ TEST_F(RackReportTest, DevicesPerPortComeFromTheLoadedDeviceListSortedByPortText
 }
 
 TEST_F(RackReportTest, AnUnreadableHeightUnitEndsTheReportWithItsErrorBox) {
-  schraenke->Cells[0][1] = RackSatz("R1", "2", {::Panel(1, 1, 0, "Ports-Cat6_24", "P1"), ::Panel(2, 1, 0, "x"),
-                                                "|3|zwei|0|Strom|S1|"});
+  schraenke->Cells[0][1] =
+      RackSatz("R1", "2", {::Panel(1, 1, 0, "Ports-Cat6_24", "P1"), ::Panel(2, 1, 0, "x"), "|3|zwei|0|Strom|S1|"});
   EXPECT_EQ(Schrankinhalt(2, 1, "R1", "", rtf), "");
   ASSERT_EQ(H()->Boxes.size(), 1u);
   EXPECT_EQ(H()->LastBox().Caption, "Funktionen::Schrankinhalt()");

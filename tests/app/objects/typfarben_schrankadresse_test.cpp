@@ -4,8 +4,8 @@
 #include "app/foundation/dialoghilfen.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/objects/typfarben.h"
 #include "app/objects/schrankadresse.h"
+#include "app/objects/typfarben.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -49,7 +49,8 @@ TEST_F(ColoursTest, PairsShadesAndFallbacks) {
       {12, 0, "x", "|Unbekannt (UNB)|0x00FFFFFF|1||"},
   };
   // clang-format on
-  for (const Fall& f : faelle) EXPECT_EQ(FarbeErmitteln(f.modus, f.code, f.text), f.erwartet) << f.modus << " " << f.text;
+  for (const Fall& f : faelle)
+    EXPECT_EQ(FarbeErmitteln(f.modus, f.code, f.text), f.erwartet) << f.modus << " " << f.text;
 }
 
 TEST_F(ColoursTest, TypeNameInsideAnotherFieldIsFoundThere) {
@@ -76,7 +77,8 @@ TEST_F(ColoursTest, RackAddressesInBothNotations) {
       {99, "R1:P1:12", "R1"},
   };
   // clang-format on
-  for (const Fall& f : faelle) EXPECT_EQ(frm1_cb3_Schrank(f.modus, 0, f.adresse, nullptr), f.erwartet) << f.modus << " " << f.adresse;
+  for (const Fall& f : faelle)
+    EXPECT_EQ(frm1_cb3_Schrank(f.modus, 0, f.adresse, nullptr), f.erwartet) << f.modus << " " << f.adresse;
 }
 
 // The rack editor stores a rack's group position as "<n>. Position"; older records hold the

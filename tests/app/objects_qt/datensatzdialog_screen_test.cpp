@@ -9,13 +9,12 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/objects/datensatzdialog.h"
+#include "platform/qt/view.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
-#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/qt/view.h"
 #include "support/app_screen_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -33,10 +32,12 @@ class RecordDialogOnScreen : public screentest::AppScreenTest {
     TStringGrid* a = Form1->Geraete->frm1_grd4_Auftrag;
     a->ColCount = 12;
     a->RowCount = 4;
-    a->Cells[0][0] = "|Auftrag|Art|Status|Firma|Ansprechpartner|Telefon / E-Mail|Datum|Kosten|Kostenstelle|"
-                     "Bestellnummer|Lieferung|Bemerkung|";
-    a->Cells[0][1] = "|A-2026001|Wartung|offen|Netzwerkhaus Beispiel GmbH|Muster, Erika|0123 456789|01.03.2026|"
-                     "120,00|IT-4711|B-99|Abholung|Lüfter tauschen|";
+    a->Cells[0][0] =
+        "|Auftrag|Art|Status|Firma|Ansprechpartner|Telefon / E-Mail|Datum|Kosten|Kostenstelle|"
+        "Bestellnummer|Lieferung|Bemerkung|";
+    a->Cells[0][1] =
+        "|A-2026001|Wartung|offen|Netzwerkhaus Beispiel GmbH|Muster, Erika|0123 456789|01.03.2026|"
+        "120,00|IT-4711|B-99|Abholung|Lüfter tauschen|";
     a->Cells[0][2] = "|A-2025117|Installation|erledigt|Netzwerkhaus Beispiel GmbH|||15.11.2025|||||Zweiter Monitor|";
     a->Cells[0][3] = "|A-2024009|Reparatur|erledigt||||03.02.2024|||||LINK|";
   }

@@ -1,8 +1,8 @@
 // The check whether another device holds an entry, on the private server.
 #include <gtest/gtest.h>
 
-#include "patches_fixture.h"
 #include "app/patches/patchdaten.h"
+#include "patches_fixture.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;

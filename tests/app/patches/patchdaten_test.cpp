@@ -2,8 +2,8 @@
 // sorting, the entries beyond the 24th patch, port forms and the choice of the hit among rows.
 #include <gtest/gtest.h>
 
-#include "app/patches/patchdaten.h"
 #include "app/foundation/pipe.h"
+#include "app/patches/patchdaten.h"
 
 using namespace patches;
 

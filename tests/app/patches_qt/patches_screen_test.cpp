@@ -16,11 +16,11 @@
 #include "app/patches/geraetpatch/geraetpatch.h"
 #include "app/patches/historie/historie.h"
 #include "app/racks/schrankdaten.h"
+#include "platform/qt/text.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/qt/text.h"
 #include "support/app_screen_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -50,7 +50,8 @@ class PatchesOnScreen : public screentest::AppScreenTest {
   void SetUp() override {
     HauptfensterAnlegen("patches_screen");
     std::filesystem::create_directories(dir_ / "Temp");
-    std::ofstream(dir_ / "kunde.ini", std::ios::binary) << "[Patches]\r\nVorschau=1\r\nKoordB=1100\r\nKoordH=640\r\nSplitter=520\r\n";
+    std::ofstream(dir_ / "kunde.ini", std::ios::binary)
+        << "[Patches]\r\nVorschau=1\r\nKoordB=1100\r\nKoordH=640\r\nSplitter=520\r\n";
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->Geraete->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
@@ -67,9 +68,9 @@ class PatchesOnScreen : public screentest::AppScreenTest {
     Form1->Geraete->frm1_grdGeraet->Cells[1][0] = g->Cells[0][1];
     Form1->Geraete->frm1_lblGeraet->Caption = "PC-1";
     FormAnlegen(Form13);
-    PatchOeffnerEintragen();  // the main window lays out the dialogs' grids through the opener table
+    PatchOeffnerEintragen();   // the main window lays out the dialogs' grids through the opener table
     Form1->LayoutsAnwenden();  // titles and widths of the dialog's grids, as at program start
-    BoxenSchliessen();  // every message box is closed as a user would close it; its text is kept
+    BoxenSchliessen();         // every message box is closed as a user would close it; its text is kept
   }
   // The range functions' preparation is confirmed (the test expects that question), every other box
   // closed.
@@ -111,8 +112,8 @@ TEST_F(PatchesOnScreen, GridRackViewInputPanelAndClosing) {
   ASSERT_FALSE(bild.isNull());
   TStringGrid* g = d->frm13_grdPatch;
   const TRect r1 = g->CellRect(1, 1), r3 = g->CellRect(1, 3);
-  EXPECT_EQ(QColor(Pixel(bild, g, r1.Right - 4, r1.Top + 4)), QColor(0, 255, 0));    // R1 is known: lime
-  EXPECT_EQ(QColor(Pixel(bild, g, r3.Right - 4, r3.Top + 4)), QColor(255, 0, 0));    // RX is not: red
+  EXPECT_EQ(QColor(Pixel(bild, g, r1.Right - 4, r1.Top + 4)), QColor(0, 255, 0));  // R1 is known: lime
+  EXPECT_EQ(QColor(Pixel(bild, g, r3.Right - 4, r3.Top + 4)), QColor(255, 0, 0));  // RX is not: red
 
   // The input panel over the patch half for the 1st patch, preselected R1 / A / 5.
   ASSERT_TRUE(vcl::input::DblClick(g, r1.Left + 5, g->CellRect(1, 2).Top + 5));
@@ -189,8 +190,10 @@ TEST_F(PatchesOnScreen, RangeFunctionsAndHistory) {
   EXPECT_FALSE(b->Visible());
   EXPECT_TRUE(Form1->Enabled);
 
-  Form1->Geraete->frm1_mem8_Historie->Lines->Add("01.12.2026, 10:00:00  (Di) > Kunde => °PC-1°Drucker (PR)°INV-0°Büro 1°R1:A:4°R1:B:2°");
-  Form1->Geraete->frm1_mem8_Historie->Lines->Add("02.12.2026, 11:00:00  (Mi) > Kunde => °PC-1°PC (PC)°INV-1°Büro 1°°R1:B:3°");
+  Form1->Geraete->frm1_mem8_Historie->Lines->Add(
+      "01.12.2026, 10:00:00  (Di) > Kunde => °PC-1°Drucker (PR)°INV-0°Büro 1°R1:A:4°R1:B:2°");
+  Form1->Geraete->frm1_mem8_Historie->Lines->Add(
+      "02.12.2026, 11:00:00  (Mi) > Kunde => °PC-1°PC (PC)°INV-1°Büro 1°°R1:B:3°");
   Form9->Show();
   EXPECT_TRUE(QTest::qWaitFor([&] { return Form9->frm9_grdGeraet->ColCount >= 4; }, 10000));
   Settle();
@@ -237,8 +240,8 @@ TEST_F(PatchesOnScreen, PreviewSwitchWholeAtLeastWidth) {
   for (int i = 0; i < r->ControlCount; ++i) {
     const TControl* o = r->Controls[i];
     if (o == c || !o->Visible || o->Width <= 0 || o->Height <= 0) continue;
-    const bool ueber = o->Left < box.Right && box.Left < o->Left + o->Width && o->Top < box.Bottom &&
-                       box.Top < o->Top + o->Height;
+    const bool ueber =
+        o->Left < box.Right && box.Left < o->Left + o->Width && o->Top < box.Bottom && box.Top < o->Top + o->Height;
     EXPECT_FALSE(ueber) << o->Name();
   }
   // At a wide window it stands in the button row again.

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "app/racks/schrankerweitert/schrankerweitertdaten.h"
 #include "app/racks/panelzoom/panelzoomdaten.h"
+#include "app/racks/schrankerweitert/schrankerweitertdaten.h"
 #include "platform/vcl/core/inifiles.h"
 #include "support/kopflos_fixture.h"
 

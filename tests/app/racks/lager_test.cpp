@@ -1,9 +1,9 @@
 // Rack list, rack rows, storing and deleting, and the rack lock against the private test server,
 // with a second connection playing another workstation.
-#include "racks_fixture.h"
-#include "support/arbeitsplatz.h"
 #include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
+#include "racks_fixture.h"
+#include "support/arbeitsplatz.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ TEST_F(Lager, StoreAndReloadKeepBackslashAndCharacter166) {
   satz = DateiPipe(2, 12, satz, "d:\\fotos\\r42.jpg");
   String sperre;
   ASSERT_EQ(SchrankSchreiben(satz, "Kunde", "PC1", sperre), Ablage::Erledigt);
-  EXPECT_EQ(Spalte("R42", "12_Foto"), "d:\xA6" "fotos\xA6r42.jpg");
+  EXPECT_EQ(Spalte("R42", "12_Foto"),
+            "d:\xA6"
+            "fotos\xA6r42.jpg");
   String wieder;
   ASSERT_EQ(SchrankLesen("R42", wieder), Gelesen::Da);
   EXPECT_EQ(DateiPipe(1, 12, wieder, ""), "d:\\fotos\\r42.jpg");

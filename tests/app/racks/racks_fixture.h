@@ -72,13 +72,14 @@ inline void Einfuegen(TSQLConnection* c, const String& satz) {
 }
 
 inline void TabellenAnlegen(TSQLConnection* c) {
-  const auto tabellen = {"schraenke", "paneltypen", "panelanzahl", "standorte", "hersteller", "schrankmodell",
-                         "kuehlung",  "gebaeude",   "etage",       "raum"};
+  const auto tabellen = {"schraenke",     "paneltypen", "panelanzahl", "standorte", "hersteller",
+                         "schrankmodell", "kuehlung",   "gebaeude",    "etage",     "raum"};
   for (const char* t : tabellen) testdb::Exec(c, "DROP TABLE IF EXISTS `" + String(t) + "`");
   for (const String& s : Schema(tabellen)) testdb::Exec(c, s);
-  testdb::Exec(c, "INSERT INTO paneltypen (`01_Bezeichnung`) VALUES ('Ports'), ('Switch'), ('USV_Notstrom'), "
-                  "('[leer]'), ('Blindpanel'), ('Aktive_Komponenten_1HE'), ('Aktive_Komponenten_2HE'), "
-                  "('Aktive_Komponenten_0.5HE'), ('Aktive_Komponenten_Unten'), ('Fachboden')");
+  testdb::Exec(c,
+               "INSERT INTO paneltypen (`01_Bezeichnung`) VALUES ('Ports'), ('Switch'), ('USV_Notstrom'), "
+               "('[leer]'), ('Blindpanel'), ('Aktive_Komponenten_1HE'), ('Aktive_Komponenten_2HE'), "
+               "('Aktive_Komponenten_0.5HE'), ('Aktive_Komponenten_Unten'), ('Fachboden')");
   testdb::Exec(c, "INSERT INTO panelanzahl (`01_Bezeichnung`) VALUES ('24'), ('48'), ('12')");
   testdb::Exec(c, "INSERT INTO standorte (`01_Bezeichnung`) VALUES ('Keller'), ('Dach')");
   Einfuegen(c, FixtureRack());
@@ -151,7 +152,8 @@ class RackDbTest : public FoundationTest {
     return q.Eof ? String("<keine Zeile>") : String(q.Fields[0]->AsString);
   }
   // Another workstation locks the rack.
-  void FremdSperren(const String& name, const String& text = "16.12.2026 08:00:00 > Meier  (PC: PC2) - wird zur Zeit bearbeitet") {
+  void FremdSperren(const String& name,
+                    const String& text = "16.12.2026 08:00:00 > Meier  (PC: PC2) - wird zur Zeit bearbeitet") {
     TSQLQuery q;
     q.SQLConnection = anderer_.get();
     q.ExecSQL("UPDATE schraenke SET `SCHUTZ` = ? WHERE `01_Schrankname` = ?", {text, name});

@@ -14,10 +14,10 @@ int Felder(const String& s) { return static_cast<int>(std::count(s.begin(), s.en
 
 TEST(Schrankdaten, NewRacksOfOneTwoFortyTwoAndNinetyNineUnits) {
   const String zwei = NeuerSchrank("R2", 2);
-  EXPECT_EQ(F(40, zwei),
-            "~~~°001°02°0°[leer]°°°°°°°~~~°002°02°2°[leer]°°°°°°°~~~°003°01°0°[leer]°°°°°°°~~~°004°01°2°[leer]°°°°°°°~~~");
-  EXPECT_EQ(DateiPipe(2, 40, zwei, ""),
-            "|R2|2||||0|||0|0||||||||0|0|*|||||0||||||0|0|0|" + String(87, '|'));
+  EXPECT_EQ(
+      F(40, zwei),
+      "~~~°001°02°0°[leer]°°°°°°°~~~°002°02°2°[leer]°°°°°°°~~~°003°01°0°[leer]°°°°°°°~~~°004°01°2°[leer]°°°°°°°~~~");
+  EXPECT_EQ(DateiPipe(2, 40, zwei, ""), "|R2|2||||0|||0|0||||||||0|0|*|||||0||||||0|0|0|" + String(87, '|'));
   EXPECT_EQ(Felder(zwei), 120);
 
   const std::vector<String> eins = LayoutListe(NeuerSchrank("R1", 1));
@@ -65,9 +65,9 @@ TEST(Schrankdaten, TypesSpansFlagsAndColours) {
     const char* feld;
     const char* typ;
     int ports;
-  } typen[] = {{"Ports_144", "Ports", 144}, {"USV_Notstrom", "USV_Notstrom", 0}, {"Switch_24", "Switch", 24},
-               {"Aktive_Komponenten_2HE", "Aktive_Komponenten_2HE", 0}, {"[leer]", "[leer]", 0},
-               {" LWL-SC-1_12 ", "LWL-SC-1", 12}};
+  } typen[] = {{"Ports_144", "Ports", 144}, {"USV_Notstrom", "USV_Notstrom", 0},
+               {"Switch_24", "Switch", 24}, {"Aktive_Komponenten_2HE", "Aktive_Komponenten_2HE", 0},
+               {"[leer]", "[leer]", 0},     {" LWL-SC-1_12 ", "LWL-SC-1", 12}};
   for (const Fall& f : typen) {
     String typ;
     int n = -1;
@@ -83,9 +83,15 @@ TEST(Schrankdaten, TypesSpansFlagsAndColours) {
   struct Sp {
     const char* typ;
     int halb, spanne;
-  } spannen[] = {{"Aktive_Komponenten_0.5HE", 0, 1}, {"Aktive_Komponenten_2HE", 0, 4}, {"Aktive_Komponenten_1,5HE", 0, 3},
-                 {"Aktive_Komponenten_Unten", 0, 1}, {"Ports_24", 0, 2},  {"Ports_24", 1, 1},
-                 {"Ports_24", 2, 1}, {"[leer]", 0, 1}, {"Aktive_Komponenten_xHE", 0, -1}};
+  } spannen[] = {{"Aktive_Komponenten_0.5HE", 0, 1},
+                 {"Aktive_Komponenten_2HE", 0, 4},
+                 {"Aktive_Komponenten_1,5HE", 0, 3},
+                 {"Aktive_Komponenten_Unten", 0, 1},
+                 {"Ports_24", 0, 2},
+                 {"Ports_24", 1, 1},
+                 {"Ports_24", 2, 1},
+                 {"[leer]", 0, 1},
+                 {"Aktive_Komponenten_xHE", 0, -1}};
   for (const Sp& s : spannen) EXPECT_EQ(Spanne(s.typ, s.halb), s.spanne) << s.typ << " " << s.halb;
 
   EXPECT_EQ(HalbFlag("2  HE/Panel unten"), 2);
@@ -97,7 +103,9 @@ TEST(Schrankdaten, TypesSpansFlagsAndColours) {
 }
 
 TEST(Schrankdaten, StoredFormAndForbiddenValues) {
-  EXPECT_EQ(Speicherform(" |a\\b|c:\\x| "), "|a\xA6" "b|c:\xA6x|");
+  EXPECT_EQ(Speicherform(" |a\\b|c:\\x| "),
+            "|a\xA6"
+            "b|c:\xA6x|");
   for (const char* w : {"a|b", "a°b", "a~~~b"}) {
     EXPECT_FALSE(WertErlaubt(w)) << w;
     EXPECT_FALSE(NameErlaubt(w)) << w;

@@ -21,8 +21,8 @@ class AnalysisTest : public ReportTest {
 };
 
 TEST_F(AnalysisTest, CountsCaseBlindWithSharesOfTheLargestCount) {
-  Liste("|Name|Typ|", {Geraet("Drucker (PR)"), Geraet("PC"), Geraet("drucker (pr)"), Geraet("\"Server\""),
-                       Geraet("PC"), Geraet("Drucker (PR)"), Geraet(""), Geraet("versteckt")});
+  Liste("|Name|Typ|", {Geraet("Drucker (PR)"), Geraet("PC"), Geraet("drucker (pr)"), Geraet("\"Server\""), Geraet("PC"),
+                       Geraet("Drucker (PR)"), Geraet(""), Geraet("versteckt")});
   Form1->frm1_grd1_GListe->RowHeights[8] = 0;
   Analyse(1, 2, "", "", nullptr);
   EXPECT_TRUE(launcher->Calls.empty());  // output 2 opens nothing

@@ -40,9 +40,8 @@ class TemplateTest : public ReportTest {
 };
 
 TEST_F(TemplateTest, PlaceholdersAreFilledAcrossFormattingRuns) {
-  Schreiben("Vorlage_Test.rtf",
-            {"Name: <G_", "*NAM", "> <G_NAM> Typ <G_TYP> <g_typ> F01 <G_F01>=<G_N01> Bem <G_BEM> ",
-             "Frei <G_F30> am <DATE_> um <TIME_> <ABT_2>"});
+  Schreiben("Vorlage_Test.rtf", {"Name: <G_", "*NAM", "> <G_NAM> Typ <G_TYP> <g_typ> F01 <G_F01>=<G_N01> Bem <G_BEM> ",
+                                 "Frei <G_F30> am <DATE_> um <TIME_> <ABT_2>"});
   Form1->zTGeraete = "|Name|Typ" + String(24, '|') + "Erstes Freifeld|";
   Form1->zAbteilung = "|IT|Netze|Keller|";
   String satz = "|PC <G_NAM>| Drucker |";
@@ -77,9 +76,9 @@ TEST_F(TemplateTest, AWriterTemplateFilledKeepsItsTableFontsAndPage) {
   // Every placeholder is filled, the twelve in the table's cells too, each in its own cell.
   EXPECT_EQ(rtf.find("<G_"), String::npos) << rtf;
   EXPECT_EQ(rtf.find("<DATE_>"), String::npos);
-  for (const char* zelle : {"Switch\\cell", "INV-0815\\cell\\row", "Halle 3\\cell", "Netz\\cell\\row",
-                            "R 1.05\\cell", "P-12\\cell\\row", "D-7\\cell", "00:11:22:33:44:55\\cell\\row",
-                            "10.0.0.7\\cell", "SN-4711\\cell\\row", "16.12.2026\\cell", "09:05:07\\cell\\row"})
+  for (const char* zelle : {"Switch\\cell", "INV-0815\\cell\\row", "Halle 3\\cell", "Netz\\cell\\row", "R 1.05\\cell",
+                            "P-12\\cell\\row", "D-7\\cell", "00:11:22:33:44:55\\cell\\row", "10.0.0.7\\cell",
+                            "SN-4711\\cell\\row", "16.12.2026\\cell", "09:05:07\\cell\\row"})
     EXPECT_NE(rtf.find(zelle), String::npos) << zelle;
   // The table's rows with their borders, the font table and the page stay.
   size_t zeilen = 0;

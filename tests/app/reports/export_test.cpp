@@ -8,8 +8,8 @@
 #include <fstream>
 #include <vector>
 
-#include "app/reports/exporttext.h"
 #include "app/reports/exportformate.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/htmlfunktionen.h"
 #include "berichte_fixture.h"
 #include "platform/vcl/core/cp1252.h"
@@ -32,9 +32,12 @@ std::vector<std::vector<std::string>> CsvLesen(const std::string& s, char sep) {
   for (size_t i = 0; i < s.size(); ++i) {
     const char c = s[i];
     if (quoted) {
-      if (c == '"' && i + 1 < s.size() && s[i + 1] == '"') feld += '"', ++i;
-      else if (c == '"') quoted = false;
-      else feld += c;
+      if (c == '"' && i + 1 < s.size() && s[i + 1] == '"')
+        feld += '"', ++i;
+      else if (c == '"')
+        quoted = false;
+      else
+        feld += c;
     } else if (c == '"' && feld.empty() && !warQuoted) {
       quoted = warQuoted = true;
     } else if (c == sep) {
@@ -188,8 +191,12 @@ TEST_F(ExportTest, RecordPageMakesSafeLinksAndOpensThePage) {
   const auto links = h.Alle("a");
   EXPECT_EQ(links[1], "c:\\daten\\mein plan.pdf");
   // The second file link of the line and the script address stay text.
-  EXPECT_NE(seite.find("\xAB" "file=C:\\b.txt\xBB"), std::string::npos);
-  EXPECT_NE(seite.find("\xAB" "web=javascript:alert(1)\xBB"), std::string::npos);
+  EXPECT_NE(seite.find("\xAB"
+                       "file=C:\\b.txt\xBB"),
+            std::string::npos);
+  EXPECT_NE(seite.find("\xAB"
+                       "web=javascript:alert(1)\xBB"),
+            std::string::npos);
   const auto bilder = h.Attribute("img", "src");
   ASSERT_EQ(bilder.size(), 1u);
   EXPECT_EQ(bilder[0], "file:///C:\\Bilder\\Rack%20Foto.JPG");
@@ -197,7 +204,9 @@ TEST_F(ExportTest, RecordPageMakesSafeLinksAndOpensThePage) {
   EXPECT_NE(seite.find("<BR>\r\nImage: c:\\bilder\\rack foto.jpg\r\n"), std::string::npos);
   EXPECT_NE(seite.find("<BR>\r\nGerät: drucker 1\r\n"), std::string::npos);
   EXPECT_NE(seite.find("</a>   [Status: kein Datenbank Connect]\r\n"), std::string::npos);
-  EXPECT_NE(seite.find("<FONT COLOR=\"#FF0000\">\xAB" "Notiz\xBB<FONT COLOR=\"#000000\">"), std::string::npos);
+  EXPECT_NE(seite.find("<FONT COLOR=\"#FF0000\">\xAB"
+                       "Notiz\xBB<FONT COLOR=\"#000000\">"),
+            std::string::npos);
   // Text values are escaped: the ampersand and the quotes reach the page as text.
   EXPECT_NE(seite.find("&amp; &quot;x&quot;"), std::string::npos);
   EXPECT_NE(seite.find("<br>\r\n \r\n"), std::string::npos);  // the empty line
@@ -211,7 +220,8 @@ TEST_F(ExportTest, CsvReadsBackIntoTheSameCells) {
   const auto rows = CsvLesen(Lesen(datei), ';');
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"Gerätename", "Typ", "IP Adresse (neu)", "Bemerkung", "frei"}));
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"PC; 1", "Büro \"A\"", "10.0.0.1", "erste Zeile\x8F\x90zweite Zeile", "x"}));
+  EXPECT_EQ(rows[1],
+            (std::vector<std::string>{"PC; 1", "Büro \"A\"", "10.0.0.1", "erste Zeile\x8F\x90zweite Zeile", "x"}));
   EXPECT_EQ(rows[2], (std::vector<std::string>{"Drucker", "PR", "", "", "y"}));
 }
 
@@ -264,12 +274,14 @@ TEST_F(ExportTest, ExportProgramGetsTabSeparatedFileOrAMessage) {
   Liste(kTitel, {"|A\tB|PR|1|x|y|"});
   Form1->iExportID = 9;
   // The box names where the export was written, after the empty program setting.
-  H()->Answer(IDOK, "Das angegebene Exportprogramm kann nicht gefunden werden!?\r\rSie können dieses in den "
-                    "Allgemeinen Optionen einstellen.\r\r=> \r\rDie Datei wurde gespeichert unter:\r\r" +
-                        Temp("Export.txt"));
+  H()->Answer(IDOK,
+              "Das angegebene Exportprogramm kann nicht gefunden werden!?\r\rSie können dieses in den "
+              "Allgemeinen Optionen einstellen.\r\r=> \r\rDie Datei wurde gespeichert unter:\r\r" +
+                  Temp("Export.txt"));
   Exportieren(1, 1, 0, "Geräte", "", Form1->frm1_grd1_GListe);
   EXPECT_TRUE(H()->ScriptDone());
-  EXPECT_EQ(Lesen(Temp("Export.txt")), "Gerätename\tTyp\tIP Adresse (neu)\tBemerkung\tfrei\r\n\"A\tB\"\tPR\t1\tx\ty\r\n");
+  EXPECT_EQ(Lesen(Temp("Export.txt")),
+            "Gerätename\tTyp\tIP Adresse (neu)\tBemerkung\tfrei\r\n\"A\tB\"\tPR\t1\tx\ty\r\n");
   H()->Answer(IDOK, "Das angegebene Exportprogramm kann nicht gefunden werden!?");  // none configured
   EXPECT_EQ(Exportieren(1, 0, "x", ""), "ERROR EXPORTPROGRAMM");
 
@@ -339,8 +351,8 @@ TEST_F(ExportTest, WithoutAViewerABoxAndTheStatusLogNameTheWrittenFile) {
     int Modus;
     const char* Datei;
   };
-  for (const Fall& f : {Fall{11, "Export.txt"}, Fall{20, "Export.txt"}, Fall{30, "Export.html"},
-                        Fall{40, "Export.rtf"}, Fall{50, "Export.xml"}}) {
+  for (const Fall& f : {Fall{11, "Export.txt"}, Fall{20, "Export.txt"}, Fall{30, "Export.html"}, Fall{40, "Export.rtf"},
+                        Fall{50, "Export.xml"}}) {
     SCOPED_TRACE(f.Modus);
     Liste(kTitel, {"|PC1|Büro|||x|"});
     launcher->Calls.clear();
@@ -427,7 +439,7 @@ TEST_F(ExportTest, FrontEndColumnsFiltersAndNames) {
   std::string kopf, zeile, rest;
   std::getline(in, kopf);
   std::getline(in, zeile);
-  EXPECT_EQ(kopf, "|t1|t2|t3|t4|t5|\r");  // the text before the first "|" is cut off
+  EXPECT_EQ(kopf, "|t1|t2|t3|t4|t5|\r");                          // the text before the first "|" is cut off
   EXPECT_NE(zeile.find("|v55|0|0|0|0|0|\r"), std::string::npos);  // more than 55 columns: 56 to 60 are "0"
   EXPECT_FALSE(std::getline(in, rest));                           // the hidden row is left out
 

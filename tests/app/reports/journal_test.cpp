@@ -1,9 +1,9 @@
 // The journal: topic files shared by several workstations, the journal pane and the table
 // `berichte` on the private database server.
 #include <gtest/gtest.h>
-#include "support/testdb.h"
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/testdb.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -149,7 +149,8 @@ TEST_F(JournalTest, OpeningTheFolderAndATopicFileUseTheDesktopProgram) {
   EXPECT_TRUE(BerichtFunktion(2, 1, ""));
   ASSERT_EQ(launcher->Calls.size(), 2u);
   EXPECT_EQ(launcher->Calls[0].Argv.back(), FromSystemPath(ToSystemPath(Form1->zBerichtePfad)));
-  EXPECT_EQ(launcher->Calls[1].Argv.back(), FromSystemPath(ToSystemPath(Form1->zBerichtePfad + "Bericht_1_Allgemein.txt")));
+  EXPECT_EQ(launcher->Calls[1].Argv.back(),
+            FromSystemPath(ToSystemPath(Form1->zBerichtePfad + "Bericht_1_Allgemein.txt")));
 }
 
 class JournalDbTest : public JournalTest {
@@ -169,9 +170,7 @@ class JournalDbTest : public JournalTest {
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
   }
-  std::vector<String> Zeilen() {
-    return testdb::PipeRows(Root().get(), "SELECT * FROM berichte ORDER BY FELD_ID");
-  }
+  std::vector<String> Zeilen() { return testdb::PipeRows(Root().get(), "SELECT * FROM berichte ORDER BY FELD_ID"); }
 };
 
 TEST_F(JournalDbTest, RowKeepsQuotesUmlautsAndBackslashes) {
@@ -183,7 +182,9 @@ TEST_F(JournalDbTest, RowKeepsQuotesUmlautsAndBackslashes) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], "|16.12.2026, 09:05:07  (Mi)|pc-a|Jörg|" + Trim(text) + "|V1.01.1703|");
   // A "|" of the text cannot split the row.
-  EXPECT_EQ(rows[1], "|16.12.2026, 09:05:07  (Mi)|pc-a|Jörg|Pfad a\xA6" "b|V1.01.1703|");
+  EXPECT_EQ(rows[1],
+            "|16.12.2026, 09:05:07  (Mi)|pc-a|Jörg|Pfad a\xA6"
+            "b|V1.01.1703|");
   // The file keeps the text as given.
   EXPECT_NE(Datei(2).find("User: Jörg   " + text + "\r\n"), std::string::npos);
 }

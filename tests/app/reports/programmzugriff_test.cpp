@@ -4,8 +4,8 @@
 
 #include "app/reports/programmzugriff.h"
 #include "app/reports/xmldialog.h"
-#include "platform/vcl/core/inifiles.h"
 #include "berichte_fixture.h"
+#include "platform/vcl/core/inifiles.h"
 #include "support/fremdes_fenster.h"
 
 // The forms of Velorin_6 by their own names.
@@ -82,7 +82,8 @@ TEST_F(ProgramLinkTest, XmlDialogOptionsComeFromKundeIniAndGoBack) {
   const TIniFile ini(Form1->zKundeIni);
   const std::pair<const char*, const char*> erwartet[] = {
       {"Explorer", "0"}, {"ShowFile", "1"}, {"Vorhanden", "1"}, {"AbfrageE", "0"}, {"Meldungen", "1"}};
-  for (const auto& [schluessel, wert] : erwartet) EXPECT_EQ(ini.ReadString("XMLExImp", schluessel, "?"), wert) << schluessel;
+  for (const auto& [schluessel, wert] : erwartet)
+    EXPECT_EQ(ini.ReadString("XMLExImp", schluessel, "?"), wert) << schluessel;
 }
 
 }  // namespace

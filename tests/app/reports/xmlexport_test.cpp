@@ -4,8 +4,8 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include "app/reports/exporttext.h"
 #include "app/reports/exportformate.h"
+#include "app/reports/exporttext.h"
 #include "app/reports/programmzugriff.h"
 #include "app/reports/xmlexport.h"
 #include "berichte_fixture.h"

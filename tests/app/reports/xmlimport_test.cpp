@@ -17,6 +17,7 @@
 #include "app/reports/xmldialog.h"
 #include "app/reports/xmlexport.h"
 #include "app/reports/xmlimport.h"
+#include "berichte_fixture.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -25,7 +26,6 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
-#include "berichte_fixture.h"
 #include "support/abbruch.h"
 #include "support/testdb.h"
 
@@ -35,22 +35,39 @@ using namespace velorin6;
 namespace {
 
 // Eighteen column titles as users give them; nine of them make element names no XML parser takes.
-const std::vector<String> kSpaltentitel = {"Gerätename", "Preis (€)",   "Port #",    "19 Zoll",  "Anzahl [Stk]", "Typ?",
-                                    "Ort, Raum",  "100%",        "A&B",       "Name \"x\"", "FeldID",      "frei",
-                                    "Trenner",    "IP Adresse",  "Bemerkung", "Seriennr.", "Hersteller",   "Standort/Raum"};
+const std::vector<String> kSpaltentitel = {"Gerätename", "Preis (€)",  "Port #",       "19 Zoll",    "Anzahl [Stk]",
+                                           "Typ?",       "Ort, Raum",  "100%",         "A&B",        "Name \"x\"",
+                                           "FeldID",     "frei",       "Trenner",      "IP Adresse", "Bemerkung",
+                                           "Seriennr.",  "Hersteller", "Standort/Raum"};
 // One value per title: tags, CDATA ends, entities, line breaks (143, 144) and marks of the header.
-const std::vector<String> kSpaltenwerte = {"<schrank>",   "1.299,00 €", "Gi0/1", "a]]>b", "Zeile eins\x8F\x90zwei",
-                                    "Müller & Söhne (GmbH)", "\"zitiert\" 'x' ß", "</gerät>", "<CData>0</CData>",
-                                    "&lol; &amp;", "7;8;", "x", "y", "10.0.0.1", "", "  SN 1  ", "a < b > c",
-                                    "Ä/Ö/Ü"};
+const std::vector<String> kSpaltenwerte = {"<schrank>",
+                                           "1.299,00 €",
+                                           "Gi0/1",
+                                           "a]]>b",
+                                           "Zeile eins\x8F\x90zwei",
+                                           "Müller & Söhne (GmbH)",
+                                           "\"zitiert\" 'x' ß",
+                                           "</gerät>",
+                                           "<CData>0</CData>",
+                                           "&lol; &amp;",
+                                           "7;8;",
+                                           "x",
+                                           "y",
+                                           "10.0.0.1",
+                                           "",
+                                           "  SN 1  ",
+                                           "a < b > c",
+                                           "Ä/Ö/Ü"};
 
 // A value as the file gives it back: the export's own losses for the option set (brackets with
 // special characters, "&" as "+" without them; without CDATA "/" as "_" and, without special
 // characters, blanks as "_" and "<", ">" as blanks), line breaks restored, trimmed.
 String Erwartet(String v, bool sonder, bool cdata) {
   auto alle = [&](const char* a, const char* b) { v = StringReplace(v, a, b, TReplaceFlags() << rfReplaceAll); };
-  if (sonder) alle("(", ""), alle(")", "");
-  else alle("&", "+");
+  if (sonder)
+    alle("(", ""), alle(")", "");
+  else
+    alle("&", "+");
   if (!cdata) {
     alle("/", "_");
     if (!sonder) alle(" ", "_"), alle("<", " "), alle(">", " ");
@@ -127,7 +144,8 @@ TEST_F(XmlReader, EveryExportComesBackWhateverItsTitlesAndOptions) {
         const std::vector<String> werte = PipeFelder(f.zeilen[s]);
         for (int i = 1; i <= static_cast<int>(kSpaltentitel.size()); ++i) {
           const String w = Erwartet(werte[static_cast<size_t>(i)], o.sonder, o.cdata != 0);
-          if (!w.empty() && kSpaltentitel[static_cast<size_t>(i - 1)] != "frei" && kSpaltentitel[static_cast<size_t>(i - 1)] != "Trenner")
+          if (!w.empty() && kSpaltentitel[static_cast<size_t>(i - 1)] != "frei" &&
+              kSpaltentitel[static_cast<size_t>(i - 1)] != "Trenner")
             erwartet[i] = w;
         }
         EXPECT_EQ(NachNummern(saetze[s]), erwartet) << o.kodierung << " " << f.thema << " record " << s;
@@ -218,10 +236,16 @@ TEST_F(XmlReader, ValuesAreTakenAsTheLinesCarryThem) {
       {false, "<Typ>" + gross + "</Typ>", gross},
   };
   for (const Fall& f : faelle) {
-    const std::vector<String> zeilen = {"<!DOCTYPE elemente [<!ENTITY lol \"lol\">]>", "<elemente>",
+    const std::vector<String> zeilen = {"<!DOCTYPE elemente [<!ENTITY lol \"lol\">]>",
+                                        "<elemente>",
                                         String("<Sonderzeichen>") + (f.sonder ? "-1" : "0") + "</Sonderzeichen>",
-                                        "<CData>-1</CData>", "<gerät>", "<Name>n</Name>", f.zeile,
-                                        "<FeldID>1;2;</FeldID>", "</gerät>", "</elemente>"};
+                                        "<CData>-1</CData>",
+                                        "<gerät>",
+                                        "<Name>n</Name>",
+                                        f.zeile,
+                                        "<FeldID>1;2;</FeldID>",
+                                        "</gerät>",
+                                        "</elemente>"};
     const XMLKopf k = XMLKopfLesen(zeilen);
     ASSERT_EQ(k.Modul, 1);
     std::vector<XMLSatz> saetze;
@@ -317,10 +341,11 @@ class XmlImportTest : public ReportTest, public testing::WithParamInterface<bool
 };
 
 std::string Kopf(bool sonder = false, bool cdata = true) {
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                     "<!--  program=\"Velorin 6  V1\"-->\r\n<!--  titel  =\"t\"-->\r\n<elemente>\r\n") +
-         "   <Sonderzeichen>" + (sonder ? "-1" : "0") + "</Sonderzeichen>\r\n" +
-         "   <CData>" + (cdata ? "-1" : "0") + "</CData>\r\n";
+  return std::string(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+             "<!--  program=\"Velorin 6  V1\"-->\r\n<!--  titel  =\"t\"-->\r\n<elemente>\r\n") +
+         "   <Sonderzeichen>" + (sonder ? "-1" : "0") + "</Sonderzeichen>\r\n" + "   <CData>" + (cdata ? "-1" : "0") +
+         "</CData>\r\n";
 }
 
 TEST_P(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
@@ -368,13 +393,18 @@ TEST_P(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
         String erwartet = i == 7 + d ? String() : werte[(i + d) % 4] + " " + IntToStr(i);
         // Without the special-character option the export writes "&" as "+".
         if (!sonder) erwartet = StringReplace(erwartet, "&", "+", TReplaceFlags() << rfReplaceAll);
-        if (i == 2 && erwartet.empty()) erwartet = "Unbekannt (?" "?)";
+        if (i == 2 && erwartet.empty())
+          erwartet =
+              "Unbekannt (?"
+              "?)";
         if (i == 14 && erwartet.empty()) erwartet = "Sonstiges (SON)";
-        EXPECT_EQ(felder[static_cast<size_t>(i - 1)], erwartet) << "Gerät " << d << " Feld " << i << " sonder " << sonder;
+        EXPECT_EQ(felder[static_cast<size_t>(i - 1)], erwartet)
+            << "Gerät " << d << " Feld " << i << " sonder " << sonder;
       }
     }
   }
-  EXPECT_NE(Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt").find("Gerät durch XML-Import neu erzeugt. Aktuell: Gerät 0 Ä"),
+  EXPECT_NE(Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt")
+                .find("Gerät durch XML-Import neu erzeugt. Aktuell: Gerät 0 Ä"),
             std::string::npos);
 }
 
@@ -420,11 +450,14 @@ TEST_P(XmlImportTest, SkipProtectionAndOverwrite) {
   auto c = XmlImportRoot();
   String werte = "'Alt', 'T'";
   for (int i = 3; i <= 60; ++i) werte += ", ''";
-  Exec(c.get(), "INSERT INTO geraete (" + [] {
-         String s;
-         for (const String& n : Felder()) s += (s.empty() ? "" : ", ") + QuoteIdentifier(n);
-         return s;
-       }() + ") VALUES (" + werte + ", '')");
+  Exec(
+      c.get(), "INSERT INTO geraete (" +
+                   [] {
+                     String s;
+                     for (const String& n : Felder()) s += (s.empty() ? "" : ", ") + QuoteIdentifier(n);
+                     return s;
+                   }() +
+                   ") VALUES (" + werte + ", '')");
   Exec(c.get(), "INSERT INTO geraete (`01_Name`, SCHUTZ) VALUES ('Geschützt', 'Systemschutz')");
   Datei("a.xml", Kopf() +
                      "   <gerät>\r\n      <Name><![CDATA[OhneNummern]]></Name>\r\n   </gerät>\r\n"
@@ -480,7 +513,9 @@ TEST_P(XmlImportTest, SkipProtectionAndOverwrite) {
 // 999, it names no column), a hex number; values with quotes, backslashes and line breaks reach
 // their column unchanged. The same for new devices and for present ones overwritten.
 TEST_P(XmlImportTest, NumberListsGiveEachValueItsColumn) {
-  const String standard02 = "Unbekannt (?" "?)";
+  const String standard02 =
+      "Unbekannt (?"
+      "?)";
   // clang-format off
   const struct {
     const char* name;
@@ -558,8 +593,9 @@ TEST_P(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(Form10->frm10_btn2_Import->Enabled());
   EXPECT_TRUE(Geraete().empty());
   // Observer mode ends the import with its message.
-  Datei("gut.xml", Kopf(true, false) + "   <gerät>\r\n      <Name>M&#252;ller&nbsp;&amp;&nbsp;Co</Name>\r\n"
-                                       "      <FeldID>1;</FeldID>\r\n   </gerät>\r\n</elemente>\r\n");
+  Datei("gut.xml", Kopf(true, false) +
+                       "   <gerät>\r\n      <Name>M&#252;ller&nbsp;&amp;&nbsp;Co</Name>\r\n"
+                       "      <FeldID>1;</FeldID>\r\n   </gerät>\r\n</elemente>\r\n");
   Form1->frm1_symBeobachter->Tag = 0;
   H()->Answer(IDOK, "Sie befinden sich im Beobachtermodus.");
   Importieren();
@@ -581,7 +617,9 @@ TEST_P(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce
   for (int d = 1; d <= kGeraete; ++d) {
     std::string nummern;
     inhalt += "   <gerät>\r\n      <Name>Gerät " + std::to_string(d) + "</Name>\r\n";
-    for (int f = 2; f <= 54; ++f) inhalt += "      <F" + std::to_string(f) + ">" + std::to_string(d) + "." + std::to_string(f) + "</F" + std::to_string(f) + ">\r\n";
+    for (int f = 2; f <= 54; ++f)
+      inhalt += "      <F" + std::to_string(f) + ">" + std::to_string(d) + "." + std::to_string(f) + "</F" +
+                std::to_string(f) + ">\r\n";
     for (int f = 1; f <= 54; ++f) nummern += std::to_string(f) + ";";
     inhalt += "      <FeldID>" + nummern + "</FeldID>\r\n   </gerät>\r\n";
   }
@@ -654,7 +692,8 @@ TEST_P(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce
     // The overwritten devices carry all their fields.
     TSQLQuery q;
     q.SQLConnection = c.get();
-    q.Open("SELECT COUNT(*) FROM geraete WHERE `02_F` <> 'alt' AND `54_F` = CONCAT(SUBSTRING(`01_Name`, 7), '.54')", {});
+    q.Open("SELECT COUNT(*) FROM geraete WHERE `02_F` <> 'alt' AND `54_F` = CONCAT(SUBSTRING(`01_Name`, 7), '.54')",
+           {});
     EXPECT_EQ(q.Fields[0]->AsInteger, static_cast<int>(f.bleibt)) << f.tot;
   }
   Form1->frm1_btn1_dbConnect->Click();
@@ -804,7 +843,8 @@ TEST_P(XmlImportBatchTest, OverwritingByBatchesEndsEachDeviceAsTheSingleStep) {
   // weiter: the failed UPDATE is answered with going on; stopping; -1 no value too long.
   auto lauf = [&](bool einzeln, int weiter) {
     Exec(c.get(), "DELETE FROM geraete");
-    Exec(c.get(), "INSERT INTO geraete (`01_Name`, `02_F`, `03_F`) VALUES ('alt', 'alt', 'bleibt'), ('Gross', 'klein', '')");
+    Exec(c.get(),
+         "INSERT INTO geraete (`01_Name`, `02_F`, `03_F`) VALUES ('alt', 'alt', 'bleibt'), ('Gross', 'klein', '')");
     Exec(c.get(), "INSERT INTO geraete (`01_Name`, SCHUTZ) VALUES ('Geschützt', 'Systemschutz')");
     std::filesystem::remove(ToSystemPath(journal));
     Form10->frm10_rtf2_Info->Clear();
@@ -812,8 +852,11 @@ TEST_P(XmlImportBatchTest, OverwritingByBatchesEndsEachDeviceAsTheSingleStep) {
     H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
     for (int i = 0; einzeln && i < 4; ++i) H()->Answer(IDYES, "Wollen Sie den XML-Datensatz (Gerät) importieren?");
     if (weiter >= 0) H()->Answer(weiter ? IDYES : IDNO, "Ändern des Datensatzes (Gross) NICHT erfolgreich.");
-    for (int i = 0; einzeln && weiter && i < 3; ++i) H()->Answer(IDYES, "Wollen Sie den XML-Datensatz (Gerät) importieren?");
-    H()->Answer(IDNO, weiter < 0 ? "6 Daten" : weiter ? "5 Daten aus der XML-Datei importiert." : "2 Daten aus der XML-Datei importiert.");
+    for (int i = 0; einzeln && weiter && i < 3; ++i)
+      H()->Answer(IDYES, "Wollen Sie den XML-Datensatz (Gerät) importieren?");
+    H()->Answer(IDNO, weiter < 0 ? "6 Daten"
+                      : weiter   ? "5 Daten aus der XML-Datei importiert."
+                                 : "2 Daten aus der XML-Datei importiert.");
     H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");
     Importieren();
     EXPECT_TRUE(H()->ScriptDone()) << einzeln << weiter;

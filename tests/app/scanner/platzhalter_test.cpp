@@ -1,6 +1,7 @@
 // After the scanner has created its forms, every picture, tool button, menu item, status panel and
 // tab that shows a symbol shows a drawn one, no numbered placeholder; also the status panel of a
 // running scan.
+#include "support/platzhalter.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/programmstart.h"
 #include "app/scanner/scanner/scannerreiter.h"
@@ -13,7 +14,6 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
-#include "support/platzhalter.h"
 
 namespace {
 

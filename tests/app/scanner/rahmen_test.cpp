@@ -1,8 +1,8 @@
 // The scanner main window's frame rules: the colour families of menu items and tool buttons, a menu
 // item painted on a bitmap under the colour option and its states, the status bar's click targets,
 // the smallest window size and the debug switch, and the export of the journal pane.
-#include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/core/files.h"
+#include "platform/vcl/graphics/bitmap.h"
 #include "scanner_fixture.h"
 
 using namespace scanner;
@@ -77,7 +77,8 @@ TEST_F(ScannerTest, StatusBarClicksFindTheirPanel) {
   TStatusBar* bar = Form1->frm1_stbStatus;
   const struct {
     int x, panel;
-  } faelle[] = {{0, 0}, {250, 0}, {251, 1}, {273, 1}, {274, 2}, {473, 3}, {548, 4}, {549, 5}, {573, 5}, {574, 6}, {5000, 6}};
+  } faelle[] = {{0, 0},   {250, 0}, {251, 1}, {273, 1}, {274, 2}, {473, 3},
+                {548, 4}, {549, 5}, {573, 5}, {574, 6}, {5000, 6}};
   for (const auto& f : faelle) EXPECT_EQ(StatusPanelBei(bar, f.x), f.panel) << f.x;
   // Panel 1 shows the scanner tab, panel 2 the entries; the right button and panel 6 the about box.
   Form1->frm1_stbStatusMouseDown(bar, mbLeft, {}, 260, 5);
@@ -170,9 +171,8 @@ TEST_F(ScannerTest, TheSupportMailEncodesItsSubjectAndBody) {
     launcher->Calls.clear();
     m->Click();
     ASSERT_EQ(launcher->Calls.size(), 1u) << f.titel;
-    EXPECT_EQ(launcher->Calls[0].Argv.back(),
-              "mailto:support@ternwick.example?subject=%5BIhre%20Anfrage%5D&body=" + String(f.body) +
-                  "%0A%0AIhre%20Nachricht%20an%20uns%3A%0A%3F")
+    EXPECT_EQ(launcher->Calls[0].Argv.back(), "mailto:support@ternwick.example?subject=%5BIhre%20Anfrage%5D&body=" +
+                                                  String(f.body) + "%0A%0AIhre%20Nachricht%20an%20uns%3A%0A%3F")
         << f.titel;
   }
 }
@@ -210,8 +210,10 @@ TEST_F(ScannerTest, TheJournalPaneIsExportedByItsImageAndByADoubleClick) {
     Form1->zInformationen->frm1_rtf5_Logbuch->Clear();
     Form1->zInformationen->frm1_rtf5_Logbuch->Lines->Add(doppelt ? "Zeile B" : "Zeile A");
     const size_t vorher = launcher->Calls.size();
-    if (doppelt) Form1->zInformationen->frm1_rtf5_Logbuch->OnDblClick(Form1->zInformationen->frm1_rtf5_Logbuch);
-    else Form1->zInformationen->frm1_img5_ExportL->OnClick(Form1->zInformationen->frm1_img5_ExportL);
+    if (doppelt)
+      Form1->zInformationen->frm1_rtf5_Logbuch->OnDblClick(Form1->zInformationen->frm1_rtf5_Logbuch);
+    else
+      Form1->zInformationen->frm1_img5_ExportL->OnClick(Form1->zInformationen->frm1_img5_ExportL);
     ASSERT_TRUE(std::filesystem::exists(datei));
     std::ifstream in(datei, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -240,8 +242,10 @@ TEST_F(ScannerTest, TheFolderCommandsSayWhenAFolderCannotBeShown) {
   EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"xdg-open", Pfad("")}));
   // xdg-open ran but found no program for folders (exit code 3).
   launcher->Answers.push_back(SpawnResult{true, false, 3, String()});
-  Headless()->Answer(IDOK, "Der Ordner kann nicht angezeigt werden: kein Dateimanager gefunden.\r\rInstallieren Sie "
-                           "einen Dateimanager (z.B. pcmanfm) oder öffnen Sie den Ordner selbst.\r\r=> " + Pfad(""));
+  Headless()->Answer(IDOK,
+                     "Der Ordner kann nicht angezeigt werden: kein Dateimanager gefunden.\r\rInstallieren Sie "
+                     "einen Dateimanager (z.B. pcmanfm) oder öffnen Sie den Ordner selbst.\r\r=> " +
+                         Pfad(""));
   programm->Click();
   Application->ProcessMessages();
   EXPECT_TRUE(Headless()->ScriptDone());

@@ -7,8 +7,8 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/scanner/journal.h"
 #include "app/scanner/geheimnis.h"
+#include "app/scanner/journal.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -38,7 +38,8 @@ void WieGolden(const String& datei, const String& golden, const String& prog) {
     EXPECT_EQ(schluessel.CommaText(), sollSchluessel.CommaText()) << sektion;
     for (int k = 0; k < sollSchluessel.Count; ++k) {
       const String key = sollSchluessel.Strings[k];
-      const String wert = StringReplace(soll.ReadString(sektion, key, ""), "<PROG>", prog, TReplaceFlags() << rfReplaceAll);
+      const String wert =
+          StringReplace(soll.ReadString(sektion, key, ""), "<PROG>", prog, TReplaceFlags() << rfReplaceAll);
       EXPECT_EQ(ist.ReadString(sektion, key, "?"), wert) << "[" << sektion << "] " << key;
     }
   }
@@ -69,7 +70,8 @@ TEST_F(ScannerTest, FirstStartInAnEmptyFolderMakesTheFoldersAndWritesTheDefaults
   // The scanner's journal is monthly: "yyyy-mm" and two blanks before the kind's file name.
   const std::string bericht = Lesen(Pfad("Kunde/Berichte/") + ZeitStempel(8, "") + scanner::BerichtDatei(1));
   std::string berichte;
-  for (const auto& e : std::filesystem::directory_iterator(Pfad("Kunde/Berichte/"))) berichte += e.path().filename().string() + "; ";
+  for (const auto& e : std::filesystem::directory_iterator(Pfad("Kunde/Berichte/")))
+    berichte += e.path().filename().string() + "; ";
   EXPECT_NE(bericht.find("Programmstart (Version: 1.00.0503 BETA / CMD: "), std::string::npos) << berichte;
   EXPECT_NE(bericht.find("Programm beendet (PC: pc-scan)"), std::string::npos);
   // The scanner's own client file goes with it.
@@ -152,8 +154,8 @@ TEST_F(ScannerTest, ARememberedUserMissingFromTheFileHasNoRightsUntilTheLogin) {
 
 TEST_F(ScannerTest, AnUnreachableSharedFolderIsKeptInTheSettingsFile) {
   Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"),
-            "[Allgemein]\r\nPasswort=0\r\n[Netzwerk]\r\nBerichte=/nirgendwo/berichte/\r\nHTML=" + Pfad("geteilt/html/") +
-                "\r\n");
+            "[Allgemein]\r\nPasswort=0\r\n[Netzwerk]\r\nBerichte=/nirgendwo/berichte/\r\nHTML=" +
+                Pfad("geteilt/html/") + "\r\n");
   std::filesystem::create_directories(dir / "geteilt" / "html");
   Headless()->Answer(IDOK, "Der Berichteordner kann nicht erreicht werden");
   OhneBenutzerdatei();

@@ -21,15 +21,17 @@ class ClientTest : public ScannerFensterTest {
 TEST_F(ClientTest, RegisteringWritesTheEightLinesAndShowsTheComputer) {
   EXPECT_EQ(scanner::Clienten(1), Datei("Client_pc-scan.dat"));
   const String ordner = f->zProgPfad;
-  EXPECT_EQ(LoadFileData(Datei("Client_pc-scan.dat")),
-            "|pc-scan|Kunde|16.12.2026, 08:00:00|2.0.14|0|" + ordner + "||192.168.10.7||\r\n"
-            "|Client       |pc-scan|\r\n"
-            "|Aktiver User |Kunde|\r\n"
-            "|Online seit  |16.12.2026, 08:00:00|\r\n"
-            "|Programm Ver.|2.0.14|\r\n"
-            "|Beobachter?  |0|\r\n"
-            "|Clientpfad   |" + ordner + "|\r\n"
-            "|Client IpAdr.|192.168.10.7|\r\n");
+  EXPECT_EQ(LoadFileData(Datei("Client_pc-scan.dat")), "|pc-scan|Kunde|16.12.2026, 08:00:00|2.0.14|0|" + ordner +
+                                                           "||192.168.10.7||\r\n"
+                                                           "|Client       |pc-scan|\r\n"
+                                                           "|Aktiver User |Kunde|\r\n"
+                                                           "|Online seit  |16.12.2026, 08:00:00|\r\n"
+                                                           "|Programm Ver.|2.0.14|\r\n"
+                                                           "|Beobachter?  |0|\r\n"
+                                                           "|Clientpfad   |" +
+                                                           ordner +
+                                                           "|\r\n"
+                                                           "|Client IpAdr.|192.168.10.7|\r\n");
   EXPECT_EQ(f->frm1_lblComputer->Caption(), "Computer: pc-scan  (192.168.10.7)");
   EXPECT_EQ(f->frm1_lblPCName->Caption(), "pc-scan");
   EXPECT_EQ(f->frm1_lblIP->Caption(), "192.168.10.7");

@@ -221,9 +221,10 @@ TEST_F(ExportTest, ExportProgramAndSemicolonTextTakeThePipesAway) {
 
 TEST_F(ExportTest, HtmlPageEscapesTextAndQuotesItsAttributes) {
   const String text = Temp("Export.txt");
-  DatenErsetzen("Kopfzeile: ja    Rahmen: ja    Spalten: 3    Stil:\r\n|Name|IP|Typ|\r\n"
-                "|<b>pc1</b>|\"10.0.0.1\" & mehr||\r\n",
-                text);
+  DatenErsetzen(
+      "Kopfzeile: ja    Rahmen: ja    Spalten: 3    Stil:\r\n|Name|IP|Typ|\r\n"
+      "|<b>pc1</b>|\"10.0.0.1\" & mehr||\r\n",
+      text);
   f->zHTML_Daten = "|Ar\"ial|3|Small Fonts|9|2|";
   EXPECT_EQ(scanner::Exportieren(30, 0, "Scan <1>", ""), text);
   EXPECT_EQ(Geoeffnet(), Temp("Export.html"));

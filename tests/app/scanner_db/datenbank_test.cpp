@@ -24,10 +24,14 @@ TEST_F(DatenbankTest, ConnectAndDisconnectShowTheStateAndNeverLogThePassword) {
   Verbinden();
   // The seven settings lines first, in their order; the connection lines after them.
   const String log = Log();
-  const std::vector<String> erwartet = {"\tDatenbank  \t: MySQL",        "\tDatabase   \t: " + Mandant(),
-                                        "\tHost Adr.  \t: " + testdb::Socket(), "\tCompress   \t: 0",
-                                        "\tLogin auto.\t: 0",             "\tBenutzer   \t: " + Benutzer(),
-                                        "\tKomma      \t: `",             "",
+  const std::vector<String> erwartet = {"\tDatenbank  \t: MySQL",
+                                        "\tDatabase   \t: " + Mandant(),
+                                        "\tHost Adr.  \t: " + testdb::Socket(),
+                                        "\tCompress   \t: 0",
+                                        "\tLogin auto.\t: 0",
+                                        "\tBenutzer   \t: " + Benutzer(),
+                                        "\tKomma      \t: `",
+                                        "",
                                         ""};
   TStrings* zeilen = Form1->frm1_rtf1_Status->Lines;
   ASSERT_GT(zeilen->Count, 9);

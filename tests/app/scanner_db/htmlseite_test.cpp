@@ -36,7 +36,10 @@ TEST_F(HtmlSeiteTest, DeviceLinksReadTheDeviceRow) {
   s = Seite("<geraet=Kai's \"PC\">");
   EXPECT_EQ(s.find("[Status:"), std::string::npos) << s;
   EXPECT_NE(s.find("<td bgcolor=\"#FFFFFF\">Kai's &quot;PC&quot;</td>"), std::string::npos) << s;
-  EXPECT_NE(s.find("<td bgcolor=\"#FFFFFF\">\xAB" "b\xBBPC\xAB/b\xBB</td>"), std::string::npos) << s;
+  EXPECT_NE(s.find("<td bgcolor=\"#FFFFFF\">\xAB"
+                   "b\xBBPC\xAB/b\xBB</td>"),
+            std::string::npos)
+      << s;
   EXPECT_EQ(s.find("<b>"), std::string::npos);
   testdb::Exec(c.get(), "DELETE FROM geraete WHERE `01_Name` LIKE 'Kai%'");
 }

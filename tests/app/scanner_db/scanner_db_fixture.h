@@ -54,11 +54,13 @@ class ScannerDbTest : public ScannerTest {
     String felder = "CREATE TABLE felder (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, Bezeichnung VARCHAR(60)";
     for (int i = 1; i <= 5; ++i) felder += ", " + QuoteIdentifier("F" + std::to_string(i)) + " TEXT";
     testdb::Exec(c.get(), felder + ")");
-    testdb::Exec(c.get(), "INSERT INTO felder (Bezeichnung, F1, F2, F3, F4, F5) VALUES "
-                          "('Geraete_Titel', 'Gerätename', 'Typ', 'Inventar', 'Standort', 'Bereich'), "
-                          "('Geraete_Breite', '120', '80', 'x', '', '60')");
-    testdb::Exec(c.get(), "CREATE TABLE auswahltexte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Auswahltext` TEXT, "
-                          "`02_Inhalt` TEXT)");
+    testdb::Exec(c.get(),
+                 "INSERT INTO felder (Bezeichnung, F1, F2, F3, F4, F5) VALUES "
+                 "('Geraete_Titel', 'Gerätename', 'Typ', 'Inventar', 'Standort', 'Bereich'), "
+                 "('Geraete_Breite', '120', '80', 'x', '', '60')");
+    testdb::Exec(c.get(),
+                 "CREATE TABLE auswahltexte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Auswahltext` TEXT, "
+                 "`02_Inhalt` TEXT)");
     for (const String& g : Geraete()) Einfuegen(c.get(), g);
     testdb::Exec(c.get(), "DROP USER IF EXISTS " + EscapeLiteral(c.get(), Benutzer()) + "@'localhost'");
     testdb::Exec(c.get(), "CREATE USER " + EscapeLiteral(c.get(), Benutzer()) + "@'localhost' IDENTIFIED BY " +
@@ -87,8 +89,8 @@ class ScannerDbTest : public ScannerTest {
     sql += ") VALUES (";
     // The database keeps a backslash as byte 166.
     for (size_t i = 0; i < s.size(); ++i)
-      sql += (i ? ", " : "") +
-             EscapeLiteral(c, StringReplace(DateiPipe(1, int(i) + 1, rec, ""), "\\", "\xA6", TReplaceFlags() << rfReplaceAll));
+      sql += (i ? ", " : "") + EscapeLiteral(c, StringReplace(DateiPipe(1, int(i) + 1, rec, ""), "\\", "\xA6",
+                                                              TReplaceFlags() << rfReplaceAll));
     testdb::Exec(c, sql + ")");
   }
 
@@ -125,8 +127,9 @@ class ScannerDbTest : public ScannerTest {
   // kunde_db_editor.ini: the test server's socket, the tenant, the scanner's server user and this
   // password scrambled ("" writes none).
   void Ini(const String& passwort, bool catchError, const String& hochkomma = "`") {
-    std::string text = "[Datenbank]\r\nDatabase=" + testdb::Socket() + "\r\nBankname=" + Mandant() + "\r\nBenutzer=" +
-                       Benutzer() + "\r\nHochkomma=" + hochkomma + "\r\nCatchError=" + (catchError ? "1" : "0") + "\r\n";
+    std::string text = "[Datenbank]\r\nDatabase=" + testdb::Socket() + "\r\nBankname=" + Mandant() +
+                       "\r\nBenutzer=" + Benutzer() + "\r\nHochkomma=" + hochkomma +
+                       "\r\nCatchError=" + (catchError ? "1" : "0") + "\r\n";
     if (!passwort.empty()) text += "Passwort=" + Codierer(2, kCodiererDBPasswort, passwort) + "\r\n";
     Schreiben(Pfad("Kunde/kunde_db_editor.ini"), text);
   }

@@ -41,8 +41,7 @@ std::vector<String> Server(bool ip, bool mac) {
             "VELORINSRV,NetBIOS,00-00-00-00-00-00,192.0.2.2;eth0,ARP,02-00-00-00-00-02,192.0.2.2;"}};
   for (const auto& x : s)
     z.push_back(String("|TESTWG|Server/PC|SMB|") + x.Name + "|" + (ip ? x.Adresse : "<Option deaktiviert>") + "|" +
-                (mac ? x.Adapter : "<Option deaktiviert>") + "|||" + x.Kommentar + "||||||" +
-                x.Name + "|7|||||");
+                (mac ? x.Adapter : "<Option deaktiviert>") + "|||" + x.Kommentar + "||||||" + x.Name + "|7|||||");
   return z;
 }
 std::vector<String> Freigaben(const String& i, const String& m) {
@@ -91,7 +90,8 @@ TEST_F(ScanImNetzraum, EveryDepthListsItsRows) {
       {&scanner::ScannerReiter::frm1_btn1_ScanServer, false, true, Domains(aus, "") + Server(false, true)},
       {&scanner::ScannerReiter::frm1_btn1_ScanFreigabe, true, false,
        Domains("", aus) + Server(true, false) + Freigaben("", aus)},
-      {&scanner::ScannerReiter::frm1_btn1_ScanDrucker, true, true, Domains("", "") + Server(true, true) + Drucker("", "")},
+      {&scanner::ScannerReiter::frm1_btn1_ScanDrucker, true, true,
+       Domains("", "") + Server(true, true) + Drucker("", "")},
       {&scanner::ScannerReiter::frm1_btn1_ScanBoth, true, true,
        Domains("", "") + Server(true, true) + Freigaben("", "") + Drucker("", "")},
   };
@@ -100,7 +100,8 @@ TEST_F(ScanImNetzraum, EveryDepthListsItsRows) {
     scanner::Form1->oScanMacAdr = f.Mac;
     Headless()->Click(r->*f.Knopf);
     EXPECT_EQ(Liste(scanner::Form1->frm1_slScanliste), f.Zeilen) << (r->*f.Knopf)->Caption();
-    EXPECT_EQ(scanner::Form1->frm1_stbStatus->Panels->Items[2]->Text(), "Einträge: " + IntToStr(static_cast<int>(f.Zeilen.size())));
+    EXPECT_EQ(scanner::Form1->frm1_stbStatus->Panels->Items[2]->Text(),
+              "Einträge: " + IntToStr(static_cast<int>(f.Zeilen.size())));
   }
   // The side lists and choice boxes after the full scan.
   EXPECT_EQ(Liste(scanner::Form1->frm1_slDomains), std::vector<String>{"|TESTWG|VELORINSRV|"});
@@ -122,8 +123,9 @@ TEST_F(ScanImNetzraum, EveryDepthListsItsRows) {
   // The host with a name service only has no shares: both share kinds log it and go on.
   EXPECT_TRUE(ImLog("=> Fehler beim Scan der Laufwerke/Freigaben!?"));
   EXPECT_TRUE(ImLog("=> Fehler beim Scan der Drucker/Freigaben!?"));
-  EXPECT_TRUE(ImLog("Scanvorgang durchgeführt: Scan von [alle Domains/Workgroups] und [alle Server/PC's] inkl. "
-                    "Laufwerke/Freigaben und Drucker/Freigaben"));
+  EXPECT_TRUE(
+      ImLog("Scanvorgang durchgeführt: Scan von [alle Domains/Workgroups] und [alle Server/PC's] inkl. "
+            "Laufwerke/Freigaben und Drucker/Freigaben"));
 }
 
 // Ends a server's smbd before the first share listing of that server.
@@ -149,7 +151,7 @@ TEST_F(ScanImNetzraum, AServerThatStopsDuringTheRunLogsItsLineAndTheRunGoesOn) {
   // VELORINPC's shares and printer are missing; the servers after it still give theirs.
   const String i = "", m = "";
   const std::vector<String> erwartet = Domains(i, m) + Server(true, true) +
-                                      std::vector<String>{Freigaben(i, m)[1], Freigaben(i, m)[2], Drucker(i, m)[1]};
+                                       std::vector<String>{Freigaben(i, m)[1], Freigaben(i, m)[2], Drucker(i, m)[1]};
   EXPECT_EQ(Liste(scanner::Form1->frm1_slScanliste), erwartet);
   const std::vector<String> log = Log();
   EXPECT_EQ(std::count(log.begin(), log.end(), " => Fehler beim Scan der Laufwerke/Freigaben!?"), 2);

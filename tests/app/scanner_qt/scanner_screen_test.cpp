@@ -15,8 +15,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScrollBar>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -83,7 +83,8 @@ QColor Farbe(TColor c) {
 QRect Sichtbar(TControl* c) {
   QWidget* w = screentest::ScreenTest::W(c);
   QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) r &= QRect(p->mapTo(w->window(), QPoint(0, 0)), p->size());
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    r &= QRect(p->mapTo(w->window(), QPoint(0, 0)), p->size());
   return r;
 }
 
@@ -192,8 +193,8 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
   // Tabs: the scan tabs green, network pink, information the window colour, Velorin light blue.
   TPageControl* seiten = Form1->frm1_tabAuswahl;
   const QPoint reiter = Sichtbar(seiten).topLeft();
-  const QColor tabFarben[] = {QColor(238, 255, 238), QColor(238, 255, 238), QColor(238, 255, 238),
-                              QColor(255, 221, 255), Farbe(Form1->iHGFarbe),  QColor(221, 238, 255)};
+  const QColor tabFarben[] = {QColor(238, 255, 238), QColor(238, 255, 238),  QColor(238, 255, 238),
+                              QColor(255, 221, 255), Farbe(Form1->iHGFarbe), QColor(221, 238, 255)};
   for (int i = 0; i < 6; ++i) {
     const TRect r = seiten->TabRect(i);
     EXPECT_EQ(shot.pixelColor(reiter + QPoint(r.Right - 4, r.Top + 3)), tabFarben[i]) << i;
@@ -325,7 +326,8 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
   Form1->Reiter(4);
   Settle();
   Shot(Form1, "scanner_informationen");
-  EXPECT_NE(Form1->zInformationen->frm1_rtfInfoKunde->Lines->Text().find("Aktueller Benutzer\t: Admin"), std::string::npos);
+  EXPECT_NE(Form1->zInformationen->frm1_rtfInfoKunde->Lines->Text().find("Aktueller Benutzer\t: Admin"),
+            std::string::npos);
   {
     // The journal pane's export image hands the pane, saved as rich text, to the viewer.
     RecordingLauncher* l = launcher;
@@ -340,8 +342,9 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
     auto* m = dynamic_cast<TMenuItem*>(Form1->Components[i]);
     if (!m || m->Count > 0 || m->IsLine() || !m->OnClick) continue;
     const String name = m->Name;
-    if (name == "frm1_menuDatei_Beenden" || name.find("OptAllgemein") != String::npos || name.find("menuKonfig_Opt") != String::npos ||
-        name == "frm1_menuZusatz_Schutz" || name == "frm1_menuZusatz_Passwort" || name == "frm1_menuKX_Einstellungen")
+    if (name == "frm1_menuDatei_Beenden" || name.find("OptAllgemein") != String::npos ||
+        name.find("menuKonfig_Opt") != String::npos || name == "frm1_menuZusatz_Schutz" ||
+        name == "frm1_menuZusatz_Passwort" || name == "frm1_menuKX_Einstellungen")
       continue;
     m->Click();
     Settle();
@@ -386,7 +389,8 @@ TEST_F(ScannerOnScreen, TheConfigurationDialogAndTheLoginOnScreen) {
   // The tabs "Optionen" and "Benutzer" only, drawn on the window colour.
   TPageControl* seiten = Form3->frm3_tabK_Konfig;
   const TRect tab = seiten->TabRect(1);
-  EXPECT_EQ(optionen.pixelColor(Sichtbar(seiten).topLeft() + QPoint(tab.Right - 4, tab.Top + 3)), Farbe(Form1->iHGFarbe));
+  EXPECT_EQ(optionen.pixelColor(Sichtbar(seiten).topLeft() + QPoint(tab.Right - 4, tab.Top + 3)),
+            Farbe(Form1->iHGFarbe));
   Klick(Form3->frm3_imgK_Aufklappen);
   Klick(Form3->frm3_imgK_Zuklappen);
 
@@ -532,7 +536,8 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"nmblookup", "-A", "127.0.0.1"}));
   EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{"x-terminal-emulator"}));
   const String log = n->frm1_rtf4_Info->Lines->Text();
-  for (const char* zeile : {"Adapterinfos ermitteln für: localhost", "Ergebnis für >localhost<: ", "Aufruf: x-terminal-emulator"})
+  for (const char* zeile :
+       {"Adapterinfos ermitteln für: localhost", "Ergebnis für >localhost<: ", "Aufruf: x-terminal-emulator"})
     EXPECT_NE(log.find(zeile), String::npos) << zeile;
   Shot(Form1, "scanner_netzbefehle");
 
@@ -662,18 +667,44 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   // The scan list the start loads: a workgroup, two servers, their shares and a printer share.
   std::ofstream((dir_ / "Kunde" / "Konfiguration" / "Scanliste_Aktuell.txt").string(), std::ios::binary)
       << "|*|16.12.2026, 09:05:07  (Mi)  | 16.12.2026, 09:05:07  (Mi)  Scan von [alle Domains/Workgroups]||\r\n"
-      << ScanZeile({{1, "TESTWG"}, {2, "Domäne/WG"}, {3, "Microsoft Windows Network"}, {15, "TESTWG"}, {16, "1"}}) << "\r\n"
-      << ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {3, "Microsoft Windows Network"}, {4, "SRV1"}, {5, "192.0.2.11"},
-                    {6, "eth0,00-11-22-33-44-55,192.0.2.11,255.255.255.0"}, {9, "Dateiserver"}, {15, "SRV1"}, {16, "7"}})
+      << ScanZeile({{1, "TESTWG"}, {2, "Domäne/WG"}, {3, "Microsoft Windows Network"}, {15, "TESTWG"}, {16, "1"}})
       << "\r\n"
-      << ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {3, "Microsoft Windows Network"}, {4, "SRV2"},
-                    {5, "<Option deaktiviert>"}, {6, "<Option deaktiviert>"}, {15, "SRV2"}, {16, "7"}})
+      << ScanZeile({{1, "TESTWG"},
+                    {2, "Server/PC"},
+                    {3, "Microsoft Windows Network"},
+                    {4, "SRV1"},
+                    {5, "192.0.2.11"},
+                    {6, "eth0,00-11-22-33-44-55,192.0.2.11,255.255.255.0"},
+                    {9, "Dateiserver"},
+                    {15, "SRV1"},
+                    {16, "7"}})
       << "\r\n"
-      << ScanZeile({{1, "TESTWG"}, {2, "Share"}, {3, "Microsoft Windows Network"}, {4, "SRV1"}, {7, "daten"},
-                    {9, "Daten"}, {15, "\\\\SRV1\\daten"}, {16, "11"}})
+      << ScanZeile({{1, "TESTWG"},
+                    {2, "Server/PC"},
+                    {3, "Microsoft Windows Network"},
+                    {4, "SRV2"},
+                    {5, "<Option deaktiviert>"},
+                    {6, "<Option deaktiviert>"},
+                    {15, "SRV2"},
+                    {16, "7"}})
       << "\r\n"
-      << ScanZeile({{1, "TESTWG"}, {2, "Share"}, {3, "Microsoft Windows Network"}, {4, "SRV1"}, {8, "laser"},
-                    {9, "Drucker"}, {15, "\\\\SRV1\\laser"}, {16, "12"}})
+      << ScanZeile({{1, "TESTWG"},
+                    {2, "Share"},
+                    {3, "Microsoft Windows Network"},
+                    {4, "SRV1"},
+                    {7, "daten"},
+                    {9, "Daten"},
+                    {15, "\\\\SRV1\\daten"},
+                    {16, "11"}})
+      << "\r\n"
+      << ScanZeile({{1, "TESTWG"},
+                    {2, "Share"},
+                    {3, "Microsoft Windows Network"},
+                    {4, "SRV1"},
+                    {8, "laser"},
+                    {9, "Drucker"},
+                    {15, "\\\\SRV1\\laser"},
+                    {16, "12"}})
       << "\r\n";
   Starten();
   ASSERT_FALSE(Form1->frm1_panInfoTafel->Visible) << "the start sequence did not end";
@@ -701,7 +732,9 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   EXPECT_GT(zaehlen(bild, 1, 5, Farbe(farbe::kPflaume)), 15);
   EXPECT_GT(zaehlen(bild, 3, 2, Farbe(clMaroon)), 3);
   EXPECT_GT(zaehlen(bild, 4, 3, Farbe(clSilver)), 3);
-  auto hinten = [&](int zeile) { return bild.pixelColor(o + QPoint(g->CellRect(2, zeile).Right - 6, g->CellRect(2, zeile).Top + 4)); };
+  auto hinten = [&](int zeile) {
+    return bild.pixelColor(o + QPoint(g->CellRect(2, zeile).Right - 6, g->CellRect(2, zeile).Top + 4));
+  };
   EXPECT_EQ(hinten(2), Farbe(farbe::kHellgrau));
   EXPECT_EQ(hinten(3), QColor(255, 255, 255));
 
@@ -724,9 +757,10 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   Klick(Form1->zListe->frm1_img3_OptionenL);
   Klick(Form1->zListe->frm1_img3_OptionenS);
   Klick(Form1->zListe->frm1_img3_OptionenS);
-  for (TImage* b : {Form1->zListe->frm1_img3_ListeEnde, Form1->zListe->frm1_img3_ListeStart, Form1->zListe->frm1_img3_ListeMarke,
-                    Form1->zListe->frm1_img3_Datenfeld, Form1->zListe->frm1_img3_ExportG, Form1->zListe->frm1_img3_HTMLG, Form1->zListe->frm1_img3_Hilfe,
-                    Form1->zListe->frm1_img3_SaveLoad})
+  for (TImage* b :
+       {Form1->zListe->frm1_img3_ListeEnde, Form1->zListe->frm1_img3_ListeStart, Form1->zListe->frm1_img3_ListeMarke,
+        Form1->zListe->frm1_img3_Datenfeld, Form1->zListe->frm1_img3_ExportG, Form1->zListe->frm1_img3_HTMLG,
+        Form1->zListe->frm1_img3_Hilfe, Form1->zListe->frm1_img3_SaveLoad})
     Klick(b);
   // The data field shows the row in the record dialog (closed by the helper); no export program
   // is set here; the help's topics file is missing.
@@ -738,7 +772,8 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   EXPECT_TRUE(Form1->Visible);
   // A double click on a row shows it on the entries tab.
   g->Row = 3;
-  QTest::mouseDClick(W(g), Qt::LeftButton, Qt::NoModifier, QPoint(g->CellRect(0, 3).Left + 5, g->CellRect(0, 3).Top + 5));
+  QTest::mouseDClick(W(g), Qt::LeftButton, Qt::NoModifier,
+                     QPoint(g->CellRect(0, 3).Left + 5, g->CellRect(0, 3).Top + 5));
   Settle();
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
   EXPECT_EQ(DateiPipe(1, 4, Form1->zEintraege->frm1_grd2_Eintrag->Cells[1][0], "!!"), "SRV2");
@@ -778,7 +813,8 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
       EXPECT_GT(zaehlenT(n, Farbe(clTeal)), 5);
     }
   const TRect titel = Form1->zEintraege->frm1_grd2_Eintrag->CellRect(0, 3);
-  EXPECT_EQ(bild.pixelColor(Sichtbar(Form1->zEintraege->frm1_grd2_Eintrag).topLeft() + QPoint(titel.Right - 10, titel.Top + 3)),
+  EXPECT_EQ(bild.pixelColor(Sichtbar(Form1->zEintraege->frm1_grd2_Eintrag).topLeft() +
+                            QPoint(titel.Right - 10, titel.Top + 3)),
             Farbe(farbe::kBlassgruen));
 
   // A right click in the middle of a row belongs to that row's node: the node at the point the
@@ -803,9 +839,11 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   t->OnContextPopup = handler;
 
   // The tab's images answer; the search finds a node.
-  for (TImage* b : {Form1->zEintraege->frm1_img2_OptionenT, Form1->zEintraege->frm1_img2_OptionenT, Form1->zEintraege->frm1_img2_OptionenE,
-                    Form1->zEintraege->frm1_img2_OptionenE, Form1->zEintraege->frm1_img2_Ebenen, Form1->zEintraege->frm1_img2_ExportE, Form1->zEintraege->frm1_img2_HTMLE,
-                    Form1->zEintraege->frm1_img2_Hilfe, Form1->zEintraege->frm3_img2_Uebersicht})
+  for (TImage* b :
+       {Form1->zEintraege->frm1_img2_OptionenT, Form1->zEintraege->frm1_img2_OptionenT,
+        Form1->zEintraege->frm1_img2_OptionenE, Form1->zEintraege->frm1_img2_OptionenE,
+        Form1->zEintraege->frm1_img2_Ebenen, Form1->zEintraege->frm1_img2_ExportE, Form1->zEintraege->frm1_img2_HTMLE,
+        Form1->zEintraege->frm1_img2_Hilfe, Form1->zEintraege->frm3_img2_Uebersicht})
     Klick(b);
   for (const char* t :
        {"Das angegebene Exportprogramm kann nicht gefunden werden!?", "Diese Themendatei kann nicht gefunden werden!?"})
@@ -872,10 +910,11 @@ TEST_F(ScannerOnScreen, AScanByClicksFillsTheScannerTab) {
   EXPECT_FALSE(Form1->zScanner->frm1_pan1_Info->Visible);
   EXPECT_TRUE(Form1->frm1_tab3_Liste->TabVisible);
   const String log = r->frm1_rtf1_Info->Lines->Text();
-  for (const char* zeile : {"Domain/Workgroup: \tTESTWG\tKommentar: VELORINSRV", "Domäne/WG: TESTWG\tVELORINSRV\tKommentar: Testserver",
-                            "  Laufwerk/Freigabe:\tverwaltung$\tKommentar: Verwaltung",
-                            "  Drucker/Freigaben:\tLaserdrucker 2. OG\tKommentar: Laserdrucker",
-                            "=> Fehler beim Scan der Drucker/Freigaben!?", "Scanvorgang beendet - "})
+  for (const char* zeile :
+       {"Domain/Workgroup: \tTESTWG\tKommentar: VELORINSRV", "Domäne/WG: TESTWG\tVELORINSRV\tKommentar: Testserver",
+        "  Laufwerk/Freigabe:\tverwaltung$\tKommentar: Verwaltung",
+        "  Drucker/Freigaben:\tLaserdrucker 2. OG\tKommentar: Laserdrucker",
+        "=> Fehler beim Scan der Drucker/Freigaben!?", "Scanvorgang beendet - "})
     EXPECT_NE(log.find(zeile), String::npos) << zeile;
   const QImage shot = Shot(Form1, "scanner_scanreiter");
   ASSERT_FALSE(shot.isNull());
@@ -1080,7 +1119,7 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   ASSERT_FALSE(bild.isNull());
   for (QAction* a : static_cast<vcl::qt::FormWindow*>(W(Form2))->MenuBar()->actions())
     EXPECT_FALSE(a->isVisible() && a->text().contains("Pseudo")) << a->text().toStdString();
-  EXPECT_EQ(Zelle(bild, 0, 1, 3, 3), QColor(238, 255, 238));  // the title column
+  EXPECT_EQ(Zelle(bild, 0, 1, 3, 3), QColor(238, 255, 238));   // the title column
   EXPECT_EQ(Zelle(bild, 1, 1, 60, 3), QColor(238, 238, 238));  // an odd value row
   EXPECT_EQ(Zelle(bild, 1, 2, 60, 3), QColor(255, 255, 255));
 

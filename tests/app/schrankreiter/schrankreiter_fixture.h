@@ -12,8 +12,8 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/hauptfenster.h"
-#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/mainwindow/schrankreiter/schrankinhaltaufruf.h"
+#include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -100,11 +100,12 @@ class RackTabTest : public FoundationTest {
     for (int i = 1; i <= 40; ++i) {
       char n[4];
       std::snprintf(n, sizeof n, "%02d", i);
-      sql += ", " + QuoteIdentifier(String(n) + (i == 1 ? "_Schrankname" : "_F")+ (i == 1 ? "" : String(n))) + " TEXT";
+      sql += ", " + QuoteIdentifier(String(n) + (i == 1 ? "_Schrankname" : "_F") + (i == 1 ? "" : String(n))) + " TEXT";
     }
     testdb::Exec(c.get(), sql + ", SCHUTZ TEXT)");
     testdb::Exec(c.get(), "DROP TABLE IF EXISTS schrankgruppen");
-    testdb::Exec(c.get(), "CREATE TABLE schrankgruppen (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Bezeichnung` TEXT)");
+    testdb::Exec(c.get(),
+                 "CREATE TABLE schrankgruppen (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Bezeichnung` TEXT)");
     for (const String& r : Racks()) Einfuegen(c.get(), r);
     Schrankinhalt.clear();
     SchrankinhaltAufruf = [this](int m, int, const String& s, const String&, TRichEdit*) {

@@ -2,10 +2,10 @@
 // view, quick info, rack menu and the zoom of rack grids.
 #include "app/mainwindow/schrankreiter/schrankreiterintern.h"
 #include "app/mainwindow/tags.h"
-#include "app/objects/typfarben.h"
 #include "app/objects/portdaten.h"
 #include "app/objects/quickinfo.h"
 #include "app/objects/schrankzeichnung/schrankzoom.h"
+#include "app/objects/typfarben.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/richedit.h"
 #include "schrankreiter_fixture.h"
@@ -19,7 +19,6 @@ namespace {
 using RackList = RackTabTest;
 
 // ---- Port data ---------------------------------------------------------------------------------
-
 
 TEST_F(RackList, PortDataCollectsEntriesOfTheRackOnly) {
   Form1->Geraete->zTypListe = "|PC (PC),255,0,|";
@@ -43,7 +42,8 @@ TEST_F(RackList, PortDataCollectsEntriesOfTheRackOnly) {
 
   Form1->Schrankreiter->frm1_lblSchrank->Caption = "XR2";
   Form1->Schrankreiter->frm1_btnS1_PortDatenClick(nullptr);
-  EXPECT_EQ(Form1->Schrankreiter->frm1_lblS1_PortDaten->Caption(), "|XR2:P1:1," + farbe + ",PC-A|XR2:P1:2," + farbe + ",PC-B|");
+  EXPECT_EQ(Form1->Schrankreiter->frm1_lblS1_PortDaten->Caption(),
+            "|XR2:P1:1," + farbe + ",PC-A|XR2:P1:2," + farbe + ",PC-B|");
   EXPECT_TRUE(Form1->Schrankreiter->frm1_btnS1_PortDaten->Enabled());
 }
 
@@ -68,10 +68,10 @@ TEST_F(RackList, LoadsSortsAndRereads) {
   EXPECT_EQ(Form1->iSortSpalteS5, 3);
   EXPECT_FALSE(Form1->oSortRichtungS5);
   EXPECT_EQ(DateiPipe(1, 1, g->Cells[0][1], ""), "O'Brien");  // "Büro ..." first
-  klick(250);  // the same column again: descending
+  klick(250);                                                 // the same column again: descending
   EXPECT_TRUE(Form1->oSortRichtungS5);
   EXPECT_EQ(DateiPipe(1, 1, g->Cells[0][1], ""), "XR2");  // "Lager" first
-  klick(202);  // within 4 px of a border: no sort
+  klick(202);                                             // within 4 px of a border: no sort
   EXPECT_TRUE(Form1->oSortRichtungS5);
   Form1->zFeldSchrank = "|x` DESC, (SELECT 1)|";  // not a column: sorted by the name
   klick(50);
@@ -141,7 +141,7 @@ TEST_F(RackList, SelectionListFiltersAndFillsTheGroups) {
   EXPECT_EQ(Auswahl(), (std::vector<String>{""}));
   EXPECT_EQ(S().frm1_lblS1_1->Caption(), "Schrankauswahl (0):");
   EXPECT_EQ(Gruppentabelle(), (std::vector<String>{"Netz", "Server"}));
-  Form1->oWahlName = true;  // location only
+  Form1->oWahlName = true;            // location only
   S().frm1_edS1_Filter->Text = "er";  // "Keller" and "Lager", not "Erdgeschoss"
   S().frm1_btnS1_AktuellClick(nullptr);
   EXPECT_EQ(Auswahl(), (std::vector<String>{"R1", "XR2"}));
@@ -287,8 +287,10 @@ TEST_F(RackList, QuickInfoLinesWidthAndPlace) {
   const QuickinfoText ohne = QuickinfoBilden(g, 6, 7, false, false);
   EXPECT_NE(ohne.Text.find("Gerät    \t: PC-A|3 Typ      \t: <kein DB Connect>|"), String::npos);
   const QuickinfoText ltg = QuickinfoBilden(g, 9, 4, false, true);
-  EXPECT_EQ(ltg.Text, "|1 Leitungen von R1 - P1:|4 Nr\tID\tTyp\t-\tSchrank\tPanel\tPort-ID\tTyp\t \tBackbone\tStatus\tRedund."
-                      "\tRed.Ltg\tBemerkung|5 1\tL1\tCat6\t:\tR2\tP1\t1|5 2\tL2\tCat6\t:\tR2\tP1\t2|5 3\tL3\tCat6\t:\tR9\tP9\t3|");
+  EXPECT_EQ(
+      ltg.Text,
+      "|1 Leitungen von R1 - P1:|4 Nr\tID\tTyp\t-\tSchrank\tPanel\tPort-ID\tTyp\t \tBackbone\tStatus\tRedund."
+      "\tRed.Ltg\tBemerkung|5 1\tL1\tCat6\t:\tR2\tP1\t1|5 2\tL2\tCat6\t:\tR2\tP1\t2|5 3\tL3\tCat6\t:\tR9\tP9\t3|");
   EXPECT_TRUE(QuickinfoBilden(g, 9, 4, true, true).Leer());
 
   // Through the handler: five lines of the line column give width 315, the panel stays inside.
@@ -377,7 +379,7 @@ TEST_F(RackList, ZoomFitsAndSteps) {
   RackZoomSchritt(g, false);
   EXPECT_EQ(g->ColWidths[3], 120);
   EXPECT_EQ(g->ColWidths[4], 120);
-  EXPECT_EQ(g->ColWidths[5], 12);   // raised to 10, then grown; the loop ends here
+  EXPECT_EQ(g->ColWidths[5], 12);  // raised to 10, then grown; the loop ends here
   EXPECT_EQ(g->ColWidths[6], 100);
   EXPECT_EQ(g->ColWidths[11], 0);
   EXPECT_EQ(g->RowHeights[4], 18);

@@ -1,7 +1,7 @@
 // The device tab's rack page against a private server: the rack's device list with its check and
 // port data, the rack drawn from the rack choice, device selection marks, clicks and zoom.
-#include "app/foundation/byname.h"
 #include "app/mainwindow/geraetereiter/schrankseite.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "schrankreiter_fixture.h"
@@ -11,7 +11,6 @@ using namespace velorin6;
 
 namespace racktest {
 namespace {
-
 
 void Liste(TStringGrid* g, const std::vector<String>& rows) {
   g->ColCount = 3;
@@ -26,9 +25,10 @@ TEST(RackDevices, ListedOncePerDeviceWithTheRacksEntriesAndTheirChecks) {
   TStringGrid liste(nullptr);
   String viele;
   for (int i = 0; i < 30; ++i) viele += (i ? "," : "") + String(i < 25 ? "R9:P1:1" : "R1:P1:1");
-  Liste(&liste, {Geraet("PC-A", "PC", "R1:P2:5,R2:P1:1", "R1:P1:3"), Geraet("PC-X", "PC", "XR1:P1:1", ""),
-                 Geraet("PC-G", "PC", "[Geräteport]:PC-A:3", ""), Geraet("PC-F", "Drucker", "R1:P2:25,R1:P2:A", "R1:P9:1"),
-                 Geraet("PC-K", "PC", "R1:SW1:1,R1:SW1:7", ""), Geraet("PC-V", "PC", viele, "")});
+  Liste(&liste,
+        {Geraet("PC-A", "PC", "R1:P2:5,R2:P1:1", "R1:P1:3"), Geraet("PC-X", "PC", "XR1:P1:1", ""),
+         Geraet("PC-G", "PC", "[Geräteport]:PC-A:3", ""), Geraet("PC-F", "Drucker", "R1:P2:25,R1:P2:A", "R1:P9:1"),
+         Geraet("PC-K", "PC", "R1:SW1:1,R1:SW1:7", ""), Geraet("PC-V", "PC", viele, "")});
   SchrankPruefung p;
   p.Farben = [](const String& typ) { return typ == "PC" ? String("|111|222|") : String("|333|444|"); };
   p.Ports = [](const String& k) { return k == "2HE_Switch24" ? String("|2|1|2|") : String(); };

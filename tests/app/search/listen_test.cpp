@@ -102,7 +102,8 @@ TEST_F(SucheTest, EachListModeShowsItsTitleColumnsAndRows) {
 TEST_F(SucheTest, PersonalListsAgainstTheirFileBytes) {
   const auto datei = dir / "Kunde" / "Konfiguration" / Cp1252ToUtf8("Persönliche_Listen.txt");
   const String m2 = "11" + String(63, '0');
-  std::ofstream(datei, std::ios::binary) << "; Kommentar\r\n|Zweite|" << m2 << "|\r\n|Alpha|1100|\r\n\r\n|Alpha|1100|\r\n";
+  std::ofstream(datei, std::ios::binary) << "; Kommentar\r\n|Zweite|" << m2
+                                         << "|\r\n|Alpha|1100|\r\n\r\n|Alpha|1100|\r\n";
   const String alle = String(65, '1');
   Oeffnen(1, 99, [&](TForm6* d) {
     TListBox* lb = d->frm6_lb1_Auswahl;

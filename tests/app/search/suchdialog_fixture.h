@@ -22,7 +22,6 @@
 
 namespace suchtest {
 
-
 // The devices of the main list; row 6 is hidden by the filter, "PC-1" stands twice (rows 1 and 7).
 inline std::vector<String> Geraete() {
   return {

@@ -75,7 +75,7 @@ TEST_F(SucheTest, SearchTextsGiveTheirRowsAndHighlights) {
 // of the byte chosen.
 TEST(SucheAnker, TheSampleChoosesTheFirstByteNotTheResult) {
   const std::vector<String> saetze = {"|GERÄT-12|Raum 3|", "|gerät-12|raum|", "|Gerat-12|Raum|", "|Gerät-1|EDV|",
-                                      "|PC-12|Büro%|", "|ÄÖÜ|ß|", "|x|*03|"};
+                                      "|PC-12|Büro%|",     "|ÄÖÜ|ß|",         "|x|*03|"};
   const suche::Haeufigkeit vonSaetzen =
       suche::Stichprobe(static_cast<int>(saetze.size()), [&](int i) { return std::string_view(saetze[i]); });
   suche::Haeufigkeit nurZiffern{};
@@ -100,7 +100,7 @@ TEST_F(SucheTest, TypingReplacesWordOperatorsAndTheFieldMenuInsertsANumber) {
       const char* getippt;
       const char* wird;
     } faelle[] = {
-        {"PC and Drucker", "PC +Drucker"}, {"PC not Drucker", "PC -Drucker"}, {"PC or Drucker", "PC Drucker"},
+        {"PC and Drucker", "PC +Drucker"}, {"PC not Drucker", "PC -Drucker"},    {"PC or Drucker", "PC Drucker"},
         {"Standort", "Standort"},          {"PC AND Drucker", "PC AND Drucker"}, {"PC and ", "PC and"},
     };
     for (const auto& f : faelle) {
@@ -161,8 +161,10 @@ TEST_F(SucheTest, HistoryOptionsAndSearchTextSurviveAReopen) {
   for (int i = 1; i <= 25; ++i) EXPECT_NE(Ini("Filter_" + IntToStr(i)), "<fehlt>");
 
   // A text handed in by the extended search replaces the stored one.
-  Oeffnen(1, 0, [&](TForm6* d) { EXPECT_EQ(d->frm6_cbFilter->Text(), "Drucker"); }, " Drucker ");
-  Oeffnen(1, 0, [&](TForm6* d) { EXPECT_EQ(d->frm6_cbFilter->Text(), "Drucker"); }, "<Ihre Angabe>");
+  Oeffnen(
+      1, 0, [&](TForm6* d) { EXPECT_EQ(d->frm6_cbFilter->Text(), "Drucker"); }, " Drucker ");
+  Oeffnen(
+      1, 0, [&](TForm6* d) { EXPECT_EQ(d->frm6_cbFilter->Text(), "Drucker"); }, "<Ihre Angabe>");
 }
 
 TEST_F(SucheTest, StoredBoundsAndSmallSizesAreCorrected) {

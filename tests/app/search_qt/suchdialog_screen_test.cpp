@@ -10,12 +10,12 @@
 #include "app/mainwindow/hauptfenster.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/search/suchdialog.h"
+#include "app/search/suche_satz.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "app/search/suche_satz.h"
 #include "support/app_screen_fixture.h"
 
 // The forms of Velorin_6 by their own names.

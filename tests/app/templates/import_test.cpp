@@ -88,7 +88,8 @@ TEST_F(ImportTest, TemplateCreatesADeviceWithItsCheckedFieldsAsTyped) {
   EXPECT_NE(Status2().find("Aktuelle Zeile (4)\t: 'Feld=Inhalt'  ==>  20_F=O'Neil sagt C:\\temp\\x"), String::npos);
   EXPECT_NE(Status2().find("Templatedaten >Drucker Süd< importiert."), String::npos);
   EXPECT_EQ(Form5->frm5_btnBeenden->Tag, 1);
-  EXPECT_NE(Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt").find("Gerät durch Template neu erzeugt. Aktuell: Drucker Süd"),
+  EXPECT_NE(Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt")
+                .find("Gerät durch Template neu erzeugt. Aktuell: Drucker Süd"),
             std::string::npos);
 
   // The column-name form for the same device changes only its checked fields.
@@ -108,7 +109,8 @@ TEST_F(ImportTest, ProtectedDeviceIsLeftAloneAndRightsAndObserverModeAreChecked)
   Oeffnen(1);
   Waehlen({Kopie("Templatevorlage_Drucker.txt")});
   H()->Click(Form5->frm5_btn2_Import);
-  EXPECT_NE(Status2().find("Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich."), String::npos);
+  EXPECT_NE(Status2().find("Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich."),
+            String::npos);
   EXPECT_NE(Status2().find("Status Text  \t: gesperrt von X"), String::npos);
   EXPECT_EQ(Pruefsumme(), summe);
 
@@ -475,8 +477,9 @@ TEST_F(ImportTest, ScannerFileRowsEndAsSingleRowsWhenWrittenByBatches) {
   const auto rows = Geraete();
   ASSERT_EQ(rows.size(), 6u);
   // pc-1 is created by its first row and updated by its third; PC-1 is a device of its own.
-  const std::vector<std::pair<String, String>> erwartet = {{"pc-alt", "10.0.0.1"}, {"pc-zu", "alt"}, {"pc-1", "10.0.0.6"},
-                                                           {"pc-2", "10.0.0.2"}, {"PC-1", "10.0.0.3"}, {"pc-3", "10.0.0.7"}};
+  const std::vector<std::pair<String, String>> erwartet = {{"pc-alt", "10.0.0.1"}, {"pc-zu", "alt"},
+                                                           {"pc-1", "10.0.0.6"},   {"pc-2", "10.0.0.2"},
+                                                           {"PC-1", "10.0.0.3"},   {"pc-3", "10.0.0.7"}};
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(Feld(rows[i], 1), erwartet[i].first);
     EXPECT_EQ(Feld(rows[i], 12), erwartet[i].second) << erwartet[i].first;
@@ -484,8 +487,14 @@ TEST_F(ImportTest, ScannerFileRowsEndAsSingleRowsWhenWrittenByBatches) {
   // Each row's lines in file order: its name, then its outcome before the next row's name.
   const String info = Status2();
   size_t ab = 0;
-  const char* ende[] = {"importiert.", "importiert.", "importiert.", "importiert.", "Geräteschutz ist aktiviert!",
-                        "Gerät nicht eingetragen", "importiert.", "importiert."};
+  const char* ende[] = {"importiert.",
+                        "importiert.",
+                        "importiert.",
+                        "importiert.",
+                        "Geräteschutz ist aktiviert!",
+                        "Gerät nicht eingetragen",
+                        "importiert.",
+                        "importiert."};
   for (size_t i = 0; i < namen.size(); ++i) {
     const size_t name = info.find("Gerätename     \t: " + namen[i], ab);
     ASSERT_NE(name, String::npos) << namen[i];
@@ -526,7 +535,8 @@ TEST_F(ImportTest, ScannerFileRowsEndAsSingleRowsWhenWrittenByBatches) {
   EXPECT_EQ(importiert, 6);
   const std::string journal = Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt");
   size_t neu = 0;
-  for (size_t p = 0; (p = journal.find("Gerät durch Template neu erzeugt. Aktuell: ", p)) != std::string::npos; ++p) ++neu;
+  for (size_t p = 0; (p = journal.find("Gerät durch Template neu erzeugt. Aktuell: ", p)) != std::string::npos; ++p)
+    ++neu;
   EXPECT_EQ(neu, 4u);
   EXPECT_NE(journal.find("Aktuell: PC-1"), std::string::npos);
 
@@ -614,16 +624,18 @@ TEST_F(ImportTest, ScannerFileReadsTheTableOnceForAllBatches) {
   testdb::Exec(c.get(), "INSERT INTO geraete (`01_Name`, `02_F`) SELECT CONCAT('alt-', seq), 'alt' FROM seq_1_to_" +
                             std::to_string(kBestand));
   std::vector<String> namen;
-  for (int i = 1; i <= kZeilen; ++i) namen.push_back(i % 300 == 0 ? "alt-" + std::to_string(i) : "pc-" + std::to_string(i));
+  for (int i = 1; i <= kZeilen; ++i)
+    namen.push_back(i % 300 == 0 ? "alt-" + std::to_string(i) : "pc-" + std::to_string(i));
   const String datei = Scannerdatei(dir / "Templates", namen);
   Oeffnen(1);
   auto gelesen = [] {
     TSQLQuery* q = Form1->frm1_sqlQuery1;
     q->Close();
     // Rows read one after the other, by a table scan or along an index.
-    q->Open("SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME IN "
-            "('HANDLER_READ_RND_NEXT', 'HANDLER_READ_NEXT')",
-            {});
+    q->Open(
+        "SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME IN "
+        "('HANDLER_READ_RND_NEXT', 'HANDLER_READ_NEXT')",
+        {});
     const long long n = StrToInt64Def(String(q->Fields[0]->AsString), 0);
     q->Close();
     return n;
@@ -695,10 +707,12 @@ TEST_F(ImportTest, LongScannerFileShowsItsProgressAndStopsOnCancel) {
   // The device label shows the row's whole name while the run goes on.
   EXPECT_TRUE(gesehen.name.starts_with("pc-")) << gesehen.name;
   EXPECT_GE(gesehen.breite, Gemessen(gesehen.name)) << gesehen.name;
-  const int geschrieben = std::stoi(std::string(testdb::PipeRows(Root().get(), "SELECT 0, COUNT(*) FROM geraete").front()).substr(1));
+  const int geschrieben =
+      std::stoi(std::string(testdb::PipeRows(Root().get(), "SELECT 0, COUNT(*) FROM geraete").front()).substr(1));
   EXPECT_GT(geschrieben, 0);
   EXPECT_LT(geschrieben, 1000);
-  EXPECT_NE(H()->LastBox().Text.find(IntToStr(geschrieben) + " von 50000 Zeilen der Datei sind verarbeitet."), String::npos)
+  EXPECT_NE(H()->LastBox().Text.find(IntToStr(geschrieben) + " von 50000 Zeilen der Datei sind verarbeitet."),
+            String::npos)
       << H()->LastBox().Text;
   for (const auto& b : H()->Boxes) EXPECT_EQ(b.Text.find("Templatevorlage(n) importiert"), String::npos);
   EXPECT_EQ(Form5->frm5_btn2_Import->Caption(), "Gerätedaten importieren");
@@ -734,12 +748,12 @@ TEST_F(ImportTest, TypedSemicolonFileImportsQuoteAndBackslashAndARunWritingNothi
 
   // Both devices are there now: nothing is written, and the end says so.
   const String summe = Pruefsumme();
-  FremdImport({{IDOK, "Es wurden keine Gerätedaten importiert.\r\rNicht importiert:\rO'Brien\\PC\t: vorhanden\r"
-                      "Neu2\t: vorhanden\r"}});
+  FremdImport({{IDOK,
+                "Es wurden keine Gerätedaten importiert.\r\rNicht importiert:\rO'Brien\\PC\t: vorhanden\r"
+                "Neu2\t: vorhanden\r"}});
   EXPECT_TRUE(H()->ScriptDone());
   EXPECT_EQ(Pruefsumme(), summe);
   EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
 }
 
 }  // namespace
-

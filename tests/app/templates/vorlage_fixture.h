@@ -55,9 +55,11 @@ class VorlageTest : public FoundationTest {
   void Verbinden() {
     auto c = Root();
     testdb::Exec(c.get(), "DROP TABLE IF EXISTS geraete");
-    String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` VARCHAR(100) NOT NULL DEFAULT ''";
+    String sql =
+        "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` VARCHAR(100) NOT NULL DEFAULT ''";
     for (int i = 2; i <= 60; ++i)
-      sql += ", " + QuoteIdentifier(Format("%2.2d_F", i)) + (i == 30 ? " VARCHAR(4)" : " TEXT") + " NOT NULL DEFAULT ''";
+      sql +=
+          ", " + QuoteIdentifier(Format("%2.2d_F", i)) + (i == 30 ? " VARCHAR(4)" : " TEXT") + " NOT NULL DEFAULT ''";
     testdb::Exec(c.get(), sql + ", `SCHUTZ` TEXT NOT NULL DEFAULT '') ENGINE=InnoDB CHARACTER SET latin1");
     testdb::EditorIni(dir / "Kunde", Db());
     velorin6::Form1->frm1_btn1_dbConnect->Click();

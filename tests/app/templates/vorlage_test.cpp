@@ -12,7 +12,9 @@ using namespace velorin6;
 
 namespace {
 
-String Sets(const std::filesystem::path& dir) { return (dir / "Kunde" / "Konfiguration" / "Templatevorlagen.txt").string(); }
+String Sets(const std::filesystem::path& dir) {
+  return (dir / "Kunde" / "Konfiguration" / "Templatevorlagen.txt").string();
+}
 
 TEST_F(VorlageTest, OpensOnTheCallersPageWithItsSettingsAndWritesThemBack) {
   {

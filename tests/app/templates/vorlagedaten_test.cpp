@@ -67,7 +67,8 @@ TEST(VorlageDaten, DevicesThatCannotBeImported) {
   g.Marken[1] = false;
   EXPECT_EQ(Pruefen(g, 61), "");
   // The scanner row with an empty host name.
-  const std::vector<Geraet> scan = ScannerLesen(TextLesen(Fixture("Leerer Host TW-Zarazuderud.txt")).Zeilen, StandardMarken());
+  const std::vector<Geraet> scan =
+      ScannerLesen(TextLesen(Fixture("Leerer Host TW-Zarazuderud.txt")).Zeilen, StandardMarken());
   ASSERT_EQ(scan.size(), 3u);
   EXPECT_EQ(Pruefen(scan[1], 61), "Gerätename leer");
 }
@@ -157,7 +158,8 @@ TEST(VorlageDaten, TemplateLinesAndNames) {
   for (const char* n : {"a|b", "a°b", "a~b"}) EXPECT_FALSE(NameErlaubt(n)) << n;
   EXPECT_TRUE(NameErlaubt("Drucker 'Süd'"));
   EXPECT_EQ(Standardsatz("X", "16.12.2026, 09:05:07", 55),
-            "|X|Unbekannt (?" "?)||||||||||||Sonstiges (SON)||||||Per Template neu erzeugt|Automatisch|"
+            "|X|Unbekannt (?"
+            "?)||||||||||||Sonstiges (SON)||||||Per Template neu erzeugt|Automatisch|"
             "16.12.2026, 09:05:07 > Automatisch||||||||||||||||||||||||||||||||||");
 }
 

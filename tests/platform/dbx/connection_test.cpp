@@ -30,7 +30,10 @@ String OpenError(TSQLConnection* c) {
 }  // namespace
 
 TEST(DbxConnection, FailedLoginRaisesEDatabaseErrorWithoutThePassword) {
-  struct Case { const char* what; String host, user, password; };
+  struct Case {
+    const char* what;
+    String host, user, password;
+  };
   const Case cases[] = {
       {"wrong password over TCP", "127.0.0.1:" + std::to_string(Port()), PwUser(), "Falsch!Geheim42"},
       {"wrong password over the socket", SocketPath(), PwUser(), "Falsch!Geheim42"},
@@ -56,7 +59,10 @@ TEST(DbxConnection, FailedLoginRaisesEDatabaseErrorWithoutThePassword) {
 
 TEST(DbxConnection, HostNameFormsAndTheConnectedProperty) {
   const String port = std::to_string(Port());
-  struct Case { const char* what; String host, portParam, socket; };
+  struct Case {
+    const char* what;
+    String host, portParam, socket;
+  };
   const Case cases[] = {
       {"socket path as host name", SocketPath(), "", ""},
       {"localhost with a socket", "localhost", "", SocketPath()},
@@ -108,8 +114,9 @@ TEST(DbxConnection, EncryptedRequiresTlsAndCompressedConnects) {
   plain->Params->Values["Encrypted"] = "False";
   plain->Params->Values["Compress"] = "True";
   plain->Open();
-  EXPECT_EQ(Scalar(plain.get(), "SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
-                                "WHERE VARIABLE_NAME = 'COMPRESSION'"),
+  EXPECT_EQ(Scalar(plain.get(),
+                   "SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                   "WHERE VARIABLE_NAME = 'COMPRESSION'"),
             "ON");
 }
 

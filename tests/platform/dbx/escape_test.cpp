@@ -9,8 +9,8 @@ TEST(DbxEscape, EscapedLiteralsStayValues) {
   auto c = RootConnection();
   Exec(c.get(), "CREATE TABLE esc (id INT PRIMARY KEY, v TEXT)");
   const String values[] = {
-      "O'Brien", "a\\b", String("x\0y", 3), "'; DROP TABLE esc; --", "\"doppelt\"", "\\'", "\x1a", "Zeile\r\nneu",
-      "", "\\", "'",
+      "O'Brien", "a\\b", String("x\0y", 3), "'; DROP TABLE esc; --", "\"doppelt\"", "\\'", "\x1a", "Zeile\r\nneu", "",
+      "\\",      "'",
   };
   int id = 0;
   for (const String& v : values) {
@@ -28,9 +28,14 @@ TEST(DbxEscape, EscapedLiteralsStayValues) {
 }
 
 TEST(DbxEscape, QuotedIdentifiersNameOneObject) {
-  struct Case { String name, quoted; };
+  struct Case {
+    String name, quoted;
+  };
   const Case cases[] = {
-      {"geraete", "`geraete`"}, {"a`b", "`a``b`"}, {"Gerät 1", "`Gerät 1`"}, {"`; DROP x", "```; DROP x`"},
+      {"geraete", "`geraete`"},
+      {"a`b", "`a``b`"},
+      {"Gerät 1", "`Gerät 1`"},
+      {"`; DROP x", "```; DROP x`"},
   };
   for (const Case& k : cases) EXPECT_EQ(QuoteIdentifier(k.name), k.quoted);
   EXPECT_THROW(QuoteIdentifier(""), EDatabaseError);
@@ -47,7 +52,10 @@ TEST(DbxEscape, QuotedIdentifiersNameOneObject) {
 }
 
 TEST(DbxEscape, PlainIdentifiers) {
-  struct Case { String name; bool plain; };
+  struct Case {
+    String name;
+    bool plain;
+  };
   // clang-format off
   const Case cases[] = {
       {"geraete", true},  {"Gerät_2", true},      {"_x9", true},           {"123", false},

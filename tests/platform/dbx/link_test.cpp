@@ -121,14 +121,19 @@ OwnServer* DbxLink::server = nullptr;
 TEST_F(DbxLink, ALostLinkClosesTheConnectionAndTheNextStatementConnectsAgainOnce) {
   struct Fault {
     const char* what;
-    String statement;                     // the statement that finds the link gone
+    String statement;  // the statement that finds the link gone
     std::function<void(TSQLConnection*)> breakLink;
     bool timedOut;
   };
   const Fault faults[] = {
       {"statement beyond max_allowed_packet (first: a restart resets it)", "SELECT '" + String(2 * 1048576, 'x') + "'",
        [](TSQLConnection*) {}, false},
-      {"server restarted", "SELECT 1", [](TSQLConnection*) { server->Stop(); server->Start(); }, false},
+      {"server restarted", "SELECT 1",
+       [](TSQLConnection*) {
+         server->Stop();
+         server->Start();
+       },
+       false},
       {"session killed; the insert is not sent again", "INSERT INTO linktest.t VALUES (1)",
        [](TSQLConnection* c) {
          const String id = Scalar(c, "SELECT CONNECTION_ID()");

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-
 #include "dbx_testdb.h"
-#include "support/spitzenspeicher.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
+#include "support/spitzenspeicher.h"
 
 using namespace dbxtest;
 
@@ -40,10 +39,11 @@ String Hex(const String& s) {
 
 TEST_F(DbxQuery, Cp1252TextSurvivesLiteralsAndBoundParametersByteForByte) {
   const String text = String("äöüß°") + "\xA6\x8F\x90" + "\x80";  // "€" as well
-  Exec(conn.get(), "CREATE TABLE rt (id INT PRIMARY KEY, l TEXT CHARACTER SET latin1, "
-                   "u TEXT CHARACTER SET utf8mb4)");
-  Exec(conn.get(), "INSERT INTO rt VALUES (1, " + EscapeLiteral(conn.get(), text) + ", " +
-                       EscapeLiteral(conn.get(), text) + ")");
+  Exec(conn.get(),
+       "CREATE TABLE rt (id INT PRIMARY KEY, l TEXT CHARACTER SET latin1, "
+       "u TEXT CHARACTER SET utf8mb4)");
+  Exec(conn.get(),
+       "INSERT INTO rt VALUES (1, " + EscapeLiteral(conn.get(), text) + ", " + EscapeLiteral(conn.get(), text) + ")");
   EXPECT_EQ(q.ExecSQL("INSERT INTO rt VALUES (?, ?, ?)", {2, text, text}), 1);
 
   // Stored as the latin1 (= Windows-1252) characters themselves, not as bytes of another encoding.
@@ -71,7 +71,13 @@ TEST_F(DbxQuery, FieldMetadataFollowsTheColumnDefinitions) {
        "gross BIGINT, preis DECIMAL(10,2), wert DOUBLE, tag DATE, zeit TIME, stempel DATETIME, "
        "ts TIMESTAMP NULL, flag BIT(1), roh VARBINARY(16), art ENUM('a','bb'), ganz INT UNSIGNED, "
        "KEY (klein))");
-  struct Col { const char* name; TFieldType type; const char* typeName; int size, dataSize; bool index, required; };
+  struct Col {
+    const char* name;
+    TFieldType type;
+    const char* typeName;
+    int size, dataSize;
+    bool index, required;
+  };
   // clang-format off
   const Col cols[] = {
       {"id", ftInteger, "Integer", 0, 4, true, true},
@@ -136,7 +142,13 @@ TEST_F(DbxQuery, NavigationOverAStoredResult) {
   const TField* f = q.Fields[0];
 
   // Records are reached in any order, also past those visited so far.
-  struct Step { const char* what; std::function<void()> move; const char* value; int recNo; bool bof, eof; };
+  struct Step {
+    const char* what;
+    std::function<void()> move;
+    const char* value;
+    int recNo;
+    bool bof, eof;
+  };
   const Step steps[] = {
       {"after Open", [] {}, "a", 1, true, false},
       {"RecNo = 3", [&] { q.RecNo = 3; }, "c", 3, false, false},
@@ -206,7 +218,12 @@ TEST_F(DbxQuery, NumbersAndNullThroughAsIntegerAndAsFloat) {
 
 TEST_F(DbxQuery, ExecSQLReturnsAffectedRows) {
   Exec(conn.get(), "CREATE TABLE ar (id INT PRIMARY KEY, v VARCHAR(20), n DOUBLE)");
-  struct Case { String sql; TParamValues params; bool prepared; int rows; };
+  struct Case {
+    String sql;
+    TParamValues params;
+    bool prepared;
+    int rows;
+  };
   const Case cases[] = {
       {"INSERT INTO ar VALUES (1,'x',1), (2,'x',2), (3,'y',3)", {}, false, 3},
       {"INSERT INTO ar VALUES (?, ?, ?)", {4, "z", 0.5}, true, 1},
@@ -265,7 +282,8 @@ TEST_F(DbxQuery, TextSetAsAWholeIsSentByteForByte) {
       EXPECT_EQ(q.ExecSQL(), 1);
     }
     String gelesen;
-    for (int i = 1; i <= id; ++i) gelesen += Scalar(conn.get(), "SELECT HEX(v) FROM cr WHERE id = " + std::to_string(i)) + ",";
+    for (int i = 1; i <= id; ++i)
+      gelesen += Scalar(conn.get(), "SELECT HEX(v) FROM cr WHERE id = " + std::to_string(i)) + ",";
     EXPECT_EQ(gelesen, "610D62,610A62,610D0A62,0D,");
   }
   Exec(conn.get(), "SET SESSION sql_mode = DEFAULT");
@@ -273,7 +291,8 @@ TEST_F(DbxQuery, TextSetAsAWholeIsSentByteForByte) {
 
 TEST_F(DbxQuery, PreparedStatementsBindEveryKindOfValue) {
   Exec(conn.get(), "CREATE TABLE pv (i BIGINT, d DOUBLE, s VARCHAR(30), t TEXT, dt DATE)");
-  q.ExecSQL("INSERT INTO pv VALUES (?, ?, ?, ?, ?)", {-9000000000LL, 2.25, "O'Brien \\ ;--", String("a\0b", 3), "2024-02-29"});
+  q.ExecSQL("INSERT INTO pv VALUES (?, ?, ?, ?, ?)",
+            {-9000000000LL, 2.25, "O'Brien \\ ;--", String("a\0b", 3), "2024-02-29"});
   q.ExecSQL("INSERT INTO pv VALUES (?, ?, ?, ?, ?)", {nullptr, TParamValue(), nullptr, "", nullptr});
   q.Open("SELECT i, d, s, t, dt FROM pv WHERE i = ? OR s IS NULL ORDER BY i DESC", {-9000000000LL});
   ASSERT_EQ(q.RecordCount, 2);
@@ -298,7 +317,12 @@ TEST_F(DbxQuery, PreparedStatementsBindEveryKindOfValue) {
 }
 
 TEST_F(DbxQuery, ErrorsCarryTheServerMessageButNoSecrets) {
-  struct Case { const char* what; std::function<void()> run; const char* expected; const char* secret; };
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+    const char* expected;
+    const char* secret;
+  };
   // clang-format off
   const Case cases[] = {
       {"syntax error", [&] { q.SQL->Text = "SELEKT 1"; q.Open(); }, "SQL syntax", nullptr},

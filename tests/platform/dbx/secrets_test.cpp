@@ -14,15 +14,23 @@ TEST(DbxSecrets, ShownStatementsHideEveryLiteralOfAPasswordStatementAndStayShort
   };
   const String weit = "IDENTIFIED /* " + String(60, '-') + " */ BY 'Abstand-123'";
   const Case cases[] = {
-      {"create user", "CREATE USER 'u'@'%' IDENTIFIED BY 'Geheim-1'", {"Geheim-1"},
+      {"create user",
+       "CREATE USER 'u'@'%' IDENTIFIED BY 'Geheim-1'",
+       {"Geheim-1"},
        "CREATE USER '****'@'****' IDENTIFIED BY '****'"},
       {"literal far behind IDENTIFIED", "ALTER USER 'u'@'%' " + weit, {"Abstand-123"}, ""},
-      {"pieces of a CONCAT", "SET PASSWORD FOR 'u'@'%' = PASSWORD(CONCAT('Teil-A', \"Teil-B\"))",
-       {"Teil-A", "Teil-B"}, "SET PASSWORD FOR '****'@'****' = PASSWORD(CONCAT('****', \"****\"))"},
-      {"escaped and doubled quotes", "ALTER USER u IDENTIFIED BY 'a\\'b''c-geheim'", {"c-geheim", "a\\'b"},
+      {"pieces of a CONCAT",
+       "SET PASSWORD FOR 'u'@'%' = PASSWORD(CONCAT('Teil-A', \"Teil-B\"))",
+       {"Teil-A", "Teil-B"},
+       "SET PASSWORD FOR '****'@'****' = PASSWORD(CONCAT('****', \"****\"))"},
+      {"escaped and doubled quotes",
+       "ALTER USER u IDENTIFIED BY 'a\\'b''c-geheim'",
+       {"c-geheim", "a\\'b"},
        "ALTER USER u IDENTIFIED BY '****'"},
       {"unterminated literal", "GRANT ALL ON *.* TO u IDENTIFIED BY 'offen-geheim", {"offen-geheim"}, ""},
-      {"plain statement unchanged", "SELECT 'Gerät' FROM t WHERE `password` = 'x'", {},
+      {"plain statement unchanged",
+       "SELECT 'Gerät' FROM t WHERE `password` = 'x'",
+       {},
        "SELECT 'Gerät' FROM t WHERE `password` = 'x'"},
   };
   for (const Case& c : cases) {
@@ -36,7 +44,8 @@ TEST(DbxSecrets, ShownStatementsHideEveryLiteralOfAPasswordStatementAndStayShort
     // 30 bytes (the server cuts long pieces, maybe inside a literal).
     const size_t blank = c.sql.find(' ') + 1;
     for (size_t laenge : {String::npos, size_t(30)}) {
-      const String meldung = "You have an error in your SQL syntax near '" + c.sql.substr(blank, laenge) + "' at line 1";
+      const String meldung =
+          "You have an error in your SQL syntax near '" + c.sql.substr(blank, laenge) + "' at line 1";
       const String ohne = dbx::ScrubServerMessage(meldung, c.sql, "Verbindungs-PW");
       EXPECT_NE(ohne.find("You have an error in your SQL syntax near '"), String::npos) << ohne;
       for (const String& s : c.secrets) EXPECT_EQ(ohne.find(s.substr(0, 6)), String::npos) << ohne;

@@ -25,15 +25,24 @@ TEST(Adapters, LinesFromTheNodeStatusAndTheNeighbourEntry) {
     String Status, Nachbarn;
     Lines Erwartet;
   } faelle[] = {
-      {"both, other addresses", status, "192.0.2.2 dev vlr0 lladdr 02:00:00:00:00:01 REACHABLE\n",
-       {"\"SRV1\",\"NetBIOS\",\"0A-1B-2C-3D-4E-5F\",\"192.0.2.2\"", "\"vlr0\",\"ARP\",\"02-00-00-00-00-01\",\"192.0.2.2\""}},
-      {"the same address once", status, "192.0.2.2 dev vlr0 lladdr 0a:1b:2c:3d:4e:5f STALE\n",
+      {"both, other addresses",
+       status,
+       "192.0.2.2 dev vlr0 lladdr 02:00:00:00:00:01 REACHABLE\n",
+       {"\"SRV1\",\"NetBIOS\",\"0A-1B-2C-3D-4E-5F\",\"192.0.2.2\"",
+        "\"vlr0\",\"ARP\",\"02-00-00-00-00-01\",\"192.0.2.2\""}},
+      {"the same address once",
+       status,
+       "192.0.2.2 dev vlr0 lladdr 0a:1b:2c:3d:4e:5f STALE\n",
        {"\"SRV1\",\"NetBIOS\",\"0A-1B-2C-3D-4E-5F\",\"192.0.2.2\""}},
-      {"no NetBIOS answer", "No reply from 192.0.2.2\n", "192.0.2.2 dev vlr0 lladdr 02:00:00:00:00:01 REACHABLE\n",
+      {"no NetBIOS answer",
+       "No reply from 192.0.2.2\n",
+       "192.0.2.2 dev vlr0 lladdr 02:00:00:00:00:01 REACHABLE\n",
        {"\"vlr0\",\"ARP\",\"02-00-00-00-00-01\",\"192.0.2.2\""}},
       {"nothing", "", "192.0.2.2 dev vlr0 FAILED\n", {}},
       // A name that would break the lines or the scan row they are carried in.
-      {"separators in a name", "\tA,B|C;D\"E      <00> -         B <ACTIVE>\n\tMAC Address = 00-00-00-00-00-00\n", "",
+      {"separators in a name",
+       "\tA,B|C;D\"E      <00> -         B <ACTIVE>\n\tMAC Address = 00-00-00-00-00-00\n",
+       "",
        {"\"A_B_C_D_E\",\"NetBIOS\",\"00-00-00-00-00-00\",\"192.0.2.2\""}},
   };
   for (const auto& f : faelle) EXPECT_EQ(AdapterLinesFrom("192.0.2.2", f.Status, f.Nachbarn), f.Erwartet) << f.Fall;

@@ -24,7 +24,7 @@ std::string Antwort(const std::vector<std::tuple<std::string, uint8_t, bool>>& n
   p[4] = 0;
   p[5] = 0;  // no question
   p[6] = 0;
-  p[7] = 1;  // one answer
+  p[7] = 1;                // one answer
   p.resize(p.size() - 4);  // the question's type and class make way for the answer's
   p += std::string("\x00\x21\x00\x01\x00\x00\x00\x00", 8);
   std::string daten(1, static_cast<char>(namen.size()));
@@ -45,15 +45,20 @@ std::string Antwort(const std::vector<std::tuple<std::string, uint8_t, bool>>& n
 TEST(Netbios, RequestsAndAnswers) {
   const std::string r = net::NodeStatusRequest(0x1234);
   ASSERT_EQ(r.size(), 50u);
-  EXPECT_EQ(r.substr(12, 3), std::string("\x20" "CK", 3));  // "*" encoded
+  EXPECT_EQ(r.substr(12, 3), std::string("\x20"
+                                         "CK",
+                                         3));  // "*" encoded
   EXPECT_EQ(r.substr(46), std::string("\x00\x21\x00\x01", 4));
   const std::string q = net::NameQueryRequest(1, "nurname", 0x20);
   EXPECT_EQ(q.substr(13, 4), "EOFF");  // "N", "U" in upper case
   EXPECT_EQ(q.substr(43, 2), "CA");    // suffix 0x20
 
   std::vector<net::NetbiosName> namen;
-  ASSERT_TRUE(net::ParseNodeStatus(Antwort({{"NURNAME", 0x00, false}, {"TESTWG", 0x00, true}, {"NURNAME", 0x20, false},
-                                            {"__MSBROWSE__", 0x01, true}, {"TESTWG", 0x1D, false}}),
+  ASSERT_TRUE(net::ParseNodeStatus(Antwort({{"NURNAME", 0x00, false},
+                                            {"TESTWG", 0x00, true},
+                                            {"NURNAME", 0x20, false},
+                                            {"__MSBROWSE__", 0x01, true},
+                                            {"TESTWG", 0x1D, false}}),
                                    namen));
   net::NodeStatus s{A(192, 0, 2, 4), namen};
   EXPECT_EQ(s.HostName(), "NURNAME");
@@ -74,7 +79,8 @@ TEST(Netbios, SweepAddresses) {
   EXPECT_EQ(net::SweepAddresses({{A(192, 0, 2, 1), 0xFFFFFFF8u}}),
             (std::vector<uint32_t>{A(192, 0, 2, 1), A(192, 0, 2, 2), A(192, 0, 2, 3), A(192, 0, 2, 4), A(192, 0, 2, 5),
                                    A(192, 0, 2, 6)}));
-  EXPECT_EQ(net::SweepAddresses({{A(10, 0, 0, 1), 0xFFFFFFFEu}}), (std::vector<uint32_t>{A(10, 0, 0, 0), A(10, 0, 0, 1)}));
+  EXPECT_EQ(net::SweepAddresses({{A(10, 0, 0, 1), 0xFFFFFFFEu}}),
+            (std::vector<uint32_t>{A(10, 0, 0, 0), A(10, 0, 0, 1)}));
   // Two interfaces on one net count once; a /8 is swept as the /16 around the own address.
   EXPECT_EQ(net::SweepAddresses({{A(192, 0, 2, 1), 0xFFFFFF00u}, {A(192, 0, 2, 7), 0xFFFFFF00u}}).size(), 254u);
   const std::vector<uint32_t> gross = net::SweepAddresses({{A(10, 7, 1, 1), 0xFF000000u}});
@@ -93,8 +99,9 @@ TEST_F(NetbiosRig, OnlyNetbiosHostsAnswerTheSweep) {
   std::vector<std::pair<std::string, std::string>> gefunden;
   for (const net::NodeStatus& s : net::NodeStatusSweep(net::SweepAddresses(netze), 1000))
     gefunden.emplace_back(net::Dotted(s.Address), s.HostName() + "/" + s.Workgroup());
-  EXPECT_EQ(gefunden, (std::vector<std::pair<std::string, std::string>>{
-                          {"192.0.2.2", "VELORINSRV/TESTWG"}, {"192.0.2.3", "VELORINPC/TESTWG"}, {"192.0.2.4", "NURNAME/TESTWG"}}));
+  EXPECT_EQ(gefunden, (std::vector<std::pair<std::string, std::string>>{{"192.0.2.2", "VELORINSRV/TESTWG"},
+                                                                        {"192.0.2.3", "VELORINPC/TESTWG"},
+                                                                        {"192.0.2.4", "NURNAME/TESTWG"}}));
   EXPECT_EQ(net::NetbiosNameQuery("nurname", 2000), netzraum::kNurNamensdienst);
   EXPECT_EQ(net::NetbiosNameQuery("gibtsnicht", 300), "");
   EXPECT_EQ(net::HostAddress("testhost2"), netzraum::kZweiterTesthost);
@@ -116,7 +123,8 @@ TEST_F(NetbiosRig, TheEnumeratorWalksTheNeighbourhood) {
   };
   auto namen = [](const std::vector<net::NetResource>& l) {
     std::vector<String> n;
-    for (const auto& r : l) n.push_back(r.RemoteName + "/" + std::to_string(r.DisplayType) + "/" + std::to_string(r.Usage));
+    for (const auto& r : l)
+      n.push_back(r.RemoteName + "/" + std::to_string(r.DisplayType) + "/" + std::to_string(r.Usage));
     std::sort(n.begin(), n.end());
     return n;
   };
@@ -128,7 +136,8 @@ TEST_F(NetbiosRig, TheEnumeratorWalksTheNeighbourhood) {
   net::NetResource wg;
   wg.RemoteName = "testwg";
   wg.DisplayType = net::kDisplayServer;
-  EXPECT_EQ(namen(lesen(0, &wg, rc)), (std::vector<String>{"\\\\NURNAME/2/2", "\\\\VELORINPC/2/2", "\\\\VELORINSRV/2/2"}));
+  EXPECT_EQ(namen(lesen(0, &wg, rc)),
+            (std::vector<String>{"\\\\NURNAME/2/2", "\\\\VELORINPC/2/2", "\\\\VELORINSRV/2/2"}));
 
   net::NetResource srv;
   srv.RemoteName = "\\\\VELORINSRV";

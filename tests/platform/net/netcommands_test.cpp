@@ -110,7 +110,8 @@ TEST_F(Seams, AnInvalidTargetStartsNothing) {
 
 TEST_F(Seams, CommandEightPrintsTheNeighbourEntryElseTheNetBiosAnswer) {
   // Neighbour table known.
-  launcher->Answers = {{true, false, 0, ""}, {true, false, 0, "192.0.2.17 dev eth0 lladdr aa:bb:cc:dd:ee:01 REACHABLE\n"}};
+  launcher->Answers = {{true, false, 0, ""},
+                       {true, false, 0, "192.0.2.17 dev eth0 lladdr aa:bb:cc:dd:ee:01 REACHABLE\n"}};
   EXPECT_EQ(RunNetCommand(8, "pc17", 5000).Output, "MAC Address = AA-BB-CC-DD-EE-01\n");
   ASSERT_EQ(launcher->Calls.size(), 2u);
   EXPECT_EQ(launcher->Calls[1].Argv, (Argv{"ip", "neigh", "show", "192.0.2.17"}));

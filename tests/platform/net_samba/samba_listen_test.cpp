@@ -12,7 +12,6 @@
 
 #include "app/foundation/clienten.h"
 #include "app/foundation/kit/kit.h"
-#include "support/netns.h"
 #include "app/mainwindow/hauptfenster.h"
 #include "app/network/lokalepc/lokalepc.h"
 #include "app/network/netzressourcen/netzressourcen.h"
@@ -22,6 +21,7 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "support/netns.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -91,7 +91,8 @@ TEST_F(SambaListen, LocalComputerList) {
   Oeffnen(Form18);
   const std::vector<String> z = Zeilen(Form18->frm18_grdTabelle);
   ASSERT_EQ(z.size(), 1u);
-  EXPECT_EQ(z[0], "|00003|Velorinsrv|SRV (Server)|Scan:|VELORINSRV|192.0.2.2|02-00-00-00-00-02|PC|0|0.0|0|Testserver|125|");
+  EXPECT_EQ(z[0],
+            "|00003|Velorinsrv|SRV (Server)|Scan:|VELORINSRV|192.0.2.2|02-00-00-00-00-02|PC|0|0.0|0|Testserver|125|");
   Headless()->Click(Form18->frm18_btnBeenden);
   {
     TIniFile ini(Form1->zKundeIni);
@@ -121,7 +122,8 @@ TEST_F(SambaListen, NetworkResourceList) {
   EXPECT_EQ(zeile("\\\\VELORINSRV\\IPC$"), "");  // no kind: never listed
   // Found counts the network entry and the two servers' IPC shares, which are not listed.
   const String n = IntToStr(static_cast<int>(z.size()));
-  EXPECT_EQ(Form29->frm29_lblInfo->Caption(), "Scanliste (" + n + " von " + IntToStr(static_cast<int>(z.size()) + 3) + "):");
+  EXPECT_EQ(Form29->frm29_lblInfo->Caption(),
+            "Scanliste (" + n + " von " + IntToStr(static_cast<int>(z.size()) + 3) + "):");
   // The saved list read back.
   Form29->frm29_chkOpts->Checked[1] = false;
   Form29->frm29_chkOpts->Checked[9] = true;

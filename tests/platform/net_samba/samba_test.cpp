@@ -12,9 +12,7 @@ namespace {
 
 class SambaNachbarschaft : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(netzraum::Aufbauen(), "");
-  }
+  void SetUp() override { ASSERT_EQ(netzraum::Aufbauen(), ""); }
   const net::Resource* Finden(const std::vector<net::Resource>& l, const String& name) {
     for (const net::Resource& r : l)
       if (r.RemoteName == name) return &r;

@@ -137,8 +137,8 @@ TEST_F(ScreenTest, RadioGroupAndSplitterTakeTheMouse) {
   QWidget* sw = W(splitter);
   ASSERT_EQ(splitter->ResizeControl(), left);
   QTest::mousePress(sw, Qt::LeftButton, Qt::NoModifier, QPoint(1, 50));
-  QMouseEvent move(QEvent::MouseMove, QPointF(31, 50), sw->mapToGlobal(QPointF(31, 50)), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(31, 50), sw->mapToGlobal(QPointF(31, 50)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(sw, &move);
   QTest::mouseRelease(sw, Qt::LeftButton, Qt::NoModifier, QPoint(31, 50));
   Settle();

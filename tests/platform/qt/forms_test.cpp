@@ -137,8 +137,10 @@ TEST_F(FormsOnScreen, ClickAndKeysReachTheHandlers) {
   String pressed;
   form->edit->OnKeyPress = [&](TObject*, char& k) {
     pressed.push_back(k);
-    if (k == 'x') k = 0;       // swallowed
-    else if (k == 'a') k = 'A';  // replaced
+    if (k == 'x')
+      k = 0;  // swallowed
+    else if (k == 'a')
+      k = 'A';  // replaced
   };
   int changes = 0;
   form->edit->OnChange = [&](TObject*) { ++changes; };

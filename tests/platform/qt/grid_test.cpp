@@ -87,8 +87,8 @@ TEST_F(GridOnScreen, ClickKeysAndWheelMoveTheCurrentCell) {
 
   // A wheel notch towards the user moves one row down (row 4 refuses, so the wheel finds none).
   grid->OnSelectCell = nullptr;
-  QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(viewport, &wheel);
   EXPECT_EQ(grid->Row, 4);
 }

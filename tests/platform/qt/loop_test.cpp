@@ -1,9 +1,9 @@
 // Popup menus and worker threads on the Qt event loop.
+#include <signal.h>
+#include <unistd.h>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
-#include <signal.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -143,7 +143,10 @@ TEST_F(ScreenTest, TermAndIntSignalsCloseTheMainFormFromTheLoop) {
       perSignal = true;
       std::thread([sig] { ::kill(::getpid(), sig); }).join();
     });
-    QTimer::singleShot(10000, [&] { perSignal = false; main->Close(); });  // a stalled loop must not hang
+    QTimer::singleShot(10000, [&] {
+      perSignal = false;
+      main->Close();
+    });  // a stalled loop must not hang
     Application->Run();
     EXPECT_TRUE(Application->Terminated);
     EXPECT_TRUE(geschlossen);

@@ -242,7 +242,9 @@ TEST_F(ScreenTest, OwnerDrawnEntryWithoutMeasureLeavesRoomForBothMargins) {
   auto* form = new TForm(nullptr);
   auto* popup = new TPopupMenu(form);
   popup->OwnerDraw = true;
-  const String caption = "03 Vorlage_\xDC" "bergabeprotokoll";
+  const String caption =
+      "03 Vorlage_\xDC"
+      "bergabeprotokoll";
   int room = -1, needed = 0;
   auto* item = new TMenuItem(form);
   item->Caption = caption;

@@ -95,7 +95,12 @@ TEST_F(OwnerDrawn, FailuresInsideQtEventsReachTheErrorHandlerAndNeverQt) {
   };
   const Fall faelle[] = {
       // Wider than any bitmap may be: the image is refused before the control paints.
-      {"control too large to paint", [&] { box->Width = 20000; box->Invalidate(); }, "Bitmap mit 20000"},
+      {"control too large to paint",
+       [&] {
+         box->Width = 20000;
+         box->Invalidate();
+       },
+       "Bitmap mit 20000"},
       {"a queued call", [] { QTimer::singleShot(0, [] { throw Exception("Fehler im Zeitgeber"); }); },
        "Fehler im Zeitgeber"},
   };

@@ -29,8 +29,10 @@ class Instance : public ::testing::Test {
     ::setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
   }
   void TearDown() override {
-    if (hadOld_) ::setenv("XDG_RUNTIME_DIR", saved_.c_str(), 1);
-    else ::unsetenv("XDG_RUNTIME_DIR");
+    if (hadOld_)
+      ::setenv("XDG_RUNTIME_DIR", saved_.c_str(), 1);
+    else
+      ::unsetenv("XDG_RUNTIME_DIR");
     fs::remove_all(runtime_);
   }
 
@@ -122,7 +124,7 @@ TEST_F(Instance, OnlyTheFixedRequestActivates) {
   ASSERT_TRUE(first.IsFirst());
   int activations = 0;
   first.OnActivate = [&] { ++activations; };
-  sockaddr_un addr {};
+  sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
   const std::string path = runtime_ + "/velorin/Velorin 6.sock";
   std::strcpy(addr.sun_path, path.c_str());

@@ -54,8 +54,8 @@ TEST_F(TempTree, OpenDocumentChecksAddressesAndPathsBeforeCallingXdgOpen) {
   EXPECT_TRUE(l.OpenDocument("mailto:info@example.org?subject=Gerät&body=a%0Ab"));
   EXPECT_TRUE(l.OpenDocument(root + "Kunde\\Berichte\\LISTE.TXT"));
   EXPECT_TRUE(l.OpenDocument(root + "KUNDE\\Berichte\\"));
-  for (const char* refused : {"javascript:alert(1)", "ftp://example.org/x", "smb://server/share", "",
-                              "c:\\liste.txt", "\\\\server\\share\\liste.txt"}) {
+  for (const char* refused : {"javascript:alert(1)", "ftp://example.org/x", "smb://server/share", "", "c:\\liste.txt",
+                              "\\\\server\\share\\liste.txt"}) {
     EXPECT_FALSE(l.OpenDocument(refused)) << refused;
   }
   EXPECT_FALSE(l.OpenDocument(root + "kunde\\fehlt.txt"));

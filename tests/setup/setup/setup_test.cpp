@@ -176,7 +176,8 @@ TEST_F(Setup, DeletingByMaskLogsEachFileAndLeavesFolders) {
   EXPECT_EQ(DateiLoeschen(1, ordner, "*.nix"), 1);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(DateiLoeschen(1, ordner, "*.bak"), 1);
-  EXPECT_EQ(log, (std::vector<std::string>{"File löschen\t: " + ordner + "x.bak", "File löschen\t: " + ordner + "y.BAK"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"File löschen\t: " + ordner + "x.bak", "File löschen\t: " + ordner + "y.BAK"}));
   EXPECT_FALSE(fs::exists(dir / "ziel" / "x.bak"));
   EXPECT_FALSE(fs::exists(dir / "ziel" / "y.BAK"));
   EXPECT_TRUE(fs::exists(dir / "ziel" / "z.txt"));
@@ -305,7 +306,7 @@ TEST_F(Setup, InstallationRunCarriesOutEveryKind) {
   };
   for (const Erwartet& e : zeilen) EXPECT_TRUE(Zeile(e.text, e.farbe)) << e.text;
   for (const auto& [t, f] : Log()) {
-    EXPECT_EQ(t.find("Autost."), std::string::npos);  // the autostart box is not checked
+    EXPECT_EQ(t.find("Autost."), std::string::npos);       // the autostart box is not checked
     EXPECT_EQ(t.find("Nachgetragen"), std::string::npos);  // kind 21: update only
   }
   // Header: two; the target line: one; kind 0 (the five header lines of kind 1, the empty line
@@ -333,8 +334,8 @@ TEST_F(Setup, InstallationRunCarriesOutEveryKind) {
   std::vector<std::vector<String>> starts;
   for (const SpawnRequest& r : launcher->Calls)
     if (r.Argv[0] != "xdg-user-dir") starts.push_back(r.Argv);
-  EXPECT_EQ(starts, (std::vector<std::vector<String>>{
-                        {"xdg-open", m + "liesmich.pdf"}, {m + "Velorin_6"}, {"xdg-open", z}}));
+  EXPECT_EQ(starts,
+            (std::vector<std::vector<String>>{{"xdg-open", m + "liesmich.pdf"}, {m + "Velorin_6"}, {"xdg-open", z}}));
   // The closing message counts the refused and failed lines; everything is enabled again.
   const auto& ende = Headless()->Boxes.back();
   EXPECT_NE(ende.Text.find("Zeilen mit NOT OK: 3"), std::string::npos) << ende.Text;
@@ -361,8 +362,8 @@ TEST_F(Setup, UpdateRunTouchesOnlyWhatAnUpdateCarries) {
   Headless()->Answer(IDOK, "Zeilen mit NOT OK: 1");
   Headless()->Click(Form1->frm1_btnInstall);
 
-  EXPECT_EQ(Lesen(ziel / "velorin_6"), "alt");  // kind 5: installation only
-  EXPECT_TRUE(fs::exists(ziel / "ro.txt"));       // kind 6: both
+  EXPECT_EQ(Lesen(ziel / "velorin_6"), "alt");         // kind 5: installation only
+  EXPECT_TRUE(fs::exists(ziel / "ro.txt"));            // kind 6: both
   EXPECT_FALSE(fs::exists(ziel / "Daten" / "a.txt"));  // kind 25 with field 4 empty
   EXPECT_TRUE(fs::exists(ziel / "Daten" / "c.dat"));   // kind 25 with field 4 = 2
   TIniFile ini(String(ziel.string() + "/Kunde/kunde.ini"));
@@ -397,7 +398,7 @@ TEST_F(Setup, LinksInTheTargetAreRefusedAndNothingOutsideChanges) {
   fs::create_directories(ziel);
   fs::create_symlink(aussen, ziel / "Daten");
   fs::create_symlink(aussen, ziel / "Kunde");
-  fs::create_symlink("Daten", ziel / "Innen");           // a link that stays inside the target
+  fs::create_symlink("Daten", ziel / "Innen");             // a link that stays inside the target
   fs::create_symlink(aussen / "ro.txt", ziel / "ro.txt");  // the file itself
   Zeigen(ziel);
   Headless()->Answer(IDYES, "neu installieren");
@@ -429,7 +430,8 @@ TEST_F(Setup, LinksInTheTargetAreRefusedAndNothingOutsideChanges) {
   EXPECT_EQ(Lesen(aussen / "ro.txt"), "fremd");
   EXPECT_EQ(Lesen(aussen / "kunde.ini"), "[Kunde]\r\nGeheim=1\r\n");
   EXPECT_TRUE(fs::is_symlink(ziel / "ro.txt"));
-  EXPECT_NE(Headless()->Boxes.back().Text.find("Zeilen mit NOT OK: 9"), std::string::npos) << Headless()->Boxes.back().Text;
+  EXPECT_NE(Headless()->Boxes.back().Text.find("Zeilen mit NOT OK: 9"), std::string::npos)
+      << Headless()->Boxes.back().Text;
 }
 
 TEST_F(Setup, AnErrorEndsTheRunButRestoresTheWindow) {
@@ -531,7 +533,8 @@ TEST_F(Setup, WizardPagesTargetAndChoices) {
   Headless()->ChoosePopup("Inf&ormation");
   Headless()->Click(Form1->frm1_btnInfo);
   EXPECT_EQ(Headless()->LastBox().Caption, "Information Setup");
-  EXPECT_EQ(Headless()->LastBox().Text, "Setup KX6 - Ternwick   V1.12.3011\r\rSetup Exe\t: Velorin 6\rInf-Datei\t: 12.03.2013");
+  EXPECT_EQ(Headless()->LastBox().Text,
+            "Setup KX6 - Ternwick   V1.12.3011\r\rSetup Exe\t: Velorin 6\rInf-Datei\t: 12.03.2013");
   Headless()->ChoosePopup("&Email");
   Headless()->Click(Form1->frm1_btnInfo);
   ASSERT_FALSE(launcher->Calls.empty());

@@ -63,16 +63,16 @@ class SetupOnScreen : public screentest::BildschirmTest {
     QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     Settle();
   }
-
 };
 
 TEST_F(SetupOnScreen, WizardPagesInstallRunEscapeAndCloseBox) {
   using namespace setupkx6;
   Schreiben(dir_ / "Velorin_6", "#!/bin/sh\n");
-  Schreiben(dir_ / "setup_kx6.inf",
-            "|1|Velorin 6|Netzwerk- und IT-Inventar|\r\n|1|12.03.2013|\r\n|1|http://www.example.com|info@example.com|\r\n"
-            "|1|hilfe.hlp|themen.txt|Start|\r\n|1||0|\r\n|2|Kunde\\|\r\n|5|Velorin_6|\r\n|5|fehlt.txt|\r\n"
-            "|20|Kunde\\kunde.ini|Anzeige|Symbolpanel|1|\r\n");
+  Schreiben(
+      dir_ / "setup_kx6.inf",
+      "|1|Velorin 6|Netzwerk- und IT-Inventar|\r\n|1|12.03.2013|\r\n|1|http://www.example.com|info@example.com|\r\n"
+      "|1|hilfe.hlp|themen.txt|Start|\r\n|1||0|\r\n|2|Kunde\\|\r\n|5|Velorin_6|\r\n|5|fehlt.txt|\r\n"
+      "|20|Kunde\\kunde.ini|Anzeige|Symbolpanel|1|\r\n");
   Form1 = new TForm1(nullptr);
   Form1->Show();
   Settle();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/updatedatei.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
@@ -24,7 +25,6 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/win/instance.h"
 #include "platform/win/process.h"
-#include "common/updatedatei.h"
 #include "setup/dateien.h"
 #include "setup/update/einspielen.h"
 #include "setup/update/updateform.h"
@@ -478,9 +478,9 @@ TEST_F(Updater, DeveloperModeReplacesAtOnceWithoutStart) {
 TEST_F(Updater, KilledAtEveryStepLeavesACompleteProgram) {
   const std::string alt(200000, 'a');
   const std::string neu(300000, 'n');
-  const Schritt schritte[] = {Schritt::Kopiert,         Schritt::Geprueft,    Schritt::AltBehalten,
-                              Schritt::Ersetzt,         Schritt::QuelleBeiseite, Schritt::QuelleGeloescht,
-                              Schritt::Eingetragen,     Schritt::Zurueck};
+  const Schritt schritte[] = {Schritt::Kopiert,     Schritt::Geprueft,       Schritt::AltBehalten,
+                              Schritt::Ersetzt,     Schritt::QuelleBeiseite, Schritt::QuelleGeloescht,
+                              Schritt::Eingetragen, Schritt::Zurueck};
   for (Schritt s : schritte) {
     SCOPED_TRACE(static_cast<int>(s));
     fs::remove_all(dir / "Update");
@@ -495,8 +495,10 @@ TEST_F(Updater, KilledAtEveryStepLeavesACompleteProgram) {
       const Pfade p = PfadeErmitteln(dir.string());
       Einspielung e;
       if (!Einspielen(p, e)) ::_exit(2);
-      if (s == Schritt::Zurueck) Zuruecknehmen(e);
-      else Bestaetigen(p, e, Now());
+      if (s == Schritt::Zurueck)
+        Zuruecknehmen(e);
+      else
+        Bestaetigen(p, e, Now());
       ::_exit(1);  // the step was never reached
     }
     int status = 0;

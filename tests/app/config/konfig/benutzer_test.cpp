@@ -57,7 +57,8 @@ class BenutzerTest : public KonfigTest {
     Form3->frm3_edK_Benutzer_Name->Text = name;
     Form3->frm3_edK_Benutzer_Pass1->Text = p1;
     Form3->frm3_edK_Benutzer_Pass2->Text = p2;
-    for (int i = 0; i < Form3->frm3_chkK_Benutzer_Rechte->Count; ++i) Form3->frm3_chkK_Benutzer_Rechte->Checked[i] = false;
+    for (int i = 0; i < Form3->frm3_chkK_Benutzer_Rechte->Count; ++i)
+      Form3->frm3_chkK_Benutzer_Rechte->Checked[i] = false;
     for (int r : rechte) Form3->frm3_chkK_Benutzer_Rechte->Checked[r - 1] = true;
     Form3->frm3_btnK_Benutzer_OKClick(nullptr);
   }

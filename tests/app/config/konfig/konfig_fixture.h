@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/mainwindow/konfiguration.h"
 #include "app/foundation/foundation_fixture.h"
+#include "app/mainwindow/konfiguration.h"
 #include "platform/vcl/core/sysutils.h"
 
 class KonfigTest : public FoundationTest {
@@ -34,9 +34,7 @@ class KonfigTest : public FoundationTest {
     FoundationTest::TearDown();
   }
   String Pfad(const std::string& rel) const { return (dir / rel).string(); }
-  static void Schreiben(const String& pfad, const std::string& text) {
-    std::ofstream(pfad, std::ios::binary) << text;
-  }
+  static void Schreiben(const String& pfad, const std::string& text) { std::ofstream(pfad, std::ios::binary) << text; }
   static std::string Lesen(const String& pfad) {
     std::ifstream in(pfad, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -16,9 +16,7 @@ TColor Pixel(TBitmap* img, int x, int y) { return img->Canvas->Pixels[x][y]; }
 class FrameTest : public KonfigTest {};
 
 TEST_F(FrameTest, PageTagPicksThePageAndTheDialogRelabelsForTheObjectType) {
-  const struct {
-    int tag, seite;
-  } faelle[] = {{0, 0}, {-3, 0}, {1, 0}, {2, 1}, {3, 2}, {5, 4}, {6, 5}};
+  const struct { int tag, seite; } faelle[] = {{0, 0}, {-3, 0}, {1, 0}, {2, 1}, {3, 2}, {5, 4}, {6, 5}};
   for (const auto& f : faelle) {
     int gezeigt = -1;
     Zeigen(1, f.tag, [&](TForm3* d) { gezeigt = d->frm3_tabK_Konfig->ActivePageIndex; });

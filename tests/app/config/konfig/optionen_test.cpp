@@ -200,8 +200,10 @@ TEST_F(OptionenTest, ShippedFileHoldsEveryOptionInItsGroupsWithTheRightKinds) {
   for (int i = 0; i < l.Count; ++i) {
     const String z = l.Strings[i];
     if (OptionNummer(z) == 999) break;
-    if (OptionGruppe(z) > 100) gruppen.push_back(DateiPipe(1, 4, z, "!!"));
-    else if (OptionNummer(z) >= 1 && OptionNummer(z) <= 997) arten[OptionNummer(z)] = StrToInt(DateiPipe(1, 3, z, "!!"));
+    if (OptionGruppe(z) > 100)
+      gruppen.push_back(DateiPipe(1, 4, z, "!!"));
+    else if (OptionNummer(z) >= 1 && OptionNummer(z) <= 997)
+      arten[OptionNummer(z)] = StrToInt(DateiPipe(1, 3, z, "!!"));
   }
   ASSERT_GE(gruppen.size(), 5u);
   EXPECT_EQ(std::vector<String>(gruppen.begin(), gruppen.begin() + 5),
@@ -217,8 +219,8 @@ TEST_F(OptionenTest, ShippedFileHoldsEveryOptionInItsGroupsWithTheRightKinds) {
 // read and written as it stands; a value without "|" is stored exactly as field 9 always was.
 TEST(OptionWertTest, ValuesWithSeparatorsQuotesAndBlanksSurviveTheLine) {
   const char* const zeilen[] = {"|080|99|1|Filter||||Info||", "|080|99|1|Filter||||Info|alt|", "|080|99|1|Filter|"};
-  const char* const werte[] = {"", "abc", "|", " äöüÜÖÄ*~+#;.:?ß!§$%&/´°^<>|", "a|b||c", "\"zitiert\"", "'einfach'",
-                               "  Blanks  ", "Größe"};
+  const char* const werte[] = {
+      "", "abc", "|", " äöüÜÖÄ*~+#;.:?ß!§$%&/´°^<>|", "a|b||c", "\"zitiert\"", "'einfach'", "  Blanks  ", "Größe"};
   for (const char* z : zeilen) {
     for (const char* w : werte) {
       const String neu = OptionWertSchreiben(z, w);

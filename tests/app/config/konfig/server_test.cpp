@@ -59,9 +59,11 @@ class ServerTest : public KonfigTest {
     testdb::Exec(c.get(), "CREATE TABLE auswahltexte " + id +
                               ", `01_Auswahltext` TEXT NOT NULL DEFAULT '', `02_Inhalt` TEXT NOT NULL DEFAULT '')");
     testdb::Exec(c.get(), "CREATE TABLE adressen " + id + Spalten("A", 21) + ")");
-    testdb::Exec(c.get(), "ALTER TABLE adressen CHANGE `01_A` `01_Name` TEXT NOT NULL DEFAULT '', CHANGE `02_A` "
-                          "`02_Zusatz` TEXT NOT NULL DEFAULT ''");
-    testdb::Exec(c.get(), "CREATE TABLE felder " + id + ", `Bezeichnung` TEXT NOT NULL DEFAULT ''" + Spalten("Wert", 10) + ")");
+    testdb::Exec(c.get(),
+                 "ALTER TABLE adressen CHANGE `01_A` `01_Name` TEXT NOT NULL DEFAULT '', CHANGE `02_A` "
+                 "`02_Zusatz` TEXT NOT NULL DEFAULT ''");
+    testdb::Exec(c.get(),
+                 "CREATE TABLE felder " + id + ", `Bezeichnung` TEXT NOT NULL DEFAULT ''" + Spalten("Wert", 10) + ")");
     testdb::EditorIni(dir / "Kunde", DbName());
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
@@ -86,7 +88,8 @@ TEST_F(ServerTest, EmptyTablesGiveTheDefaultsAndPublishThem) {
   TListBox* typen = Form3->frm3_lbK_Typen_Liste;
   ASSERT_EQ(typen->Count, 9);
   EXPECT_EQ(DateiPipe(1, 1, typen->Items->Strings[0], ""), "Applikationsserver (AS)");
-  EXPECT_EQ(Form1->Geraete->zTypListe.substr(0, 80), "|Applikationsserver (AS)|16711680|2|||,,|Arbeitsplatz (PC)|8388608|2||,,|Drucker");
+  EXPECT_EQ(Form1->Geraete->zTypListe.substr(0, 80),
+            "|Applikationsserver (AS)|16711680|2|||,,|Arbeitsplatz (PC)|8388608|2||,,|Drucker");
   EXPECT_EQ(filter->Items->Strings[0], "[Alle Gerätetypen]");
   EXPECT_EQ(filter->Items->Strings[6], "Router (RT)");
   EXPECT_EQ(filter->ItemIndex, 0);
@@ -124,8 +127,9 @@ TEST_F(ServerTest, WritingChangingAndDeletingTypesWithTheirChecks) {
   EXPECT_EQ(Form3->frm3_lbK_Typen_Liste->Items->Strings[Form3->frm3_lbK_Typen_Liste->ItemIndex], "|Router (RT)|255|2|");
   H()->Boxes.clear();
   eintragen("Neuer Router", "RT", clRed, 2);  // the code belongs to another entry
-  EXPECT_EQ(H()->LastBox().Text, "Das Kürzel (RT) ist bereits einem anderen Typen zugeordnet.\rVergeben Sie erst eine "
-                                 "andere Kürzelkombination.\r\r=> |Router (RT)|255|2|");
+  EXPECT_EQ(H()->LastBox().Text,
+            "Das Kürzel (RT) ist bereits einem anderen Typen zugeordnet.\rVergeben Sie erst eine "
+            "andere Kürzelkombination.\r\r=> |Router (RT)|255|2|");
   eintragen("Hub", "H", clRed, 2);
   EXPECT_EQ(H()->LastBox().Text, "Bitte geben Sie erst ein 2-stelligen Typenkürzel an.");
   EXPECT_EQ(Rows("SELECT * FROM geraetetypen").size(), 3u);
@@ -291,7 +295,8 @@ TEST_F(ServerTest, ColumnOrderByDragStandardAndWidthsFromFelder) {
 
   // Widths from felder follow the new order: |3|1|2| gives 200, 120, 80.
   g->ColCount = 3;
-  Sql("INSERT INTO felder (Bezeichnung, `01_Wert`, `02_Wert`, `03_Wert`) VALUES ('Geraete_Breite', '120', '80', '200')");
+  Sql("INSERT INTO felder (Bezeichnung, `01_Wert`, `02_Wert`, `03_Wert`) VALUES ('Geraete_Breite', '120', '80', "
+      "'200')");
   Form3->frm3_lbK_Tabelle_Liste->ItemIndex = 0;
   Form3->frm3_btnK_Tabelle->Tag = 0;
   Form3->frm3_btnK_TabelleClick(nullptr);

@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "app/mainwindow/konfiguration.h"
 #include "app/foundation/rechte.h"
 #include "app/mainwindow/hauptfenster.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
@@ -40,16 +40,19 @@ class KonfigOnScreen : public screentest::AppScreenTest {
     testdb::Exec(c.get(), "CREATE TABLE geraetestatus LIKE geraetetypen");
     testdb::Exec(c.get(), "CREATE TABLE auswahltexte " + id +
                               ", `01_Auswahltext` TEXT NOT NULL DEFAULT '', `02_Inhalt` TEXT NOT NULL DEFAULT '')");
-    String adressen = "CREATE TABLE adressen " + id + ", `01_Name` TEXT NOT NULL DEFAULT '', `02_Zusatz` TEXT NOT NULL DEFAULT ''";
+    String adressen =
+        "CREATE TABLE adressen " + id + ", `01_Name` TEXT NOT NULL DEFAULT '', `02_Zusatz` TEXT NOT NULL DEFAULT ''";
     for (int i = 3; i <= 21; ++i) adressen += ", `" + Format("%2.2d", i) + "_A` TEXT NOT NULL DEFAULT ''";
     testdb::Exec(c.get(), adressen + ")");
     String felder = "CREATE TABLE felder " + id + ", `Bezeichnung` TEXT NOT NULL DEFAULT ''";
     for (int i = 1; i <= 10; ++i) felder += ", `" + Format("%2.2d", i) + "_Wert` TEXT NOT NULL DEFAULT ''";
     testdb::Exec(c.get(), felder + ")");
-    testdb::Exec(c.get(), "INSERT INTO geraetetypen VALUES (1, 'Router (RT)', '255', '2'), (2, 'Switch (SW)', "
-                          "'32896', '2'), (3, 'Drucker (PR)', '16776960', '1')");
-    testdb::Exec(c.get(), "INSERT INTO geraetestatus VALUES (1, 'In Betrieb (IB)', '65280', '0'), (2, 'Defekt "
-                          "(DEF)', '255', '2')");
+    testdb::Exec(c.get(),
+                 "INSERT INTO geraetetypen VALUES (1, 'Router (RT)', '255', '2'), (2, 'Switch (SW)', "
+                 "'32896', '2'), (3, 'Drucker (PR)', '16776960', '1')");
+    testdb::Exec(c.get(),
+                 "INSERT INTO geraetestatus VALUES (1, 'In Betrieb (IB)', '65280', '0'), (2, 'Defekt "
+                 "(DEF)', '255', '2')");
     const char* firmen[][4] = {{"Müller Netzwerke GmbH", "Vertrieb", "Hauptstraße 12", "12345 Neustadt"},
                                {"Schmidt & Söhne KG", "Einkauf", "Am Ring 3", "54321 Altdorf"},
                                {"Zentrale IT", "Rechenzentrum", "Gewerbepark 7", "80331 München"}};
@@ -69,7 +72,8 @@ class KonfigOnScreen : public screentest::AppScreenTest {
                                dir_ / "Kunde" / "Konfiguration" / "Optionen_kx6.dat");
     {
       TStringList benutzer;
-      benutzer.Add(Codierer(2, kCodiererBenutzer, "|Admin|geheim|" + String(100, '1') + "|01.02.2026, 10:00:00  (So)||"));
+      benutzer.Add(
+          Codierer(2, kCodiererBenutzer, "|Admin|geheim|" + String(100, '1') + "|01.02.2026, 10:00:00  (So)||"));
       benutzer.Add(Codierer(2, kCodiererBenutzer, "|Bernd|geheim|0110|01.02.2026, 10:00:00  (So)||"));
       benutzer.SaveToFile((dir_ / "Kunde" / "Konfiguration" / "benutzer.ini").string());
     }
@@ -144,7 +148,8 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
   Elapse(300);  // the start timer lays out the column orders
   EXPECT_FALSE(Form1->Enabled);
   // The status bar reads the text of the page shown, not that of the start's last loader.
-  EXPECT_EQ(String(Form3->frm3_stbStatus->SimpleText).rfind("Optionen: ", 0), 0u) << Form3->frm3_stbStatus->SimpleText();
+  EXPECT_EQ(String(Form3->frm3_stbStatus->SimpleText).rfind("Optionen: ", 0), 0u)
+      << Form3->frm3_stbStatus->SimpleText();
 
   // Options: a group opened, an option chosen, the overview written and handed to the export.
   EXPECT_GT(Form3->frm3_trvK_Optionen->Items->Count, 20);
@@ -188,7 +193,8 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
 
   // Addresses: the list and its menu commands, the input panel opened and cancelled.
   Seite(Form3->frm3_tabK_Adressen);
-  EXPECT_EQ(String(Form3->frm3_stbStatus->SimpleText).rfind("Adressen: ", 0), 0u) << Form3->frm3_stbStatus->SimpleText();
+  EXPECT_EQ(String(Form3->frm3_stbStatus->SimpleText).rfind("Adressen: ", 0), 0u)
+      << Form3->frm3_stbStatus->SimpleText();
   EXPECT_EQ(Form3->frm3_grdK_AdrListe->RowCount, 5);  // three addresses and "<neue Adresse>"
   Shot(Form3, "konfig_adressen");
   Menue(u"Adressenliste neu aufbauen");

@@ -3,9 +3,9 @@
 // through the rows, the clipboard and the settings kept on closing.
 #include <functional>
 
+#include "app/dbeditor/editor_fixture.h"
 #include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/foundation/datenbank/datenbank.h"
-#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -25,9 +25,7 @@ class Datensatzdialog : public EditorTest {
     Tabelle("adressen");
   }
   // The records tab shows the table (rows in key order: Anton, Berta, O'Neil).
-  void Tabelle(const String& name) {
-    Anzeigen(name);
-  }
+  void Tabelle(const String& name) { Anzeigen(name); }
   // Opens the dialog on row `zeile` of the records grid; `schritte` runs while it is shown (after
   // its start), then "Beenden" closes it.
   void Oeffnen(int zeile, const std::function<void()>& schritte) {
@@ -91,8 +89,9 @@ TEST_F(Datensatzdialog, LoadsTheRowAndWritesAnEditAsAChangeOfThatRow) {
               "Bei der Eingabe wurden Zeichen entfernt: [Leerzeichen]\r\r=> NeuUlm's\r\r(mind. 1 Filter aktiv: "
               "Zeichen aus SonderAscii werden bei der Eingabe entfernt)");
     EXPECT_EQ(Wert(2), "NeuUlm's");
-    EXPECT_NE(String(F()->frm1_stbStatus->Panels->Items[0]->Text).find("Eintragen des Datensatzes (Record) erfolgreich."),
-              String::npos);
+    EXPECT_NE(
+        String(F()->frm1_stbStatus->Panels->Items[0]->Text).find("Eintragen des Datensatzes (Record) erfolgreich."),
+        String::npos);
   });
   EXPECT_EQ(Zeilen("SELECT * FROM adressen WHERE Name = 'Anton'"), std::vector<String>{"|Anton|NeuUlm's||"});
   // "Beenden" after a write read the records tab again.
@@ -127,7 +126,8 @@ TEST_F(Datensatzdialog, ALoneCrOrLfStaysWithoutBackslashEscapes) {
     Eingeben(2, "x");
     Headless()->Click(Form2->frm2_btnAendern);
   });
-  EXPECT_EQ(Zeilen("SELECT HEX(Ort), HEX(Notiz) FROM adressen WHERE Name = 'Berta'"), std::vector<String>{"|78|630A640D65|"});
+  EXPECT_EQ(Zeilen("SELECT HEX(Ort), HEX(Notiz) FROM adressen WHERE Name = 'Berta'"),
+            std::vector<String>{"|78|630A640D65|"});
 }
 
 TEST_F(Datensatzdialog, WritesANewRowAndWithoutTheIndexOptionAnEditedKeyNeverHitsAnotherRow) {
@@ -161,8 +161,9 @@ TEST_F(Datensatzdialog, AChangeOfARowThatIsGoneOrOfAFieldThatIsNoColumnIsReporte
     Eingeben(2, "Ulm2");
     Headless()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT");
     Headless()->Click(Form2->frm2_btnAendern);
-    EXPECT_EQ(Box(), "Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im "
-                     "Reiter 'Status'.");
+    EXPECT_EQ(Box(),
+              "Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im "
+              "Reiter 'Status'.");
     Form2->frm2_grdDaten->Cells[0][3] = "Notiz`, Name = 'x";  // a name that is no column
     Headless()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT");
     Headless()->Click(Form2->frm2_btnNeu);
@@ -249,8 +250,9 @@ TEST_F(Datensatzdialog, ClipboardCopyAndPasteOfTheFieldGrid) {
     EXPECT_EQ(Wert(1), "Berta");
     EXPECT_EQ(Wert(2), "K\xF6ln");
     Clipboard()->AsText = "kein Gitter";
-    Headless()->Answer(IDOK, "Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich."
-                             "\r\r=>\rkein Gitter");
+    Headless()->Answer(IDOK,
+                       "Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich."
+                       "\r\r=>\rkein Gitter");
     Headless()->Click(Form2->frm2_imgZWEinfuegen);
     EXPECT_EQ(Wert(1), "Berta");
     EXPECT_EQ(Clipboard()->OpenCount(), 0);

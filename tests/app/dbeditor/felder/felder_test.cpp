@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "app/dbeditor/editor_fixture.h"
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/seiten/statusseite.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
-#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -29,9 +29,11 @@ class Felder : public EditorTest {
     EditorTest::SetUp();
     Exec("DROP TABLE IF EXISTS felder, sortiert, ohne");
     Exec("CREATE TABLE ohne (a INT, b INT NOT NULL) ENGINE=MyISAM");
-    Exec("CREATE TABLE felder (FELD_ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, INDEX (FELD_ID), Nummer INT, Text1 VARCHAR(30),"
-         " Memo1 TEXT CHARACTER SET latin1 COLLATE latin1_german1_ci) ENGINE=MyISAM CHARACTER SET latin1"
-         " COLLATE latin1_general_ci");
+    Exec(
+        "CREATE TABLE felder (FELD_ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, INDEX (FELD_ID), Nummer INT, Text1 "
+        "VARCHAR(30),"
+        " Memo1 TEXT CHARACTER SET latin1 COLLATE latin1_german1_ci) ENGINE=MyISAM CHARACTER SET latin1"
+        " COLLATE latin1_general_ci");
     Exec("INSERT INTO felder (Nummer, Text1, Memo1) VALUES (7, 'a', 'b')");
     Verbinden();
   }
@@ -267,9 +269,10 @@ TEST_F(Felder, StatementsRunOnTheServerAndTheFieldListShowsThem) {
     Headless()->PressKey(Form5, VK_F4);
   });
   // The insert takes type and length rows as shown: "String" of data size 51 (a VARCHAR(50)).
-  EXPECT_EQ(Spalten("felder"), (std::vector<String>{"|Vorne|varchar(51)|latin1_general_ci|NO||", "|FELD_ID|int(11)||NO|MUL|",
-                                                     "|Menge|int(11)||NO|PRI|", "|Text1|varchar(50)|latin1_general_ci|NO||",
-                                                     "|Memo1|text|latin1_german2_ci|NO||", "|Hinten|date||NO||"}));
+  EXPECT_EQ(Spalten("felder"),
+            (std::vector<String>{"|Vorne|varchar(51)|latin1_general_ci|NO||", "|FELD_ID|int(11)||NO|MUL|",
+                                 "|Menge|int(11)||NO|PRI|", "|Text1|varchar(50)|latin1_general_ci|NO||",
+                                 "|Memo1|text|latin1_german2_ci|NO||", "|Hinten|date||NO||"}));
   EXPECT_EQ(F()->Felderseite->frm1_lbl7_Titel15->Caption(), "Inhalt der Tabelle (6):");
 
   // A primary key on a table without one; a refused statement reports and keeps the buttons.
@@ -293,13 +296,16 @@ TEST_F(Felder, StatementsRunOnTheServerAndTheFieldListShowsThem) {
 TEST_F(Felder, ANameKeyedTableGetsItsNameKeyWithItsNameColumns) {
   Exec("DROP TABLE IF EXISTS geraetetypen, adressen");
   for (const char* t : {"geraetetypen", "adressen"})
-    Exec("CREATE TABLE " + String(t) + " (FELD_ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, x TEXT) ENGINE=InnoDB "
+    Exec("CREATE TABLE " + String(t) +
+         " (FELD_ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, x TEXT) ENGINE=InnoDB "
          "CHARACTER SET latin1");
   F()->Statusseite->frm1_btn1_dbConnect->Click();
   Verbinden();
   auto schluessel = [](const String& t) {
-    return Zeilen("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM information_schema.STATISTICS WHERE "
-                  "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" + t + "' AND INDEX_NAME = 'name' AND NON_UNIQUE = 0")
+    return Zeilen(
+               "SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM information_schema.STATISTICS WHERE "
+               "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" +
+               t + "' AND INDEX_NAME = 'name' AND NON_UNIQUE = 0")
         .front();
   };
   auto hinten = [&](const String& name) {
@@ -377,9 +383,9 @@ TEST_F(Felder, RefusedRightsChangeNothing) {
   Oeffnen(2, [&] {
     Eingeben(1, "Neu");
     const std::function<void()> wege[] = {
-        [] { Headless()->Click(Form5->frm5_btnAendern); },    [] { Headless()->Click(Form5->frm5_btnNeuHinten); },
-        [] { Headless()->Click(Form5->frm5_btnNeuVorne); },   [] { Headless()->Click(Form5->frm5_imgFeldLoeschen); },
-        [] { Headless()->Click(Form5->frm5_btnPrimary); },    [] { Headless()->Click(Form5->frm5_btnUnique); },
+        [] { Headless()->Click(Form5->frm5_btnAendern); },  [] { Headless()->Click(Form5->frm5_btnNeuHinten); },
+        [] { Headless()->Click(Form5->frm5_btnNeuVorne); }, [] { Headless()->Click(Form5->frm5_imgFeldLoeschen); },
+        [] { Headless()->Click(Form5->frm5_btnPrimary); },  [] { Headless()->Click(Form5->frm5_btnUnique); },
         [] { Headless()->Click(Form5->frm5_btnIndex); },
     };
     for (const auto& weg : wege) {
@@ -417,7 +423,7 @@ TEST_F(Felder, SettingsKeptOnClosingAndAutomaticEnd) {
     Headless()->Answer(IDYES, "Wollen Sie das aktuelle Feld ändern?");
     Headless()->Answer(IDOK, "Eintragen des Feldes (Field) erfolgreich.");
     Headless()->Click(Form5->frm5_btnAendern);  // AutoEnde: quits and reads the list again
-    gelaufen = true;  // the dialog has ended itself: no "Beenden" here
+    gelaufen = true;                            // the dialog has ended itself: no "Beenden" here
   });
   F()->Felderseite->frm1_grd7_Fields->Row = 1;
   F()->Felderseite->frm1_img7_BearbeitenClick(nullptr);
@@ -602,11 +608,11 @@ TEST_F(Felder, InputPanelListsCancelClearingAndClipboard) {
     EXPECT_EQ(Wert(1), "Neu");                                            // quote and ";" filtered
     EXPECT_EQ(Wert(2), "String");                                         // not in the type list
     EXPECT_EQ(Wert(3), "12");
-    EXPECT_EQ(Wert(4), "2");                                              // read-only row kept
+    EXPECT_EQ(Wert(4), "2");  // read-only row kept
     EXPECT_EQ(Wert(8), "latin1_bin");
     EXPECT_EQ(Wert(9), "image/png");
     EXPECT_EQ(Wert(10), "-1");
-    EXPECT_EQ(Wert(11), "0");                                             // the last line has no CR
+    EXPECT_EQ(Wert(11), "0");  // the last line has no CR
     Clipboard()->AsText = kopie;
     Form5->frm5_imgZWEinfuegenClick(nullptr);
     EXPECT_EQ(dbeditor::EigenschaftenAlsText(Form5->frm5_grdDaten), kopie);

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "app/dbeditor/editor_fixture.h"
 #include "app/dbeditor/import/altimport.h"
 #include "app/foundation/kit/kit.h"
-#include "app/dbeditor/editor_fixture.h"
-#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -53,13 +53,15 @@ class AltImport : public EditorTest {
   }
   static void Auswahltexte() {
     Exec("DROP TABLE IF EXISTS auswahltexte");
-    Exec("CREATE TABLE auswahltexte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Auswahltext` VARCHAR(40), "
-         "`02_Inhalt` TEXT)");
+    Exec(
+        "CREATE TABLE auswahltexte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Auswahltext` VARCHAR(40), "
+        "`02_Inhalt` TEXT)");
   }
   // The rows of a table without their key, in key order.
   static std::vector<String> Daten(const String& tabelle) {
     std::vector<String> out;
-    for (const String& z : Zeilen("SELECT * FROM `" + tabelle + "` ORDER BY FELD_ID")) out.push_back(z.substr(z.find('|', 1)));
+    for (const String& z : Zeilen("SELECT * FROM `" + tabelle + "` ORDER BY FELD_ID"))
+      out.push_back(z.substr(z.find('|', 1)));
     return out;
   }
   // A row's expected values: "|v1|v2|...|" with empty values up to n columns; `werte` sets values by number.
@@ -107,8 +109,8 @@ TEST_F(AltImport, VelorinListFilesAndChoiceLists) {
   // A line without "|" is one value; an empty line a row of empty values; the text before the
   // first "|" is field 0 and not imported. Quotes are kept, a backslash is stored as 166, the
   // release-3 folder as the release-4 one.
-  EXPECT_EQ(Daten("gebaeude"), (std::vector<String>{"|Haus Süd||", "|Lager|C:\xA6velorin_4\xA6Kunde\xA6plan.bmp|", "|||",
-                                                    "|O'Neil´s `Halle`||"}));
+  EXPECT_EQ(Daten("gebaeude"), (std::vector<String>{"|Haus Süd||", "|Lager|C:\xA6velorin_4\xA6Kunde\xA6plan.bmp|",
+                                                    "|||", "|O'Neil´s `Halle`||"}));
   EXPECT_NE(ImportLog().find("\t\t2\tImportdaten = |Lager|C:\\Velorin_3\\Kunde\\plan.bmp|    Anzahl Spalten: 3"),
             String::npos);
   EXPECT_NE(ImportLog().find("\t\t4\tEintragen des Datensatzes (Record) erfolgreich."), String::npos);
@@ -174,11 +176,13 @@ TEST_F(AltImport, VelorinDeviceRackAndComponentFiles) {
 
   ASSERT_TRUE(Lauf(dbeditor::Import_Velorin, "Velorin_3",
                    "|AK_Komponenten|*HE_*.dat|ak_komponenten|20|4|kunde\\schraenke\\ak_komponenten\\|"));
-  EXPECT_EQ(Daten("ak_komponenten"),
-            (std::vector<String>{Zeile(20, {{1, "switch kern"},
-                                            {2, "Cisco"},
-                                            {19, "12HE_Switch Kern.dat"},
-                                            {20, "~~~\xB0\xB0Port_1\xB0" "frei\xB0~~~\xB0\xB0Port2\xB0" "belegt\xB0~~~"}})}));
+  EXPECT_EQ(Daten("ak_komponenten"), (std::vector<String>{Zeile(20, {{1, "switch kern"},
+                                                                     {2, "Cisco"},
+                                                                     {19, "12HE_Switch Kern.dat"},
+                                                                     {20,
+                                                                      "~~~\xB0\xB0Port_1\xB0"
+                                                                      "frei\xB0~~~\xB0\xB0Port2\xB0"
+                                                                      "belegt\xB0~~~"}})}));
 }
 
 TEST_F(AltImport, FailuresStopOrAreSkipped) {
@@ -231,7 +235,8 @@ TEST_F(AltImport, PasswordManagerKindsAndNoValueInTheLog) {
   const String logs = ImportLog() + F()->frm1_rtf1_Status->Lines->Text;
   for (const char* geheim : {"Geheim1", "Kennwort", "Pw2", "Mail ohne", "Müller"}) {
     EXPECT_EQ(logs.find(geheim), String::npos) << geheim;
-    for (size_t i = 0; i < Headless()->Boxes.size(); ++i) EXPECT_EQ(Headless()->Boxes[i].Text.find(geheim), String::npos) << geheim;
+    for (size_t i = 0; i < Headless()->Boxes.size(); ++i)
+      EXPECT_EQ(Headless()->Boxes[i].Text.find(geheim), String::npos) << geheim;
   }
 }
 
@@ -245,19 +250,33 @@ TEST_F(AltImport, HelpDeskRecordModes) {
   const String produkt = "Quarvo_ZizoVezu_3";
   ASSERT_TRUE(Lauf(dbeditor::Import_Quarvo_ZizoVezu, produkt, "|Archiv|*.dat|archiv|35|1|kunde\\archiv\\|"));
   const String marke = "16.12.2026, 09:05:07  (Mi)   Importiert aus QH3";
-  EXPECT_EQ(Daten("archiv"),
-            (std::vector<String>{
-                Zeile(35, {{1, "A-1"}, {2, "Drucker"}, {3, "24.11.2025, 18:15:30"}, {4, "Meier"}, {29, marke}, {30, "0"},
-                           {31, "2025-11-24"}, {32, "18:15:30"}, {33, "2025-11-24"}, {34, "18:15:30"}}),
-                // No readable time stamp: today and now.
-                Zeile(35, {{1, "A-2"}, {2, "Netz"}, {3, "kein Datum"}, {4, "C:\xA6quarvo_zizovezu_4\xA6x"}, {29, marke},
-                           {30, "0"}, {31, kHeute}, {32, kJetzt}, {33, kHeute}, {34, kJetzt}})}));
+  EXPECT_EQ(Daten("archiv"), (std::vector<String>{Zeile(35, {{1, "A-1"},
+                                                             {2, "Drucker"},
+                                                             {3, "24.11.2025, 18:15:30"},
+                                                             {4, "Meier"},
+                                                             {29, marke},
+                                                             {30, "0"},
+                                                             {31, "2025-11-24"},
+                                                             {32, "18:15:30"},
+                                                             {33, "2025-11-24"},
+                                                             {34, "18:15:30"}}),
+                                                  // No readable time stamp: today and now.
+                                                  Zeile(35, {{1, "A-2"},
+                                                             {2, "Netz"},
+                                                             {3, "kein Datum"},
+                                                             {4, "C:\xA6quarvo_zizovezu_4\xA6x"},
+                                                             {29, marke},
+                                                             {30, "0"},
+                                                             {31, kHeute},
+                                                             {32, kJetzt},
+                                                             {33, kHeute},
+                                                             {34, kJetzt}})}));
 
   ASSERT_TRUE(Lauf(dbeditor::Import_Quarvo_ZizoVezu, produkt,
                    "|Eskalation|eskalation.dat|eskalation|2|3|kunde\\konfiguration\\|"));
   const String grund = "Grundeintrag = Nicht ändern!!!";
-  EXPECT_EQ(Daten("eskalation"), (std::vector<String>{"|" + grund + "|[Status offen]|rot|", "|" + grund + "|Stufe II|gelb|",
-                                                      "||Hinweis|grün|"}));
+  EXPECT_EQ(Daten("eskalation"), (std::vector<String>{"|" + grund + "|[Status offen]|rot|",
+                                                      "|" + grund + "|Stufe II|gelb|", "||Hinweis|grün|"}));
 
   // Staff: the first line is a heading; field 11 leads, fields 17, 18 and 25 to 30 are emptied.
   ASSERT_TRUE(Lauf(dbeditor::Import_Quarvo_ZizoVezu, produkt,
@@ -292,8 +311,9 @@ TEST_F(AltImport, HelpDeskRecordModes) {
 
 TEST_F(AltImport, HelpDeskSelectionLists) {
   Auswahltexte();
-  Exec("INSERT INTO auswahltexte (`01_Auswahltext`, `02_Inhalt`) VALUES ('Auswahltext_15', 'alt'), "
-       "('Auswahltext_8', 'bleibt')");
+  Exec(
+      "INSERT INTO auswahltexte (`01_Auswahltext`, `02_Inhalt`) VALUES ('Auswahltext_15', 'alt'), "
+      "('Auswahltext_8', 'bleibt')");
   Verbinden();
   // Emptying is on, but the selection lists' table is never emptied.
   F()->oImTabLeeren = true;

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/dbeditor/editor_fixture.h"
 #include "app/dbeditor/import/einzelimport.h"
 #include "app/dbeditor/import/importseite.h"
 #include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/kit/kit.h"
-#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -333,7 +333,8 @@ TEST_F(Einzelimport, RowsTheServerRefusesWithTheSwitchOnAndOff) {
   S()->frm1_btn4_EineDateiClick(nullptr);
   // The box says so with the server's reason, as the red status line does.
   EXPECT_EQ(Boxen(), vorher + 1);
-  EXPECT_EQ(LetzteBox().rfind("Zeile 3 abgewiesen: Import abgebrochen, nichts importiert\r\r=> ", 0), 0u) << LetzteBox();
+  EXPECT_EQ(LetzteBox().rfind("Zeile 3 abgewiesen: Import abgebrochen, nichts importiert\r\r=> ", 0), 0u)
+      << LetzteBox();
   EXPECT_NE(LetzteBox().find("[Fehler 1406]"), String::npos) << LetzteBox();
   EXPECT_NE(Log().find("\tZeile 3 abgewiesen:\tImport abgebrochen, nichts importiert"), String::npos);
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM adressen"), std::vector<String>{"|3|"});
@@ -343,8 +344,7 @@ TEST_F(Einzelimport, RowsTheServerRefusesWithTheSwitchOnAndOff) {
   Datei(inhalt);
   Parameter("adressen", 3, 2, false, true);
   S()->frm1_btn4_EineDateiClick(nullptr);
-  EXPECT_EQ(Zeilen("SELECT * FROM adressen ORDER BY FELD_ID"),
-            (std::vector<String>{"|1|a|1|", "|2|b|2|", "|3|d|4|"}));
+  EXPECT_EQ(Zeilen("SELECT * FROM adressen ORDER BY FELD_ID"), (std::vector<String>{"|1|a|1|", "|2|b|2|", "|3|d|4|"}));
   EXPECT_NE(Log().find("\tNicht importierte Zeilen:\t3"), String::npos);
 }
 
@@ -359,7 +359,7 @@ TColor FarbeBei(TRichEdit* log, const String& text) {
 
 TEST_F(Einzelimport, ARecordAboveThePacketLimitAndARefusedTableNameTheServersReason) {
   F()->oImAbfrageAuto = true;
-  F()->oImNoTexte = false;  // row lines in the log
+  F()->oImNoTexte = false;   // row lines in the log
   F()->oKeineTexte = false;  // and the database layer's statement lines
   // One value larger than the server takes in one packet (max_allowed_packet): nothing is imported.
   const long paket = std::stol(Zeilen("SELECT @@max_allowed_packet")[0].substr(1));
@@ -368,7 +368,8 @@ TEST_F(Einzelimport, ARecordAboveThePacketLimitAndARefusedTableNameTheServersRea
   size_t vorher = Boxen();
   S()->frm1_btn4_EineDateiClick(nullptr);
   ASSERT_EQ(Boxen(), vorher + 1);
-  EXPECT_EQ(LetzteBox().rfind("Zeile 1 abgewiesen: Import abgebrochen, nichts importiert\r\r=> ", 0), 0u) << LetzteBox();
+  EXPECT_EQ(LetzteBox().rfind("Zeile 1 abgewiesen: Import abgebrochen, nichts importiert\r\r=> ", 0), 0u)
+      << LetzteBox();
   EXPECT_NE(LetzteBox().find("max_allowed_packet"), String::npos) << LetzteBox();
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM adressen"), std::vector<String>{"|3|"});
   // The row line of that statement is cut and names its length.
@@ -390,8 +391,9 @@ TEST_F(Einzelimport, ARecordAboveThePacketLimitAndARefusedTableNameTheServersRea
   vorher = Boxen();
   S()->frm1_btn4_EineDateiClick(nullptr);
   ASSERT_EQ(Boxen(), vorher + 1);
-  EXPECT_EQ(LetzteBox().rfind("Neue Tabelle >breit< konnte nicht angelegt werden.\r\rEs wurde nichts importiert.\r\r=> ", 0),
-            0u)
+  EXPECT_EQ(
+      LetzteBox().rfind("Neue Tabelle >breit< konnte nicht angelegt werden.\r\rEs wurde nichts importiert.\r\r=> ", 0),
+      0u)
       << LetzteBox();
   EXPECT_NE(LetzteBox().find("Row size too large"), String::npos) << LetzteBox();
 }
@@ -463,7 +465,8 @@ TEST_F(Einzelimport, TwoRunsIntoOneTableTheLastRenameWins) {
   EXPECT_TRUE(arbeitsplatz::Erfolgreich(status)) << status;
   EXPECT_NE(Log().find("\tArbeitstabelle eines anderen Imports:\t_einzelimport_neu_"), String::npos);
   EXPECT_NE(Log().find("\tTabelle inzwischen ersetzt:\tziel durch den Import Knoten "), String::npos);
-  EXPECT_EQ(Zeilen("SELECT Feld_1, Feld_2 FROM ziel ORDER BY FELD_ID"), (std::vector<String>{"|b1|zwei|", "|b2|zwei|"}));
+  EXPECT_EQ(Zeilen("SELECT Feld_1, Feld_2 FROM ziel ORDER BY FELD_ID"),
+            (std::vector<String>{"|b1|zwei|", "|b2|zwei|"}));
   EXPECT_TRUE(Arbeitstabellen().empty());
   for (int fd : {bereit[0], bereit[1], weiter[0], weiter[1]}) close(fd);
 }
@@ -500,7 +503,8 @@ TEST_F(Einzelimport, ARunWhoseLinkWasCutKeepsItsWorkTable) {
   EXPECT_TRUE(arbeitsplatz::Erfolgreich(status)) << status;
   EXPECT_NE(Log().find("\tVerbindung neu:\t_einzelimport_neu_"), String::npos) << Log();
   EXPECT_NE(Log().find("\tTabelle neu anlegen:\tErfolgreich"), String::npos) << Log();
-  EXPECT_EQ(Zeilen("SELECT Feld_1, Feld_2 FROM ziel ORDER BY FELD_ID"), (std::vector<String>{"|a1|eins|", "|a2|eins|"}));
+  EXPECT_EQ(Zeilen("SELECT Feld_1, Feld_2 FROM ziel ORDER BY FELD_ID"),
+            (std::vector<String>{"|a1|eins|", "|a2|eins|"}));
   EXPECT_EQ(Zeilen("SELECT Feld_1 FROM andere"), std::vector<String>{"|b1|"});
   EXPECT_TRUE(Arbeitstabellen().empty());
   for (int fd : los) close(fd);
@@ -513,7 +517,8 @@ TEST_F(Einzelimport, TheCleanUpLooksAgainRightBeforeItDrops) {
   const std::vector<String> z = testdb::PipeRows(c.get(), "SELECT 0, CONNECTION_ID(), @@hostname");
   const String tot = kit::FT(1, z.at(0)), knoten = kit::FT(2, z.at(0));
   c.reset();
-  for (int i = 0; i < 100000 && !Zeilen("SELECT ID FROM information_schema.PROCESSLIST WHERE ID = " + tot).empty(); ++i) {
+  for (int i = 0; i < 100000 && !Zeilen("SELECT ID FROM information_schema.PROCESSLIST WHERE ID = " + tot).empty();
+       ++i) {
   }
   const String tabelle = "_einzelimport_neu_4444444444444444";
   const auto kommentar = [&](const String& id) {
@@ -532,7 +537,8 @@ TEST_F(Einzelimport, TheCleanUpLooksAgainRightBeforeItDrops) {
   Parameter("danach", 3, 2, false, false);
   S()->frm1_btn4_EineDateiClick(nullptr);
   ASSERT_TRUE(neu);
-  EXPECT_NE(Log().find("\tArbeitstabelle eines anderen Imports:\t" + tabelle + " (Knoten " + knoten + ", Verbindung " + neuId),
+  EXPECT_NE(Log().find("\tArbeitstabelle eines anderen Imports:\t" + tabelle + " (Knoten " + knoten + ", Verbindung " +
+                       neuId),
             String::npos)
       << Log();
   EXPECT_EQ(Arbeitstabellen(), std::vector<String>{"|" + tabelle + "|"});
@@ -549,16 +555,18 @@ TEST_F(Einzelimport, ARunPutsOnlyItsOwnWorkTableInPlace) {
     SetSchrittpunkt([&](Schritt s) {
       if (s != Schritt::Geschrieben) return;
       tabelle = kit::FT(1, Arbeitstabellen().at(0));
-      Exec(entfernen ? "DROP TABLE `" + tabelle + "`"
-                     : "ALTER TABLE `" + tabelle + "` COMMENT = 'Einzelimport;5555555555555555;x;1;2026-12-19 09:00:00'");
+      Exec(entfernen
+               ? "DROP TABLE `" + tabelle + "`"
+               : "ALTER TABLE `" + tabelle + "` COMMENT = 'Einzelimport;5555555555555555;x;1;2026-12-19 09:00:00'");
     });
     Datei("1;2\n");
     Parameter("ziel", 3, 2, false, false);
     Headless()->Answer(IDOK, "Die Arbeitstabelle >_einzelimport_neu_");
     S()->frm1_btn4_EineDateiClick(nullptr);
     ASSERT_FALSE(tabelle.empty());
-    EXPECT_EQ(LetzteBox(), "Die Arbeitstabelle >" + tabelle +
-                               "< dieses Imports wurde inzwischen entfernt oder ersetzt.\r\rEs wurde nichts importiert.");
+    EXPECT_EQ(LetzteBox(),
+              "Die Arbeitstabelle >" + tabelle +
+                  "< dieses Imports wurde inzwischen entfernt oder ersetzt.\r\rEs wurde nichts importiert.");
     EXPECT_NE(Log().find("\tArbeitstabelle nicht mehr die dieses Imports:\t" + tabelle), String::npos);
     EXPECT_TRUE(Zeilen("SHOW TABLES LIKE 'ziel'").empty());
     Exec("DROP TABLE IF EXISTS `" + tabelle + "`");
@@ -578,9 +586,9 @@ TEST_F(Einzelimport, WorkTablesOfEndedRunsGoOthersAreListed) {
     return true;
   });
   ASSERT_TRUE(arbeitsplatz::Getoetet(status)) << status;
-  const std::vector<String> liegt = Zeilen(
-      "SELECT TABLE_NAME, TABLE_COMMENT, @@hostname FROM information_schema.TABLES WHERE TABLE_SCHEMA = '" +
-      editortest::DbName() + "' AND TABLE_NAME LIKE '!_einzelimport!_neu!_%' ESCAPE '!'");
+  const std::vector<String> liegt =
+      Zeilen("SELECT TABLE_NAME, TABLE_COMMENT, @@hostname FROM information_schema.TABLES WHERE TABLE_SCHEMA = '" +
+             editortest::DbName() + "' AND TABLE_NAME LIKE '!_einzelimport!_neu!_%' ESCAPE '!'");
   ASSERT_EQ(liegt.size(), 1u);
   Herkunft tot;
   ASSERT_TRUE(KommentarLesen(kit::FT(2, liegt[0]), tot)) << liegt[0];
@@ -588,8 +596,10 @@ TEST_F(Einzelimport, WorkTablesOfEndedRunsGoOthersAreListed) {
   const String knoten = kit::FT(3, liegt[0]);
   EXPECT_EQ(tot.Knoten, knoten);
   // The server ends the killed run's session when it sees the socket closed.
-  for (int i = 0; i < 100000 && !Zeilen("SELECT ID FROM information_schema.PROCESSLIST WHERE ID = " +
-                                        IntToStr(tot.Verbindung)).empty(); ++i) {
+  for (int i = 0;
+       i < 100000 &&
+       !Zeilen("SELECT ID FROM information_schema.PROCESSLIST WHERE ID = " + IntToStr(tot.Verbindung)).empty();
+       ++i) {
   }
   // Beside it: a live connection's work table, another node's, and the set-aside table of an
   // ended run whose work table became the table "fertig".
@@ -611,14 +621,16 @@ TEST_F(Einzelimport, WorkTablesOfEndedRunsGoOthersAreListed) {
   EXPECT_EQ(Zeilen("SELECT Feld_1 FROM danach"), std::vector<String>{"|1|"});
   EXPECT_NE(Log().find("\tArbeitstabelle entfernt:\t" + Arbeitstabelle(tot.Kennung) + " (" + Beschreibung(tot) + ")"),
             String::npos);
-  EXPECT_NE(Log().find("\tArbeitstabelle entfernt:\t_einzelimport_alt_3333333333333333 (Knoten " + knoten), String::npos);
+  EXPECT_NE(Log().find("\tArbeitstabelle entfernt:\t_einzelimport_alt_3333333333333333 (Knoten " + knoten),
+            String::npos);
   EXPECT_NE(Log().find("\tArbeitstabelle eines anderen Imports:\t_einzelimport_neu_1111111111111111 (Knoten " + knoten +
                        ", Verbindung " + lebtId),
             String::npos);
-  EXPECT_NE(Log().find("\tArbeitstabelle eines anderen Imports:\t_einzelimport_neu_2222222222222222 (Knoten anderer-knoten"),
-            String::npos);
-  EXPECT_EQ(Arbeitstabellen(), (std::vector<String>{"|_einzelimport_neu_1111111111111111|",
-                                                    "|_einzelimport_neu_2222222222222222|"}));
+  EXPECT_NE(
+      Log().find("\tArbeitstabelle eines anderen Imports:\t_einzelimport_neu_2222222222222222 (Knoten anderer-knoten"),
+      String::npos);
+  EXPECT_EQ(Arbeitstabellen(),
+            (std::vector<String>{"|_einzelimport_neu_1111111111111111|", "|_einzelimport_neu_2222222222222222|"}));
   EXPECT_EQ(Zeilen("SHOW TABLES LIKE 'fertig'").size(), 1u);
   // A day later in the server's time both are older than 24 hours and go.
   ASSERT_EQ(DB_TabelleFunktionen(1, "x", "SET timestamp = UNIX_TIMESTAMP() + 90000", F()->frm1_rtf4_Status), 1);

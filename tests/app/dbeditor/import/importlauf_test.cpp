@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/dbeditor/editor_fixture.h"
 #include "app/dbeditor/import/importquellen.h"
 #include "app/dbeditor/import/importseite.h"
 #include "app/dbeditor/programmstart.h"
 #include "app/foundation/kit/kit.h"
-#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -34,10 +34,11 @@ TEST(ImportQuellen, ProgramFolderUnderTheConfiguredRoots) {
       {{"/r2/Velorin_3/Velorin_3.exe"}, "/r2/Velorin_3/"},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(dbeditor::QuellOrdnerFinden("Velorin_3", wurzeln, [&](const String& d) {
-                return std::find(f.vorhanden.begin(), f.vorhanden.end(), d) != f.vorhanden.end();
-              }),
-              f.ordner);
+    EXPECT_EQ(
+        dbeditor::QuellOrdnerFinden(
+            "Velorin_3", wurzeln,
+            [&](const String& d) { return std::find(f.vorhanden.begin(), f.vorhanden.end(), d) != f.vorhanden.end(); }),
+        f.ordner);
   // By default the home folder and /opt.
   const std::vector<String> standard = dbeditor::QuellWurzeln("");
   ASSERT_EQ(standard.size(), 2u);
@@ -50,7 +51,7 @@ TEST(ImportQuellen, RowsOfEverySource) {
     int index;
     size_t zeilen;
     const char* erste;
-  } faelle[] = {{0, 1, "[einzelne Datei]"}, {1, 2, "Profile"},    {2, 21, "[alle Daten]"},
+  } faelle[] = {{0, 1, "[einzelne Datei]"}, {1, 2, "Profile"},       {2, 21, "[alle Daten]"},
                 {4, 21, "[alle Daten]"},    {7, 15, "[alle Daten]"}, {8, 4, "[alle Daten]"}};
   for (const auto& f : faelle) {
     const std::vector<String> z = dbeditor::ImportZeilen(f.index, "Einzelne_Datei_x");
@@ -59,7 +60,9 @@ TEST(ImportQuellen, RowsOfEverySource) {
     for (const String& r : z) EXPECT_EQ(std::count(r.begin(), r.end(), '|'), 11) << r;  // ten fields
   }
   EXPECT_EQ(kit::FT(3, dbeditor::ImportZeilen(0, "Einzelne_Datei_x")[0]), "Einzelne_Datei_x");
-  EXPECT_EQ(kit::FT(2, dbeditor::ImportZeilen(8, "")[2]), "????" "-??  *.txt");
+  EXPECT_EQ(kit::FT(2, dbeditor::ImportZeilen(8, "")[2]),
+            "????"
+            "-??  *.txt");
   EXPECT_EQ(dbeditor::ImporterFuer("velorin_3").size(), 1u);
   EXPECT_TRUE(dbeditor::ImporterFuer("unbekannt").empty());
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/config/optionsdatei.h"
-#include "app/dbeditor/einstellungen.h"
 #include "app/dbeditor/editor_fixture.h"
+#include "app/dbeditor/einstellungen.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
@@ -47,8 +47,8 @@ class EditorOptionswerte : public EditorTest {
 
 TEST_F(EditorOptionswerte, FilterCharactersKeepEveryCharacterThroughSelectAndEnter) {
   const char* const werte[] = {dbeditor::kSonderAsciiStandard, "|", "a|b", "\"Zitat\" und 'so'", "äöüß", "", " x ",
-                              // A value that reads like the next option's number field.
-                              "|081|"};
+                               // A value that reads like the next option's number field.
+                               "|081|"};
   for (const char* w : werte) {
     F()->zSonderAscii = w;
     F()->zFieldAscii = dbeditor::kSonderAsciiStandard;

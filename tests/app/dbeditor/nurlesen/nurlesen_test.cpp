@@ -40,8 +40,9 @@ class NurLesen : public EditorTest {
     Exec("INSERT INTO myi VALUES (1)");
     Exec("CREATE TABLE protokoll (a INT) ENGINE=InnoDB");
     Exec("CREATE SEQUENCE folge");
-    Exec("CREATE FUNCTION schreibt() RETURNS INT MODIFIES SQL DATA BEGIN INSERT INTO myi VALUES (2); "
-         "INSERT INTO protokoll VALUES (2); RETURN 1; END");
+    Exec(
+        "CREATE FUNCTION schreibt() RETURNS INT MODIFIES SQL DATA BEGIN INSERT INTO myi VALUES (2); "
+        "INSERT INTO protokoll VALUES (2); RETURN 1; END");
     Exec("CREATE FUNCTION sperrt() RETURNS INT RETURN GET_LOCK('relfn', 0)");
   }
   // The sql_mode of the editor's own session.
@@ -59,7 +60,8 @@ class NurLesen : public EditorTest {
       const int n = StrToIntDef(
           DateiPipe(1, 1,
                     Zeilen("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() AND "
-                           "COMMAND = 'Query' AND INFO LIKE '%" + teil + "%'")[0],
+                           "COMMAND = 'Query' AND INFO LIKE '%" +
+                           teil + "%'")[0],
                     ""),
           -1);
       if (n == 0 || std::chrono::steady_clock::now() > bis) return n;
@@ -158,9 +160,12 @@ TEST(NurLesenText, TheServersReadingOfBlanksNumbersAndQuotesHidesNothing) {
   };
   for (const auto& f : faelle) EXPECT_EQ(dbeditor::NurLesenGrund(f.sql), f.grund) << f.sql;
   // The same words in literals, comments and longer names stay allowed; a line comment ends at LF only.
-  for (const char* s : {"SELECT 1 -- x\r INTO @a", "SELECT 'GET_LOCK(1)', 'LOAD_FILE' FROM adressen", "SELECT 1 /* GET_LOCK( */ -- LOAD_FILE",
-                        "SELECT 1INTO, 0x1INTO, 1e1e1INTO, GET_LOCKS, `INTO` FROM adressen",
-                        "SELECT 1\xA0" "AS\xA0x", "SELECT Name AS \"Ort\" FROM adressen"})
+  for (const char* s :
+       {"SELECT 1 -- x\r INTO @a", "SELECT 'GET_LOCK(1)', 'LOAD_FILE' FROM adressen",
+        "SELECT 1 /* GET_LOCK( */ -- LOAD_FILE", "SELECT 1INTO, 0x1INTO, 1e1e1INTO, GET_LOCKS, `INTO` FROM adressen",
+        "SELECT 1\xA0"
+        "AS\xA0x",
+        "SELECT Name AS \"Ort\" FROM adressen"})
     EXPECT_TRUE(NurLesenErlaubt(s)) << s;
 }
 
@@ -186,8 +191,8 @@ TEST_F(NurLesen, RefusedStatementsChangeNothingOnTheServer) {
   }
   EXPECT_NE(Status().find("nicht gesendet"), String::npos);
   // Statements that pass the text check and would write: the read-only transaction stops them.
-  for (const char* s : {"SELECT schreibt()", "SELECT nextval(folge)", "SELECT NEXT VALUE FOR folge",
-                        "SELECT SETVAL(folge, 100)"})
+  for (const char* s :
+       {"SELECT schreibt()", "SELECT nextval(folge)", "SELECT NEXT VALUE FOR folge", "SELECT SETVAL(folge, 100)"})
     EXPECT_EQ(NurLesendLesen(s, F()->frm1_lb6_Felder, g), "sql_error") << s;
   EXPECT_EQ(Stand(), vorher);
   EXPECT_EQ(Zeilen("SELECT nextval(folge)"), std::vector<String>{"|1|"});
@@ -269,8 +274,8 @@ TEST_F(NurLesen, LocksAndServerFilesAreRefused) {
 }
 
 // The server's modes the read-only statements are tried in.
-const char* const kModi[] = {"", "ANSI_QUOTES", "NO_BACKSLASH_ESCAPES", "ANSI_QUOTES,NO_BACKSLASH_ESCAPES",
-                             "MSSQL", "ORACLE", "ANSI"};
+const char* const kModi[] = {
+    "", "ANSI_QUOTES", "NO_BACKSLASH_ESCAPES", "ANSI_QUOTES,NO_BACKSLASH_ESCAPES", "MSSQL", "ORACLE", "ANSI"};
 
 // The server ends a "--" or "#" comment at LF only: the rest after a lone CR stays in the comment,
 // as the check reads it, and is sent so. (Split into lines and joined with CR LF, the clauses after
@@ -351,7 +356,8 @@ TEST_F(NurLesen, TheRowLimitCutsOnTheServerAndSaysSo) {
   F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   EXPECT_EQ(F()->Datensaetzeseite->frm1_lbl6_Titel5->Caption(), "Inhalt der Tabelle (1000):");
   const String info = F()->frm1_pan6_Info->Caption();
-  EXPECT_NE(info.find("     Ergebnis nach 1000 Zeilen abgeschnitten (Grenze [SQL] ZeilenGrenze)"), String::npos) << info;
+  EXPECT_NE(info.find("     Ergebnis nach 1000 Zeilen abgeschnitten (Grenze [SQL] ZeilenGrenze)"), String::npos)
+      << info;
   F()->Datensaetzeseite->frm1_ed6_Maske->Text = "SELECT seq FROM seq_1_to_10";
   F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   EXPECT_EQ(F()->frm1_pan6_Info->Caption().find("abgeschnitten"), String::npos);
@@ -372,7 +378,8 @@ TEST_F(NurLesen, TheByteLimitCutsALargeReadAndSaysSo) {
   EXPECT_EQ(Laufend("seq_1_to_10000"), 0);
   EXPECT_NE(Status().find("nach 83 Zeilen abgeschnitten, mehr als 8388608 Bytes ([SQL] ByteGrenze)"), String::npos)
       << Status();
-  EXPECT_EQ(dbeditor::NurLesenGrenzeText("|83|2|2|"), "     Ergebnis nach 83 Zeilen abgeschnitten (Grenze [SQL] ByteGrenze)");
+  EXPECT_EQ(dbeditor::NurLesenGrenzeText("|83|2|2|"),
+            "     Ergebnis nach 83 Zeilen abgeschnitten (Grenze [SQL] ByteGrenze)");
   // Where the rows run out first, the row limit is named; 0 is no byte limit.
   F()->iZeilenGrenze = 10;
   EXPECT_EQ(NurLesendLesen(sql, nullptr, nullptr), "|10|2|1|");
@@ -404,8 +411,9 @@ TEST_F(NurLesen, TheConnectNamesTheFilePrivilegeOnce) {
   EXPECT_TRUE(DateiRecht({"GRANT ALL PRIVILEGES ON *.* TO `root`@`localhost` WITH GRANT OPTION"}));
   EXPECT_TRUE(DateiRecht({"GRANT USAGE ON *.* TO `k`@`%`", "GRANT SELECT, FILE ON *.* TO `k`@`%`"}));
   EXPECT_TRUE(DateiRecht({"GRANT FILE ON *.* TO `k`@`%`"}));
-  EXPECT_FALSE(DateiRecht({"GRANT USAGE ON *.* TO `k`@`%` IDENTIFIED BY PASSWORD '*AB'",
-                           "GRANT ALL PRIVILEGES ON `kunde`.* TO `k`@`%`", "GRANT SELECT (FILEX) ON `a`.`b` TO `k`@`%`"}));
+  EXPECT_FALSE(
+      DateiRecht({"GRANT USAGE ON *.* TO `k`@`%` IDENTIFIED BY PASSWORD '*AB'",
+                  "GRANT ALL PRIVILEGES ON `kunde`.* TO `k`@`%`", "GRANT SELECT (FILEX) ON `a`.`b` TO `k`@`%`"}));
   EXPECT_FALSE(DateiRecht({}));
 }
 

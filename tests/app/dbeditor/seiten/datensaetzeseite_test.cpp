@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "app/dbeditor/datenbank.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
-#include "app/dbeditor/editor_fixture.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -54,7 +54,8 @@ TEST_F(Datensaetze, TheTableChoiceReplacesTheNameBehindFrom) {
     F()->zHochkomma = f.quote;
     F()->frm1_btn6_Aktuell->Enabled = false;
     F()->Datensaetzeseite->frm1_ed6_Maske->Text = f.maske;
-    F()->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex = F()->Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf("geraete");
+    F()->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex =
+        F()->Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf("geraete");
     F()->Datensaetzeseite->frm1_cb6_TabelleChange(nullptr);
     EXPECT_EQ(F()->Datensaetzeseite->frm1_ed6_Maske->Text(), f.erwartet) << f.maske;
     EXPECT_EQ(F()->frm1_btn6_Aktuell->Enabled, f.knopf) << f.maske;
@@ -66,7 +67,8 @@ TEST_F(Datensaetze, TheTableChoiceReplacesTheNameBehindFrom) {
 }
 
 TEST_F(Datensaetze, TheReadTakesOneSelectAndShowsItsRowsAndTools) {
-  F()->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex = F()->Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf("adressen");
+  F()->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex =
+      F()->Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf("adressen");
   F()->Datensaetzeseite->frm1_ed6_Maske->Text = "select * from adressen order by Name";
   F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   EXPECT_EQ(F()->Datensaetzeseite->frm1_ed6_Maske->Text(), "SELECT * FROM adressen ORDER BY Name");
@@ -111,8 +113,9 @@ TEST_F(Datensaetze, TheReadTakesOneSelectAndShowsItsRowsAndTools) {
   EXPECT_EQ(taste, 0);
   F()->Datensaetzeseite->frm1_ed6_Maske->Text = "SELECTNameFROMadressen";
   F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
-  EXPECT_EQ(Headless()->Boxes.back().Text,
-            kopf + "keine SELECT-Anweisung (mind. 1 Filter aktiv: Zeichen aus SonderAscii werden bei der Eingabe entfernt)");
+  EXPECT_EQ(
+      Headless()->Boxes.back().Text,
+      kopf + "keine SELECT-Anweisung (mind. 1 Filter aktiv: Zeichen aus SonderAscii werden bei der Eingabe entfernt)");
   F()->Datensaetzeseite->frm1_ed6_Maske->Text = "SELECT * FROM adressen";
   F()->Datensaetzeseite->frm1_btn6_AktuellClick(nullptr);
   F()->Datensaetzeseite->frm1_ed6_Maske->Text = "UPDATE adressen SET Ort = 'x'";

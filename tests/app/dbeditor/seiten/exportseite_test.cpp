@@ -31,12 +31,16 @@ TEST(ExportZeilen, PickedByPrefixPerSeparator) {
       // and the page's own lines are left out, the line's tabs removed.
       {{" 09:05:07  \tDB Bank\tMySQL", " \t \t \tSELECT * FROM t WHERE a = 'Index ;'", " \tFields ;Name;Ort",
         " \tIndex 0;Meier;Berlin", " \tIndex 1;a\tb;c\x8F\x90"},
-       ";", false, V{"Fields ;Name;Ort", "Index 0;Meier;Berlin", "Index 1;ab;c\r\n"}},
+       ";",
+       false,
+       V{"Fields ;Name;Ort", "Index 0;Meier;Berlin", "Index 1;ab;c\r\n"}},
       {{" \tIndex 0;Meier;Berlin"}, ";", true, V{"Index 0\tMeier\tBerlin"}},
       {{" \tIndex 0,Meier, Berlin a,b"}, ",", false, V{"Index 0,Meier, Berlin a,b"}},
       {{" Fields |Name|Ort|", " Index 0|Meier|Berlin|"}, "|", false, V{"Fields |Name|Ort|", "Index 0|Meier|Berlin|"}},
       // TAB: the tab is the separator and stays.
-      {{" \tFields \tName\tOrt", " \tIndex 0\tMeier\tBerlin", " Index 1 ohne Trenner"}, "TAB", true,
+      {{" \tFields \tName\tOrt", " \tIndex 0\tMeier\tBerlin", " Index 1 ohne Trenner"},
+       "TAB",
+       true,
        V{"Fields \tName\tOrt", "Index 0\tMeier\tBerlin"}},
   };
   for (const auto& f : faelle) {

@@ -2,11 +2,11 @@
 // (the server's accounts without their password hashes) against the test server.
 #include <algorithm>
 
+#include "app/dbeditor/editor_fixture.h"
 #include "app/dbeditor/seiten/benutzerseite.h"
 #include "app/dbeditor/seiten/statusseite.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -111,7 +111,8 @@ TEST_F(DbEditorSeiten, AccountsListedWithoutHashesAndRefusedWithoutRights) {
   EXPECT_EQ(String(F()->Benutzerseite->frm1_ed8_Tabelle->Text()), "user");
   TStringGrid* g = F()->Benutzerseite->frm1_grd8_Benutzer;
   ASSERT_GT(g->RowCount, 2);
-  EXPECT_EQ(String(F()->Benutzerseite->frm1_lbl8_Titel->Caption()), "Benutzerdaten (" + std::to_string(g->RowCount - 1) + "):");
+  EXPECT_EQ(String(F()->Benutzerseite->frm1_lbl8_Titel->Caption()),
+            "Benutzerdaten (" + std::to_string(g->RowCount - 1) + "):");
   bool konto = false;
   for (int r = 1; r < g->RowCount; ++r) {
     const String satz = g->Cells[0][r];

@@ -18,14 +18,15 @@ TEST(DbEditorTabellenSql, NamesAreCheckedAndQuoted) {
   const struct {
     const char* name;
     bool gueltig;
-  } namen[] = {{"adressen", true}, {"a`b", true},  {"x'; DROP TABLE y; --", true}, {"", false},
-               {"ende ", false},   {" vorn", true}};
+  } namen[] = {{"adressen", true}, {"a`b", true},    {"x'; DROP TABLE y; --", true},
+               {"", false},        {"ende ", false}, {" vorn", true}};
   for (const auto& n : namen) EXPECT_EQ(dbeditor::NameZulaessig(n.name), n.gueltig) << n.name;
   EXPECT_TRUE(dbeditor::NameZulaessig(String(64, 'a')));
   EXPECT_FALSE(dbeditor::NameZulaessig(String(65, 'a')));
   EXPECT_FALSE(dbeditor::NameZulaessig(String("a\0b", 3)));
   EXPECT_EQ(dbeditor::SqlTabelleLeeren("a`b"), "TRUNCATE `a``b`");
-  EXPECT_EQ(dbeditor::SqlDatenbankNeu("m1"), "CREATE DATABASE `m1` DEFAULT CHARACTER SET latin1 COLLATE latin1_german1_ci");
+  EXPECT_EQ(dbeditor::SqlDatenbankNeu("m1"),
+            "CREATE DATABASE `m1` DEFAULT CHARACTER SET latin1 COLLATE latin1_german1_ci");
   EXPECT_EQ(dbeditor::SqlTabelleUmbenennen("d`b", "a", "b"), "RENAME TABLE `d``b`.`a` TO `d``b`.`b`");
   EXPECT_TRUE(dbeditor::KollationZulaessig("latin1_german2_ci"));
   EXPECT_FALSE(dbeditor::KollationZulaessig("latin1_german2_ci; DROP"));
@@ -51,8 +52,10 @@ class DbEditorTabellen : public EditorTest {
   // Creates a table as a user would: the question answered Yes, or the refusal with this text closed.
   void Neu(const String& name, const String& ablehnung = "") {
     F()->Tabellenseite->frm1_cb3_TabelleName->Text = name;
-    if (ablehnung.empty()) Headless()->Answer(IDYES, "Wollen Sie wirkich die Tabelle >" + name + "< neu anlegen?");
-    else Headless()->Answer(IDOK, ablehnung);
+    if (ablehnung.empty())
+      Headless()->Answer(IDYES, "Wollen Sie wirkich die Tabelle >" + name + "< neu anlegen?");
+    else
+      Headless()->Answer(IDOK, ablehnung);
     F()->Tabellenseite->frm1_img3_NeuTabelleClick(nullptr);
   }
 };
@@ -93,7 +96,8 @@ TEST_F(DbEditorTabellen, TablesCreatedRenamedEmptiedAndDropped) {
   Headless()->Answer(IDYES, "Wollen Sie wirklich den Inhalt der Tabelle");
   F()->Tabellenseite->frm1_btn3_TabelleLeerClick(nullptr);
   EXPECT_TRUE(Zeilen("SELECT * FROM adressen").empty());
-  EXPECT_NE(String(F()->Tabellenseite->frm1_rtf3_Status->Lines->Text).find("Tabelle leeren:\tErfolgreich"), String::npos);
+  EXPECT_NE(String(F()->Tabellenseite->frm1_rtf3_Status->Lines->Text).find("Tabelle leeren:\tErfolgreich"),
+            String::npos);
 
   // A table not in the list is never emptied or dropped.
   F()->Tabellenseite->frm1_cb3_TabelleName->Text = "gibtsnicht";
@@ -121,7 +125,8 @@ TEST_F(DbEditorTabellen, SymbolsCreateRefuseExportClearAndHelp) {
   Headless()->Answer(IDOK, "Bitte geben Sie einen anderen/neuen");
   F()->Tabellenseite->frm1_img3_NeuTabelle->OnClick(nullptr);
   ASSERT_FALSE(Headless()->Boxes.empty());
-  EXPECT_EQ(String(Headless()->Boxes.back().Text), "Bitte geben Sie einen anderen/neuen Tabellennamen an.\r\r=> Adressen");
+  EXPECT_EQ(String(Headless()->Boxes.back().Text),
+            "Bitte geben Sie einen anderen/neuen Tabellennamen an.\r\r=> Adressen");
   EXPECT_FALSE(Da("Adressen"));
   EXPECT_FALSE(F()->Tabellenseite->frm1_btn3_TabelleNeu->Enabled);
   Headless()->Reset();
@@ -174,8 +179,9 @@ TEST_F(DbEditorTabellen, ImportersRequestEmptiesWithoutQuestionIntoTheImportLog)
 }
 
 TEST_F(DbEditorTabellen, ConvertChangesOnlyCharacterColumnsKeepingTheirRules) {
-  Exec("CREATE TABLE misch (FELD_ID INT, zahl INT NOT NULL DEFAULT 7, tag DATE NULL, name VARCHAR(20) NOT NULL "
-       "DEFAULT 'x''y' COLLATE latin1_german2_ci, notiz TEXT NULL) CHARACTER SET latin1");
+  Exec(
+      "CREATE TABLE misch (FELD_ID INT, zahl INT NOT NULL DEFAULT 7, tag DATE NULL, name VARCHAR(20) NOT NULL "
+      "DEFAULT 'x''y' COLLATE latin1_german2_ci, notiz TEXT NULL) CHARACTER SET latin1");
   Exec("INSERT INTO misch VALUES (1, 3, '2026-12-18', 'Anton', NULL)");
   F()->frm1_btn2_dbConnect->Click();
   Verbinden();

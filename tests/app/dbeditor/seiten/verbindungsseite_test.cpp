@@ -1,13 +1,13 @@
 // The connection page against the test server: the take-over and its password check, connect and
 // disconnect with panels, choosers, pages and history, the database list as root and as an account
 // without rights on "mysql", and connection profiles saved, loaded and refused.
+#include "app/dbeditor/seiten/verbindungsseite.h"
 #include "app/dbeditor/seiten/statusseite.h"
 #include "app/dbeditor/seiten/tabellenseite.h"
-#include "app/dbeditor/seiten/verbindungsseite.h"
 
+#include "app/dbeditor/editor_fixture.h"
 #include "app/foundation/rechte.h"
 #include "app/foundation/zeitstempel.h"
-#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -166,7 +166,8 @@ TEST_F(DbEditorVerbindung, DatabaseListAsRootAndAsAccountWithoutRightsOnMysql) {
   const auto root = Liste(F()->Verbindungsseite->frm1_lb2_DBanken);
   EXPECT_TRUE(Enthaelt(root, "mysql"));
   EXPECT_TRUE(Enthaelt(root, DbName()));
-  EXPECT_EQ(String(F()->Verbindungsseite->frm1_lbl2_DBanken->Caption()), "DBanken (" + std::to_string(root.size()) + "):");
+  EXPECT_EQ(String(F()->Verbindungsseite->frm1_lbl2_DBanken->Caption()),
+            "DBanken (" + std::to_string(root.size()) + "):");
   EXPECT_FALSE(F()->frm1_sqlConnect2->Connected);
   F()->frm1_btn2_dbConnect->Click();
 
@@ -190,7 +191,8 @@ TEST_F(DbEditorVerbindung, DatabaseListAsRootAndAsAccountWithoutRightsOnMysql) {
 TEST_F(DbEditorVerbindung, DoubleClickOnTheDatabaseInUseAsksToResetTheConnection) {
   Verbinden();
   F()->Verbindungsseite->frm1_btn2_DBankClick(nullptr);
-  F()->Verbindungsseite->frm1_lb2_DBanken->ItemIndex = F()->Verbindungsseite->frm1_lb2_DBanken->Items->IndexOf(DbName());
+  F()->Verbindungsseite->frm1_lb2_DBanken->ItemIndex =
+      F()->Verbindungsseite->frm1_lb2_DBanken->Items->IndexOf(DbName());
   Headless()->Answer(IDNO, "Wollen Sie die aktuelle Verbindung reseten?\r\rAktuelle DB: " + DbName());
   F()->Verbindungsseite->frm1_lb2_DBankenDblClick(nullptr);
   EXPECT_TRUE(F()->Connected());

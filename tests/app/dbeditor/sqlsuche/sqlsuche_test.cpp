@@ -1,14 +1,14 @@
 // The SQL search: the statement built from the criteria, the time lists and the presets file, the
 // run (read-only, its lines on the status page, the main log kept), and the record functions that
 // delete, copy and move only the shown rows.
-#include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
+#include "app/dbeditor/seiten/datensaetzeseite.h"
 
 #include <fstream>
 
 #include "app/dbeditor/datenbank.h"
-#include "app/foundation/statusprotokoll.h"
 #include "app/dbeditor/editor_fixture.h"
+#include "app/foundation/statusprotokoll.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -49,7 +49,11 @@ TEST(SQLSucheBauen, TheCriteriaGiveTheStatement) {
        },
        "SELECT * FROM `Adressen` WHERE `01_Name` LIKE '%Meier%' ORDER BY `01_Name` DESC  LIMIT 100"},
       {"one field unticked", [](Vorgaben& v) { v.Angehakt[1] = false; }, "SELECT `01_Name`,`03_Datum` FROM `Adressen`"},
-      {"none ticked by hand", [](Vorgaben& v) { v.Angehakt = {false, false, false}; }, "SELECT * FROM `Adressen`"},
+      {"none ticked by hand",
+       [](Vorgaben& v) {
+         v.Angehakt = {false, false, false};
+       },
+       "SELECT * FROM `Adressen`"},
       {"only row 2 filled",
        [](Vorgaben& v) {
          v.Zeilen[0] = {"01_Name", "=", "", ""};
@@ -126,7 +130,8 @@ class SQLSuche : public EditorTest {
   }
   // The dialog shown, its start run, on the records page's table.
   void Oeffnen(const String& tabelle) {
-    F()->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex = F()->Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf(tabelle);
+    F()->Datensaetzeseite->frm1_cb6_Tabelle->ItemIndex =
+        F()->Datensaetzeseite->frm1_cb6_Tabelle->Items->IndexOf(tabelle);
     F()->frm1_tabReiter->ActivePage = F()->frm1_tabRecords;
     Form7->Show();
     Headless()->AdvanceClock(300);
@@ -167,7 +172,7 @@ TEST_F(SQLSuche, TheStartPreselectsTheTableAndThePresetsFileFillsTheCriteria) {
   EXPECT_EQ(Form7->frm7_cb1_Tabelle->Text(), "adressen");  // the presets' table
   EXPECT_EQ(Form7->frm7_lbl1_SuchProg->Caption(), "Programm: Velorin_6");
   EXPECT_EQ(Form7->frm7_cb1_Feld1->Text(), "Ort");
-  EXPECT_EQ(Form7->frm7_cb1_Feld3->Text(), "");  // a field the table lacks leaves the control alone
+  EXPECT_EQ(Form7->frm7_cb1_Feld3->Text(), "");          // a field the table lacks leaves the control alone
   EXPECT_EQ(Form7->frm7_cb1_Time1->Text(), "00:00:00");  // no quarter hour: the first entry
   EXPECT_EQ(Form7->frm7_cb1_Time2->Text(), "16:00:00");
   EXPECT_EQ(Form7->frm7_mem1_SQL->Text(),
@@ -204,8 +209,9 @@ TEST_F(SQLSuche, TheRunShowsTheResultAndItsLinesAndRefusesAllButOneSelect) {
            {"SELECT 1; DROP TABLE adressen", "zweite Anweisung nach ';'"},
            {"SELECT LOAD_FILE('/etc/passwd')", "LOAD_FILE ist nicht erlaubt"}}) {
     Senden(s);
-    EXPECT_EQ(Headless()->Boxes.back().Text,
-              String("Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From `adressen`\r\r=> ") + grund)
+    EXPECT_EQ(
+        Headless()->Boxes.back().Text,
+        String("Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From `adressen`\r\r=> ") + grund)
         << s;
   }
   Senden("   ");
@@ -244,8 +250,9 @@ TEST_F(SQLSuche, TheRunShowsTheResultAndItsLinesAndRefusesAllButOneSelect) {
 // NO_BACKSLASH_ESCAPES "\' OR 1=1 -- " returned every row.) Without backslash escapes the doubled
 // backslash stands for two.
 TEST_F(SQLSuche, SearchTextsFindTheirOwnRowsInEveryMode) {
-  Exec("INSERT INTO adressen VALUES ('a\\\\', 'eins', NULL), ('a\\\\\\\\', 'zwei', NULL), "
-       "('\\\\'' OR 1=1 -- ', 'drei', NULL), ('\\\\\\\\'' OR 1=1 -- ', 'vier', NULL)");
+  Exec(
+      "INSERT INTO adressen VALUES ('a\\\\', 'eins', NULL), ('a\\\\\\\\', 'zwei', NULL), "
+      "('\\\\'' OR 1=1 -- ', 'drei', NULL), ('\\\\\\\\'' OR 1=1 -- ', 'vier', NULL)");
   Oeffnen("adressen");
   Form7->frm7_cb1_Feld1->ItemIndex = Form7->frm7_cb1_Feld1->Items->IndexOf("Name");
   Form7->frm7_cb1_Operator1->ItemIndex = Form7->frm7_cb1_Operator1->Items->IndexOf("=");
@@ -254,8 +261,8 @@ TEST_F(SQLSuche, SearchTextsFindTheirOwnRowsInEveryMode) {
     const char* ort;     // the row found with backslash escapes
     const char* ortNbe;  // and without
   } faelle[] = {{"O'Neil", "Bonn", "Bonn"}, {"a\\", "eins", "zwei"}, {"\\' OR 1=1 -- ", "drei", "vier"}};
-  for (const char* modus : {"", "ANSI_QUOTES", "NO_BACKSLASH_ESCAPES", "ANSI_QUOTES,NO_BACKSLASH_ESCAPES", "MSSQL",
-                            "ORACLE", "ANSI"}) {
+  for (const char* modus :
+       {"", "ANSI_QUOTES", "NO_BACKSLASH_ESCAPES", "ANSI_QUOTES,NO_BACKSLASH_ESCAPES", "MSSQL", "ORACLE", "ANSI"}) {
     TSQLQuery q;
     q.SQLConnection = F()->frm1_sqlConnect1;
     q.SQL->Text = String("SET SESSION sql_mode = '") + modus + "'";
@@ -267,7 +274,8 @@ TEST_F(SQLSuche, SearchTextsFindTheirOwnRowsInEveryMode) {
       Form7->frm7_btn1_SendenClick(nullptr);
       EXPECT_EQ(Form7->frm7_lbl2_Titel->Caption(), "Inhalt der Tabelle (1):") << modus << " " << f.text;
       const String zeile = Form7->frm7_grd2_Daten->Cells[0][1];
-      EXPECT_NE(zeile.find(String("|") + (nbe ? f.ortNbe : f.ort) + "|"), String::npos) << modus << " " << f.text << zeile;
+      EXPECT_NE(zeile.find(String("|") + (nbe ? f.ortNbe : f.ort) + "|"), String::npos)
+          << modus << " " << f.text << zeile;
     }
   }
 }
@@ -301,8 +309,7 @@ TEST_F(SQLSuche, DeletingTakesOnlyRowsTheResultIdentifies) {
   EXPECT_EQ(Form7->frm7_lbl2_Titel->Caption(), "Inhalt der Tabelle (4):");  // nothing counted: kept
   Senden("SELECT * FROM doppelt WHERE Name IN ('A', 'B')");
   EXPECT_EQ(Funktion(0), "Funktion\t: Datensätze löschen\rAnzahl  \t: 1\r\r");
-  EXPECT_EQ(Zeilen("SELECT * FROM doppelt ORDER BY Name, Ort"),
-            (std::vector<String>{"|A|x|", "|A|y|", "|C|q|"}));
+  EXPECT_EQ(Zeilen("SELECT * FROM doppelt ORDER BY Name, Ort"), (std::vector<String>{"|A|x|", "|A|y|", "|C|q|"}));
   // A key value with a quote still gives a valid statement.
   Form7->frm7_cb1_Tabelle->ItemIndex = Form7->frm7_cb1_Tabelle->Items->IndexOf("adressen");
   Senden("SELECT * FROM adressen WHERE Name = 'O''Neil'");

@@ -5,12 +5,12 @@
 #include <map>
 #include <vector>
 
-#include "app/config/konfig/benutzer.h"
 #include "app/config/benutzerdatei.h"
+#include "app/config/konfig/benutzer.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
 #include "common/passwords.h"
-#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
@@ -247,8 +247,10 @@ TEST_F(DbEditorAnmeldung, TheShippedOptionsFileListsEveryOptionUnderTheHeadingsI
   std::map<int, String> unter;  // option number -> its heading
   for (int i = 0; i < baum->Items->Count; ++i) {
     TTreeNode* n = baum->Items->Item[i];
-    if (n->Level == 0) koepfe.push_back(n->Text());
-    else unter[std::stoi(String(n->Text()).substr(0, 3))] = n->Parent->Text();
+    if (n->Level == 0)
+      koepfe.push_back(n->Text());
+    else
+      unter[std::stoi(String(n->Text()).substr(0, 3))] = n->Parent->Text();
   }
   EXPECT_EQ(koepfe, (std::vector<String>{"Allgemein", "Anzeige", "Drucker", "Netzwerk", "Programmstart", "Sicherheit",
                                          "SQL Einstellungen"}));

@@ -138,7 +138,8 @@ TEST_F(DbEditorStart, WithoutFileDefaultsAreReadAndEveryKeyIsWrittenAtClose) {
   F()->zDBPasswort = "geheim12";
   Schliessen();
 
-  // Every key, in the order written (the window snapped to its least height of 620); the folders in use and the scrambled values checked below.
+  // Every key, in the order written (the window snapped to its least height of 620); the folders in use and the
+  // scrambled values checked below.
   String text = Datei();
   const String ordner = dir.string();
   for (size_t p; (p = text.find(ordner)) != String::npos;) text.replace(p, ordner.size(), "<P>");
@@ -148,10 +149,13 @@ TEST_F(DbEditorStart, WithoutFileDefaultsAreReadAndEveryKeyIsWrittenAtClose) {
   const String golden =
       "[Anzeige]\r\nHTML_Daten=|Arial|2|Small Fonts|1|1|\r\nKoordinaten=1\r\nStartMaxi=1\r\nWordWrap=1\r\n\r\n"
       "[Allgemein]\r\nExportPrg=\r\nExportID=9\r\nDB_Laden=1\r\n\r\n"
-      "[Benutzer]\r\nAktuell=" + aktuell + "\r\nBenuID=0\r\nBenutzerID=0\r\nRahmenS=1\r\nRahmenZ=0\r\nZeileOdd=1\r\n\r\n"
+      "[Benutzer]\r\nAktuell=" +
+      aktuell +
+      "\r\nBenuID=0\r\nBenutzerID=0\r\nRahmenS=1\r\nRahmenZ=0\r\nZeileOdd=1\r\n\r\n"
       "[Datenbank]\r\nStartX=5\r\nStartY=5\r\nStartB=900\r\nStartH=620\r\nDatenbank=MySQL\r\nDatabase=localhost\r\n"
       "Bankname=Velorin_4\r\nStartProg=1\r\nCompress=0\r\nLoginManu=0\r\nEncrypted=0\r\nBenutzer=Kunde\r\n"
-      "Passwort=" + passwort + "\r\nHochkomma=\r\nImportTrenn=|\r\nKollation=latin1_general_ci\r\nKeineTexte=0\r\n" +
+      "Passwort=" +
+      passwort + "\r\nHochkomma=\r\nImportTrenn=|\r\nKollation=latin1_general_ci\r\nKeineTexte=0\r\n" +
       [] {
         String s;
         for (int n = 1; n <= 25; ++n) s += "zBase_CB_" + std::to_string(n) + "=\r\n";
@@ -163,7 +167,8 @@ TEST_F(DbEditorStart, WithoutFileDefaultsAreReadAndEveryKeyIsWrittenAtClose) {
       "AbfrageAuto=0\r\nQuellOrdner=\r\nNotexte=1\r\nImportPause=100\r\n\r\n"
       "[Fields]\r\nRahmenS=1\r\nRahmenZ=0\r\nZeileOdd=1\r\nSortieren=0\r\n\r\n"
       "[Inhalt]\r\nRahmenS=1\r\nRahmenZ=0\r\nZeileOdd=1\r\nGrossKlein=0\r\n\r\n"
-      "[Netzwerk]\r\nBerichte=<P>/Kunde/Berichte/\r\nBericht=<P>/Kunde/Berichte/\r\nKonfig=<P>/Kunde/Konfiguration/\r\n\r\n"
+      "[Netzwerk]\r\nBerichte=<P>/Kunde/Berichte/\r\nBericht=<P>/Kunde/Berichte/\r\nKonfig=<P>/Kunde/Konfiguration/"
+      "\r\n\r\n"
       "[Sicherheit]\r\nPasswort=1\r\n\r\n"
       "[SQL]\r\nSonderAscii= äöüÜÖÄ*~+#;.:?ß!§$%&/´°^<>|\r\nFieldAscii= äöüÜÖÄ*~+#;.:?ß!§$%&/´°^<>|\r\nSQLBefehle=\r\n"
       "ZeilenGrenze=100000\r\nByteGrenze=268435456\r\n";

@@ -9,7 +9,9 @@
 
 #include "app/dbeditor/datensatzdialog/datensatzdialog.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor_qt/editor_forms.h"
 #include "app/foundation/fortschritt.h"
+#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -17,8 +19,6 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
-#include "platform/qt/screen_fixture.h"
-#include "app/dbeditor_qt/editor_forms.h"
 
 namespace {
 
@@ -85,9 +85,10 @@ TEST_F(EditorRecordDialogOnScreen, ShowsARowStepsEditsAndCloses) {
   EXPECT_TRUE(Form2->frm2_clbOptionen->Visible);
   Shot(Form2, "dbeditor_recorddialog_options");
   Klick(Form2->frm2_imgOptionen);
-  for (TControl* c : {static_cast<TControl*>(Form2->frm2_imgZWKopieren), static_cast<TControl*>(Form2->frm2_imgZWEinfuegen),
-                      static_cast<TControl*>(Form2->frm2_imgExport), static_cast<TControl*>(Form2->frm2_imgHilfe),
-                      static_cast<TControl*>(Form2->frm2_imgZWClipboard), static_cast<TControl*>(Form2->frm2_imgDBRefresh)})
+  for (TControl* c :
+       {static_cast<TControl*>(Form2->frm2_imgZWKopieren), static_cast<TControl*>(Form2->frm2_imgZWEinfuegen),
+        static_cast<TControl*>(Form2->frm2_imgExport), static_cast<TControl*>(Form2->frm2_imgHilfe),
+        static_cast<TControl*>(Form2->frm2_imgZWClipboard), static_cast<TControl*>(Form2->frm2_imgDBRefresh)})
     Klick(c);
   Elapse(100);
   // Copy, export (no export program is set here), help (no topics file) and refresh say so.

@@ -10,7 +10,9 @@
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor_qt/editor_forms.h"
 #include "app/foundation/fortschritt.h"
+#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -19,8 +21,6 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
-#include "platform/qt/screen_fixture.h"
-#include "app/dbeditor_qt/editor_forms.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ class EditorFieldsOnScreen : public editorscreen::EditorScreenTest {
 
 TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
   Form1->Show();
-  Form1->frm1_tmrConnect->Enabled = false;  // no login and no connect: the window as shown
-  Form1->DatenbankSeitenFreigeben(true);     // the database pages as a connect leaves them
+  Form1->frm1_tmrConnect->Enabled = false;           // no login and no connect: the window as shown
+  Form1->DatenbankSeitenFreigeben(true);             // the database pages as a connect leaves them
   Form1->Felderseite->frm1_clb7_Optionen->Tag = 99;  // the options list as the start timer fills it
   Form1->Felderseite->frm1_clb7_OptionenClickCheck(nullptr);
   Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabFields;

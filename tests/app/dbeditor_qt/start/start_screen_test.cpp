@@ -13,29 +13,29 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
+#include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/seiten/benutzerseite.h"
 #include "app/dbeditor/seiten/statusseite.h"
 #include "app/dbeditor/seiten/tabellenseite.h"
 #include "app/dbeditor/seiten/verbindungsseite.h"
 #include "app/dbeditor/start/anmeldung.h"
-#include "app/dbeditor/datensatzdialog/datensatzdialog.h"
-#include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/import/importseite.h"
-#include "app/dbeditor/konfiguration/konfiguration.h"
+#include "app/dbeditor_qt/editor_forms.h"
 #include "app/foundation/fortschritt.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/qt/view.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
-#include "platform/vcl/forms/lists.h"
-#include "platform/vcl/forms/richedit.h"
-#include "platform/qt/view.h"
 #include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
-#include "platform/qt/screen_fixture.h"
-#include "app/dbeditor_qt/editor_forms.h"
 
 namespace {
 
@@ -149,7 +149,8 @@ TEST_F(EditorStartOnScreen, TheRightsListScrollsByTheWheelToTheLastRightAndTicks
       Settle();
       EXPECT_NE(rechte->Checked[60], vorher);
       // The window shows the tick as it is now: the middle stroke black when set, white when not.
-      const QColor haken = Farbe(Shot(Form3, "dbeditor_konfig_rechte_ende"), rechte, letzte.Left + 1 + 5, letzte.Top + 7);
+      const QColor haken =
+          Farbe(Shot(Form3, "dbeditor_konfig_rechte_ende"), rechte, letzte.Left + 1 + 5, letzte.Top + 7);
       EXPECT_EQ(haken, rechte->Checked[60] ? QColor(0, 0, 0) : QColor(255, 255, 255));
       gesehen = true;
     }
@@ -242,7 +243,8 @@ TEST_F(EditorStartOnScreen, MenusAndToolBarAsDrawn) {
 // The pages with content: the connection page with a database list, the status log, the accounts
 // grid in its colours; exit asked and answered No, then the close box.
 TEST_F(EditorStartOnScreen, FilledPagesAndExit) {
-  for (const char* d : {"information_schema", "mysql", "velorin_4"}) Form1->Verbindungsseite->frm1_lb2_DBanken->Items->Add(d);
+  for (const char* d : {"information_schema", "mysql", "velorin_4"})
+    Form1->Verbindungsseite->frm1_lb2_DBanken->Items->Add(d);
   Form1->Verbindungsseite->frm1_lbl2_DBanken->Caption = "DBanken (3):";
   for (const char* t : {"adressen", "geraete", "mandanten"}) Form1->frm1_lb2_Tabellen->Items->Add(t);
   Form1->Verbindungsseite->frm1_lbl2_Tabellen->Caption = "Tabellen (3):";
@@ -277,7 +279,7 @@ TEST_F(EditorStartOnScreen, FilledPagesAndExit) {
   EXPECT_EQ(zelle(1, 0), QColor(166, 202, 240));  // title row
   EXPECT_EQ(zelle(0, 1), QColor(238, 255, 238));  // number column
   EXPECT_EQ(zelle(1, 1), QColor(255, 255, 255));
-  EXPECT_EQ(zelle(1, 2), QColor(238, 238, 238));  // even rows while ZeileOdd is on
+  EXPECT_EQ(zelle(1, 2), QColor(238, 238, 238));                   // even rows while ZeileOdd is on
   EXPECT_EQ(g->CellRect(3, 1).Right - g->CellRect(3, 1).Left, 0);  // the password column is not shown
 
   // Exit: the question closed (No), the window stays; then the close box ends the program (the

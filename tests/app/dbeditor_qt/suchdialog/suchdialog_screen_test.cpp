@@ -16,8 +16,10 @@
 #include "app/dbeditor/seiten/datensaetzeseite.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suchdialog/suchdialog.h"
+#include "app/dbeditor_qt/editor_forms.h"
 #include "app/foundation/datenbank/datenbank.h"
 #include "app/foundation/fortschritt.h"
+#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -26,8 +28,6 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
-#include "platform/qt/screen_fixture.h"
-#include "app/dbeditor_qt/editor_forms.h"
 
 namespace {
 
@@ -65,9 +65,12 @@ class EditorSearchOnScreen : public editorscreen::EditorScreenTest {
     Form1->frm1_pan6_Info->Hint = "adressen";
     Form1->frm1_pan6_Info->Caption = "Datenbank: velorin_4     Tabelle: adressen";
     Form1->Datensaetzeseite->frm1_lbl6_Titel5->Caption = "Inhalt der Tabelle (4):";
-    for (TControl* c : {static_cast<TControl*>(Form1->Datensaetzeseite->frm1_lbl6_Suche), static_cast<TControl*>(Form1->Datensaetzeseite->frm1_ed6_Suche),
-                        static_cast<TControl*>(Form1->Datensaetzeseite->frm1_btn6_Suchen), static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Suchen),
-                        static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Markierten), static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Export),
+    for (TControl* c : {static_cast<TControl*>(Form1->Datensaetzeseite->frm1_lbl6_Suche),
+                        static_cast<TControl*>(Form1->Datensaetzeseite->frm1_ed6_Suche),
+                        static_cast<TControl*>(Form1->Datensaetzeseite->frm1_btn6_Suchen),
+                        static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Suchen),
+                        static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Markierten),
+                        static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Export),
                         static_cast<TControl*>(Form1->Datensaetzeseite->frm1_img6_Schere)})
       c->Visible = true;
     Settle();
@@ -217,7 +220,8 @@ TEST_F(EditorSearchOnScreen, SqlSearchCriteriaAndResultHeader) {
   Klick(Form7->frm7_img2_Optionen);
   // A run the server refused: the grid empty, the count 0, the reason in the status bar.
   const String grund =
-      "Fehler in der SQL-Anweisung: SELECT command denied to user 'Kunde'@'localhost' for table `mysql`.`user` [Fehler 1142]";
+      "Fehler in der SQL-Anweisung: SELECT command denied to user 'Kunde'@'localhost' for table `mysql`.`user` [Fehler "
+      "1142]";
   DB_FehlerMerken(grund);
   Form7->frm7_stbStatus->SimpleText = "Datenbank: velorin_4     Tabelle: adressen     16.12.2026, 09:05:07  (Mi)";
   Form7->ErgebnisFehler("sql_error");

@@ -49,7 +49,8 @@ TEST(LokalePcDaten, KindsAdapterAddressesAndRows) {
   r.Typbits = 4107;
   r.Kommentar = "Empfang";
   r.Symbol = 123;
-  EXPECT_EQ(lokalepc::Zeile(r), "|00005|PC-01|PC (PC)|Scan:|pc-01|192.0.2.10|00-1a-2b-3c-4d-5e|PDC|500|10.2|4107|Empfang|123|");
+  EXPECT_EQ(lokalepc::Zeile(r),
+            "|00005|PC-01|PC (PC)|Scan:|pc-01|192.0.2.10|00-1a-2b-3c-4d-5e|PDC|500|10.2|4107|Empfang|123|");
   EXPECT_EQ(lokalepc::Platzhalter(), "|00000|<unbekannt>||Scan:|<keine Daten>|||||");
 }
 
@@ -95,9 +96,12 @@ class LokalePcFenster : public NetzlistenTest {
     netz->Server.Entries[1].Type = 0x8;
     netz->Server.Entries[1].Comment = "Empfang";
     netz->Adressen = {{"Server1", {"192.0.2.1"}}, {"PC-01", {"192.0.2.10"}}, {"Mein-PC", {"192.0.2.20"}}};
-    launcher->Ausgabe["PC-01"] = "Looking up status of 192.0.2.10\n\tPC-01 <00> B <ACTIVE>\n\n\tMAC Address = 00-1A-2B-3C-4D-5E\n";
+    launcher->Ausgabe["PC-01"] =
+        "Looking up status of 192.0.2.10\n\tPC-01 <00> B <ACTIVE>\n\n\tMAC Address = 00-1A-2B-3C-4D-5E\n";
     launcher->Fehlstart = {"Buero-PC"};
-    Geraete({{"Drucker3", "DR (Drucker)", "192.0.2.20"}, {"\"Buero-PC\"", "PC (PC)", ""}, {" pc-01 ", "PC (PC)", "192.0.2.99"}});
+    Geraete({{"Drucker3", "DR (Drucker)", "192.0.2.20"},
+             {"\"Buero-PC\"", "PC (PC)", ""},
+             {" pc-01 ", "PC (PC)", "192.0.2.99"}});
   }
   // Opens the window on Buero(): the lookup of Buero-PC cannot start, which the window reports.
   void BueroOeffnen() {
@@ -115,7 +119,8 @@ TEST_F(LokalePcFenster, RefreshFiltersNumbersMatchesAndMarks) {
   const std::vector<String> z = Zeilen(Form18->frm18_grdTabelle);
   ASSERT_EQ(z.size(), 3u);
   EXPECT_EQ(z[0], "|00002|pc-01|PC (PC)|Scan:|PC-01|192.0.2.10|00-1a-2b-3c-4d-5e|PDC|0|0.0|8|Empfang|125|");
-  EXPECT_EQ(z[1], "|00004|Drucker3|DR (Drucker)|Scan:|Mein-PC|192.0.2.20|" + String(lokalepc::kMacUnbekannt) + "|PC|0|0.0|0||123|");
+  EXPECT_EQ(z[1], "|00004|Drucker3|DR (Drucker)|Scan:|Mein-PC|192.0.2.20|" + String(lokalepc::kMacUnbekannt) +
+                      "|PC|0|0.0|0||123|");
   EXPECT_EQ(z[2], "|00005|Buero-PC|PC (PC)|Scan:|Buero-PC||" + String(lokalepc::kMacUnbekannt) + "|PC|0|0.0|0||124|");
   // The adapter lookup: network command 8 per computer (its ping first, then the neighbour table
   // or the NetBIOS status), its output file deleted first, so a start that failed leaves no
@@ -132,9 +137,10 @@ TEST_F(LokalePcFenster, RefreshFiltersNumbersMatchesAndMarks) {
   EXPECT_TRUE(Headless()->Boxes.Read("Fehler beim Starten vom Programm!?\r\r=>ping -c 1 -W 1 Buero-PC"));
   EXPECT_EQ(Form18->frm18_lbl1->Caption(), "Einträge (3)");
   EXPECT_EQ(Form18->frm18_stbStatus->SimpleText().rfind(" Letzte Aktualisierung = ", 0), 0u);
-  EXPECT_EQ(Form18->frm18_stbStatus->SimpleText().substr(Form18->frm18_stbStatus->SimpleText().size() - 14), "    Filter: pc");
-  for (TControl* c : std::initializer_list<TControl*>{Form18->frm18_btnPing, Form18->frm18_btnNetzMenue, Form18->frm18_btnSuchen,
-                                                       Form18->frm18_btnAktuell})
+  EXPECT_EQ(Form18->frm18_stbStatus->SimpleText().substr(Form18->frm18_stbStatus->SimpleText().size() - 14),
+            "    Filter: pc");
+  for (TControl* c : std::initializer_list<TControl*>{Form18->frm18_btnPing, Form18->frm18_btnNetzMenue,
+                                                      Form18->frm18_btnSuchen, Form18->frm18_btnAktuell})
     EXPECT_TRUE(c->Enabled) << String(c->Name);
   EXPECT_TRUE(Form18->frm18_grdTabelle->Visible && Form18->frm18_grdTabelle->Enabled);
   Form18->Close();

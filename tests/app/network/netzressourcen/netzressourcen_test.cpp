@@ -112,8 +112,9 @@ TEST(ZarazuderudDaten, KindByTheLastWordFound) {
     EXPECT_EQ(a.Symbol, f.symbol) << f.token;
     EXPECT_EQ(a.Text, f.text) << f.token;
   }
-  EXPECT_EQ(zarazuderud::Zeile(3, {"\\\\PC-01", "192.0.2.10", "", "SMB", "Server"}, zarazuderud::ArtVon("Server", alle)),
-            "|00003|\\\\PC-01|192.0.2.10||SMB|Server//pc|6|");
+  EXPECT_EQ(
+      zarazuderud::Zeile(3, {"\\\\PC-01", "192.0.2.10", "", "SMB", "Server"}, zarazuderud::ArtVon("Server", alle)),
+      "|00003|\\\\PC-01|192.0.2.10||SMB|Server//pc|6|");
 }
 
 class ZarazuderudFenster : public NetzlistenTest {

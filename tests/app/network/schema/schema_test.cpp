@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "app/foundation/pipe.h"
+#include "app/network/network_fixture.h"
 #include "app/network/schema/schema.h"
 #include "app/network/schema/schemadaten.h"
 #include "app/racks/schrankdaten.h"
-#include "app/network/network_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/input.h"
@@ -41,7 +41,8 @@ TEST(Schema, KindsOfPanelTypesAndTheirSymbols) {
     EXPECT_EQ(schema::PanelArt(f.typ), f.art) << f.typ;
     EXPECT_EQ(schema::Symbolindex(AnsiLowerCase(f.art)), f.symbol) << f.typ;
   }
-  EXPECT_EQ(schema::Arten(), (std::vector<String>{"Aktive_Komponenten", "Hub", "Leer", "LWL", "Ports", "Router", "Switch", "Unbekannt"}));
+  EXPECT_EQ(schema::Arten(), (std::vector<String>{"Aktive_Komponenten", "Hub", "Leer", "LWL", "Ports", "Router",
+                                                  "Switch", "Unbekannt"}));
 }
 
 TEST(Schema, ComponentsOfARackWithAndWithoutLines) {
@@ -76,7 +77,8 @@ TEST(Schema, ComponentsOfARackWithAndWithoutLines) {
   // Of 250 panel entries only the first 199 count.
   String gross = schrank::NeuerSchrank("G", 250);
   std::vector<String> liste;
-  for (int i = 1; i <= 250; ++i) gross = schrank::EintragSetzen(gross, i, "|" + IntToStr(i) + "|1|0|Hub_8|H" + IntToStr(i) + "||x*|||255|");
+  for (int i = 1; i <= 250; ++i)
+    gross = schrank::EintragSetzen(gross, i, "|" + IntToStr(i) + "|1|0|Hub_8|H" + IntToStr(i) + "||x*|||255|");
   EXPECT_EQ(schema::Komponenten("G", gross, "|Hub|", true).size(), 199u);
 }
 
@@ -105,8 +107,10 @@ TEST(Schema, PictureColumnsGrowAndClicksFindThem) {
 
   const struct {
     int X, zoom, h, spalte;
-  } klicks[] = {{5, 100, 0, 0}, {84, 100, 0, 0}, {85, 100, 0, 1}, {100, 200, 0, 0}, {100, 50, 0, 2}, {15, 100, 75, 1}, {0, 0, 0, 0}};
-  for (const auto& k : klicks) EXPECT_EQ(schema::Spalte(k.X, k.zoom, k.h), k.spalte) << k.X << " " << k.zoom << " " << k.h;
+  } klicks[] = {{5, 100, 0, 0},  {84, 100, 0, 0},  {85, 100, 0, 1}, {100, 200, 0, 0},
+                {100, 50, 0, 2}, {15, 100, 75, 1}, {0, 0, 0, 0}};
+  for (const auto& k : klicks)
+    EXPECT_EQ(schema::Spalte(k.X, k.zoom, k.h), k.spalte) << k.X << " " << k.zoom << " " << k.h;
 }
 
 class SchemaTest : public NetzTest {
@@ -119,7 +123,8 @@ class SchemaTest : public NetzTest {
     std::filesystem::create_directories(Form1->zGrafikPfad.c_str());
     for (const String& art : schema::Arten())
       if (art != "Hub")
-        std::filesystem::copy_file(daten / schema::Symboldatei(art).c_str(), (Form1->zGrafikPfad + schema::Symboldatei(art)).c_str(),
+        std::filesystem::copy_file(daten / schema::Symboldatei(art).c_str(),
+                                   (Form1->zGrafikPfad + schema::Symboldatei(art)).c_str(),
                                    std::filesystem::copy_options::overwrite_existing);
     Form30 = new TForm30(nullptr);
     Form1->LayoutsAnwenden();
@@ -179,7 +184,8 @@ TEST_F(SchemaTest, CollectionTablePictureAndMarkedRack) {
   EXPECT_TRUE(FileExists(Form1->zTempPfad + "Netzschema.bmp"));
 
   // A double click on the third column marks XR1, shows its data and the tab "Schrankdaten".
-  S->frm30_img3_Grafik->OnMouseDown(S->frm30_img3_Grafik, mbLeft, TShiftState() << ssLeft << ssDouble, 10 + 2 * 75 + 3, 50);
+  S->frm30_img3_Grafik->OnMouseDown(S->frm30_img3_Grafik, mbLeft, TShiftState() << ssLeft << ssDouble, 10 + 2 * 75 + 3,
+                                    50);
   EXPECT_EQ(S->frm30_ed1_Schrank->Text(), "XR1");
   EXPECT_EQ(S->frm30_lblSchrank->Caption(), "XR1");
   EXPECT_EQ(DateiPipe(1, 1, S->frm30_grd4_Schrank->Cells[1][0], "!!"), "XR1");

@@ -92,7 +92,7 @@ TEST_F(LageplanTest, RacksOnThePlanWithSideColumnsAndOverlapMoves) {
   auto px = [&](int x, int y) { return TColor(D->frm24_img4_Plan->Picture->Bitmap()->Canvas->Pixels[x][y]); };
   // Off the centres, where the connection lines end.
   EXPECT_EQ(px(41, 22), RGB(0, 0, 255));  // blue fill
-  EXPECT_EQ(px(36, 25), clWhite);           // moved: white outline
+  EXPECT_EQ(px(36, 25), clWhite);         // moved: white outline
   EXPECT_EQ(px(126, 8), RGB(255, 0, 0));  // right column: red
 
   // Left column on, overlap moves off; refreshing again does not move R2 off its own last circle.

@@ -45,8 +45,8 @@ TEST(Lageplandaten, PlanPathsAndZoomTexts) {
   // Only a network path keeps its place; every other choice lies in the picture folder.
   EXPECT_EQ(Standortpfad("halle1.bmp", "/g/"), "/g/halle1.bmp");
   EXPECT_EQ(Standortpfad("\\\\server\\plaene\\halle1.bmp", "/g/"), "\\\\server\\plaene\\halle1.bmp");
-  for (auto [text, wert] : {std::pair{"110", 110}, std::pair{"", 100}, std::pair{"abc", 100}, std::pair{" 0", 0},
-                            std::pair{"-20", -20}})
+  for (auto [text, wert] :
+       {std::pair{"110", 110}, std::pair{"", 100}, std::pair{"abc", 100}, std::pair{" 0", 0}, std::pair{"-20", -20}})
     EXPECT_EQ(Zoomwert(text), wert) << text;
 }
 
@@ -56,7 +56,7 @@ TEST(Lageplandaten, AngleFieldIsHeldWithin0To360) {
     const char* neu;
     int wert;
   } faelle[] = {{"400", "360", 360}, {"-5", "0", 0}, {"360", "360", 360}, {"0", "0", 0},
-                {"90", "90", 90},    {"", "", 0},   {"-", "-", 0},       {"12a", "12a", 0}};
+                {"90", "90", 90},    {"", "", 0},    {"-", "-", 0},       {"12a", "12a", 0}};
   for (const auto& f : faelle) {
     int wert = -1;
     EXPECT_EQ(GradText(f.text, wert), f.neu) << f.text;
@@ -90,9 +90,9 @@ TEST(Lageplandaten, RacksWithoutPlanShowTheirAnnotationOrLocation) {
 
 TEST(Lageplandaten, PopupItemsRunTheirPanelCommands) {
   // The items of the popup list in order, the separator at position 6.
-  const Befehl erwartet[] = {Befehl::Keiner, Befehl::ZoomK,  Befehl::ZoomB,   Befehl::ZoomH,  Befehl::ZoomP,
-                             Befehl::ZoomM,  Befehl::Keiner, Befehl::ExtPrg, Befehl::ExtSave, Befehl::ExtOpen,
-                             Befehl::Keiner};
+  const Befehl erwartet[] = {Befehl::Keiner,  Befehl::ZoomK,   Befehl::ZoomB,  Befehl::ZoomH,
+                             Befehl::ZoomP,   Befehl::ZoomM,   Befehl::Keiner, Befehl::ExtPrg,
+                             Befehl::ExtSave, Befehl::ExtOpen, Befehl::Keiner};
   for (int tag = 0; tag <= 10; ++tag) EXPECT_EQ(Popupbefehl(tag), erwartet[tag]) << tag;
   EXPECT_EQ(DateiPipe(1, 6, kFunktionen, ""), "---");
   EXPECT_EQ(DateiPipe(1, 4, kFunktionen, ""), "041Zoom Plus");

@@ -21,7 +21,8 @@ TEST_F(NetzTest, RackListByFilterSitePlanAndMarking) {
   Form1->Geraete->frm1_cb3_Schrank->Items->Add("R2");
   Form1->Geraete->frm1_cb3_Schrank->ItemIndex = 0;
   Oeffnen();
-  EXPECT_EQ(Liste(D->frm24_clb1_Schrank), (std::vector<String>{"Schränke:", "A-R1", "Lager-Nord", "R1", "R2", "R3", "R42", "XR1"}));
+  EXPECT_EQ(Liste(D->frm24_clb1_Schrank),
+            (std::vector<String>{"Schränke:", "A-R1", "Lager-Nord", "R1", "R2", "R3", "R42", "XR1"}));
   EXPECT_EQ(Angehakt().size(), 7u);
   EXPECT_EQ(D->frm24_lbl1_Anzahl->Caption(), "Schränke: 7");
   EXPECT_EQ(Liste(D->frm24_cb1_Standort), (std::vector<String>{"[alle Standortpläne]", "halle1.bmp", "lage.bmp"}));
@@ -50,7 +51,8 @@ TEST_F(NetzTest, RackListByFilterSitePlanAndMarking) {
   for (const auto& f : faelle) {
     D->Auswahl->Optionen.NurName = f.nurName;
     D->frm24_ed1_Filter->Text = f.filter;
-    D->frm24_cb1_Standort->ItemIndex = D->frm24_cb1_Standort->Items->IndexOf(*f.standort ? f.standort : "[alle Standortpläne]");
+    D->frm24_cb1_Standort->ItemIndex =
+        D->frm24_cb1_Standort->Items->IndexOf(*f.standort ? f.standort : "[alle Standortpläne]");
     vcl::input::Click(D->frm24_btn1_Aktuell);
     std::vector<String> l = Liste(D->frm24_clb1_Schrank);
     l.erase(l.begin());
@@ -145,7 +147,8 @@ TEST_F(NetzTest, TopologyBuiltDrawnAndSaved) {
   EXPECT_EQ(D->frm24_tabReiter->ActivePageIndex, 1);
   EXPECT_EQ(D->frm24_slPlan->Strings[0], "|0|0|0|0|0|~~~");
   // R1's fibre panel is not a "Ports" panel; Lager2 is collected, the drawing leaves it out.
-  EXPECT_EQ(DateiPipe(1, 11, D->frm24_slTopologie->Strings[0], ""), "R2->Port=>Backbone>>Nein*XR1->Port=> >>Ja*Lager2->Sonstige=>>>*");
+  EXPECT_EQ(DateiPipe(1, 11, D->frm24_slTopologie->Strings[0], ""),
+            "R2->Port=>Backbone>>Nein*XR1->Port=> >>Ja*Lager2->Sonstige=>>>*");
   EXPECT_EQ(DateiPipe(1, 11, D->frm24_slVerbindungen->Strings[0], ""), "*R1*0 Port    #R2*0 Port    #XR1*");
   EXPECT_EQ(DateiPipe(1, 11, D->frm24_slTopologie->Strings[2], ""), "");  // R3 has only a fibre panel
   EXPECT_EQ(DateiPipe(1, 10, D->frm24_slTopologie->Strings[1], ""), "90");
@@ -164,7 +167,8 @@ TEST_F(NetzTest, TopologyBuiltDrawnAndSaved) {
   D->frm24_chk1_Panel->Checked = true;
   D->frm24_chk1_PanelClick(nullptr);
   D->frm24_btnAnzeigeClick(nullptr);
-  EXPECT_EQ(DateiPipe(1, 11, D->frm24_slVerbindungen->Strings[0], ""), "*R1*0 Port    #R2*0 Port    #XR1*1 LWL     #R3*");
+  EXPECT_EQ(DateiPipe(1, 11, D->frm24_slVerbindungen->Strings[0], ""),
+            "*R1*0 Port    #R2*0 Port    #XR1*1 LWL     #R3*");
 }
 
 TEST_F(NetzTest, MouseOnThePictureQuickInfoAndButtons) {

@@ -82,16 +82,19 @@ TEST(Rackfilter, NameOrWholeRecordCaseAndEmptyTerm) {
 }
 
 TEST(RelatedRacks, TargetsOfTheRacksOwnLines) {
-  const String satz = Satz("R1", Layout({Panel(1, "Ports_24", "A", "1,1,Port,-,,X,1,Port,<===>*2,2,Port,-,R2,B,2,Port,<===>*"),
-                                         Panel(2, "LWL_SC", "L", ""), Panel(3, "Ports_24", "C", "1,1,LWL,-,R3,D,1*3,3,Port,-,R2,B,3*")}));
+  const String satz = Satz(
+      "R1", Layout({Panel(1, "Ports_24", "A", "1,1,Port,-,,X,1,Port,<===>*2,2,Port,-,R2,B,2,Port,<===>*"),
+                    Panel(2, "LWL_SC", "L", ""), Panel(3, "Ports_24", "C", "1,1,LWL,-,R3,D,1*3,3,Port,-,R2,B,3*")}));
   EXPECT_EQ(Zielschraenke(satz), (std::vector<String>{"R2", "R3", "R2"}));
   EXPECT_TRUE(Zielschraenke(Satz("R9", "")).empty());
 }
 
 TEST(LinkCollection, PanelTypesNormalise) {
   const std::pair<const char*, const char*> faelle[] = {
-      {"Port_RJ45", "Ports"}, {"Port24_Cu", "Ports"}, {"LWL_SC", "LWL"},   {"Aktive_Komponente_Switch", "Aktive Komponente"},
-      {"Switch_24", "Switch"}, {"[leer]", ""},        {"Ports_24", "Ports"}, {"Patch_Panel_24", "Patch_Panel"},
+      {"Port_RJ45", "Ports"},  {"Port24_Cu", "Ports"},
+      {"LWL_SC", "LWL"},       {"Aktive_Komponente_Switch", "Aktive Komponente"},
+      {"Switch_24", "Switch"}, {"[leer]", ""},
+      {"Ports_24", "Ports"},   {"Patch_Panel_24", "Patch_Panel"},
   };
   for (const auto& [typ, norm] : faelle) EXPECT_EQ(PanelTypNormal(typ), norm) << typ;
 }
@@ -118,13 +121,15 @@ TEST(LinkCollection, LinksAndTargetItemsOfBothLayouts) {
       {"no target", "1,1,Port,-,,B,1,Port,<===>*", kAlleLeitungen, "", "°"},
       {"same panel twice", "1,1,Port,-,R2,B,1,Port,<===>, ,,Nein*2,2,Port,-,R2,B,2,Port,<===>, ,,Nein*", kAlleLeitungen,
        "R2->Port=> >>Nein*", "°A (Ports_24)\t=> R2:B (Port)°"},
-      {"two panels of one rack", "1,1,Port,-,R2,B,1,Port,<===>, ,,Nein*2,2,Port,-,R2,C,2,Port,<===>, ,,Nein*", kAlleLeitungen,
-       "R2->Port=> >>Nein*", "°A (Ports_24)\t=> R2:B (Port)°A (Ports_24)\t=> R2:C (Port)°"},
+      {"two panels of one rack", "1,1,Port,-,R2,B,1,Port,<===>, ,,Nein*2,2,Port,-,R2,C,2,Port,<===>, ,,Nein*",
+       kAlleLeitungen, "R2->Port=> >>Nein*", "°A (Ports_24)\t=> R2:B (Port)°A (Ports_24)\t=> R2:C (Port)°"},
       {"R1 beside XR1 is compared whole", "1,1,Port,-,XR1,B,1,Port,<===>, ,,Nein*2,2,Port,-,R1,B,2,Port,<===>, ,,Nein*",
-       kAlleLeitungen, "XR1->Port=> >>Nein*R1->Port=> >>Nein*", "°A (Ports_24)\t=> XR1:B (Port)°A (Ports_24)\t=> R1:B (Port)°"},
+       kAlleLeitungen, "XR1->Port=> >>Nein*R1->Port=> >>Nein*",
+       "°A (Ports_24)\t=> XR1:B (Port)°A (Ports_24)\t=> R1:B (Port)°"},
   };
   for (const auto& f : faelle) {
-    const String e = Knoteneintrag(Satz("R0", Layout({Panel(1, "Ports_24", "A", f.linien)})), kAlleTypen, false, f.leitungWahl);
+    const String e =
+        Knoteneintrag(Satz("R0", Layout({Panel(1, "Ports_24", "A", f.linien)})), kAlleTypen, false, f.leitungWahl);
     EXPECT_EQ(DateiPipe(1, 11, e, ""), f.links) << f.name;
     EXPECT_EQ(DateiPipe(1, 12, e, ""), f.ziele) << f.name;
   }
@@ -136,9 +141,12 @@ TEST(LinkCollection, NodeEntryPanelSelectionAndMissingRack) {
                                 Panel(3, "Ports_24", "P", "1,1,Port,-,R2,B,1,Port,<===>, ,,Nein*")});
   const String satz = Satz("R1", layout, "Keller", "lage.bmp");
   const String e = Knoteneintrag(satz, "|Ports|", false, kAlleLeitungen);
-  EXPECT_EQ(e, "§|R1|42|Keller|Standschrank|lage.bmp|0|0|0|0|0|R2->Port=> >>Nein*|°P (Ports_24)\t=> R2:B (Port)°|    ===> " + satz);
+  EXPECT_EQ(
+      e, "§|R1|42|Keller|Standschrank|lage.bmp|0|0|0|0|0|R2->Port=> >>Nein*|°P (Ports_24)\t=> R2:B (Port)°|    ===> " +
+             satz);
   // PanelIgno: every panel with "_" counts, "[leer]" never.
-  EXPECT_EQ(DateiPipe(1, 11, Knoteneintrag(satz, "|", true, kAlleLeitungen), ""), "R3->LWL=> >>Nein*R2->Port=> >>Nein*");
+  EXPECT_EQ(DateiPipe(1, 11, Knoteneintrag(satz, "|", true, kAlleLeitungen), ""),
+            "R3->LWL=> >>Nein*R2->Port=> >>Nein*");
   // A rack the main list no longer holds: an entry with empty fields.
   EXPECT_EQ(Knoteneintrag("", kAlleTypen, false, kAlleLeitungen), "§||||||0|0|0|0|0||°|    ===> ");
 }
@@ -170,7 +178,7 @@ TEST(TopologyPicture, LineKindsPatternsAndWidths) {
     int art;
     TPenStyle muster;
   } faelle[] = {
-      {"Port=> >>Nein", 0, psSolid},      {"LWL=>Backbone>>Nein", 1, psDash}, {"Sonstige=> >>Ja", 2, psDot},
+      {"Port=> >>Nein", 0, psSolid},       {"LWL=>Backbone>>Nein", 1, psDash}, {"Sonstige=> >>Ja", 2, psDot},
       {"LWL=>backbone>>ja", 1, psDashDot}, {"Irgendwas=>>>", -1, psSolid},
   };
   for (const auto& f : faelle) {
@@ -210,9 +218,10 @@ TEST(TopologyPicture, LabelsBesideTheNodeKeptInside) {
 
 TEST(TopologyPicture, DrawsPlacesAndSummarises) {
   TStringList topo, verb;
-  const String r1 = Satz("R1", Layout({Panel(1, "Ports_24", "A",
-                                             "1,1,Port,-,R2,B,1,Port,<===>, ,,Nein*2,2,LWL,-,R2,B,2,LWL,<===>,Backbone,,Nein*"
-                                             "3,3,Port,-,RX,B,3,Port,<===>*")}));
+  const String r1 =
+      Satz("R1", Layout({Panel(1, "Ports_24", "A",
+                               "1,1,Port,-,R2,B,1,Port,<===>, ,,Nein*2,2,LWL,-,R2,B,2,LWL,<===>,Backbone,,Nein*"
+                               "3,3,Port,-,RX,B,3,Port,<===>*")}));
   for (const String& s : {r1, Satz("R2", ""), Satz("R3", ""), Satz("R4", "")}) {
     topo.Add(Knoteneintrag(s, kAlleTypen, false, kAlleLeitungen));
     verb.Add(topo.Strings[topo.Count - 1]);
@@ -226,7 +235,8 @@ TEST(TopologyPicture, DrawsPlacesAndSummarises) {
   Zeichnen(bild, &topo, &verb, 0, 100, "R1", o, rechtecke, [&](int s, const String&) { schritte = s; });
   EXPECT_EQ(schritte, 12);
   ASSERT_EQ(rechtecke.size(), 4u);
-  EXPECT_EQ(DateiPipe(1, 6, topo.Strings[1], "") + "," + DateiPipe(1, 9, topo.Strings[1], "") + "," + DateiPipe(1, 10, topo.Strings[1], ""),
+  EXPECT_EQ(DateiPipe(1, 6, topo.Strings[1], "") + "," + DateiPipe(1, 9, topo.Strings[1], "") + "," +
+                DateiPipe(1, 10, topo.Strings[1], ""),
             "368,732,90");
   EXPECT_EQ(DateiPipe(1, 11, verb.Strings[0], ""), "*R1*0 Port    #R2*1 LWL     #R2*");
   EXPECT_EQ(DateiPipe(1, 11, verb.Strings[1], ""), "");
@@ -259,7 +269,8 @@ TEST(HitTest, ZoomScrollEdgesAndOverlap) {
 }
 
 TEST(QuickInfo, LinesByOptionAndDebug) {
-  const String mit = "§|R1|42|Keller|Typ|plan.bmp|1|2|3|4|-90|L|°A (Ports_24)\t=> R2:B (Port)°L (LWL_SC)\t=> R3:C (LWL)°|";
+  const String mit =
+      "§|R1|42|Keller|Typ|plan.bmp|1|2|3|4|-90|L|°A (Ports_24)\t=> R2:B (Port)°L (LWL_SC)\t=> R3:C (LWL)°|";
   const String ohne = "§|R2|42||Typ||1|2|3|4|0||°|";
   auto texte = [](const std::vector<Infozeile>& z) {
     std::vector<String> t;
@@ -267,7 +278,8 @@ TEST(QuickInfo, LinesByOptionAndDebug) {
     return t;
   };
   EXPECT_EQ(texte(Quickinfo(mit, true, false)),
-            (std::vector<String>{"Schrank : R1", "Standort: Keller", "1\tA (Ports_24)\t=> R2:B (Port)", "2\tL (LWL_SC)\t=> R3:C (LWL)", ""}));
+            (std::vector<String>{"Schrank : R1", "Standort: Keller", "1\tA (Ports_24)\t=> R2:B (Port)",
+                                 "2\tL (LWL_SC)\t=> R3:C (LWL)", ""}));
   EXPECT_EQ(texte(Quickinfo(ohne, true, true)),
             (std::vector<String>{"Schrank : R2", "Standort: [kein Standort angegeben]", "-> Grad: 0",
                                  "-> [keine Verbindungen eingetragen]", ""}));
@@ -276,7 +288,8 @@ TEST(QuickInfo, LinesByOptionAndDebug) {
   String viele = "§|R9|1|||||||||x|°";
   for (int i = 0; i < 1005; ++i) viele += "P" + IntToStr(i) + "°";
   EXPECT_EQ(Quickinfo(viele + "|", true, false).size(), 2u + 999u + 1u);
-  EXPECT_EQ(Schrankdaten(mit), "Schrank  \t: R1\rStandort \t: Keller\r\rSchr.Typ \t: Typ\rHE Anzahl\t: 42\r\rGrafik \t\t: plan.bmp\r");
+  EXPECT_EQ(Schrankdaten(mit),
+            "Schrank  \t: R1\rStandort \t: Keller\r\rSchr.Typ \t: Typ\rHE Anzahl\t: 42\r\rGrafik \t\t: plan.bmp\r");
 }
 
 TEST(QuickInfo, PanelPlacement) {

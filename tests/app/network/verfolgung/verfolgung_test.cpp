@@ -3,8 +3,8 @@
 // list (the list's locations differ, so the source shows); a BMP plan in the picture folder.
 #include <filesystem>
 
-#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/foundation/oeffner.h"
+#include "app/geraetereiter/geraetereiter_fixture.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
 #include "app/network/verfolgung/verfolgung.h"
 #include "app/network/verfolgung/verfolgungdaten.h"
@@ -19,8 +19,15 @@ namespace {
 
 // A rack record: name, height, location, plan, floor plan, x, y.
 String Schrank(const String& name, const String& ort, const String& plan, int x, int y) {
-  return objtest::Satz(41, {{1, name}, {2, "12"}, {3, ort}, {4, "Wandschrank"}, {5, "Gruppe"}, {7, plan},
-                            {8, "etage.bmp"}, {9, IntToStr(x)}, {10, IntToStr(y)}});
+  return objtest::Satz(41, {{1, name},
+                            {2, "12"},
+                            {3, ort},
+                            {4, "Wandschrank"},
+                            {5, "Gruppe"},
+                            {7, plan},
+                            {8, "etage.bmp"},
+                            {9, IntToStr(x)},
+                            {10, IntToStr(y)}});
 }
 
 class VerfolgungTest : public devtest::DeviceTabTest {
@@ -96,7 +103,8 @@ class VerfolgungTest : public devtest::DeviceTabTest {
   }
   std::vector<String> Items() {
     std::vector<String> out;
-    for (int i = 0; i < D->frm25_clb1_Schrank->Items->Count; ++i) out.push_back(D->frm25_clb1_Schrank->Items->Strings[i]);
+    for (int i = 0; i < D->frm25_clb1_Schrank->Items->Count; ++i)
+      out.push_back(D->frm25_clb1_Schrank->Items->Strings[i]);
     return out;
   }
   String Koord(int i) { return D->frm25_slSchrKoord->Strings[i]; }

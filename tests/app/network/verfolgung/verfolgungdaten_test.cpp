@@ -100,10 +100,10 @@ TEST(VerfolgungDaten, RackIsOnThePlanOnlyWithTheSameCompletedFile) {
 
 TEST(VerfolgungDaten, HitTestTakesTheFirstMarkedBoxEdgesIncluded) {
   TStringList k;
-  k.Add("|0|0|0|100|100|~~~");            // not on the plan
-  k.Add("|1|10|10|20|20|***|R2|");        // first of two overlapping boxes
+  k.Add("|0|0|0|100|100|~~~");      // not on the plan
+  k.Add("|1|10|10|20|20|***|R2|");  // first of two overlapping boxes
   k.Add("|1|15|15|30|30|***|R3|");
-  k.Add("|1|50|50|60|60|");               // the device
+  k.Add("|1|50|50|60|60|");  // the device
   struct Fall {
     int x, y, treffer;
   } faelle[] = {{10, 10, 1}, {20, 20, 1}, {16, 16, 1}, {25, 25, 2}, {60, 55, 3}, {61, 55, -1}, {5, 5, -1}};

@@ -33,9 +33,11 @@ class SchemaOnScreen : public screentest::AppScreenTest {
     std::filesystem::create_directories(dir_ / "Temp");
     std::filesystem::create_directories(dir_ / "Grafiken");
     for (const String& art : schema::Arten())
-      std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / schema::Symboldatei(art).c_str(),
-                                 dir_ / "Grafiken" / schema::Symboldatei(art).c_str());
-    std::ofstream(dir_ / "kunde.ini", std::ios::binary) << "[Schema]\r\nPanel=|Aktive_Komponenten|Hub|LWL|Ports|Router|Switch|Unbekannt|Leer|\r\n";
+      std::filesystem::copy_file(
+          std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / schema::Symboldatei(art).c_str(),
+          dir_ / "Grafiken" / schema::Symboldatei(art).c_str());
+    std::ofstream(dir_ / "kunde.ini", std::ios::binary)
+        << "[Schema]\r\nPanel=|Aktive_Komponenten|Hub|LWL|Ports|Router|Switch|Unbekannt|Leer|\r\n";
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zGrafikPfad = dir_.string() + "/Grafiken/";
@@ -91,7 +93,8 @@ TEST_F(SchemaOnScreen, SchemaWithAllSymbolsTabsAndClosing) {
   Speichern(d->frm30_lbl3_Grafik->Caption(), "schema_bild.png");
   // The second press of a double click on the second column marks its rack (a single click opens the
   // main window's rack menu).
-  d->frm30_img3_Grafik->OnMouseDown(d->frm30_img3_Grafik, mbLeft, TShiftState() << ssLeft << ssDouble, 10 + 75 + 20, 60);
+  d->frm30_img3_Grafik->OnMouseDown(d->frm30_img3_Grafik, mbLeft, TShiftState() << ssLeft << ssDouble, 10 + 75 + 20,
+                                    60);
   Settle();
   EXPECT_EQ(d->frm30_ed1_Schrank->Text(), "Etage1");
   EXPECT_EQ(d->frm30_tabReiter->ActivePageIndex, 1);

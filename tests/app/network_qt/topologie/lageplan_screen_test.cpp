@@ -72,7 +72,8 @@ class LageplanOnScreen : public screentest::AppScreenTest {
                              Linie(1, "Port", "Etage1") + Linie(2, "LWL", "Etage2") + Linie(3, "Sonstige", "Halle") +
                                  Linie(4, "Port", "Büro"));
     s->Cells[0][2] = Schrank("Etage1", "1. OG", "halle.bmp", 124, 104, Linie(1, "Port", "Kern"));
-    s->Cells[0][3] = Schrank("Etage2", "2. OG", "halle.bmp", 320, 220, Linie(1, "LWL", "Kern") + Linie(2, "Port", "Lager"));
+    s->Cells[0][3] =
+        Schrank("Etage2", "2. OG", "halle.bmp", 320, 220, Linie(1, "LWL", "Kern") + Linie(2, "Port", "Lager"));
     s->Cells[0][4] = Schrank("Halle", "Halle Nord", "nord.bmp", 50, 50, Linie(1, "Sonstige", "Kern"));
     s->Cells[0][5] = Schrank("Lager", "Lager Ost", "ost.bmp", 60, 60, Linie(1, "Port", "Etage2"));
     s->Cells[0][6] = Schrank("Büro", "Verwaltung", "", 0, 0, "");

@@ -29,7 +29,8 @@ String Schrank(const String& name, const String& ort, const String& linien) {
 
 String Linie(int port, const String& typ, const String& ziel, const String& backbone, const String& redundanz) {
   const String p = IntToStr(port);
-  return p + "," + p + "," + typ + ",-," + ziel + ",A," + p + "," + typ + ",<===>," + backbone + ",In Betrieb," + redundanz + "*";
+  return p + "," + p + "," + typ + ",-," + ziel + ",A," + p + "," + typ + ",<===>," + backbone + ",In Betrieb," +
+         redundanz + "*";
 }
 
 class TopologieOnScreen : public screentest::AppScreenTest {
@@ -37,7 +38,8 @@ class TopologieOnScreen : public screentest::AppScreenTest {
   void SetUp() override {
     HauptfensterAnlegen("topologie_screen");
     std::filesystem::create_directories(dir_ / "Temp");
-    std::ofstream(dir_ / "kunde.ini", std::ios::binary) << "[Topologie]\r\noptPfeil=1\r\noptLinie=0\r\nKoordB=1000\r\nKoordH=860\r\n";
+    std::ofstream(dir_ / "kunde.ini", std::ios::binary)
+        << "[Topologie]\r\noptPfeil=1\r\noptLinie=0\r\nKoordB=1000\r\nKoordH=860\r\n";
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zSchrankOrte = "|Kern|Keller|Etage1|1. OG|Etage2|2. OG|Halle|Halle Nord|Lager|Lager Ost|Büro|Verwaltung|";
@@ -45,12 +47,14 @@ class TopologieOnScreen : public screentest::AppScreenTest {
     s->RowCount = 7;
     s->Cells[0][1] = Schrank("Kern", "Keller",
                              Linie(1, "Port", "Etage1", " ", "Nein") + Linie(2, "LWL", "Etage2", " ", "Nein") +
-                                 Linie(3, "Sonstige", "Halle", " ", "Nein") + Linie(4, "Port", "Lager", "Backbone", "Nein") +
-                                 Linie(5, "LWL", "Büro", " ", "Ja"));
-    s->Cells[0][2] = Schrank("Etage1", "1. OG", Linie(1, "Port", "Kern", " ", "Nein") + Linie(2, "LWL", "Etage2", "Backbone", "Ja"));
+                                 Linie(3, "Sonstige", "Halle", " ", "Nein") +
+                                 Linie(4, "Port", "Lager", "Backbone", "Nein") + Linie(5, "LWL", "Büro", " ", "Ja"));
+    s->Cells[0][2] =
+        Schrank("Etage1", "1. OG", Linie(1, "Port", "Kern", " ", "Nein") + Linie(2, "LWL", "Etage2", "Backbone", "Ja"));
     s->Cells[0][3] = Schrank("Etage2", "2. OG", Linie(1, "Sonstige", "Halle", "Backbone", "Nein"));
     s->Cells[0][4] = Schrank("Halle", "Halle Nord", Linie(1, "Port", "Lager", " ", "Ja"));
-    s->Cells[0][5] = Schrank("Lager", "Lager Ost", Linie(1, "Port", "Etage1", " ", "Nein") + Linie(2, "LWL", "Etage1", " ", "Nein"));
+    s->Cells[0][5] =
+        Schrank("Lager", "Lager Ost", Linie(1, "Port", "Etage1", " ", "Nein") + Linie(2, "LWL", "Etage1", " ", "Nein"));
     s->Cells[0][6] = Schrank("Büro", "Verwaltung", "");
     FormAnlegen(Form24);
     Form1->LayoutsAnwenden();
@@ -84,16 +88,19 @@ TEST_F(TopologieOnScreen, SelectionTopologyQuickInfoAndClosing) {
   const QImage bild = Shot(d, "topologie_anzeige");
   // The scroll switch whole on its page under the vertical bar, the bar as narrow as a bar.
   const std::string fehler = screentest::GeometrieFehler(d->frm24_tabAnzeige);
-  for (const char* name : {"frm24_chk2_Scroll", "frm24_scr2_Vert"}) EXPECT_EQ(fehler.find(name), std::string::npos) << fehler;
+  for (const char* name : {"frm24_chk2_Scroll", "frm24_scr2_Vert"})
+    EXPECT_EQ(fehler.find(name), std::string::npos) << fehler;
   ASSERT_FALSE(bild.isNull());
   // The whole picture as written, for a look at every line kind.
   std::filesystem::create_directories(std::filesystem::path(VELORIN_BUILD_DIR) / "screens");
   QImage datei(QString::fromStdString(ToSystemPath(d->Bilddatei())));
   ASSERT_FALSE(datei.isNull());
-  datei.save(QString::fromStdString((std::filesystem::path(VELORIN_BUILD_DIR) / "screens" / "topologie_bild.png").string()));
+  datei.save(
+      QString::fromStdString((std::filesystem::path(VELORIN_BUILD_DIR) / "screens" / "topologie_bild.png").string()));
   // The background circle, light grey in the file's 8-bit palette.
   const QColor kreis = datei.pixelColor(375, 50);
-  EXPECT_TRUE(kreis.red() == kreis.green() && kreis.green() == kreis.blue() && std::abs(kreis.red() - 238) <= 4) << kreis.red();
+  EXPECT_TRUE(kreis.red() == kreis.green() && kreis.green() == kreis.blue() && std::abs(kreis.red() - 238) <= 4)
+      << kreis.red();
   bool limette = false;  // Kern - Etage1 crosses the row 450 near x 681, in lime
   for (int x = 670; x < 692; ++x) limette = limette || datei.pixelColor(x, 450) == QColor(0, 255, 0);
   EXPECT_TRUE(limette);

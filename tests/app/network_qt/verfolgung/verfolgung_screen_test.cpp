@@ -93,7 +93,8 @@ TEST_F(VerfolgungOnScreen, PlanWithLinesQuickInfoTabsAndClosing) {
     SCOPED_TRACE(l->Name());
     const QFontMetrics fm(W(l)->font());
     const QString text = vcl::qt::ToQt(l->Caption);
-    for (const QString& wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) EXPECT_LE(fm.horizontalAdvance(wort), l->Width);
+    for (const QString& wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      EXPECT_LE(fm.horizontalAdvance(wort), l->Width);
     const QRect noetig = fm.boundingRect(QRect(0, 0, l->Width, 1000), l->WordWrap ? Qt::TextWordWrap : 0, text);
     EXPECT_LE(noetig.width(), l->Width);
     EXPECT_LE(noetig.height(), l->Height);
@@ -106,7 +107,8 @@ TEST_F(VerfolgungOnScreen, PlanWithLinesQuickInfoTabsAndClosing) {
   d->frm25_img1_Grafik->Picture->SaveToFile(bmp);
   QImage bild(QString::fromStdString(ToSystemPath(bmp)));
   ASSERT_FALSE(bild.isNull());
-  bild.save(QString::fromStdString((std::filesystem::path(VELORIN_BUILD_DIR) / "screens" / "verfolgung_bild.png").string()));
+  bild.save(
+      QString::fromStdString((std::filesystem::path(VELORIN_BUILD_DIR) / "screens" / "verfolgung_bild.png").string()));
   // The line from the device to Kern runs black through its middle.
   const QColor mitte = bild.pixelColor(115, 185);
   EXPECT_LT(mitte.red() + mitte.green() + mitte.blue(), 100) << mitte.name().toStdString();

@@ -4,9 +4,9 @@
 
 #include "app/patches/bereiche/bereichsdaten.h"
 #include "app/patches/patches_fixture.h"
-#include "support/abbruch.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "support/abbruch.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -69,7 +69,8 @@ class RangeDialog : public patchtest::PatchTest {
   }
   std::vector<String> Ergebnis(TForm19* d) {
     std::vector<String> n;
-    for (int r = 1; r < d->frm19_grdListe->RowCount; ++r) n.push_back(DateiPipe(1, 1, d->frm19_grdListe->Cells[0][r], "!!"));
+    for (int r = 1; r < d->frm19_grdListe->RowCount; ++r)
+      n.push_back(DateiPipe(1, 1, d->frm19_grdListe->Cells[0][r], "!!"));
     return n;
   }
 };
@@ -126,10 +127,9 @@ TEST_F(RangeDialog, KilledWriteLeavesEveryDeviceAsItWasAndTheRerunAppendsOnce) {
       H()->Click(d->frm19_btnInListe);
     });
   };
-  const std::vector<std::pair<String, String>> vorher = {
-      {"Drucker-2", Gespeichert("Drucker-2", "04_Standort")},
-      {"Maus", Gespeichert("Maus", "04_Standort")},
-      {"PC-A", Gespeichert("PC-A", "04_Standort")}};
+  const std::vector<std::pair<String, String>> vorher = {{"Drucker-2", Gespeichert("Drucker-2", "04_Standort")},
+                                                         {"Maus", Gespeichert("Maus", "04_Standort")},
+                                                         {"PC-A", Gespeichert("PC-A", "04_Standort")}};
   // The child works on a connection of its own.
   Form1->frm1_btn1_dbConnect->Click();
   ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "patch_driver.h"
 #include "app/patches/patches_fixture.h"
+#include "patch_driver.h"
 #include "platform/vcl/core/inifiles.h"
 
 // The forms of Velorin_6 by their own names.
@@ -100,7 +100,7 @@ TEST_F(PatchDialog, DevicePortClearsPatchesAndCloseBoxCancels) {
     EXPECT_TRUE(d->frm13_lbGeraet_2->Visible);
     EXPECT_FALSE(d->frm13_lbPanel_2->Visible);
     d->frm13_edPanel_2->Text = "Dose-005";
-    d->frm13_btnGeraet_2Click(nullptr);  // "Patches" (shown in debug mode)
+    d->frm13_btnGeraet_2Click(nullptr);               // "Patches" (shown in debug mode)
     EXPECT_EQ(d->frm13_lbGeraet_2->Items->Count, 2);  // its socket and its patch
     d->frm13_edPorts_2->Text = "17";
     H()->Answer(IDYES, "Geräteport zuordnen");
@@ -172,11 +172,11 @@ TEST_F(PatchDialog, OccupancyOfTheRackWithItsBounds) {
   const String text = Form13->frm13_lblPortDaten->Caption();
   EXPECT_NE(text.find("|R1:A:9,16711680,Dreissig|R1:B:1,16711680,Dreissig|"), String::npos) << text;
   EXPECT_NE(text.find("R1:B:24,"), String::npos);
-  EXPECT_EQ(text.find("R1:B:25,"), String::npos);            // the 24 patches bound
-  EXPECT_EQ(text.find("R10:"), String::npos);                 // R10 is another rack
+  EXPECT_EQ(text.find("R1:B:25,"), String::npos);  // the 24 patches bound
+  EXPECT_EQ(text.find("R10:"), String::npos);      // R10 is another rack
   EXPECT_EQ(text.find("XR1:"), String::npos);
-  EXPECT_EQ(text.find("r1:"), String::npos);                  // so is r1
-  EXPECT_NE(text.find("|R1:L:,"), String::npos);              // an incomplete entry is an item
+  EXPECT_EQ(text.find("r1:"), String::npos);      // so is r1
+  EXPECT_NE(text.find("|R1:L:,"), String::npos);  // an incomplete entry is an item
   EXPECT_FALSE(Form13->frm13_proBalken->Visible);
   // With the input panel open on another rack, the list is built for that rack.
   Form13->frm13_panEingabe_2->Visible = true;
@@ -206,7 +206,8 @@ TEST_F(PatchDialog, RackViewLoadsTheRackOfTheSelectedRow) {
     EXPECT_EQ(d->frm13_lblSchrank->Caption(), "");
     auto c = testdb::RootConnection(objtest::DbName());
     String sql = "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
-    for (int f = 1; f <= 41; ++f) sql += ", `" + String(f < 10 ? "0" : "") + IntToStr(f) + (f == 1 ? "_Schrankname" : "_F") + "` TEXT";
+    for (int f = 1; f <= 41; ++f)
+      sql += ", `" + String(f < 10 ? "0" : "") + IntToStr(f) + (f == 1 ? "_Schrankname" : "_F") + "` TEXT";
     testdb::Exec(c.get(), sql + ")");
     String werte = "INSERT INTO schraenke VALUES (NULL";
     const String satz = patchtest::Schrank("R1", "Gruppe A", patchtest::Layout());
@@ -308,8 +309,10 @@ TEST_F(PatchDialog, EveryOptionIsStoredUnderItsKeyAndReadBack) {
       ASSERT_EQ(wert(d, o.liste, o.zeile), o.standard) << o.schluessel;
       if (o.liste == 0) {
         kaestchen(d, o.zeile)->Checked = !o.standard;
-        if (o.zeile == 0) d->frm13_chkVorschauClick(nullptr);
-        else d->frm13_chkPruefen_2Click(nullptr);
+        if (o.zeile == 0)
+          d->frm13_chkVorschauClick(nullptr);
+        else
+          d->frm13_chkPruefen_2Click(nullptr);
       } else {
         (o.liste == 1 ? d->frm13_chkOpts : d->frm13_chkOptsS)->Checked[o.zeile] = !o.standard;
       }
@@ -321,7 +324,8 @@ TEST_F(PatchDialog, EveryOptionIsStoredUnderItsKeyAndReadBack) {
   Form1->Geraete->frm1_img1_GeraetPatchClick(nullptr);
   {
     TIniFile ini(Form1->zKundeIni);
-    for (const auto& o : optionen) EXPECT_EQ(ini.ReadBool("Patches", o.schluessel, o.standard), !o.standard) << o.schluessel;
+    for (const auto& o : optionen)
+      EXPECT_EQ(ini.ReadBool("Patches", o.schluessel, o.standard), !o.standard) << o.schluessel;
   }
   H()->SetModalDriver("TForm13", [&](TCustomForm* f) {
     Starten();

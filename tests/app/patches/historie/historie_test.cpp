@@ -12,7 +12,8 @@ using namespace velorin6;
 namespace {
 
 TEST(HistoryColumns, LineAndCopy) {
-  EXPECT_EQ(historie::Spalte("16.12.2026, 09:05:07  (Mi) > Kunde => °PC-A°Drucker (PR)°"), "|16.12.2026, 09:05:07  (Mi)|Drucker (PR)|");
+  EXPECT_EQ(historie::Spalte("16.12.2026, 09:05:07  (Mi) > Kunde => °PC-A°Drucker (PR)°"),
+            "|16.12.2026, 09:05:07  (Mi)|Drucker (PR)|");
   EXPECT_EQ(historie::Spalte("ohne Trenner => °PC-A°x°"), "||x|");
   const String aktuell = "|PC-A|PC (PC)|INV-1|" + String(52, '|') + "~~~Auftrag~~~|~~~Maus~~~|x|y|z|SCHUTZ|";
   const String kopie = historie::Kopie(aktuell, "|16.12.2026|Drucker (PR)|INV-0|", "PC-A");
@@ -70,7 +71,7 @@ TEST_F(HistoryDialog, ColumnsMarksAndCopyOfAVersion) {
   EXPECT_EQ(DateiPipe(1, 56, rec, ""), DateiPipe(1, 56, vorher, ""));  // orders stay
   EXPECT_EQ(DateiPipe(1, 8, rec, ""), DateiPipe(1, 8, vorher, ""));    // a field the version lacks stays
   EXPECT_EQ(Form1->Geraete->frm1_grdGeraet->FixedColor(), clLime);
-  EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");             // nothing stored yet
+  EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");  // nothing stored yet
   EXPECT_TRUE(Form1->Enabled);
 }
 

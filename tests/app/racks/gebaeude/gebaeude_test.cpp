@@ -20,7 +20,8 @@ using namespace velorin6;
 
 namespace {
 
-String GebSchrank(const String& name, const String& geb, const String& etage, const String& raum, const String& plan = "") {
+String GebSchrank(const String& name, const String& geb, const String& etage, const String& raum,
+                  const String& plan = "") {
   String s = schrank::NeuerSchrank(name, 12);
   s = DateiPipe(2, 3, s, "Keller");
   s = DateiPipe(2, 7, s, plan);
@@ -38,8 +39,9 @@ std::vector<String> Namen(const std::vector<gebaeude::Knoten>& k) {
 }
 
 const std::vector<String> kSchraenke = {
-    GebSchrank("A1", "Haus B", "EG", "101"), GebSchrank("A2", "haus b", "1. OG", "201"), GebSchrank("A3", "Haus A", "EG", ""),
-    GebSchrank("A4", "", "EG", "101"),       GebSchrank("A5", "Haus B", "", "102"),      GebSchrank("A6", "HAUS B", "eg", "101")};
+    GebSchrank("A1", "Haus B", "EG", "101"), GebSchrank("A2", "haus b", "1. OG", "201"),
+    GebSchrank("A3", "Haus A", "EG", ""),    GebSchrank("A4", "", "EG", "101"),
+    GebSchrank("A5", "Haus B", "", "102"),   GebSchrank("A6", "HAUS B", "eg", "101")};
 
 TEST(GebaeudeDaten, BuildingsFloorsRoomsAndTree) {
   TStringGrid g(nullptr);
@@ -66,11 +68,13 @@ TEST(GebaeudeDaten, BuildingsFloorsRoomsAndTree) {
   };
   // clang-format on
   for (const auto& f : faelle)
-    EXPECT_EQ(Namen(gebaeude::Baum(&g, f.geb, f.etage, f.raum, f.leer)), f.namen) << f.geb << "/" << f.etage << "/" << f.raum;
+    EXPECT_EQ(Namen(gebaeude::Baum(&g, f.geb, f.etage, f.raum, f.leer)), f.namen)
+        << f.geb << "/" << f.etage << "/" << f.raum;
   const auto baum = gebaeude::Baum(&g, "Haus A", "[Alle Etagen]", "[Alle Räume]", false);
   ASSERT_EQ(baum.size(), 1u);
-  EXPECT_EQ(baum[0].Details, (std::vector<String>{"HE-Anzahl : 12", "Standort  : Keller", "Schr. Typ : ", "Ortsplan  : ",
-                                                  "Etagenplan: ", "Gebäude   : Haus A", "Etage     : EG", "Raum      : "}));
+  EXPECT_EQ(baum[0].Details, (std::vector<String>{"HE-Anzahl : 12", "Standort  : Keller",
+                                                  "Schr. Typ : ", "Ortsplan  : ", "Etagenplan: ", "Gebäude   : Haus A",
+                                                  "Etage     : EG", "Raum      : "}));
 
   TStringGrid leer(nullptr);
   leer.RowCount = 1;

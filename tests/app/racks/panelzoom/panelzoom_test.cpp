@@ -3,12 +3,12 @@
 // disabled windows, the port list with and without the device look-up, the hot spots under the
 // mouse, the sort, and the main window's options given back on closing. The data rules first.
 #include "app/racks/panelzoom/panelzoom.h"
-#include "app/patches/patches_fixture.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/geraetereiter/schrankseite.h"
+#include "app/objects/datensatzdialog.h"
 #include "app/objects/portdaten.h"
 #include "app/objects/schrankprogramm.h"
-#include "app/objects/datensatzdialog.h"
+#include "app/patches/patches_fixture.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -3,6 +3,7 @@
 // photo tabs with generated BMP and JPEG files (".jpeg", upper case, outside the graphics folder),
 // the picture choice, positions placed by a click, the photo turned and inverted.
 #include "app/objects/bilder.h"
+#include "app/racks/racks_fixture.h"
 #include "app/racks/schrankeditor/bildseiten.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schranklager.h"
@@ -11,7 +12,6 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
-#include "app/racks/racks_fixture.h"
 #include "support/palettenfarbe.h"
 
 // The forms of Velorin_6 by their own names.
@@ -123,13 +123,13 @@ TEST_F(RackPictures, LayoutGridZoomFitsStepsAndPicture) {
   EXPECT_EQ(g->ColWidths[3], 80);
   EXPECT_EQ(g->ColWidths[4], 9);
   EXPECT_EQ(g->ColWidths[5], 80);
-  EXPECT_EQ(g->ColWidths[6], 5);    // kept, but below 10: the loop ends here
+  EXPECT_EQ(g->ColWidths[6], 5);  // kept, but below 10: the loop ends here
   EXPECT_EQ(g->ColWidths[7], 100);
   EXPECT_EQ(g->RowHeights[4], 16);
   E->frm14_img6_ZoomM->OnClick(E->frm14_img6_ZoomM);
   EXPECT_EQ(g->ColWidths[3], 64);
   EXPECT_EQ(g->ColWidths[4], 8);
-  EXPECT_EQ(g->ColWidths[5], 80);   // not reached
+  EXPECT_EQ(g->ColWidths[5], 80);  // not reached
   // Zoom Plus: a row of 11 becomes 14 and no later row changes; hidden column 11 stays 0.
   g->ColWidths[4] = 50;
   g->ColWidths[6] = 40;
@@ -221,7 +221,7 @@ TEST_F(RackPictures, ClicksStoreTheMarksPositionAtEveryScale) {
     const char* wie;  // a factor, or a fit image
     int h, v;         // scroll positions
   };
-  const Fall faelle[] = {{"50", 0, 0},     {"100", 0, 0},   {"150", 0, 0},   {"200", 0, 0},  {"110", 0, 0},
+  const Fall faelle[] = {{"50", 0, 0},    {"100", 0, 0},   {"150", 0, 0},   {"200", 0, 0},   {"110", 0, 0},
                          {"200", 25, 20}, {"ZoomK", 0, 0}, {"ZoomB", 0, 0}, {"ZoomH", 0, 0}, {"500", 14, 22}};
   for (const Fall& f : faelle) {
     const String wie = f.wie;
@@ -301,9 +301,9 @@ TEST_F(RackPictures, PictureChoiceStoresTheFileFormAndKeepsThePosition) {
   Oeffnen("P1");
   struct Fall {
     int feld;
-    String datei;     // the dialog's answer ("" = cancelled)
-    String wert;      // field value afterwards
-    int seite;        // page in front
+    String datei;  // the dialog's answer ("" = cancelled)
+    String wert;   // field value afterwards
+    int seite;     // page in front
   };
   const String g = Form1->zGrafikPfad;
   const Fall faelle[] = {

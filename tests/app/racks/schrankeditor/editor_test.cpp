@@ -3,8 +3,8 @@
 // rack data grid, and the rack lock against a second connection playing another workstation.
 #include <signal.h>
 
-#include "app/racks/racks_fixture.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
+#include "app/racks/racks_fixture.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
@@ -245,7 +245,8 @@ TEST_F(RackEditor, PanelAppliesOnTheFortyTwoUnitRack) {
   Ports("48");
   E->frm14_ed6_Panelname->Text = "SW2";
   E->frm14_btn6_Ok2->Click();
-  EXPECT_EQ(Eintrag(9), "|009|38|0|Switch_48|SW2|||||" + IntToStr(static_cast<int>(E->frm14_cl6_Farben->Selected())) + "|");
+  EXPECT_EQ(Eintrag(9),
+            "|009|38|0|Switch_48|SW2|||||" + IntToStr(static_cast<int>(E->frm14_cl6_Farben->Selected())) + "|");
   EXPECT_EQ(Reihe(10), -1);  // the lower half belongs to the panel
   EXPECT_TRUE(E->frm14_btn2_Eintragen->Visible());
   EXPECT_FALSE(E->frm14_cbSchrank->Enabled());
@@ -459,8 +460,8 @@ TEST_F(RackEditor, DataGridTakesChoicesAndLeavingWithoutStoringReleasesTheLock) 
   EXPECT_EQ(launcher->Calls[0].Argv[1], "-table=hersteller");
   E->frm14_MenuSchrank_SQL->Click();
   ASSERT_EQ(launcher->Calls.size(), 2u);
-  EXPECT_EQ(launcher->Calls[1].Argv, (std::vector<String>{Form1->zProgPfad + "Ternwick_DB_Editor", "-table=schraenke",
-                                                           "-sqlsuche"}));
+  EXPECT_EQ(launcher->Calls[1].Argv,
+            (std::vector<String>{Form1->zProgPfad + "Ternwick_DB_Editor", "-table=schraenke", "-sqlsuche"}));
   // The close box asks; No keeps the window, Yes leaves without storing and releases the lock.
   H()->Answer(IDNO, "Wollen Sie jetzt wirklich den Schrankeditor verlassen");
   H()->CloseBox(E);

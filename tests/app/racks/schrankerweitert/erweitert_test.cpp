@@ -4,11 +4,11 @@
 // the device choice through the search dialog and the device record.
 #include <filesystem>
 
-#include "app/racks/racks_fixture.h"
 #include "app/objects/datensatzdialog.h"
-#include "app/racks/schrankerweitert/schrankerweitertdaten.h"
+#include "app/racks/racks_fixture.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
+#include "app/racks/schrankerweitert/schrankerweitertdaten.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/stdctrls.h"

@@ -45,8 +45,12 @@ TEST(SchrankgruppeDaten, SelectorEntriesGroupListAndTheirTexts) {
   struct {
     const char* gruppe;
     std::vector<String> namen;
-  } faelle[] = {{"Keller", {"R1", "R2", "R3"}}, {"KELLER", {"R1", "R2", "R3"}}, {"dach", {"A1", "B1"}},
-                {"<alle Gruppen>", {"A1", "B1", "R1", "R2", "R3"}}, {"", {}}, {"Hof", {}}};
+  } faelle[] = {{"Keller", {"R1", "R2", "R3"}},
+                {"KELLER", {"R1", "R2", "R3"}},
+                {"dach", {"A1", "B1"}},
+                {"<alle Gruppen>", {"A1", "B1", "R1", "R2", "R3"}},
+                {"", {}},
+                {"Hof", {}}};
   for (const auto& f : faelle) {
     std::vector<String> namen;
     for (const String& s : schrankgruppe::Schraenke(&g, f.gruppe)) namen.push_back(DateiPipe(1, 1, s, ""));
@@ -128,10 +132,15 @@ TEST(Schrankstreifen, HalfUnitsRowHeightsFloorLineAndParallelScrolling) {
     const char* typ;
     const char* halb;
     int erwartet;
-  } faelle[] = {{"Aktive_Komponenten_2HE", "0", 4}, {"Aktive_Komponenten_1,5HE", "0", 3},
-                {"Aktive_Komponenten_1.5HE", "0", 3}, {"Aktive_Komponenten_Unten", "0", 1},
+  } faelle[] = {{"Aktive_Komponenten_2HE", "0", 4},
+                {"Aktive_Komponenten_1,5HE", "0", 3},
+                {"Aktive_Komponenten_1.5HE", "0", 3},
+                {"Aktive_Komponenten_Unten", "0", 1},
                 {"Aktive_Komponenten_xHE", "0", 1},  // unreadable size: one half unit
-                {"[leer]", "0", 1}, {"Ports_24", "1", 1}, {"Ports_24", "0", 2}, {"Ports_24", "", 2}};
+                {"[leer]", "0", 1},
+                {"Ports_24", "1", 1},
+                {"Ports_24", "0", 2},
+                {"Ports_24", "", 2}};
   for (const auto& f : faelle) EXPECT_EQ(schrankstreifen::Halbeinheiten(f.typ, f.halb), f.erwartet) << f.typ;
 
   // One full panel and two empty slots at 20 pixels: 30 + 40 + 20 + 20.
@@ -398,7 +407,8 @@ TEST_F(Schrankgruppe, GroupViewPicturesNeedAMarkedRackWithinTheViews) {
 
 TEST_F(Schrankgruppe, GroupViewShowsNinetyNineRacksAtMost) {
   std::vector<String> saetze;
-  for (int i = 1; i <= 101; ++i) saetze.push_back(Gruppiert(schrank::NeuerSchrank("G" + IntToStr(1000 + i), 2), "Viele"));
+  for (int i = 1; i <= 101; ++i)
+    saetze.push_back(Gruppiert(schrank::NeuerSchrank("G" + IntToStr(1000 + i), 2), "Viele"));
   Liste(Form1->Schrankreiter->frm1_grdS5_SchrankListe, saetze);
   Oeffnen(1, [&](TForm27* w) {
     Gruppe(w, 1);
@@ -447,7 +457,8 @@ TEST_F(Schrankgruppe, PlanZoomStaysBetweenTenAndFiveHundred) {
         const char* box;
         int art;
         const char* danach;
-      } faelle[] = {{"490", 4, "500"}, {"500", 4, "500"}, {"20", 5, "10"}, {"10", 5, "10"}, {"-", 4, "110"}, {"75", 5, "65"}};
+      } faelle[] = {{"490", 4, "500"}, {"500", 4, "500"}, {"20", 5, "10"},
+                    {"10", 5, "10"},   {"-", 4, "110"},   {"75", 5, "65"}};
       for (const auto& f : faelle) {
         p.Faktor->Text = f.box;
         w->PlanZoom(seite, f.art);

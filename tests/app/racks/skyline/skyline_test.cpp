@@ -142,9 +142,9 @@ String PanelSchrank(const String& name, int panels) {
   String s = schrank::NeuerSchrank(name, 42);
   s = DateiPipe(2, 3, s, "Keller");
   for (int i = 1; i <= panels; ++i)
-    s = schrank::EintragSetzen(s, 2 * i - 1,
-                               "|" + Format("%3.3d", 2 * i - 1) + "|" + IntToStr(43 - i) + "|0|Ports_24|P" + IntToStr(i) +
-                                   "|||||16777215|");
+    s = schrank::EintragSetzen(
+        s, 2 * i - 1,
+        "|" + Format("%3.3d", 2 * i - 1) + "|" + IntToStr(43 - i) + "|0|Ports_24|P" + IntToStr(i) + "|||||16777215|");
   return s;
 }
 
@@ -158,8 +158,9 @@ class Skyline : public racktest::RackDbTest {
           {PanelSchrank("S1", 3), PanelSchrank("S2", 3), PanelSchrank("S3", 2), racktest::FixtureRack("R42")});
     Exec("DROP TABLE IF EXISTS `geraete`");
     for (const String& s : racktest::Schema({"geraete"})) Exec(s);
-    Exec("INSERT INTO geraete (`01_Name`, `02_Typ`, `08_PATCHES`, `09_Dose`) VALUES "
-         "('PC7', 'PC (PC)', 'S2:P2:4,S3:P1:1', 'S1:P3:9')");
+    Exec(
+        "INSERT INTO geraete (`01_Name`, `02_Typ`, `08_PATCHES`, `09_Dose`) VALUES "
+        "('PC7', 'PC (PC)', 'S2:P2:4,S3:P1:1', 'S1:P3:9')");
   }
   void TearDown() override {
     H()->ClearModalDriver("TForm22");
@@ -283,8 +284,9 @@ TEST_F(Skyline, StartChecksAndManualStart) {
   Oeffnen([&](TForm22* w) { EXPECT_EQ(w->Schraenke(), 0); });
   // Neither socket nor patches.
   Geraete({Geraet({{1, "PC-2"}})});
-  H()->Answer(IDOK, "Das aktuelle Gerät  >PC-2<  hat weder Patches- noch Dosenangaben.\r\rFunktion 'Geräteskyline' "
-                    "daher nicht möglich.");
+  H()->Answer(IDOK,
+              "Das aktuelle Gerät  >PC-2<  hat weder Patches- noch Dosenangaben.\r\rFunktion 'Geräteskyline' "
+              "daher nicht möglich.");
   Oeffnen([&](TForm22* w) {
     EXPECT_EQ(w->Schraenke(), 0);
     EXPECT_TRUE(w->frm22_btnAktuell->Enabled());
@@ -324,12 +326,14 @@ TEST_F(Skyline, StartChecksAndManualStart) {
 
 TEST_F(Skyline, NinetyNinePanelsAtMost) {
   // Three racks of 40 panels, every panel with a device: 120 panel rows, 99 grids and one message.
-  Liste(Form1->Schrankreiter->frm1_grdS5_SchrankListe, {PanelSchrank("S1", 40), PanelSchrank("S2", 40), PanelSchrank("S3", 40)});
+  Liste(Form1->Schrankreiter->frm1_grdS5_SchrankListe,
+        {PanelSchrank("S1", 40), PanelSchrank("S2", 40), PanelSchrank("S3", 40)});
   std::vector<String> geraete = {Geraet({{1, "PC-1"}, {8, "S2:P1:1,S3:P1:1"}, {9, "S1:P1:1"}})};
   for (int s = 1; s <= 3; ++s)
     for (int d = 0; d < 2; ++d) {
       String patches;
-      for (int p = 1 + 20 * d; p <= 20 + 20 * d; ++p) patches += (patches.empty() ? "" : ",") + ("S" + IntToStr(s) + ":P" + IntToStr(p) + ":2");
+      for (int p = 1 + 20 * d; p <= 20 + 20 * d; ++p)
+        patches += (patches.empty() ? "" : ",") + ("S" + IntToStr(s) + ":P" + IntToStr(p) + ":2");
       geraete.push_back(Geraet({{1, "D" + IntToStr(s) + IntToStr(d)}, {8, patches}}));
     }
   Geraete(geraete);

@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "app/reports/berichte_fixture.h"
 #include "app/racks/statistik/statistik.h"
+#include "app/reports/berichte_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/lists.h"
@@ -107,9 +107,9 @@ TEST_F(StatistikTest, SettingsAtOpeningAndClosing) {
   std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
   struct Fall {
     String ini;
-    String chart;          // the chosen chart item
-    String programm;       // the edit's text
-    bool excel;            // the export enabled
+    String chart;     // the chosen chart item
+    String programm;  // the edit's text
+    bool excel;       // the export enabled
   } faelle[] = {
       {"Chart=13\r\nLegende=0\r\nAnzahl=0\r\nProgramm=" + prog, "13 Torte (3D)", prog, true},
       {"Chart=-1\r\nProgramm=/gibt/es/nicht", "00 Kein Diagramm erstellen", "/gibt/es/nicht", false},
@@ -163,7 +163,8 @@ TEST_F(StatistikTest, SettingsAtOpeningAndClosing) {
 TEST_F(StatistikTest, FilterLabelAndLayout) {
   const struct {
     const char *typ, *text, *label;
-  } faelle[] = {{"[Alle Typen]", "Halle", "Filter: Halle"}, {"[Alle Typen]", "", ""}, {"PC (PC)", "EG", "Filter: PC (PC) / EG"}};
+  } faelle[] = {
+      {"[Alle Typen]", "Halle", "Filter: Halle"}, {"[Alle Typen]", "", ""}, {"PC (PC)", "EG", "Filter: PC (PC) / EG"}};
   TComboBox* typen = Form1->Geraete->frm1_cb1_FilterTyp;
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.label);
@@ -229,7 +230,8 @@ TEST_F(StatistikTest, ExportWritesTheSheetAndChartAndOpensIt) {
   const struct {
     int chart;
     const char* art;  // the chart openpyxl reads; "" for none
-  } faelle[] = {{0, ""}, {2, "BarChart:col"}, {3, "BarChart:bar"}, {11, "BarChart:bar"}, {5, "PieChart"}, {13, "PieChart"}};
+  } faelle[] = {{0, ""},         {2, "BarChart:col"}, {3, "BarChart:bar"}, {11, "BarChart:bar"},
+                {5, "PieChart"}, {13, "PieChart"}};
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.chart);
     Ini("[Statistik]\r\nChart=" + IntToStr(fall.chart) + "\r\nProgramm=\r\n");
@@ -282,8 +284,10 @@ TEST_F(StatistikTest, ExportStartsTheChosenProgramOrAsksForOne) {
     EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{prog, f.Arbeitsmappe()}));
     // A program that is gone: the message, then the program choice (cancelled here); nothing starts.
     std::filesystem::remove(prog);
-    H()->Answer(IDOK, "MS Excel Pfadangabe nicht korrekt bzw. Programm nicht gefunden.\rBitte geben Sie den korrekten "
-                      "Pfad an.\r\r=> " + prog);
+    H()->Answer(IDOK,
+                "MS Excel Pfadangabe nicht korrekt bzw. Programm nicht gefunden.\rBitte geben Sie den korrekten "
+                "Pfad an.\r\r=> " +
+                    prog);
     H()->CancelDialog();
     f.frm21_btnExcel->Click();
     EXPECT_EQ(launcher->Calls.size(), 1u);

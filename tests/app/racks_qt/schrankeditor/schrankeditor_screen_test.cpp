@@ -4,16 +4,16 @@
 // <build>/screens/ for a person to look at.
 #include <QTest>
 
-#include "app/racks/racks_fixture.h"
 #include "app/mainwindow/schrankreiter/schrankreiter.h"
+#include "app/racks/racks_fixture.h"
 #include "app/racks/schrankeditor/schrankeditor.h"
 #include "app/racks/schrankerweitert/schrankerweitert.h"
-#include "platform/vcl/graphics/jpeg.h"
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/graphics/jpeg.h"
 #include "support/app_screen_fixture.h"
 #include "support/geometrie.h"
 
@@ -38,7 +38,7 @@ class SchrankeditorOnScreen : public screentest::AppScreenTest {
     FormAnlegen(Form17);
     Form1->LayoutsAusDB();     // the tenant's titles and widths of the lists, as at program start
     Form1->LayoutsAnwenden();  // titles and notes of the editor's grids, as at program start
-    BoxenSchliessen();  // every message box is closed as a user would close it; its text is kept
+    BoxenSchliessen();         // every message box is closed as a user would close it; its text is kept
   }
   void Oeffnen(const String& schrank = "R42") {
     Form14->frm14_lblSchrankTag->Caption = schrank;
@@ -152,7 +152,8 @@ TEST_F(SchrankeditorOnScreen, OverADrawnRackTypesAndAPanelsTypeStayWhole) {
     if (t != "Aktive_Komponenten_Unten") typen.push_back(t);
   }
   std::vector<String> liste;
-  for (int i = 0; i < e->frm14_cb6_PanelTyp->Items->Count; ++i) liste.push_back(e->frm14_cb6_PanelTyp->Items->Strings[i]);
+  for (int i = 0; i < e->frm14_cb6_PanelTyp->Items->Count; ++i)
+    liste.push_back(e->frm14_cb6_PanelTyp->Items->Strings[i]);
   EXPECT_EQ(liste, typen);
 
   TStringGrid* g = e->frm14_grd6_Schrank;
@@ -190,11 +191,11 @@ TEST_F(SchrankeditorOnScreen, LeastSizeShowsThePanelInputWhole) {
   const QImage bild = Shot(e, "schrankeditor_850x550");
   ASSERT_FALSE(bild.isNull());
   // The boxes that open over the grid on demand lie over it on purpose.
-  const std::set<const TControl*> schwebend = {e->frm14_pan6_Vorschau, e->frm14_pan6_SchrankOpts, e->frm14_pan6_Panel,
-                                               e->frm14_panS6_SchrInfo, e->frm14_lb6_Reset, e->frm14_panBeModus};
+  const std::set<const TControl*> schwebend = {e->frm14_pan6_Vorschau,  e->frm14_pan6_SchrankOpts, e->frm14_pan6_Panel,
+                                               e->frm14_panS6_SchrInfo, e->frm14_lb6_Reset,        e->frm14_panBeModus};
   EXPECT_EQ(screentest::GeometrieFehler(e->frm14_tab6_Aufbau, schwebend), "");
-  for (TControl* c : std::initializer_list<TControl*>{e->frm14_btn6_Leitung, e->frm14_btn6_Weitere, e->frm14_lblGeaendert,
-                                                      e->frm14_btn6_Ok2}) {
+  for (TControl* c : std::initializer_list<TControl*>{e->frm14_btn6_Leitung, e->frm14_btn6_Weitere,
+                                                      e->frm14_lblGeaendert, e->frm14_btn6_Ok2}) {
     SCOPED_TRACE(c->Name());
     QWidget* w = W(c);
     ASSERT_NE(w, nullptr);

@@ -133,7 +133,8 @@ TEST_F(StatistikOnScreen, ChartListOptionsExportAndClosing) {
     }
     // The list: odd rows grey, even rows white.
     TStringGrid* l = f->frm21_grdStatistik;
-    for (auto [zeile, farbe] : {std::pair{1, QColor(238, 238, 238)}, {2, QColor(Qt::white)}, {3, QColor(238, 238, 238)}}) {
+    for (auto [zeile, farbe] :
+         {std::pair{1, QColor(238, 238, 238)}, {2, QColor(Qt::white)}, {3, QColor(238, 238, 238)}}) {
       const TRect z = l->CellRect(1, zeile);
       EXPECT_EQ(QColor(bild.pixel(W(l)->mapTo(W(f)->window(), QPoint(z.Right - 8, z.Top + 5)))), farbe) << zeile;
     }

@@ -5,9 +5,9 @@
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
+#include "app/scanner/scanner_fixture.h"
 #include "common/passwords.h"
 #include "platform/vcl/core/sysutils.h"
-#include "app/scanner/scanner_fixture.h"
 
 using namespace scanner;
 
@@ -77,7 +77,7 @@ TEST_F(ScannerAnmeldung, LoginCasesAsATable) {
   const struct {
     const char* name;
     const char* passwort;
-    bool okAktiv;         // "&OK" enabled by the input checks
+    bool okAktiv;  // "&OK" enabled by the input checks
     bool angemeldet;
     const char* meldung;  // a part of the message shown, "" none
   } faelle[] = {
@@ -102,7 +102,8 @@ TEST_F(ScannerAnmeldung, LoginCasesAsATable) {
     if (f.angemeldet) {
       EXPECT_EQ(DateiPipe(1, 1, Form1->zAktBenutzer, ""), f.name);
       EXPECT_EQ(DateiPipe(1, 5, Form1->zAktBenutzer, ""), "16.12.2026, 09:05:07  (Mi)");
-      EXPECT_EQ(Form1->frm1_lblBenutzer->Caption(), String("Benutzer: ") + f.name + " (ID: " + IntToStr(index + 1) + ")");
+      EXPECT_EQ(Form1->frm1_lblBenutzer->Caption(),
+                String("Benutzer: ") + f.name + " (ID: " + IntToStr(index + 1) + ")");
     }
     if (*f.meldung) {
       ASSERT_EQ(Headless()->Boxes.size(), 1u);
@@ -134,7 +135,8 @@ TEST_F(ScannerAnmeldung, PasswordChangeReplacesOnlyTheOwnLineAndKeepsAnotherProg
   Form4->ShowModal();
 
   // Two differing or too short entries are refused and change nothing.
-  for (const auto& [p1, p2] : std::vector<std::pair<String, String>>{{"neu-pw1", "neu-pw2"}, {"abc", "abc"}, {"    ", "    "}}) {
+  for (const auto& [p1, p2] :
+       std::vector<std::pair<String, String>>{{"neu-pw1", "neu-pw2"}, {"abc", "abc"}, {"    ", "    "}}) {
     Zeigen(1, "", p1, p2);
     EXPECT_EQ(DateiSaetze()[0], zeilen[0]) << p1;
   }

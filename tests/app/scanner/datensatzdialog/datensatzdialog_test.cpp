@@ -96,15 +96,30 @@ TEST_F(DatensatzDialogTest, BothGridsShowTheMarkedRowFieldByFieldAndWrapAround) 
     TStringGrid* grid;
     std::function<void()> oeffnen;  // the caller: image or double click
     const char* caption;
-    std::vector<String> namen;      // field 1 of rows 1 to 3
-    std::vector<int> felder;        // data rows per shown row
+    std::vector<String> namen;  // field 1 of rows 1 to 3
+    std::vector<int> felder;    // data rows per shown row
   } faelle[] = {
-      {"scan list image", Liste(), [] { Klick(2, Form1->zListe->frm1_img3_Datenfeld); }, "Datensatz (Eintrag)",
-       {"WG-Nord", "WG-Mitte", "WG-Sued"}, {20, 20, 20}},
-      {"device image", Geraete(), [] { Klick(5, Form1->zGeraete->frm1_img6_Datenfeld); },
-       "Datensatz (Gerät)", {"Alpha-Drucker", "Kurz", "Zeta-Switch"}, {61, 2, 61}},
-      {"device double click", Geraete(), [] { Form1->Reiter(5); Headless()->DblClick(Geraete()); }, "Datensatz (Gerät)",
-       {"Alpha-Drucker", "Kurz", "Zeta-Switch"}, {61, 2, 61}},
+      {"scan list image",
+       Liste(),
+       [] { Klick(2, Form1->zListe->frm1_img3_Datenfeld); },
+       "Datensatz (Eintrag)",
+       {"WG-Nord", "WG-Mitte", "WG-Sued"},
+       {20, 20, 20}},
+      {"device image",
+       Geraete(),
+       [] { Klick(5, Form1->zGeraete->frm1_img6_Datenfeld); },
+       "Datensatz (Gerät)",
+       {"Alpha-Drucker", "Kurz", "Zeta-Switch"},
+       {61, 2, 61}},
+      {"device double click",
+       Geraete(),
+       [] {
+         Form1->Reiter(5);
+         Headless()->DblClick(Geraete());
+       },
+       "Datensatz (Gerät)",
+       {"Alpha-Drucker", "Kurz", "Zeta-Switch"},
+       {61, 2, 61}},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -164,7 +179,8 @@ TEST_F(DatensatzDialogTest, ARowOutsideTheGridGivesTheIndexWarningAndKeepsTheSho
     Zeigen(2, zeile, 1, [](TForm2&) {});
     ASSERT_EQ(Headless()->Boxes.size(), 1u) << zeile;
     const int nr = zeile == "keine" ? -1 : StrToInt(zeile);
-    EXPECT_EQ(Headless()->Boxes[0].Text, "Indexfehler!?\r\rAktueller Index\t: " + IntToStr(nr) + "\rBereich von-bis\t: 0 bis 3");
+    EXPECT_EQ(Headless()->Boxes[0].Text,
+              "Indexfehler!?\r\rAktueller Index\t: " + IntToStr(nr) + "\rBereich von-bis\t: 0 bis 3");
     EXPECT_EQ(Headless()->Boxes[0].Caption, "Sicherheitshinweis");
   }
   Headless()->Boxes.clear();
@@ -198,9 +214,9 @@ TEST_F(DatensatzDialogTest, ALinkedRecordIsDrawnGreyWithTheLinkMarkAndExportsFie
     ini.WriteInteger("Datensatz", "StartB", 900);
   }
   struct Bild {
-    TColor wert2;   // background of the value in row 2
-    TColor wert1;   // background of the value in row 1
-    int marke;      // pixels of the link mark's place that are not the background
+    TColor wert2;  // background of the value in row 2
+    TColor wert1;  // background of the value in row 1
+    int marke;     // pixels of the link mark's place that are not the background
   };
   auto malen = [](TForm2& d) {
     TBitmap* b = Headless()->PaintControl(d.frm2_grdDaten);
@@ -213,23 +229,24 @@ TEST_F(DatensatzDialogTest, ALinkedRecordIsDrawnGreyWithTheLinkMarkAndExportsFie
     return bild;
   };
   Geraete()->Row = 1;
-  ImDialog([] { Klick(5, Form1->zGeraete->frm1_img6_Datenfeld); }, [&](TForm2& d) {
-    ASSERT_GT(d.frm2_grdDaten->Width, 125 + 500);
-    const Bild normal = malen(d);
-    EXPECT_EQ(normal.wert2, clWhite);
-    EXPECT_EQ(normal.wert1, RGB(238, 238, 238));  // odd rows light grey
-    EXPECT_EQ(normal.marke, 0);
-    Headless()->Click(d.frm2_imgDBEnde);
-    ASSERT_EQ(Name(d), "Zeta-Switch");
-    const Bild link = malen(d);
-    EXPECT_EQ(link.wert2, RGB(238, 238, 238));
-    EXPECT_EQ(link.wert1, RGB(238, 238, 238));
-    EXPECT_GT(link.marke, 20);
+  ImDialog([] { Klick(5, Form1->zGeraete->frm1_img6_Datenfeld); },
+           [&](TForm2& d) {
+             ASSERT_GT(d.frm2_grdDaten->Width, 125 + 500);
+             const Bild normal = malen(d);
+             EXPECT_EQ(normal.wert2, clWhite);
+             EXPECT_EQ(normal.wert1, RGB(238, 238, 238));  // odd rows light grey
+             EXPECT_EQ(normal.marke, 0);
+             Headless()->Click(d.frm2_imgDBEnde);
+             ASSERT_EQ(Name(d), "Zeta-Switch");
+             const Bild link = malen(d);
+             EXPECT_EQ(link.wert2, RGB(238, 238, 238));
+             EXPECT_EQ(link.wert1, RGB(238, 238, 238));
+             EXPECT_GT(link.marke, 20);
 
-    // The export: one line per field, title and value, handed to the export program.
-    Headless()->Answer(IDOK, "Das angegebene Exportprogramm kann nicht gefunden werden!?");
-    Headless()->Click(d.frm2_imgExport);
-  });
+             // The export: one line per field, title and value, handed to the export program.
+             Headless()->Answer(IDOK, "Das angegebene Exportprogramm kann nicht gefunden werden!?");
+             Headless()->Click(d.frm2_imgExport);
+           });
   TStringList zeilen;
   zeilen.LoadFromFile(Pfad("Temp/Export.txt"));
   ASSERT_EQ(zeilen.Count, 61);
@@ -241,36 +258,39 @@ TEST_F(DatensatzDialogTest, ALinkedRecordIsDrawnGreyWithTheLinkMarkAndExportsFie
 
 TEST_F(DatensatzDialogTest, CopyGivesOneLinePerFieldAndPasteFillsFieldRPlusOne) {
   Geraete()->Row = 1;
-  ImDialog([] { Klick(5, Form1->zGeraete->frm1_img6_Datenfeld); }, [&](TForm2& d) {
-    const String alpha = d.zData();
-    Headless()->Answer(IDOK, "Aktuelle Daten (Record) in Zwischenablage kopiert.");
-    Headless()->Click(d.frm2_imgZWKopieren);
-    const String kopie = Clipboard()->AsText;
-    EXPECT_EQ(kopie.substr(0, 58), "|Gerätename|Alpha-Drucker|\r|Typ|Drucker (PR)|\r|Inventar||\r");
-    EXPECT_EQ(std::count(kopie.begin(), kopie.end(), '\r'), 61);
-    EXPECT_NE(kopie.find("\r||10.0.0.9|\r"), String::npos);
+  ImDialog([] { Klick(5, Form1->zGeraete->frm1_img6_Datenfeld); },
+           [&](TForm2& d) {
+             const String alpha = d.zData();
+             Headless()->Answer(IDOK, "Aktuelle Daten (Record) in Zwischenablage kopiert.");
+             Headless()->Click(d.frm2_imgZWKopieren);
+             const String kopie = Clipboard()->AsText;
+             EXPECT_EQ(kopie.substr(0, 58), "|Gerätename|Alpha-Drucker|\r|Typ|Drucker (PR)|\r|Inventar||\r");
+             EXPECT_EQ(std::count(kopie.begin(), kopie.end(), '\r'), 61);
+             EXPECT_NE(kopie.find("\r||10.0.0.9|\r"), String::npos);
 
-    // Texts that are no such lines change nothing and are quoted.
-    Headless()->Click(d.frm2_imgDBEnde);
-    const String zeta = d.zData();
-    for (const String& text : {String("Kein Datensatz"), String("")}) {
-      Clipboard()->AsText = text;
-      Headless()->Answer(IDOK, "Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" + text);
-      Headless()->Click(d.frm2_imgZWEinfuegen);
-      EXPECT_EQ(d.zData(), zeta);
-    }
-    // The copied lines over another record give back the copied one, field by field.
-    Clipboard()->AsText = kopie;
-    Headless()->Click(d.frm2_imgZWEinfuegen);
-    EXPECT_EQ(d.zData(), alpha);
-    EXPECT_EQ(DateiPipe(1, 3, d.frm2_grdDaten->Cells[0][0], ""), "Inventar");
-    // Values trimmed; a last line without its carriage return is not taken.
-    Clipboard()->AsText = "|  Name  |  Neu  |\r|Art|offen";
-    Headless()->Click(d.frm2_imgZWEinfuegen);
-    EXPECT_EQ(Name(d), "Neu");
-    EXPECT_EQ(DateiPipe(1, 1, d.frm2_grdDaten->Cells[0][0], ""), "Name");
-    EXPECT_EQ(DateiPipe(1, 2, d.zData(), ""), "Drucker (PR)");
-  });
+             // Texts that are no such lines change nothing and are quoted.
+             Headless()->Click(d.frm2_imgDBEnde);
+             const String zeta = d.zData();
+             for (const String& text : {String("Kein Datensatz"), String("")}) {
+               Clipboard()->AsText = text;
+               Headless()->Answer(
+                   IDOK, "Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" +
+                             text);
+               Headless()->Click(d.frm2_imgZWEinfuegen);
+               EXPECT_EQ(d.zData(), zeta);
+             }
+             // The copied lines over another record give back the copied one, field by field.
+             Clipboard()->AsText = kopie;
+             Headless()->Click(d.frm2_imgZWEinfuegen);
+             EXPECT_EQ(d.zData(), alpha);
+             EXPECT_EQ(DateiPipe(1, 3, d.frm2_grdDaten->Cells[0][0], ""), "Inventar");
+             // Values trimmed; a last line without its carriage return is not taken.
+             Clipboard()->AsText = "|  Name  |  Neu  |\r|Art|offen";
+             Headless()->Click(d.frm2_imgZWEinfuegen);
+             EXPECT_EQ(Name(d), "Neu");
+             EXPECT_EQ(DateiPipe(1, 1, d.frm2_grdDaten->Cells[0][0], ""), "Name");
+             EXPECT_EQ(DateiPipe(1, 2, d.zData(), ""), "Drucker (PR)");
+           });
   // Paste changes the dialog only, never the grid.
   EXPECT_EQ(DateiPipe(1, 1, Geraete()->Cells[0][1], ""), "Alpha-Drucker");
   EXPECT_TRUE(Headless()->ScriptDone());

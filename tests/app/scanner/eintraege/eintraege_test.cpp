@@ -57,12 +57,26 @@ class EintraegeTest : public ScannerTest {
   static void Bauen() { Form1->zEintraege->frm1_btn2_Aktuell->Click(); }
 };
 
-const String kSrv1 = ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {3, "Microsoft Windows Network"}, {4, "SRV1"},
-                                {5, "192.0.2.11"}, {6, "eth0,00-11,192.0.2.11,255.0.0.0,x;;lo,00-00"}, {9, "Datei"},
-                                {15, "SRV1"}, {16, "7"}});
-const String kDaten = ScanZeile({{1, "TESTWG"}, {2, "Share"}, {4, "SRV1"}, {7, "daten"}, {9, "Daten"}, {10, "id1"},
-                                 {11, "v1"}, {15, "\\\\SRV1\\daten"}, {16, "11"}});
-const String kDrucker = ScanZeile({{1, "TESTWG"}, {2, "Share"}, {4, "SRV1"}, {8, "lp1"}, {15, "\\\\SRV1\\lp1"}, {16, "12"}});
+const String kSrv1 = ScanZeile({{1, "TESTWG"},
+                                {2, "Server/PC"},
+                                {3, "Microsoft Windows Network"},
+                                {4, "SRV1"},
+                                {5, "192.0.2.11"},
+                                {6, "eth0,00-11,192.0.2.11,255.0.0.0,x;;lo,00-00"},
+                                {9, "Datei"},
+                                {15, "SRV1"},
+                                {16, "7"}});
+const String kDaten = ScanZeile({{1, "TESTWG"},
+                                 {2, "Share"},
+                                 {4, "SRV1"},
+                                 {7, "daten"},
+                                 {9, "Daten"},
+                                 {10, "id1"},
+                                 {11, "v1"},
+                                 {15, "\\\\SRV1\\daten"},
+                                 {16, "11"}});
+const String kDrucker =
+    ScanZeile({{1, "TESTWG"}, {2, "Share"}, {4, "SRV1"}, {8, "lp1"}, {15, "\\\\SRV1\\lp1"}, {16, "12"}});
 
 TEST_F(EintraegeTest, TheTreeHoldsDomainsServersSharesAndTheirLinesSortedAndCollapsed) {
   Liste({
@@ -72,7 +86,11 @@ TEST_F(EintraegeTest, TheTreeHoldsDomainsServersSharesAndTheirLinesSortedAndColl
       kSrv1,
       // Its domain has no node: under the tree's first node.
       ScanZeile({{1, "FEHLT"}, {4, "PC9"}, {15, "PC9"}, {16, "7"}}),
-      ScanZeile({{1, "TESTWG"}, {4, "SRV2"}, {5, "<Option deaktiviert>"}, {6, "<Option deaktiviert>"}, {15, "SRV2"},
+      ScanZeile({{1, "TESTWG"},
+                 {4, "SRV2"},
+                 {5, "<Option deaktiviert>"},
+                 {6, "<Option deaktiviert>"},
+                 {15, "SRV2"},
                  {16, "7"}}),
       kDaten,
       kDrucker,
@@ -155,7 +173,8 @@ TEST_F(EintraegeTest, ParentsAreTheFirstNodeInTreeOrderAndAnEmptyTreeGetsARootUn
          ScanZeile({{1, "WG"}, {4, "S1"}, {7, "e"}, {16, "11"}})});
   // clang-format on
   Bauen();
-  EXPECT_EQ(Baum(), (std::vector<String>{"B [1]", "  WG [7]", "    d [11]", "WG [1]", "  S1 [7]", "    e [11]", "WG [1]"}));
+  EXPECT_EQ(Baum(),
+            (std::vector<String>{"B [1]", "  WG [7]", "    d [11]", "WG [1]", "  S1 [7]", "    e [11]", "WG [1]"}));
   // The first of the two "WG" roots is the one made first.
   EXPECT_EQ(Form1->zEintraege->frm1_trv2_Scans->Items->Item[3]->Count, 1);
 }
@@ -167,7 +186,8 @@ TEST(EintraegeAdapter, AdapterLinesByTheNumberOfValuesShown) {
     for (const auto& z : AdapterZeilen(daten, anzahl)) t.push_back(z.Text + (z.Bild == 17 ? " *" : ""));
     return t;
   };
-  EXPECT_EQ(texte("eth0,a,b,c,d;wlan0,e", 4), (std::vector<String>{"Adapter: eth0 *", "a", "b", "c", "Adapter: wlan0 *", "e"}));
+  EXPECT_EQ(texte("eth0,a,b,c,d;wlan0,e", 4),
+            (std::vector<String>{"Adapter: eth0 *", "a", "b", "c", "Adapter: wlan0 *", "e"}));
   EXPECT_EQ(texte("eth0,a,b", 1), (std::vector<String>{"Adapter: eth0 *"}));
   EXPECT_EQ(texte(" eth0 , a ;;,x; ", 2), (std::vector<String>{"Adapter: eth0 *", "a"}));
   EXPECT_EQ(texte("<Option deaktiviert>", 4), (std::vector<String>{"Adapter: <Option deaktiviert> *"}));
@@ -290,7 +310,8 @@ TEST_F(EintraegeTest, ARightClickShowsTheNodesRowBeforeItsMenu) {
   Form1->zEintraege->frm1_menuPopTreeE_AlleAuf->Click();
   Waehlen("ALT");
   ASSERT_EQ(Eintrag(), scanner::kKeineDaten);
-  for (const auto& [knoten, zeile] : {std::pair<String, String>{"SRV1", kSrv1}, {"daten", DateiPipe(2, 7, kSrv1, "daten")}}) {
+  for (const auto& [knoten, zeile] :
+       {std::pair<String, String>{"SRV1", kSrv1}, {"daten", DateiPipe(2, 7, kSrv1, "daten")}}) {
     const TRect r = Knoten(knoten)->DisplayRect(true);
     bool erledigt = false;
     t->OnContextPopup(t, TPoint(r.Left + 2, r.Top + 2), erledigt);
@@ -359,7 +380,8 @@ TEST_F(EintraegeTest, EachTreeLineIsDrawnInTheColourOfItsImage) {
     for (int x = r.Left; x < r.Right; ++x)
       for (int y = r.Top; y < r.Bottom; ++y) {
         const int p = b->Canvas->Pixels[x][y];
-        n += std::abs((p & 0xFF) - rot) + std::abs(((p >> 8) & 0xFF) - gruen) + std::abs(((p >> 16) & 0xFF) - blau) <= 40;
+        n += std::abs((p & 0xFF) - rot) + std::abs(((p >> 8) & 0xFF) - gruen) + std::abs(((p >> 16) & 0xFF) - blau) <=
+             40;
       }
     return n;
   };

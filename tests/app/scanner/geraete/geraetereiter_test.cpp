@@ -3,12 +3,12 @@
 // order, system entry, field 19 "!", yellow search hits, selected row), the option lists' Tag
 // convention and the search.
 #include "app/scanner/geraete/geraetereiter.h"
-#include "app/scanner/geraete/geraetetabelle.h"
 #include "app/foundation/pipe.h"
+#include "app/scanner/geraete/geraetetabelle.h"
+#include "app/scanner/scanner_fixture.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/graphics/bitmap.h"
-#include "app/scanner/scanner_fixture.h"
 
 using namespace scanner;
 

@@ -4,8 +4,8 @@
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rechte.h"
-#include "platform/vcl/core/sysutils.h"
 #include "app/scanner/scanner_fixture.h"
+#include "platform/vcl/core/sysutils.h"
 
 using namespace scanner;
 
@@ -35,9 +35,12 @@ class ScannerOptionen : public ScannerTest {
     ASSERT_NE(knoten, nullptr) << nummer;
     baum->Selected = knoten;
     Form3->frm3_trvK_OptionenChange(baum, knoten);
-    if (Form3->frm3_chkK_Optionen_Eingabe->Visible) Form3->frm3_chkK_Optionen_Eingabe->Checked = wert == "-1";
-    else if (Form3->frm3_cbK_Optionen_Eingabe->Visible) Form3->frm3_cbK_Optionen_Eingabe->Text = wert;
-    else Form3->frm3_edK_Optionen_Eingabe->Text = wert;
+    if (Form3->frm3_chkK_Optionen_Eingabe->Visible)
+      Form3->frm3_chkK_Optionen_Eingabe->Checked = wert == "-1";
+    else if (Form3->frm3_cbK_Optionen_Eingabe->Visible)
+      Form3->frm3_cbK_Optionen_Eingabe->Text = wert;
+    else
+      Form3->frm3_edK_Optionen_Eingabe->Text = wert;
     Form3->frm3_btnK_Optionen_OKClick(Form3->frm3_btnK_Optionen_OK);
   }
   // Field 9 of the option's line in the options file.
@@ -55,7 +58,8 @@ TEST_F(ScannerOptionen, TheTreeHoldsTheSixGroupsInTheirOrder) {
   std::vector<String> gruppen;
   for (int i = 0; i < baum->Items->Count; ++i)
     if (baum->Items->Item[i]->Level == 0) gruppen.push_back(baum->Items->Item[i]->Text);
-  EXPECT_EQ(gruppen, (std::vector<String>{"Allgemein", "Anzeige", "Netzwerk", "Scannen", "Programmstart", "Sicherheit"}));
+  EXPECT_EQ(gruppen,
+            (std::vector<String>{"Allgemein", "Anzeige", "Netzwerk", "Scannen", "Programmstart", "Sicherheit"}));
   // Every option of the file stands for a setting of the scanner.
   for (int i = 0; i < baum->Items->Count; ++i) {
     TTreeNode* n = baum->Items->Item[i];
@@ -92,8 +96,9 @@ TEST_F(ScannerOptionen, StoresAsATable) {
     Eintragen(f.nummer, f.eingabe);
     EXPECT_EQ(ScannerOptionWert(f.nummer), f.wert);
     EXPECT_EQ(Trim(InDatei(f.nummer)), Trim(String(f.eingabe)));
-    const bool meldung = !Headless()->Boxes.empty() &&
-                         Headless()->LastBox().Text == "Bitte starten Sie Ternwick Zarazuderud neu,\rdamit die Änderung wirksam wird.";
+    const bool meldung =
+        !Headless()->Boxes.empty() &&
+        Headless()->LastBox().Text == "Bitte starten Sie Ternwick Zarazuderud neu,\rdamit die Änderung wirksam wird.";
     EXPECT_EQ(meldung, f.neustart);
     EXPECT_FALSE(Form3->frm3_btnK_Optionen_OK->Enabled);
   }
@@ -110,10 +115,11 @@ TEST_F(ScannerOptionen, EachInputKindShowsItsControlAndKind3None) {
   const struct {
     int nummer, kind;
     bool edit, check, combo;
-  } faelle[] = {{2, 1, true, false, false}, {1, 2, false, true, false}, {10, 3, false, false, false},
+  } faelle[] = {{2, 1, true, false, false},  {1, 2, false, true, false},  {10, 3, false, false, false},
                 {11, 4, true, false, false}, {60, 5, true, false, false}, {70, 6, false, false, true},
                 {22, 7, false, false, true}};
-  for (const auto& f : faelle) d.Add("|" + Format("%3.3d", f.nummer) + "|99|" + IntToStr(f.kind) + "|Option|4|1|9|Info||");
+  for (const auto& f : faelle)
+    d.Add("|" + Format("%3.3d", f.nummer) + "|99|" + IntToStr(f.kind) + "|Option|4|1|9|Info||");
   d.Add("|999|");
   d.SaveToFile(Pfad("Kunde/Konfiguration/Optionen_Zarazuderud.dat"));
   Form3->frm3_btnK_Optionen_AktuellClick(Form3->frm3_btnK_Optionen_Aktuell);
@@ -219,14 +225,16 @@ TEST_F(ScannerOptionen, TheOptionCommandsOpenTheirGroupAndOnlyTwoTabsShow) {
   const struct {
     int gruppe;
     const char* knoten;
-  } faelle[] = {{0, "001  Fensterpositionen speichern"}, {3, "070  Adapterzeilen je Rechner"},
+  } faelle[] = {{0, "001  Fensterpositionen speichern"},
+                {3, "070  Adapterzeilen je Rechner"},
                 {5, "080  Anmeldung bei jedem Start"}};
   for (const auto& f : faelle) {
     String gewaehlt;
     std::vector<bool> reiter;
     Headless()->SetModalDriver("Form3", [&](TCustomForm*) {
       gewaehlt = Form3->frm3_trvK_Optionen->Selected ? String(Form3->frm3_trvK_Optionen->Selected->Text()) : String();
-      for (int i = 0; i < Form3->frm3_tabK_Konfig->PageCount; ++i) reiter.push_back(Form3->frm3_tabK_Konfig->Pages[i]->TabVisible);
+      for (int i = 0; i < Form3->frm3_tabK_Konfig->PageCount; ++i)
+        reiter.push_back(Form3->frm3_tabK_Konfig->Pages[i]->TabVisible);
       EXPECT_FALSE(Form1->Enabled);
       Headless()->Click(Form3->frm3_btnBeenden);
     });
@@ -245,8 +253,8 @@ TEST_F(ScannerOptionen, TheAddressPickShowsTheSampleAddressWithoutATab) {
   Form3->frm3_btnK_Adresse_GrdAktClick(Form3->frm3_btnK_Adresse_GrdAkt);
   bool ohneReiter = false;
   Headless()->SetModalDriver("Form3", [&](TCustomForm*) {
-    ohneReiter = Form3->frm3_tabK_Konfig->ActivePage() == Form3->frm3_tabK_Adressen && !Form3->frm3_tabK_Adressen->TabVisible &&
-                 Form3->frm3_imgK_Adresse_OK->Visible;
+    ohneReiter = Form3->frm3_tabK_Konfig->ActivePage() == Form3->frm3_tabK_Adressen &&
+                 !Form3->frm3_tabK_Adressen->TabVisible && Form3->frm3_imgK_Adresse_OK->Visible;
     Headless()->Click(Form3->frm3_btnBeenden);
   });
   Form3->SeiteZeigen(2, 5);

@@ -44,7 +44,8 @@ class ScanlisteTest : public ScannerTest {
   }
   std::vector<String> Zeilen() const {
     std::vector<String> z;
-    for (int r = 1; r < Form1->zListe->frm1_grd3_Liste->RowCount; ++r) z.push_back(Form1->zListe->frm1_grd3_Liste->Cells[0][r]);
+    for (int r = 1; r < Form1->zListe->frm1_grd3_Liste->RowCount; ++r)
+      z.push_back(Form1->zListe->frm1_grd3_Liste->Cells[0][r]);
     return z;
   }
   String Titel() const { return Form1->zListe->frm1_lbl3_Titel10->Caption; }
@@ -63,10 +64,12 @@ TEST_F(ScanlisteTest, ASavedListLoadsBackAndIsWrittenAgainByteForByte) {
       "ohne Trenner";
   Schreiben(Datei(), "|*|01.12.2026, 10:00:00  (Di)  |  Scan von [alle Domains]  ||\r\n" + zeilen);
   Laden();
-  EXPECT_EQ(Zeilen(), (std::vector<String>{
-                          "|TESTWG|Server/PC|Microsoft Windows Network|SRV1|192.0.2.11|eth0,00-11-22-33-44-55||||||||| SRV1 |7|||||",
-                          "|a|b|", "", "  |Domäne/WG|  x  |", "|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|",
-                          "ohne Trenner"}));
+  EXPECT_EQ(
+      Zeilen(),
+      (std::vector<String>{
+          "|TESTWG|Server/PC|Microsoft Windows Network|SRV1|192.0.2.11|eth0,00-11-22-33-44-55||||||||| SRV1 |7|||||",
+          "|a|b|", "", "  |Domäne/WG|  x  |", "|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|",
+          "ohne Trenner"}));
   EXPECT_EQ(Form1->zEintraege->frm1_lbl2_Info->Caption(), "  Scan von [alle Domains]");
   EXPECT_EQ(Titel(), "Scanergebnis (6):");
   EXPECT_EQ(Eintraege(), "Einträge: 6");
@@ -220,7 +223,8 @@ TEST(ScanlisteZelle, EachFieldHasItsColourAndTheRowsTheirBackground) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::to_string(f.spalte) + "/" + std::to_string(f.zeile));
-    const auto z = ListenZelleBestimmen(f.spalte, f.zeile, *f.satz, scanner::kScanTitel, false, true, farbe::kBlassgruen);
+    const auto z =
+        ListenZelleBestimmen(f.spalte, f.zeile, *f.satz, scanner::kScanTitel, false, true, farbe::kBlassgruen);
     EXPECT_EQ(z.Text, f.text);
     EXPECT_EQ(z.Schrift, f.schrift);
     EXPECT_EQ(z.Hintergrund, f.hinten);
@@ -288,7 +292,8 @@ TEST_F(ScanlisteTest, TheSearchSelectsTheNextRowAndMarksTheCellsHoldingTheText) 
 
 TEST_F(ScanlisteTest, TheKindPictureStandsInTheTypeColumnOnlyForANumber) {
   std::string text = "|*|t|d||\r\n";
-  for (const char* art : {"1", "7", "11", "12", "7a"}) text += ScanZeile({{1, "WG"}, {2, "Typ"}, {4, "SRV"}, {16, art}}) + "\r\n";
+  for (const char* art : {"1", "7", "11", "12", "7a"})
+    text += ScanZeile({{1, "WG"}, {2, "Typ"}, {4, "SRV"}, {16, art}}) + "\r\n";
   Schreiben(Datei(), text);
   Laden();
   TStringGrid* g = Form1->zListe->frm1_grd3_Liste;
@@ -335,7 +340,9 @@ TEST_F(ScanlisteTest, LoadSearchMovesAndExportsShowNoBox) {
   Form1->zListe->frm1_btn3_Suchen->Click();
   // The window is not shown: the images' handlers run as their clicks would run them.
   auto klick = [](TImage* bild) { bild->OnClick(bild); };
-  for (TImage* bild : {Form1->zListe->frm1_img3_ListeStart, Form1->zListe->frm1_img3_ListeMarke, Form1->zListe->frm1_img3_ListeEnde}) klick(bild);
+  for (TImage* bild :
+       {Form1->zListe->frm1_img3_ListeStart, Form1->zListe->frm1_img3_ListeMarke, Form1->zListe->frm1_img3_ListeEnde})
+    klick(bild);
   klick(Form1->zListe->frm1_img3_ExportG);
   EXPECT_TRUE(FileExists(Pfad("Temp/Export.txt")));
   ASSERT_FALSE(launcher->Calls.empty());
@@ -345,8 +352,8 @@ TEST_F(ScanlisteTest, LoadSearchMovesAndExportsShowNoBox) {
   // in Arial;Times New Roman at 11 px, frame 1).
   ASSERT_EQ(Form1->zHTML_Daten, scanner::kHTMLDatenStandard);
   const String seite = Lesen(Pfad("Temp/Export.html"));
-  for (const char* teil : {"<font face=\"Arial\">", "<font size=\"2\">", "font-family:Arial;Times New Roman;  font-size:11px",
-                           "<table border=\"1\""})
+  for (const char* teil : {"<font face=\"Arial\">", "<font size=\"2\">",
+                           "font-family:Arial;Times New Roman;  font-size:11px", "<table border=\"1\""})
     EXPECT_NE(seite.find(teil), String::npos) << teil << "\n" << seite;
   EXPECT_TRUE(H()->Boxes.empty()) << H()->Boxes.front().Text;
 }

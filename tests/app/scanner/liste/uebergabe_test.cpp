@@ -29,7 +29,7 @@ TEST(UebergabeDaten, AServerRowHasSevenInFieldSixteenAsAWholeNumber) {
   const struct {
     const char* Feld;
     bool Server;
-  } faelle[] = {{"7", true},   {" 7", true},  {"7 ", true},  {"07", true}, {"7a", false}, {"", false},
+  } faelle[] = {{"7", true},   {" 7", true},  {"7 ", true},   {"07", true}, {"7a", false}, {"", false},
                 {"17", false}, {"$7", false}, {"0x7", false}, {"1", false}, {"11", false}};
   for (const auto& f : faelle) EXPECT_EQ(IstServerZeile(vor + f.Feld + "||||"), f.Server) << "'" << f.Feld << "'";
   EXPECT_FALSE(IstServerZeile("|WG|Server||srv|"));
@@ -63,8 +63,9 @@ class UebergabeTest : public ScannerTest {
     liste = bau::NeuOderDa<TStringGrid>(Form1, Form1->frm1_tab3_Liste, "frm1_grd3_Liste", 0, 0, 400, 300);
     liste->ColCount = 9;
     liste->RowCount = 1;
-    liste->Cells[0][0] = "|Domain/Workgroup|Typ|Provider|Server/PC|IP-Adresse|Adapter|Laufwerk/Freigabe|Drucker/Freigabe|"
-                         "Kommentar|ID|Version|Reserve||";
+    liste->Cells[0][0] =
+        "|Domain/Workgroup|Typ|Provider|Server/PC|IP-Adresse|Adapter|Laufwerk/Freigabe|Drucker/Freigabe|"
+        "Kommentar|ID|Version|Reserve||";
     u = Form1->zUebergabe.get();
   }
   void Zeilen(const std::vector<String>& zeilen) {
@@ -74,7 +75,8 @@ class UebergabeTest : public ScannerTest {
   String Datei() const { return Pfad("Velorin/Templates/2026-12-16 09-05-07  Templatevorlage aus TW-Zarazuderud.txt"); }
   std::vector<std::string> Dateien() const {
     std::vector<std::string> namen;
-    for (const auto& e : std::filesystem::directory_iterator(dir / "Velorin" / "Templates")) namen.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(dir / "Velorin" / "Templates"))
+      namen.push_back(e.path().filename());
     return namen;
   }
 
@@ -83,9 +85,11 @@ class UebergabeTest : public ScannerTest {
   // A domain row, two servers (one with the options off and trailing empty fields), a share, a
   // row whose kind is no number.
   const String domaene = "|TESTWG|Domäne|Microsoft Windows Network||||||||||||TESTWG|1|||||";
-  const String server1 = "|TESTWG|Server|SMB|SRV1|<Option deaktiviert>|<Option deaktiviert>|||Dateiserver||||||SRV1| 7|||||";
+  const String server1 =
+      "|TESTWG|Server|SMB|SRV1|<Option deaktiviert>|<Option deaktiviert>|||Dateiserver||||||SRV1| 7|||||";
   const String freigabe = "|TESTWG|Freigabe|SMB|SRV1|||daten||||||||\\\\SRV1\\daten|11|||||";
-  const String server2 = "|TESTWG|Server|SMB|PC2|192.0.2.3|PC2,NetBIOS,00-11-22-33-44-55,192.0.2.3;|||||||||PC2|07|||||";
+  const String server2 =
+      "|TESTWG|Server|SMB|PC2|192.0.2.3|PC2,NetBIOS,00-11-22-33-44-55,192.0.2.3;|||||||||PC2|07|||||";
   const String krumm = "|TESTWG|Server|SMB|PC3|||||||||||PC3|7a|||||";
 };
 
@@ -105,8 +109,9 @@ TEST_F(UebergabeTest, AllServerRowsAreWrittenByteForByteInGridOrderAndTheFolderO
   EXPECT_EQ(Dateien().size(), 1u);
   ASSERT_EQ(Headless()->Boxes.size(), 2u);
   EXPECT_EQ(Headless()->Boxes[0].Caption, "Sicherheitsabfrage");
-  EXPECT_EQ(Headless()->Boxes[0].Text, "Wollen Sie jetzt alle erfassten Datensätze an Velorin x übergeben?\r\rPfad für Velorin_6:\r" +
-                                           Pfad("Velorin/Templates/"));
+  EXPECT_EQ(Headless()->Boxes[0].Text,
+            "Wollen Sie jetzt alle erfassten Datensätze an Velorin x übergeben?\r\rPfad für Velorin_6:\r" +
+                Pfad("Velorin/Templates/"));
   EXPECT_EQ(Headless()->Boxes[1].Caption, "Information");
   EXPECT_EQ(Headless()->Boxes[1].Text,
             "Sie können nun die erzeugte Templatedatei im Velorin_6\rüber das Symbol 'Templates' im Reiter "
@@ -163,7 +168,8 @@ TEST_F(UebergabeTest, NoFileWithoutRowsWithoutServersOrWithoutTheTemplatesFolder
   Headless()->Answer(IDYES, "Wollen Sie jetzt alle erfassten Datensätze an");
   u->frm1_img3_KX4UebergabeAlle->OnClick(nullptr);
   EXPECT_EQ(Headless()->LastBox().Text,
-            "In der Eintragsliste sind keine Daten vorhanden.\rFühren Sie erst im Reiter 'Scanner' einen Netzwerkscan durch.");
+            "In der Eintragsliste sind keine Daten vorhanden.\rFühren Sie erst im Reiter 'Scanner' einen Netzwerkscan "
+            "durch.");
   // Rows, but no server or PC among them.
   Zeilen({domaene, freigabe, krumm});
   Headless()->Answer(IDYES, "Wollen Sie jetzt alle erfassten Datensätze an");

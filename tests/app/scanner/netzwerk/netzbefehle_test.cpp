@@ -189,8 +189,10 @@ TEST_F(NetzbefehleTest, TheAddressBoxOffersTheHostAndRefusesWhatIsNoHost) {
     Headless()->Inputs.clear();
     n->frm1_cb4_HostAdr->Text = f.Host;
     const String status = Status();
-    if (f.Antwort) Headless()->AnswerInput(f.Antwort, "gültige IP-Adresse");
-    else Headless()->CancelInput("gültige IP-Adresse");
+    if (f.Antwort)
+      Headless()->AnswerInput(f.Antwort, "gültige IP-Adresse");
+    else
+      Headless()->CancelInput("gültige IP-Adresse");
     Punkt("frm1_popCMD_Tracert")->Click();
     ASSERT_EQ(Headless()->Inputs.size(), 1u) << f.Host;
     EXPECT_EQ(Headless()->Inputs[0].Caption, "TCP/IP Ping");
@@ -254,8 +256,9 @@ TEST_F(NetzbefehleTest, AdapterLinesAreLoggedAsValuesOneThreeTwoAndAnOldFileNeve
   // The button: node status and neighbour entry of the host box's host.
   const String datei = Pfad("Temp/Netzadapter_Informationen.txt");
   n->frm1_cb4_HostAdr->Text = "pc-a";
-  launcher->Answers = {{true, false, 0, "\tPC-A           <00> -         B <ACTIVE>\n\tMAC Address = 00-11-22-33-44-55\n"},
-                       {true, false, 0, "192.0.2.10 dev eth0 lladdr 0a:0b:0c:0d:0e:0f REACHABLE\n"}};
+  launcher->Answers = {
+      {true, false, 0, "\tPC-A           <00> -         B <ACTIVE>\n\tMAC Address = 00-11-22-33-44-55\n"},
+      {true, false, 0, "192.0.2.10 dev eth0 lladdr 0a:0b:0c:0d:0e:0f REACHABLE\n"}};
   b->frm1_btn4_AdapterClick();
   ASSERT_EQ(launcher->Calls.size(), 2u);
   // The node status is asked of the host's address.
@@ -363,7 +366,8 @@ TEST_F(NetzbefehleTest, MappingTakesTheFirstFreeLetterAndReportsATakenOne) {
   b->frm1_img2_Mapping->OnClick(nullptr);
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
   EXPECT_EQ(Headless()->Boxes[0].Text,
-            "Keine Laufwerksangabe in den aktuellen Daten enthalten.\r\rMarkieren Sie erst einen Laufwerks-/Freigabeeintrag.");
+            "Keine Laufwerksangabe in den aktuellen Daten enthalten.\r\rMarkieren Sie erst einen "
+            "Laufwerks-/Freigabeeintrag.");
   EXPECT_TRUE(launcher->Calls.empty());
 
   // A computer without drives uses A.
@@ -376,7 +380,8 @@ TEST_F(NetzbefehleTest, MappingTakesTheFirstFreeLetterAndReportsATakenOne) {
   EXPECT_EQ(launcher->Calls[1].Argv[0], "xdg-open");  // the file explorer
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
   EXPECT_EQ(Headless()->Boxes[0].Text, "Das Laufwerk >a:< wurde gemappt.\r\rFreigabe:\r\\\\srv\\Daten Büro$");
-  EXPECT_EQ(std::filesystem::read_symlink(dir / "laufwerke" / "A").string(), ToSystemPath(ShareMountFolder("srv", "Daten Büro$")));
+  EXPECT_EQ(std::filesystem::read_symlink(dir / "laufwerke" / "A").string(),
+            ToSystemPath(ShareMountFolder("srv", "Daten Büro$")));
 
   // A and B in use: C; the command text names it.
   std::filesystem::remove(dir / "laufwerke" / "A");
@@ -407,8 +412,10 @@ TEST_F(NetzbefehleTest, MappingTakesTheFirstFreeLetterAndReportsATakenOne) {
   EXPECT_EQ(launcher->Calls.size(), 1u);
   ASSERT_EQ(Headless()->Boxes.size(), 2u);
   EXPECT_EQ(Headless()->Boxes[0].Text, "Das Laufwerk >c:< konnte nicht gemappt werden.\r\rFreigabe:\r\\\\srv\\weg\\");
-  EXPECT_EQ(Headless()->Boxes[1].Text, "Das Laufwerk >c:< konnte nicht gemappt werden.\r\rFreigabe:\r\\\\h;rm x\\weg\\");
-  EXPECT_EQ(std::filesystem::read_symlink(dir / "laufwerke" / "C").string(), ToSystemPath(ShareMountFolder("srv", "daten")));
+  EXPECT_EQ(Headless()->Boxes[1].Text,
+            "Das Laufwerk >c:< konnte nicht gemappt werden.\r\rFreigabe:\r\\\\h;rm x\\weg\\");
+  EXPECT_EQ(std::filesystem::read_symlink(dir / "laufwerke" / "C").string(),
+            ToSystemPath(ShareMountFolder("srv", "daten")));
 }
 
 TEST_F(NetzbefehleTest, TheTabsSmallCommands) {

@@ -104,7 +104,8 @@ TEST_F(ScanlaufTest, DepthZeroScansDomainsOnlyAndResetsTheBoxesWhenAsked) {
   EXPECT_EQ(Liste(r->frm1_cb1_DomainWG->Items), (std::vector<String>{"[alle Domains/Workgroups]", "TESTWG", "BUERO"}));
   EXPECT_EQ(Liste(r->frm1_cb1_ServerPC->Items), std::vector<String>{"[alle Server/PC's]"});
   const std::vector<String> log = Log();
-  EXPECT_NE(std::find(log.begin(), log.end(), " Scanvorgang durchgeführt: Scan von [alle Domains/Workgroups]"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), " Scanvorgang durchgeführt: Scan von [alle Domains/Workgroups]"),
+            log.end());
 }
 
 TEST_F(ScanlaufTest, TheScanLockIsUndoneWhenTheWalkThrows) {
@@ -115,7 +116,7 @@ TEST_F(ScanlaufTest, TheScanLockIsUndoneWhenTheWalkThrows) {
   const std::vector<String> log = Log();
   EXPECT_NE(std::find(log.begin(), log.end(), " => Fehler beim Scan der Server/PC's!?"), log.end());
   // A target that throws outside NetScan ends the run with the run's box; everything comes back.
-  r->Aufzaehler = [] () -> std::unique_ptr<net::Enumerator> { throw std::runtime_error("kein Netz"); };
+  r->Aufzaehler = []() -> std::unique_ptr<net::Enumerator> { throw std::runtime_error("kein Netz"); };
   Headless()->Answer(IDOK, " TForm1::frm1_btn1_ScannenClick()");
   Headless()->Click(r->frm1_btn1_ScanBoth);
   EXPECT_TRUE(r->frm1_grp1_Optionen->Enabled);

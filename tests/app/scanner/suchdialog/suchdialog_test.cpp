@@ -10,9 +10,9 @@
 #include "app/foundation/pipe.h"
 #include "app/scanner/geraete/geraetereiter.h"
 #include "app/scanner/liste/scanliste.h"
+#include "app/scanner/scanner_fixture.h"
 #include "app/scanner/suchdialog/suchliste.h"
 #include "platform/vcl/forms/lists.h"
-#include "app/scanner/scanner_fixture.h"
 
 using scanner::Form6;
 using scanner::TForm6;
@@ -72,8 +72,10 @@ class SuchdialogTest : public ScannerTest {
       lief = true;
       if (Form6->Visible()) Headless()->Click(Form6->frm6_btnBeenden);
     });
-    if (aufruf) aufruf();
-    else scanner::SuchdialogZeigen(geraete, modus);
+    if (aufruf)
+      aufruf();
+    else
+      scanner::SuchdialogZeigen(geraete, modus);
     Headless()->ClearModalDriver("Form6");
     EXPECT_TRUE(lief);
     EXPECT_TRUE(scanner::Form1->Enabled);
@@ -343,8 +345,9 @@ TEST_F(SuchdialogTest, TheResultShowsTheSortMarkAndTheKindSymbolAndTheHelpNamesT
       EXPECT_GT(Punkte(bild, TRect(z.Left + 3, z.Top + 1, z.Left + 3 + h, z.Top + 1 + h), scanner::ArtFarbe(art)), 4)
           << zeile;
     }
-    Headless()->Answer(IDOK, "- Ein * vor dem Begriff sucht im Bereich x z.B. *3=123456  (3 = Bereich Inventarnummer)\r\r"
-                             "Alternativ kann auch");
+    Headless()->Answer(IDOK,
+                       "- Ein * vor dem Begriff sucht im Bereich x z.B. *3=123456  (3 = Bereich Inventarnummer)\r\r"
+                       "Alternativ kann auch");
     Headless()->Click(d->frm6_imgInformation);
     // Leaving the search text runs its change handling and clears the default button.
     d->frm6_cbFilter->Text = "pc and drucker";
@@ -381,8 +384,9 @@ TEST_F(SuchdialogTest, PersonalListsShowTheirTitlesAndTheLoadImageAppliesTheMark
     EXPECT_LT(rechts, erste.Left + 70);
 
     lb->ItemIndex = -1;
-    Headless()->Answer(IDOK, "Markieren Sie erst in der Liste einen Eintrag.\r\rSie können eine Auswahl auch mit einem "
-                             "Doppelklick\rder linken Maustaste auslösen.");
+    Headless()->Answer(IDOK,
+                       "Markieren Sie erst in der Liste einen Eintrag.\r\rSie können eine Auswahl auch mit einem "
+                       "Doppelklick\rder linken Maustaste auslösen.");
     Headless()->Click(d->frm6_img1_Laden);
     lb->ItemIndex = 0;
     Headless()->Click(d->frm6_img1_Laden);

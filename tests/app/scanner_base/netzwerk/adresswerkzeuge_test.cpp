@@ -6,11 +6,11 @@
 #include <map>
 
 #include "app/foundation/suchdialogdaten.h"
+#include "app/scanner_base/scanner_window.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/headless.h"
-#include "app/scanner_base/scanner_window.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ class TabellenResolver : public Resolver {
     auto it = tabelle.find(host);
     return it == tabelle.end() ? std::vector<String>{} : it->second;
   }
-  std::map<String, std::vector<String>> tabelle{{"pc-a", {"192.0.2.10", "192.0.2.11"}},
-                                                 {"192.0.2.5", {"192.0.2.5"}}};
+  std::map<String, std::vector<String>> tabelle{{"pc-a", {"192.0.2.10", "192.0.2.11"}}, {"192.0.2.5", {"192.0.2.5"}}};
   std::vector<IpVersion> versionen;
 };
 
@@ -123,8 +122,7 @@ TEST_F(AdresswerkzeugeTest, PingSendsCountRequestsOfTheVersionAndHandsEveryReply
       EXPECT_EQ(c.TimeoutMs, 1000);
       EXPECT_EQ(c.Version, fall.ip);
     }
-    EXPECT_EQ(zeilen[0],
-              "  PING TTL: 64ms\tvon Host: pc-a\tvon IP  : 192.0.2.10\tReDirect: \tMessage : Echo Reply");
+    EXPECT_EQ(zeilen[0], "  PING TTL: 64ms\tvon Host: pc-a\tvon IP  : 192.0.2.10\tReDirect: \tMessage : Echo Reply");
   }
 }
 
@@ -157,7 +155,8 @@ TEST(Befehlszeile, ArgumentsWithBlanksAreQuotedAndTheFileFollows) {
 }
 
 TEST(PingAnzahl, TheCountBoxTextOrThree) {
-  const std::pair<const char*, int> faelle[] = {{"1", 1}, {"50", 50}, {"", 3}, {" ", 3}, {"x", 3}, {"-2", 3}, {"5a", 3}};
+  const std::pair<const char*, int> faelle[] = {{"1", 1}, {"50", 50}, {"", 3},  {" ", 3},
+                                                {"x", 3}, {"-2", 3},  {"5a", 3}};
   for (const auto& [text, anzahl] : faelle) EXPECT_EQ(scanner::PingAnzahl(text), anzahl) << text;
 }
 

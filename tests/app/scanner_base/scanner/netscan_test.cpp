@@ -58,8 +58,12 @@ class NetScanTest : public ::testing::Test {
   }
   bool Scan(const String& name, uint32_t display, uint32_t type, bool ip = true, bool mac = true) {
     scanner::NetworkBase b(netz, ziel, ip, mac, nachschlag);
-    return b.NetScan(0, [this](int, uint32_t c, const String& t) { fehler.push_back({c, t}); }, name, display, type,
-                     nullptr);
+    return b.NetScan(
+        0,
+        [this](int, uint32_t c, const String& t) {
+          fehler.push_back({c, t});
+        },
+        name, display, type, nullptr);
   }
   Tabelle netz;
   Ziel ziel;
@@ -69,12 +73,11 @@ class NetScanTest : public ::testing::Test {
 
 TEST_F(NetScanTest, DomainScanListsTheDomainsBeforeTheirProvider) {
   ASSERT_TRUE(Scan("", 1, 0, false, true));
-  EXPECT_EQ(ziel.Zeilen(),
-            (std::vector<String>{
-                "|TESTWG|Domäne/WG|SMB||<Option deaktiviert>||||VELORINSRV||||||TESTWG|1|||||",
-                "|BUERO|Domäne/WG|SMB||<Option deaktiviert>||||||||||BUERO|1|||||",
-                "||Netzwerk|SMB||<Option deaktiviert>||||||||||SMB|5|||||",
-            }));
+  EXPECT_EQ(ziel.Zeilen(), (std::vector<String>{
+                               "|TESTWG|Domäne/WG|SMB||<Option deaktiviert>||||VELORINSRV||||||TESTWG|1|||||",
+                               "|BUERO|Domäne/WG|SMB||<Option deaktiviert>||||||||||BUERO|1|||||",
+                               "||Netzwerk|SMB||<Option deaktiviert>||||||||||SMB|5|||||",
+                           }));
   ASSERT_EQ(ziel.Eintraege.size(), 3u);
   const scanner::ScanEintrag& d = ziel.Eintraege[0];
   EXPECT_EQ(d.Art, 1);
@@ -90,11 +93,12 @@ TEST_F(NetScanTest, DomainScanListsTheDomainsBeforeTheirProvider) {
 TEST_F(NetScanTest, ServerScanGivesBareNamesAndTheLookUps) {
   ziel.Domain = "|TESTWG|VELORINSRV|";
   ASSERT_TRUE(Scan("TESTWG", 2, 0));
-  EXPECT_EQ(ziel.Zeilen(),
-            (std::vector<String>{
-                "|TESTWG|Server/PC|SMB|VELORINSRV|192.0.2.2|02-00-00-00-00-02,VELORINSRV|||Testserver||||||VELORINSRV|7|||||",
-                "|TESTWG|Server/PC|SMB|NURNAME|Error IP!|02-00-00-00-00-02,NURNAME|||||||||NURNAME|7|||||",
-            }));
+  EXPECT_EQ(
+      ziel.Zeilen(),
+      (std::vector<String>{
+          "|TESTWG|Server/PC|SMB|VELORINSRV|192.0.2.2|02-00-00-00-00-02,VELORINSRV|||Testserver||||||VELORINSRV|7|||||",
+          "|TESTWG|Server/PC|SMB|NURNAME|Error IP!|02-00-00-00-00-02,NURNAME|||||||||NURNAME|7|||||",
+      }));
   EXPECT_EQ(ziel.Eintraege[0].Satz, "|TESTWG|VELORINSRV|Testserver|");
   EXPECT_EQ(ziel.Eintraege[0].LogZeile, "Domäne/WG: TESTWG\tVELORINSRV\tKommentar: Testserver");
   EXPECT_EQ(ziel.Eintraege[0].Farbe, clMaroon);
@@ -202,8 +206,8 @@ TEST(Anzeigearten, TableAndRowLayout) {
     uint32_t Typ;
     const char* Name;
     int Art;
-  } t[] = {{0, "Generic", 3}, {1, "Domäne/WG", 1}, {2, "Server/PC", 7}, {3, "Share", 8},
-           {4, "Datei", 2},   {5, "Group", 4},     {6, "Netzwerk", 5},  {7, "Root", 6},
+  } t[] = {{0, "Generic", 3},    {1, "Domäne/WG", 1}, {2, "Server/PC", 7},   {3, "Share", 8},
+           {4, "Datei", 2},      {5, "Group", 4},     {6, "Netzwerk", 5},    {7, "Root", 6},
            {8, "ShareAdmin", 9}, {9, "Directory", 0}, {10, "unbekannt", 10}, {0x8000, "unbekannt", 10}};
   for (const auto& x : t) {
     EXPECT_STREQ(scanner::ArtDerAnzeige(x.Typ).Typname, x.Name);

@@ -42,7 +42,10 @@ String MessageOf(const std::function<void()>& f) {
 
 TEST(TStringList, SortsByGermanCollationWithOrWithoutCase) {
   const std::vector<String> input = {"Zubehör", "Birne", "äpfel", "Apfel", "Ärger", "apfel"};
-  struct Case { bool caseSensitive; std::vector<String> expected; };
+  struct Case {
+    bool caseSensitive;
+    std::vector<String> expected;
+  };
   const Case cases[] = {
       // Equal ignoring case: the order of adding is kept.
       {false, {"Apfel", "apfel", "äpfel", "Ärger", "Birne", "Zubehör"}},
@@ -59,8 +62,10 @@ TEST(TStringList, SortsByGermanCollationWithOrWithoutCase) {
     for (const String& s : input) sorted.Add(s);
     EXPECT_EQ(Items(&later), c.expected) << c.caseSensitive;
     // Added one by one, "apfel" lands before the equal "Apfel" added first.
-    if (!c.caseSensitive) EXPECT_EQ(Items(&sorted)[0], "apfel");
-    else EXPECT_EQ(Items(&sorted), c.expected);
+    if (!c.caseSensitive)
+      EXPECT_EQ(Items(&sorted)[0], "apfel");
+    else
+      EXPECT_EQ(Items(&sorted), c.expected);
   }
 
   TStringList ci, cs;
@@ -196,7 +201,11 @@ TEST(TStringList, LongListsMatchASimpleModel) {
     model.insert(at, w);
   }
   ASSERT_EQ(Items(&l), model);
-  EXPECT_EQ(l.Text.get(), [&] { String t; for (const String& s : model) t += s + "\r\n"; return t; }());
+  EXPECT_EQ(l.Text.get(), [&] {
+    String t;
+    for (const String& s : model) t += s + "\r\n";
+    return t;
+  }());
   for (int i = 0; i < 200; ++i) {
     const String w = word();
     const auto at = std::lower_bound(model.begin(), model.end(), w, less);
@@ -270,13 +279,17 @@ TEST(TStringList, EditingItemsAndObjects) {
   });
   EXPECT_EQ(Items(&l), (std::vector<String>{"ZWEI", "null", "eins"}));
   EXPECT_GT(calls, 0);
-  l.CustomSort(+[](TStringList* list, int a, int b) { return AnsiCompareStr(list->Strings[a].get(), list->Strings[b].get()); });
+  l.CustomSort(
+      +[](TStringList* list, int a, int b) { return AnsiCompareStr(list->Strings[a].get(), list->Strings[b].get()); });
   EXPECT_EQ(Items(&l), (std::vector<String>{"eins", "null", "ZWEI"}));
   EXPECT_EQ(l.Objects[1], &o2);
 }
 
 TEST(TStringList, CommaTextRoundTrips) {
-  struct Case { std::vector<String> items; String text; };
+  struct Case {
+    std::vector<String> items;
+    String text;
+  };
   const Case cases[] = {
       {{}, ""},
       {{"a", "b"}, "a,b"},
@@ -299,7 +312,13 @@ TEST(TStringList, CommaTextRoundTrips) {
 }
 
 TEST(TStringList, DelimitedTextParsing) {
-  struct Case { char delimiter; char quote; bool strict; String text; std::vector<String> items; };
+  struct Case {
+    char delimiter;
+    char quote;
+    bool strict;
+    String text;
+    std::vector<String> items;
+  };
   const Case cases[] = {
       {',', '"', false, "a b", {"a", "b"}},
       {',', '"', false, "  a ,  b  ", {"a", "b"}},
@@ -356,7 +375,10 @@ TEST(TStringList, NamesAndValues) {
 }
 
 TEST(TStringList, TextSplitsAtEveryLineEndAndWritesCrLf) {
-  struct Case { String text; std::vector<String> lines; };
+  struct Case {
+    String text;
+    std::vector<String> lines;
+  };
   const Case cases[] = {
       {"", {}},
       {"x", {"x"}},
@@ -434,7 +456,10 @@ TEST(TStrings, BaseClassWorksThroughThePrimitivesAlone) {
   class Lines : public TStrings {
    public:
     String Get(int i) const override { return v.at(static_cast<size_t>(i)); }
-    void Put(int i, String s) override { v.at(static_cast<size_t>(i)) = std::move(s); ++changes; }
+    void Put(int i, String s) override {
+      v.at(static_cast<size_t>(i)) = std::move(s);
+      ++changes;
+    }
     TObject* GetObject(int i) const override { return o.at(static_cast<size_t>(i)); }
     void PutObject(int i, TObject* x) override { o.at(static_cast<size_t>(i)) = x; }
     int GetCount() const override { return static_cast<int>(v.size()); }
@@ -448,7 +473,11 @@ TEST(TStrings, BaseClassWorksThroughThePrimitivesAlone) {
       o.erase(o.begin() + i);
       ++changes;
     }
-    void Clear() override { v.clear(); o.clear(); ++changes; }
+    void Clear() override {
+      v.clear();
+      o.clear();
+      ++changes;
+    }
     std::vector<String> v;
     std::vector<TObject*> o;
     int changes = 0;

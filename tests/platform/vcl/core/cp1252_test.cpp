@@ -13,10 +13,13 @@ TEST(Cp1252, EveryByteSurvivesTheRoundTripThroughUtf8) {
 }
 
 TEST(Cp1252, ConvertsTheBytesThatDifferFromLatin1) {
-  struct Case { unsigned char byte; const char8_t* utf8; };
-  const Case cases[] = {
-      {0x80, u8"\u20AC"}, {0x91, u8"\u2018"}, {0x92, u8"\u2019"}, {0x8F, u8"\u008F"},
-      {0x90, u8"\u0090"}, {0xA6, u8"\u00A6"}, {0xB0, u8"\u00B0"}, {0xE4, u8"\u00E4"}, {0xDF, u8"\u00DF"}};
+  struct Case {
+    unsigned char byte;
+    const char8_t* utf8;
+  };
+  const Case cases[] = {{0x80, u8"\u20AC"}, {0x91, u8"\u2018"}, {0x92, u8"\u2019"},
+                        {0x8F, u8"\u008F"}, {0x90, u8"\u0090"}, {0xA6, u8"\u00A6"},
+                        {0xB0, u8"\u00B0"}, {0xE4, u8"\u00E4"}, {0xDF, u8"\u00DF"}};
   for (const Case& c : cases) {
     const std::string utf8(reinterpret_cast<const char*>(c.utf8));
     EXPECT_EQ(Cp1252ToUtf8(String(1, static_cast<char>(c.byte))), utf8) << int(c.byte);
@@ -37,10 +40,10 @@ TEST(Cp1252, CaseMappingKnowsUmlautsAndLeavesSharpS) {
 TEST(Cp1252, GermanCollation) {
   EXPECT_EQ(AnsiCompareText("Äpfel", "äpfel"), 0);
   EXPECT_TRUE(AnsiSameText("STRAßE", "straße"));
-  EXPECT_LT(AnsiCompareText("Apfel", "Äpfel"), 0);   // accent only breaks the tie
-  EXPECT_LT(AnsiCompareText("Äpfel", "Birne"), 0);   // umlaut beside its base letter
-  EXPECT_LT(AnsiCompareText("Ärger", "Arm"), 0);     // the base letters decide first
-  EXPECT_LT(AnsiCompareText("-x", "1"), 0);          // punctuation, digits, letters
+  EXPECT_LT(AnsiCompareText("Apfel", "Äpfel"), 0);  // accent only breaks the tie
+  EXPECT_LT(AnsiCompareText("Äpfel", "Birne"), 0);  // umlaut beside its base letter
+  EXPECT_LT(AnsiCompareText("Ärger", "Arm"), 0);    // the base letters decide first
+  EXPECT_LT(AnsiCompareText("-x", "1"), 0);         // punctuation, digits, letters
   EXPECT_LT(AnsiCompareText("9", "a"), 0);
   EXPECT_LT(AnsiCompareText("ab", "abc"), 0);
   EXPECT_LT(AnsiCompareText("Masse", "Maße"), 0);
@@ -56,8 +59,8 @@ TEST(Cp1252, GermanCollation) {
 // an expansion after a long equal beginning (longer and shorter than a word of eight bytes).
 TEST(Cp1252, AnEqualBeginningLeavesTheOrderToTheRest) {
   const std::pair<const char*, const char*> rests[] = {
-      {"Äpfel", "apfel"}, {"apfel", "Apfel"}, {"Maße", "Masse"}, {"ß", "ss"}, {"sß", "ßs"}, {"Æ", "ae"},
-      {"ab", "abc"}, {"", "x"}, {"x", "x"}, {"Öl|1", "ol|2"}, {"b\xE9", "be"}};
+      {"Äpfel", "apfel"}, {"apfel", "Apfel"}, {"Maße", "Masse"}, {"ß", "ss"},      {"sß", "ßs"},   {"Æ", "ae"},
+      {"ab", "abc"},      {"", "x"},          {"x", "x"},        {"Öl|1", "ol|2"}, {"b\xE9", "be"}};
   for (const char* beginning : {"|", "|10.4.7.1|Raum 3.", "|10.4.7.1|Raum 3.17|12.05.2024|Patchfeld 3\xB0"})
     for (const auto& [a, b] : rests) {
       const String x = String(beginning) + a, y = String(beginning) + b;
@@ -72,10 +75,13 @@ TEST(Cp1252, AnEqualBeginningLeavesTheOrderToTheRest) {
 // on the first level (only accents then decide). Short random texts from every byte, with many
 // ties, expansions ("ß", "Æ") and prefixes among them.
 TEST(Cp1252, PrimaryKeyAgreesWithTheCollation) {
-  std::vector<String> texts = {"", "a", "A", "ä", "Ä", "ss", "ß", "sß", "AE", "Æ", "ae", "Ärger", "Arm",
-                               "0", "9", "-", "_", "z", "Z", "\xFF", "\x01"};
+  std::vector<String> texts = {"",      "a",   "A", "ä", "Ä", "ss", "ß", "sß", "AE",   "Æ",   "ae",
+                               "Ärger", "Arm", "0", "9", "-", "_",  "z", "Z",  "\xFF", "\x01"};
   unsigned seed = 12345;
-  auto next = [&] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
   const char pool[] = "aAäÄbBsSßzZ09 -_æÆoOöÖ";
   for (int i = 0; i < 400; ++i) {
     String t;
@@ -115,10 +121,10 @@ TEST(Cp1252, PrimaryPrefixIsTheKeysBeginning) {
 // The key's first eight bytes as a number, for texts around eight units long: expansions
 // straddling the eighth unit, texts equal up to it and beyond, and differing only after it.
 TEST(Cp1252, PrimaryPrefixAgreesWithTheCollation) {
-  const std::vector<String> texts = {"",          "abcdefg",   "abcdefgh",  "abcdefghi", "ABCDEFGHJ", "abcdefgß",
-                                     "abcdefgss", "abcdefgs",  "abcdefgst", "abcdefgÆ",  "abcdefgae", "abcdefgä",
-                                     "abcdefga",  "abcdefgz",  "Comment: ", "IP-Adr : ", "00-11-22",  "10.1.0.1",
-                                     "ßßßß",      "ssssssss",  "ssssssst",  "\xFF\x01",   "-",         "0"};
+  const std::vector<String> texts = {"",          "abcdefg",  "abcdefgh",  "abcdefghi", "ABCDEFGHJ", "abcdefgß",
+                                     "abcdefgss", "abcdefgs", "abcdefgst", "abcdefgÆ",  "abcdefgae", "abcdefgä",
+                                     "abcdefga",  "abcdefgz", "Comment: ", "IP-Adr : ", "00-11-22",  "10.1.0.1",
+                                     "ßßßß",      "ssssssss", "ssssssst",  "\xFF\x01",  "-",         "0"};
   for (const String& a : texts)
     for (const String& b : texts) {
       const uint64_t ka = AnsiPrimaryPrefix(a), kb = AnsiPrimaryPrefix(b);

@@ -19,7 +19,9 @@ String Full(TDateTime dt) { return FormatDateTime("dd.mm.yyyy hh:nn:ss.zzz", dt)
 class DateTimeTest : public ::testing::Test {
  protected:
   void TearDown() override { ResetNowProvider(); }
-  static void FixClock(TDateTime now) { SetNowProvider([now] { return now; }); }
+  static void FixClock(TDateTime now) {
+    SetNowProvider([now] { return now; });
+  }
 };
 
 const TDateTime kMonday = At(2006, 3, 6, 7, 8, 9, 10);  // Mon 06.03.2006 07:08:09.010
@@ -45,8 +47,11 @@ TEST_F(DateTimeTest, EncodeAndDecodeAgreeOnEveryDayOfFiveCenturies) {
 }
 
 TEST_F(DateTimeTest, InvalidPartsAreRejected) {
-  struct Case { Word y, m, d; };
-  const Case dates[] = {{2006, 2, 29}, {1900, 2, 29}, {0, 1, 1}, {10000, 1, 1}, {2006, 13, 1}, {2006, 0, 1}, {2006, 4, 31}, {2006, 1, 0}};
+  struct Case {
+    Word y, m, d;
+  };
+  const Case dates[] = {{2006, 2, 29}, {1900, 2, 29}, {0, 1, 1},     {10000, 1, 1},
+                        {2006, 13, 1}, {2006, 0, 1},  {2006, 4, 31}, {2006, 1, 0}};
   for (const Case& c : dates) {
     TDateTime d = 42;
     EXPECT_FALSE(TryEncodeDate(c.y, c.m, c.d, d)) << c.d << "." << c.m << "." << c.y;
@@ -79,7 +84,10 @@ TEST_F(DateTimeTest, DecodeTimeRoundsToTheMillisecond) {
 }
 
 TEST_F(DateTimeTest, FormatDateTimeSpecifiers) {
-  struct Case { const char* format; const char* text; };
+  struct Case {
+    const char* format;
+    const char* text;
+  };
   const Case cases[] = {
       {"d", "6"},
       {"dd", "06"},
@@ -138,10 +146,14 @@ TEST_F(DateTimeTest, WeekdaysAndIsoWeeks) {
   EXPECT_EQ(DayOfTheWeek(At(2006, 3, 5)), 7);
   EXPECT_EQ(DayOfWeek(0), 7);  // 30.12.1899 was a Saturday
 
-  struct Case { Word y, m, d; int week; Word weekYear; };
-  const Case cases[] = {{2021, 1, 1, 53, 2020},  {2021, 1, 3, 53, 2020},  {2021, 1, 4, 1, 2021},
-                        {2020, 12, 31, 53, 2020}, {2024, 12, 31, 1, 2025}, {2008, 12, 29, 1, 2009},
-                        {2016, 1, 1, 53, 2015},  {2015, 12, 28, 53, 2015}, {2006, 3, 5, 9, 2006},
+  struct Case {
+    Word y, m, d;
+    int week;
+    Word weekYear;
+  };
+  const Case cases[] = {{2021, 1, 1, 53, 2020},   {2021, 1, 3, 53, 2020},   {2021, 1, 4, 1, 2021},
+                        {2020, 12, 31, 53, 2020}, {2024, 12, 31, 1, 2025},  {2008, 12, 29, 1, 2009},
+                        {2016, 1, 1, 53, 2015},   {2015, 12, 28, 53, 2015}, {2006, 3, 5, 9, 2006},
                         {2006, 3, 6, 10, 2006}};
   for (const Case& c : cases) {
     Word year = 0;
@@ -163,7 +175,10 @@ TEST_F(DateTimeTest, WeekMonthAndYearRanges) {
 }
 
 TEST_F(DateTimeTest, DaysBetweenCountsWholeDaysWithoutSign) {
-  struct Case { TDateTime a, b; int days; };
+  struct Case {
+    TDateTime a, b;
+    int days;
+  };
   const Case cases[] = {{At(2006, 3, 6, 10), At(2006, 3, 8, 10), 2},
                         {At(2006, 3, 6, 10), At(2006, 3, 8, 9, 59, 59, 999), 1},
                         {At(2006, 3, 6, 23, 59), At(2006, 3, 7, 0, 1), 0},
@@ -179,7 +194,11 @@ TEST_F(DateTimeTest, DaysBetweenCountsWholeDaysWithoutSign) {
 TEST_F(DateTimeTest, IncDayAndIncMonth) {
   EXPECT_EQ(Full(IncDay(kMonday, -7)), "27.02.2006 07:08:09.010");
   EXPECT_EQ(Full(IncDay(kMonday)), "07.03.2006 07:08:09.010");
-  struct Case { TDateTime from; int months; const char* to; };
+  struct Case {
+    TDateTime from;
+    int months;
+    const char* to;
+  };
   // clang-format off
   const Case cases[] = {{At(2006, 1, 31), 1, "28.02.2006 00:00:00.000"},
                         {At(2004, 1, 31), 1, "29.02.2004 00:00:00.000"},
@@ -207,7 +226,10 @@ TEST_F(DateTimeTest, TheClockCanBeSetByTests) {
 
 TEST_F(DateTimeTest, StrToDateReadsGermanDatesAndTheTwoDigitYearWindow) {
   FixClock(At(2026, 6, 15, 12));
-  struct Case { const char* text; Word y, m, d; };
+  struct Case {
+    const char* text;
+    Word y, m, d;
+  };
   const Case cases[] = {{"06.03.2006", 2006, 3, 6}, {"6.3.2006", 2006, 3, 6},   {" 6 . 3 . 2006 ", 2006, 3, 6},
                         {"6.3.2006.", 2006, 3, 6},  {"06.03.06", 2006, 3, 6},   {"06.03.75", 2075, 3, 6},
                         {"06.03.76", 1976, 3, 6},   {"1.1.0", 2000, 1, 1},      {"6.3", 2026, 3, 6},
@@ -217,8 +239,8 @@ TEST_F(DateTimeTest, StrToDateReadsGermanDatesAndTheTwoDigitYearWindow) {
     TDateTime v = 0;
     EXPECT_TRUE(TryStrToDate(c.text, v)) << c.text;
   }
-  const char* invalid[] = {"", "6", "6.3.", "31.02.2006", "0.0.2006", "06-03-2006", "2006-03-06",
-                           "06.03.2006x", "06.03.20061", "06.03.2006 07:08", "6..2006"};
+  const char* invalid[] = {"",           "6",           "6.3.",        "31.02.2006",       "0.0.2006", "06-03-2006",
+                           "2006-03-06", "06.03.2006x", "06.03.20061", "06.03.2006 07:08", "6..2006"};
   for (const char* text : invalid) {
     EXPECT_THROW(StrToDate(text), EConvertError) << text;
     EXPECT_EQ(StrToDateDef(text, 5.0), 5.0) << text;
@@ -235,9 +257,12 @@ TEST_F(DateTimeTest, StrToDateReadsGermanDatesAndTheTwoDigitYearWindow) {
 }
 
 TEST_F(DateTimeTest, StrToTimeAndStrToDateTime) {
-  struct Case { const char* text; Word h, n, s, ms; };
-  const Case times[] = {{"7:08", 7, 8, 0, 0}, {"07:08:09", 7, 8, 9, 0}, {"7", 7, 0, 0, 0},
-                        {"07:08:09,010", 7, 8, 9, 10}, {" 7 : 8 ", 7, 8, 0, 0}, {"23:59:59", 23, 59, 59, 0}};
+  struct Case {
+    const char* text;
+    Word h, n, s, ms;
+  };
+  const Case times[] = {{"7:08", 7, 8, 0, 0},          {"07:08:09", 7, 8, 9, 0}, {"7", 7, 0, 0, 0},
+                        {"07:08:09,010", 7, 8, 9, 10}, {" 7 : 8 ", 7, 8, 0, 0},  {"23:59:59", 23, 59, 59, 0}};
   for (const Case& c : times) EXPECT_EQ(StrToTime(c.text), EncodeTime(c.h, c.n, c.s, c.ms)) << c.text;
   const char* invalidTimes[] = {"", "abc", "24:00", "7:60", "7:", "7:08:", "7.08", "07:08:09,", "7:08 Uhr"};
   for (const char* text : invalidTimes) {

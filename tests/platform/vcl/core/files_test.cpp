@@ -1,7 +1,7 @@
 #include "platform/vcl/core/files.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -49,7 +49,9 @@ class FileTree : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  void Write(const std::string& rel, const std::string& text) { std::ofstream(root_ + "/" + rel, std::ios::binary) << text; }
+  void Write(const std::string& rel, const std::string& text) {
+    std::ofstream(root_ + "/" + rel, std::ios::binary) << text;
+  }
   std::set<std::string> Entries(const std::string& rel) {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(root_ + "/" + rel)) names.insert(e.path().filename().string());
@@ -82,9 +84,9 @@ TEST_F(FileTree, CreatesAndRemovesFoldersInsideTheExistingSpelling) {
   EXPECT_FALSE(CreateDir(root + "Kunde\\A\\B"));  // one level only
   EXPECT_TRUE(CreateDir(root + "Kunde\\A"));
   EXPECT_TRUE(fs::is_directory(root_ + "/kunde/A"));
-  EXPECT_FALSE(CreateDir(root + "kunde\\a"));     // exists in another case
+  EXPECT_FALSE(CreateDir(root + "kunde\\a"));  // exists in another case
 
-  EXPECT_FALSE(RemoveDir(root + "kunde\\neu"));   // not empty
+  EXPECT_FALSE(RemoveDir(root + "kunde\\neu"));  // not empty
   EXPECT_TRUE(RemoveDir(root + "KUNDE\\NEU\\TIEF"));
   EXPECT_FALSE(fs::exists(root_ + "/kunde/Neu/Tief"));
 
@@ -104,13 +106,17 @@ TEST_F(FileTree, RenameNeverReplacesAnExistingFile) {
 }
 
 TEST_F(FileTree, CopyFileOverwritesOrRefusesAndKeepsModeAndTime) {
-  Write("prog", std::string("\x7F" "ELF\0\xFF", 6));
+  Write("prog", std::string("\x7F"
+                            "ELF\0\xFF",
+                            6));
   ::chmod((root_ + "/prog").c_str(), 0750);
   const timespec times[2] = {{1577934245, 0}, {1577934245, 0}};
   ::utimensat(AT_FDCWD, (root_ + "/prog").c_str(), times, 0);
 
   EXPECT_TRUE(CopyFile(root + "PROG", root + "Kunde\\Prog.neu", true));
-  EXPECT_EQ(ReadAll(root_ + "/kunde/Prog.neu"), std::string("\x7F" "ELF\0\xFF", 6));
+  EXPECT_EQ(ReadAll(root_ + "/kunde/Prog.neu"), std::string("\x7F"
+                                                            "ELF\0\xFF",
+                                                            6));
   EXPECT_EQ(ModeOf(root_ + "/kunde/Prog.neu"), 0750u);
   EXPECT_DOUBLE_EQ(FileLastWriteUtc(root + "kunde/prog.neu"), FileLastWriteUtc(root + "prog"));
 
@@ -122,9 +128,9 @@ TEST_F(FileTree, CopyFileOverwritesOrRefusesAndKeepsModeAndTime) {
   EXPECT_EQ(Entries("kunde/berichte"), (std::set<std::string>{"x.txt"}));  // no temporary left behind
 
   EXPECT_FALSE(CopyFile(root + "fehlt.txt", root + "kunde/y.txt", false));
-  EXPECT_FALSE(CopyFile(root + "kunde", root + "kunde2", false));          // folders are not copied
-  EXPECT_FALSE(CopyFile(root + "neu.txt", root + "fehlt/y.txt", false));   // target folder missing
-  EXPECT_FALSE(CopyFile(root + "neu.txt", root + "NEU.TXT", false));       // onto itself
+  EXPECT_FALSE(CopyFile(root + "kunde", root + "kunde2", false));         // folders are not copied
+  EXPECT_FALSE(CopyFile(root + "neu.txt", root + "fehlt/y.txt", false));  // target folder missing
+  EXPECT_FALSE(CopyFile(root + "neu.txt", root + "NEU.TXT", false));      // onto itself
   EXPECT_EQ(ReadAll(root_ + "/neu.txt"), "neu");
   EXPECT_EQ(Entries("kunde"), (std::set<std::string>{"berichte", "Prog.neu"}));
 }
@@ -152,7 +158,11 @@ TEST_F(FileTree, AttributesAndWriteTime) {
 }
 
 TEST(FileMask, MatchesLikeWindowsIgnoringCase) {
-  struct Case { const char* name; const char* mask; bool match; };
+  struct Case {
+    const char* name;
+    const char* mask;
+    bool match;
+  };
   // clang-format off
   const Case cases[] = {
       {"Client_4711.dat", "Client_*.dat", true},
@@ -185,7 +195,8 @@ class SearchTree : public FileTree {
  protected:
   void SetUp() override {
     FileTree::SetUp();
-    for (const char* n : {"Client_B.dat", "client_a.DAT", "Client_C.txt", "liste", ".versteckt"}) Write(std::string("kunde/") + n, "1234");
+    for (const char* n : {"Client_B.dat", "client_a.DAT", "Client_C.txt", "liste", ".versteckt"})
+      Write(std::string("kunde/") + n, "1234");
     fs::create_directories(root_ + "/kunde/Unterordner");
   }
   std::vector<String> Find(const String& mask, int attr) {
@@ -228,7 +239,10 @@ TEST_F(SearchTree, FillsTheRecordAndReportsTheEnd) {
 }
 
 TEST(SafeFileName, NamesFromDataStayInTheirFolder) {
-  struct Case { const char* name; const char* file; };
+  struct Case {
+    const char* name;
+    const char* file;
+  };
   const Case cases[] = {
       {"Rack 1 - Keller", "Rack 1 - Keller"},
       {"Schrank Büro", "Schrank Büro"},
@@ -351,11 +365,13 @@ TEST_F(SharedFolder, NoWriterWritesThroughALink) {
   const Case cases[] = {
       {"ini write", [](const std::string& p) { TIniFile(p).WriteString("A", "k", "v"); }, true},
       {"replace", [](const std::string& p) { ReplaceFileData(p, "neu\r\n"); }, true},
-      {"string list", [](const std::string& p) {
+      {"string list",
+       [](const std::string& p) {
          TStringList l;
          l.Add("neu");
          l.SaveToFile(p);
-       }, false},
+       },
+       false},
       {"append", [](const std::string& p) { AppendFileData(p, "neu\r\n"); }, false},
   };
   int n = 0;
@@ -382,8 +398,8 @@ TEST_F(SharedFolder, TheTemporaryFileHasTheFinalModeFromTheStart) {
     int requested;
     mode_t expected;
   };
-  for (const Case& c : {Case{0600, -1, 0600}, Case{0640, -1, 0640}, Case{0444, -1, 0644}, Case{0644, 0600, 0600},
-                        Case{0, -1, 0644}}) {
+  for (const Case& c :
+       {Case{0600, -1, 0600}, Case{0640, -1, 0640}, Case{0444, -1, 0644}, Case{0644, 0600, 0600}, Case{0, -1, 0644}}) {
     SCOPED_TRACE(c.existing);
     const std::string path = P("geheim.ini");
     fs::remove(path);
@@ -431,8 +447,9 @@ TEST_F(SharedFolder, AnUnfinishedLastLineOfAJournal) {
     const char* complete;
     const char* after;
   };
-  for (const Case& c : {Case{"", "", "neu\r\n"}, Case{"a\r\n", "a\r\n", "a\r\nneu\r\n"},
-                        Case{"a\r\nhal", "a\r\n", "a\r\nhal\r\nneu\r\n"}, Case{"a\r\nhalb\r", "a\r\n", "a\r\nhalb\r\nneu\r\n"}}) {
+  for (const Case& c :
+       {Case{"", "", "neu\r\n"}, Case{"a\r\n", "a\r\n", "a\r\nneu\r\n"},
+        Case{"a\r\nhal", "a\r\n", "a\r\nhal\r\nneu\r\n"}, Case{"a\r\nhalb\r", "a\r\n", "a\r\nhalb\r\nneu\r\n"}}) {
     SCOPED_TRACE(c.before);
     WriteRaw(path, c.before);
     EXPECT_EQ(LoadCompleteLines(path), c.complete);
@@ -462,7 +479,8 @@ TEST_F(SharedFolder, ABatchOfSettingsIsOneReplacement) {
   EXPECT_EQ(replacements, 1);
   TIniFile check(path);
   EXPECT_EQ(check.ReadInteger("A", "alt", 0), 1);
-  for (int i = 0; i < 250; ++i) EXPECT_EQ(check.ReadInteger("S" + std::to_string(i % 7), "k" + std::to_string(i), -1), i);
+  for (int i = 0; i < 250; ++i)
+    EXPECT_EQ(check.ReadInteger("S" + std::to_string(i % 7), "k" + std::to_string(i), -1), i);
 
   const std::string before = ReadAll(path);
   {
@@ -550,7 +568,8 @@ TEST_F(SharedFolder, SettingsSavesKilledAtRandomLeaveOldOrNew) {
 
     TIniFile ini(path);
     std::set<int> values;
-    for (int i = 0; i < kKeys; ++i) values.insert(ini.ReadInteger("S" + std::to_string(i % 9), "k" + std::to_string(i), -1));
+    for (int i = 0; i < kKeys; ++i)
+      values.insert(ini.ReadInteger("S" + std::to_string(i % 9), "k" + std::to_string(i), -1));
     ASSERT_EQ(values.size(), 1u) << "mixed after kill " << kills;
     EXPECT_LE(Entries().size(), 3u);  // the file, the killed writer's temporary and lock files
   }

@@ -38,7 +38,9 @@ class IniFileTest : public ::testing::Test {
 
 TEST_F(IniFileTest, ReadsLikeTheProfileFunctions) {
   TIniFile ini(path);
-  struct Case { String section, key, expected; };
+  struct Case {
+    String section, key, expected;
+  };
   // clang-format off
   const Case cases[] = {
       {"ALLGEMEIN", "notexte", "1"},             // any case; blanks dropped; the first key wins
@@ -62,10 +64,14 @@ TEST_F(IniFileTest, ReadsLikeTheProfileFunctions) {
 
 TEST_F(IniFileTest, NumbersAndBooleans) {
   TIniFile ini(path);
-  struct Case { const char* key; int integer; bool boolean; };
+  struct Case {
+    const char* key;
+    int integer;
+    bool boolean;
+  };
   const Case cases[] = {
-      {"Hex", 31, true}, {"Dollar", 255, true}, {"Minus", -1, true}, {"NoTexte", 1, true},
-      {"Text", 77, true}, {"Zahl", 77, true}, {"Leer", 77, true}, {"Fehlt", 77, true},
+      {"Hex", 31, true},  {"Dollar", 255, true}, {"Minus", -1, true}, {"NoTexte", 1, true},
+      {"Text", 77, true}, {"Zahl", 77, true},    {"Leer", 77, true},  {"Fehlt", 77, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ini.ReadInteger("Allgemein", c.key, 77), c.integer) << c.key;
@@ -73,10 +79,21 @@ TEST_F(IniFileTest, NumbersAndBooleans) {
   }
   EXPECT_FALSE(ini.ReadBool("Allgemein", "Text", false));  // no number: the default
 
-  struct Text { const char* value; int expected; };
+  struct Text {
+    const char* value;
+    int expected;
+  };
   const Text texts[] = {
-      {"0", 0}, {"-2147483648", -2147483647 - 1}, {"2147483647", 2147483647}, {"2147483648", 5},
-      {"$FFFFFFFF", -1}, {"0X10", 16}, {"$", 5}, {"1 2", 5}, {"+7", 7}, {"1,5", 5},
+      {"0", 0},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483647", 2147483647},
+      {"2147483648", 5},
+      {"$FFFFFFFF", -1},
+      {"0X10", 16},
+      {"$", 5},
+      {"1 2", 5},
+      {"+7", 7},
+      {"1,5", 5},
   };
   for (const Text& t : texts) {
     ini.WriteString("Zahlen", "n", t.value);
@@ -93,10 +110,21 @@ TEST_F(IniFileTest, NumbersAndBooleans) {
 
 TEST_F(IniFileTest, FloatsUseTheGermanFormat) {
   TIniFile ini(path);
-  struct Case { double value; const char* text; };
+  struct Case {
+    double value;
+    const char* text;
+  };
   const Case cases[] = {
-      {1.5, "1,5"}, {0.1, "0,1"}, {100, "100"}, {-2.25, "-2,25"}, {1.0 / 3, "0,333333333333333"},
-      {123456.789, "123456,789"}, {1e15, "1E15"}, {1e-5, "0,00001"}, {1.5e-6, "1,5E-6"}, {0, "0"},
+      {1.5, "1,5"},
+      {0.1, "0,1"},
+      {100, "100"},
+      {-2.25, "-2,25"},
+      {1.0 / 3, "0,333333333333333"},
+      {123456.789, "123456,789"},
+      {1e15, "1E15"},
+      {1e-5, "0,00001"},
+      {1.5e-6, "1,5E-6"},
+      {0, "0"},
   };
   for (const Case& c : cases) {
     ini.WriteFloat("F", "x", c.value);
@@ -140,7 +168,8 @@ TEST_F(IniFileTest, AWriteChangesOnlyItsLine) {
   expected = replaced(expected, "Priorität=x\r\n", "");
   EXPECT_EQ(ReadBytes(path), expected);
   ini.EraseSection("gebäude");
-  expected = replaced(expected, "[Gebäude]\r\nIP Aufbau=10.0.0.1\r\nZeichen=\x8F\x90\xA6\xB0\r\nNeu= mit Blanks \r\n", "");
+  expected =
+      replaced(expected, "[Gebäude]\r\nIP Aufbau=10.0.0.1\r\nZeichen=\x8F\x90\xA6\xB0\r\nNeu= mit Blanks \r\n", "");
   EXPECT_EQ(ReadBytes(path), expected);
   // Nothing to delete: the file stays untouched.
   ini.DeleteKey("Fehlt", "x");

@@ -59,17 +59,33 @@ TEST_F(PathTree, PrefersTheExactSpellingWhenSeveralNamesDifferOnlyInCase) {
 }
 
 TEST(Paths, ForeignPathsAreRecognisedAndKept) {
-  struct Case { const char* path; bool foreign; };
-  const Case cases[] = {{"c:\\Programme\\x.bmp", true}, {"D:/daten", true}, {"c:x", true},
-                        {"\\\\server\\share\\x.bmp", true}, {"//server/share", true},
-                        {"/home/x", false}, {"Kunde\\x", false}, {"x", false}, {"", false}, {"1:\\x", false}};
+  struct Case {
+    const char* path;
+    bool foreign;
+  };
+  const Case cases[] = {{"c:\\Programme\\x.bmp", true},
+                        {"D:/daten", true},
+                        {"c:x", true},
+                        {"\\\\server\\share\\x.bmp", true},
+                        {"//server/share", true},
+                        {"/home/x", false},
+                        {"Kunde\\x", false},
+                        {"x", false},
+                        {"", false},
+                        {"1:\\x", false}};
   for (const Case& c : cases) EXPECT_EQ(IsForeignPath(c.path), c.foreign) << c.path;
   EXPECT_EQ(ToSystemPath("c:\\Programme\\Grafik.bmp"), "c:\\Programme\\Grafik.bmp");
   EXPECT_EQ(ToSystemPath("\\\\server\\share\\ä"), reinterpret_cast<const char*>(u8"\\\\server\\share\\ä"));
 }
 
 TEST(Paths, SplitsPathsAtEitherSeparator) {
-  struct Case { const char* in; const char* path; const char* dir; const char* name; const char* ext; };
+  struct Case {
+    const char* in;
+    const char* path;
+    const char* dir;
+    const char* name;
+    const char* ext;
+  };
   const Case cases[] = {
       {"/a/b/c.txt", "/a/b/", "/a/b", "c.txt", ".txt"},
       {"Kunde\\Berichte\\Bericht.rtf", "Kunde\\Berichte\\", "Kunde\\Berichte", "Bericht.rtf", ".rtf"},

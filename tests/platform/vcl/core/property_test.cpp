@@ -15,15 +15,24 @@ class Owner {
   TKind kind_ = kA;
   std::string cell_[2][2];
   std::string GetText() const { return text_; }
-  void SetText(std::string v) { text_ = v; ++writes_; }
+  void SetText(std::string v) {
+    text_ = v;
+    ++writes_;
+  }
   int GetTop() const { return top_; }
-  void SetTop(int v) { top_ = v; ++writes_; }
+  void SetTop(int v) {
+    top_ = v;
+    ++writes_;
+  }
   int GetCount() const { return count_; }
   TKind GetKind() const { return kind_; }
   void SetKind(TKind k) { kind_ = k; }
   Owner* GetSelf() const { return const_cast<Owner*>(this); }
   std::string GetCell(int c, int r) const { return cell_[c][r]; }
-  void SetCell(int c, int r, std::string v) { cell_[c][r] = v; ++writes_; }
+  void SetCell(int c, int r, std::string v) {
+    cell_[c][r] = v;
+    ++writes_;
+  }
 
  public:
   int Writes() const { return writes_; }

@@ -23,20 +23,30 @@ TEST(SysUtilsText, PosIsOneBasedAndEmptyNeedleIsNotFound) {
 }
 
 TEST(SysUtilsText, CopyDeleteAndInsertClampLikeTheVcl) {
-  struct CopyCase { int index, count; const char* expected; };
-  const CopyCase copies[] = {{1, 3, "abc"}, {0, 3, "abc"}, {-5, 2, "ab"}, {3, 100, "cdef"}, {6, 1, "f"},
-                             {7, 1, ""},    {2, 0, ""},     {2, -1, ""}};
+  struct CopyCase {
+    int index, count;
+    const char* expected;
+  };
+  const CopyCase copies[] = {{1, 3, "abc"}, {0, 3, "abc"}, {-5, 2, "ab"}, {3, 100, "cdef"},
+                             {6, 1, "f"},   {7, 1, ""},    {2, 0, ""},    {2, -1, ""}};
   for (const CopyCase& c : copies) EXPECT_EQ(Copy("abcdef", c.index, c.count), c.expected) << c.index << "," << c.count;
 
-  struct DeleteCase { int index, count; const char* expected; };
-  const DeleteCase deletes[] = {{2, 2, "adef"}, {5, 100, "abcd"}, {0, 2, "abcdef"}, {7, 1, "abcdef"}, {1, -1, "abcdef"}};
+  struct DeleteCase {
+    int index, count;
+    const char* expected;
+  };
+  const DeleteCase deletes[] = {
+      {2, 2, "adef"}, {5, 100, "abcd"}, {0, 2, "abcdef"}, {7, 1, "abcdef"}, {1, -1, "abcdef"}};
   for (const DeleteCase& c : deletes) {
     String s = "abcdef";
     Delete(s, c.index, c.count);
     EXPECT_EQ(s, c.expected) << c.index << "," << c.count;
   }
 
-  struct InsertCase { int index; const char* expected; };
+  struct InsertCase {
+    int index;
+    const char* expected;
+  };
   const InsertCase inserts[] = {{1, "Xabc"}, {0, "Xabc"}, {-3, "Xabc"}, {2, "aXbc"}, {4, "abcX"}, {99, "abcX"}};
   for (const InsertCase& c : inserts) {
     String s = "abc";
@@ -93,11 +103,24 @@ TEST(SysUtilsInteger, IntToStrAndIntToHex) {
 }
 
 TEST(SysUtilsInteger, StrToIntAcceptsDecimalAndHexForms) {
-  struct Case { const char* text; int value; };
-  const Case cases[] = {{"0", 0},      {"  42", 42},   {"-17", -17},        {"+5", 5},
-                        {"007", 7},    {"$1F", 31},    {"0x1f", 31},        {"0X10", 16},
-                        {"x10", 16},   {"-$10", -16},  {"$FFFFFFFF", -1},   {"$000000010", 16},
-                        {"2147483647", INT_MAX},       {"-2147483648", INT_MIN}};
+  struct Case {
+    const char* text;
+    int value;
+  };
+  const Case cases[] = {{"0", 0},
+                        {"  42", 42},
+                        {"-17", -17},
+                        {"+5", 5},
+                        {"007", 7},
+                        {"$1F", 31},
+                        {"0x1f", 31},
+                        {"0X10", 16},
+                        {"x10", 16},
+                        {"-$10", -16},
+                        {"$FFFFFFFF", -1},
+                        {"$000000010", 16},
+                        {"2147483647", INT_MAX},
+                        {"-2147483648", INT_MIN}};
   for (const Case& c : cases) {
     EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
     int v = 0;
@@ -107,8 +130,8 @@ TEST(SysUtilsInteger, StrToIntAcceptsDecimalAndHexForms) {
 }
 
 TEST(SysUtilsInteger, StrToIntRejectsWhatTheVclRejects) {
-  const char* invalid[] = {"", " ", "12 ", "1,5", "1.5", "abc", "12a", "1 2", "$", "0x", "- 5", "+-1",
-                           "$G", "2147483648", "-2147483649", "$100000000"};
+  const char* invalid[] = {"",  " ",  "12 ", "1,5", "1.5", "abc",        "12a",         "1 2",
+                           "$", "0x", "- 5", "+-1", "$G",  "2147483648", "-2147483649", "$100000000"};
   for (const char* text : invalid) {
     EXPECT_THROW(StrToInt(text), EConvertError) << text;
     int v = 99;
@@ -134,7 +157,10 @@ TEST(SysUtilsInteger, StrToInt64UsesTheFullWidth) {
 }
 
 TEST(SysUtilsFloat, StrToFloatReadsTheGermanDecimalComma) {
-  struct Case { const char* text; double value; };
+  struct Case {
+    const char* text;
+    double value;
+  };
   const Case cases[] = {{"1,5", 1.5}, {" -0,25 ", -0.25}, {"3", 3},        {",5", 0.5},
                         {"1,", 1},    {"+7", 7},          {"1,5E3", 1500}, {"2e-2", 0.02}};
   for (const Case& c : cases) {
@@ -156,7 +182,10 @@ TEST(SysUtilsFloat, StrToFloatReadsTheGermanDecimalComma) {
 }
 
 TEST(SysUtilsFloat, FloatToStrUsesFifteenDigitsGeneralFormat) {
-  struct Case { double value; const char* text; };
+  struct Case {
+    double value;
+    const char* text;
+  };
   const Case cases[] = {{0, "0"},
                         {1.5, "1,5"},
                         {-1234.5, "-1234,5"},
@@ -174,7 +203,11 @@ TEST(SysUtilsFloat, FloatToStrUsesFifteenDigitsGeneralFormat) {
 }
 
 TEST(SysUtilsFloat, FormatFloat) {
-  struct Case { const char* format; double value; const char* text; };
+  struct Case {
+    const char* format;
+    double value;
+    const char* text;
+  };
   const Case cases[] = {
       {"0", 1.5, "2"},  // halves round away from zero here, unlike Round
       {"0", 2.5, "3"},
@@ -264,9 +297,21 @@ TEST(SysUtilsFormat, WrongOrMissingArgumentsRaise) {
 }
 
 TEST(SysUtilsMath, TruncFracAndBankersRound) {
-  struct Case { double x; int64_t round; };
-  const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
-                        {2.4, 2}, {2.6, 3}, {-2.6, -3}, {-0.4, 0}, {1e12 + 0.5, 1000000000000}};
+  struct Case {
+    double x;
+    int64_t round;
+  };
+  const Case cases[] = {{2.5, 2},
+                        {3.5, 4},
+                        {-2.5, -2},
+                        {-3.5, -4},
+                        {0.5, 0},
+                        {1.5, 2},
+                        {2.4, 2},
+                        {2.6, 3},
+                        {-2.6, -3},
+                        {-0.4, 0},
+                        {1e12 + 0.5, 1000000000000}};
   for (const Case& c : cases) EXPECT_EQ(Round(c.x), c.round) << c.x;
   EXPECT_EQ(Trunc(2.7), 2);
   EXPECT_EQ(Trunc(-2.7), -2);

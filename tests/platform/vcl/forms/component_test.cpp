@@ -138,7 +138,9 @@ struct TFormA;
 TFormA* FormA = nullptr;
 TForm* FormB = nullptr;
 struct TFormA : TForm {
-  explicit TFormA(TComponent* o) : TForm(o), seen_self(FormA) { OnCreate = [this](TObject*) { ++created; }; }
+  explicit TFormA(TComponent* o) : TForm(o), seen_self(FormA) {
+    OnCreate = [this](TObject*) { ++created; };
+  }
   TFormA* seen_self;
   int created = 0;
 };

@@ -154,7 +154,10 @@ TEST_F(ControlsTest, WheelGoesUpTheParentsUntilHandledAndContextPopupCanSuppress
   img->Parent = panel;
   form->Show();
   std::vector<String> log;
-  img->OnMouseWheelDown = [&](TObject*, TShiftState, TPoint, bool& Handled) { log.push_back("down"); Handled = false; };
+  img->OnMouseWheelDown = [&](TObject*, TShiftState, TPoint, bool& Handled) {
+    log.push_back("down");
+    Handled = false;
+  };
   panel->OnMouseWheel = [&](TObject*, TShiftState, int Delta, TPoint, bool& Handled) {
     log.push_back("panel " + std::to_string(Delta));
     Handled = true;

@@ -23,8 +23,11 @@ TEST_F(EventsTest, CheckBoxStateFromCodeFiresOnClickOnlyOnChange) {
     TCheckBoxState to;
     int clicks;
   };
-  const Case cases[] = {{cbUnchecked, cbChecked, 1}, {cbChecked, cbChecked, 0}, {cbChecked, cbUnchecked, 1},
-                        {cbUnchecked, cbGrayed, 1},  {cbGrayed, cbGrayed, 0}};
+  const Case cases[] = {{cbUnchecked, cbChecked, 1},
+                        {cbChecked, cbChecked, 0},
+                        {cbChecked, cbUnchecked, 1},
+                        {cbUnchecked, cbGrayed, 1},
+                        {cbGrayed, cbGrayed, 0}};
   for (const Case& c : cases) {
     auto* cb = new TCheckBox(form.get());
     cb->Parent = form.get();

@@ -543,9 +543,9 @@ TEST_F(GridTest, DefaultDrawingFillsFixedAndNormalCellsAndTheEmptyArea) {
   grid->Row = 1;
   grid->Col = 1;
   PaintNow();
-  EXPECT_EQ(Pixel(45, 17), clLime);           // fixed cell
+  EXPECT_EQ(Pixel(45, 17), clLime);                   // fixed cell
   EXPECT_EQ(Pixel(95, 38), ColorToRGB(clHighlight));  // selected cell, grid not focused
-  EXPECT_EQ(Pixel(150, 80), clWhite);         // right of and below the cells
+  EXPECT_EQ(Pixel(150, 80), clWhite);                 // right of and below the cells
   // Fixed lines: black, and with Ctl3D the fixed cells look raised.
   grid->Options = TGridOptions{goFixedVertLine, goFixedHorzLine};
   PaintNow();
@@ -603,7 +603,9 @@ TEST_F(GridTest, ClickSelectsTheCellThroughOnSelectCellAndRunsOnClickOnce) {
   Layout(4, 5, 300, 200);
   form->Show();
   std::vector<String> events;
-  grid->OnSelectCell = [&](TObject*, int c, int r, bool&) { events.push_back("select " + IntToStr(c) + "," + IntToStr(r)); };
+  grid->OnSelectCell = [&](TObject*, int c, int r, bool&) {
+    events.push_back("select " + IntToStr(c) + "," + IntToStr(r));
+  };
   grid->OnClick = [&](TObject*) { events.push_back("click"); };
   grid->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { events.push_back("up"); };
   H()->Click(grid, 110, 50);  // column 2, row 2

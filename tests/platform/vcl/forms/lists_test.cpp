@@ -10,9 +10,9 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/bitmap.h"
-#include "platform/vcl/forms/headless.h"
 
 namespace {
 
@@ -281,8 +281,8 @@ TEST_F(ListsTest, OwnerDrawnCheckListMayPaintOverTheCheckArea) {
   TBitmap* img = Headless()->PaintControl(cl);
   ASSERT_EQ(rects.size(), 2u);
   EXPECT_EQ(rects[0], TRect(TCheckListBox::CheckWidth, 0, 100, 20));
-  EXPECT_EQ(img->Canvas->Pixels[3][30], clRed);           // check area of item 1 painted over
-  EXPECT_NE(img->Canvas->Pixels[7][10], clRed);           // item 0 keeps its check box
+  EXPECT_EQ(img->Canvas->Pixels[3][30], clRed);  // check area of item 1 painted over
+  EXPECT_NE(img->Canvas->Pixels[7][10], clRed);  // item 0 keeps its check box
 }
 
 // ---- file list box -----------------------------------------------------------------------------
@@ -292,7 +292,8 @@ TEST_F(ListsTest, FileListBoxMatchesMasksCaseInsensitively) {
   fs::path dir = fs::temp_directory_path() / ("velorin_filelist_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "Unterordner.dat");
-  for (const char* n : {"a.DAT", "b.dat", "c.txt", "Übersicht.dat", "2024-01  Bericht.txt", "d.dat.bak", ".versteckt.dat"})
+  for (const char* n :
+       {"a.DAT", "b.dat", "c.txt", "Übersicht.dat", "2024-01  Bericht.txt", "d.dat.bak", ".versteckt.dat"})
     std::ofstream(dir / Cp1252ToUtf8(n)) << "x";
   auto* fl = Make<TFileListBox>();
   fl->Directory = Utf8ToCp1252(dir.string());

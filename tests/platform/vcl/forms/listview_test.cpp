@@ -4,9 +4,9 @@
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/headless.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/imagelist.h"
-#include "platform/vcl/forms/headless.h"
 
 namespace {
 

@@ -168,7 +168,9 @@ TEST_F(ModalTest, ShowModalOnAVisibleFormIsRefused) {
 TEST_F(ModalTest, ClosingTheMainFormEndsTheApplicationOtherFormsHide) {
   TForm other(nullptr);
   other.Show();
-  struct TMain : TForm { using TForm::TForm; };
+  struct TMain : TForm {
+    using TForm::TForm;
+  };
   TMain* MainForm = nullptr;
   Application->CreateForm(MainForm);
   MainForm->Show();

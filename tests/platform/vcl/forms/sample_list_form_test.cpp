@@ -21,8 +21,8 @@ class TListForm : public TForm {
     grd->FixedRows = 1;
     grd->FixedCols = 0;
     grd->DefaultRowHeight = 18;
-    const char* rows[][3] = {{"Name", "Typ", "Status"}, {"pc-01", "PC", "aktiv"},
-                             {"sw-01", "Switch", "defekt"}, {"pc-02", "PC", "aktiv"}};
+    const char* rows[][3] = {
+        {"Name", "Typ", "Status"}, {"pc-01", "PC", "aktiv"}, {"sw-01", "Switch", "defekt"}, {"pc-02", "PC", "aktiv"}};
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 3; ++c) grd->Cells[c][r] = rows[r][c];
     grd->OnDrawCell = [this](TObject*, int c, int r, TRect& rect, TGridDrawState) {
@@ -61,7 +61,10 @@ class TListForm : public TForm {
     };
     grd->OnSelectCell = [this](TObject*, int, int r, bool& can) {
       can = grd->RowHeights[r] > 0;
-      if (can) { tmr->Enabled = false; tmr->Enabled = true; }
+      if (can) {
+        tmr->Enabled = false;
+        tmr->Enabled = true;
+      }
     };
 
     btnDelete = new TButton(this);
@@ -76,8 +79,7 @@ class TListForm : public TForm {
 
   void ApplyFilter() {
     const String f = cb->Text;
-    for (int r = 1; r < grd->RowCount; ++r)
-      grd->RowHeights[r] = (f == "alle" || grd->Cells[1][r] == f) ? 18 : 0;
+    for (int r = 1; r < grd->RowCount; ++r) grd->RowHeights[r] = (f == "alle" || grd->Cells[1][r] == f) ? 18 : 0;
   }
 
   TStringGrid* grd;

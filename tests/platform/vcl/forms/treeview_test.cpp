@@ -7,9 +7,9 @@
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/headless.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/imagelist.h"
-#include "platform/vcl/forms/headless.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ TEST_F(TreeViewTest, NavigationLevelsAndIndexes) {
     TTreeNode* parent;
   };
   const Case cases[] = {
-      {a, 0, 0, 0, 2, nullptr}, {e1, 1, 0, 1, 2, a}, {r102, 2, 1, 3, 0, e1}, {e2, 1, 1, 4, 0, a}, {b, 0, 1, 5, 0, nullptr},
+      {a, 0, 0, 0, 2, nullptr}, {e1, 1, 0, 1, 2, a},      {r102, 2, 1, 3, 0, e1},
+      {e2, 1, 1, 4, 0, a},      {b, 0, 1, 5, 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(String(c.node->Text));
@@ -399,11 +400,11 @@ TEST_F(TreeViewTest, FreedNodesComeBackFresh) {
 TEST_F(TreeViewTest, EveryNodePropertyReachesItsNode) {
   // The node's proxies keep no pointer: each must sit where its node starts.
   const void* n = r101;
-  const void* proxies[] = {&r101->Text,         &r101->Parent,        &r101->Level,        &r101->Index,
-                           &r101->Count,        &r101->Item,          &r101->AbsoluteIndex, &r101->HasChildren,
-                           &r101->Expanded,     &r101->Selected,      &r101->Focused,      &r101->ImageIndex,
-                           &r101->SelectedIndex, &r101->StateIndex,   &r101->OverlayIndex, &r101->IsVisible,
-                           &r101->Owner,        &r101->TreeView};
+  const void* proxies[] = {&r101->Text,          &r101->Parent,     &r101->Level,         &r101->Index,
+                           &r101->Count,         &r101->Item,       &r101->AbsoluteIndex, &r101->HasChildren,
+                           &r101->Expanded,      &r101->Selected,   &r101->Focused,       &r101->ImageIndex,
+                           &r101->SelectedIndex, &r101->StateIndex, &r101->OverlayIndex,  &r101->IsVisible,
+                           &r101->Owner,         &r101->TreeView};
   for (const void* p : proxies) EXPECT_EQ(p, n);
   EXPECT_EQ(r101->Parent, e1);
   EXPECT_EQ(r101->Level, 2);
@@ -563,12 +564,11 @@ TEST_F(TreeViewTest, CustomDrawRunsPerVisibleRow) {
   EXPECT_EQ(img->Canvas->Pixels[190][2], ColorToRGB(clWindow));
 }
 
-
 TEST_F(TreeViewTest, AdvancedCustomDrawPaintsAfterTheDefaultRow) {
   tv->SetBounds(0, 0, 200, 3 * TTreeView::RowHeight);
   std::vector<String> stufen;
-  tv->OnAdvancedCustomDrawItem = [&](TCustomTreeView* s, TTreeNode* n, TCustomDrawState, TCustomDrawStage stage,
-                                     bool&, bool& def) {
+  tv->OnAdvancedCustomDrawItem = [&](TCustomTreeView* s, TTreeNode* n, TCustomDrawState, TCustomDrawStage stage, bool&,
+                                     bool& def) {
     stufen.push_back(String(n->Text) + (stage == cdPrePaint ? ":vor" : ":nach"));
     if (n == b && stage == cdPrePaint) def = false;  // the row is left to the handler: no post stage
     if (n == a && stage == cdPostPaint) {

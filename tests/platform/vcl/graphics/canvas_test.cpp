@@ -25,8 +25,8 @@ class CanvasTest : public ::testing::Test {
 
   // One character per pixel: '.' white, '#' black, 'r' red, 'g' lime, 'b' blue, 'y' yellow, '?' other.
   std::string Picture() const {
-    static const std::map<TColor, char> key = {
-        {clWhite, '.'}, {clBlack, '#'}, {clRed, 'r'}, {clLime, 'g'}, {clBlue, 'b'}, {clYellow, 'y'}};
+    static const std::map<TColor, char> key = {{clWhite, '.'}, {clBlack, '#'}, {clRed, 'r'},
+                                               {clLime, 'g'},  {clBlue, 'b'},  {clYellow, 'y'}};
     std::string out;
     for (int y = 0; y < bmp.Height; ++y) {
       for (int x = 0; x < bmp.Width; ++x) {
@@ -100,8 +100,8 @@ TEST(CanvasDirectPaths, MatchCairoFillAndTheGeneralLineLoop) {
     return true;
   };
   const TRect rects[] = {{2, 3, 9, 7}, {-4, -2, 5, 4}, {10, 8, 30, 30}, {0, 0, 16, 12}, {7, 1, 8, 2}, {9, 5, 3, 2}};
-  const TPoint lines[][2] = {{{1, 2}, {12, 2}}, {{12, 4}, {1, 4}}, {{3, 0}, {3, 11}}, {{5, 11}, {5, 1}},
-                             {{-5, 6}, {30, 6}}, {{8, -3}, {8, 20}}, {{4, 4}, {4, 4}}, {{2, 20}, {9, 20}}};
+  const TPoint lines[][2] = {{{1, 2}, {12, 2}},  {{12, 4}, {1, 4}},  {{3, 0}, {3, 11}}, {{5, 11}, {5, 1}},
+                             {{-5, 6}, {30, 6}}, {{8, -3}, {8, 20}}, {{4, 4}, {4, 4}},  {{2, 20}, {9, 20}}};
   for (TColor col : {clWhite, TColor(0x00336699), clBtnFace}) {
     const TColor rgb = ColorToRGB(col);
     for (const TRect& r : rects) {
@@ -236,10 +236,10 @@ TEST_F(CanvasTest, RoundRectAndPolygon) {
   c->Brush->Color = clRed;
   c->RoundRect(2, 2, 22, 18, 8, 8);
   EXPECT_EQ(Ink(), Rect(2, 2, 22, 18));
-  EXPECT_EQ(c->Pixels[2][2], clWhite);    // rounded corner
-  EXPECT_EQ(c->Pixels[12][2], clBlack);   // top edge
-  EXPECT_EQ(c->Pixels[2][10], clBlack);   // left edge
-  EXPECT_EQ(c->Pixels[12][10], clRed);    // inside
+  EXPECT_EQ(c->Pixels[2][2], clWhite);   // rounded corner
+  EXPECT_EQ(c->Pixels[12][2], clBlack);  // top edge
+  EXPECT_EQ(c->Pixels[2][10], clBlack);  // left edge
+  EXPECT_EQ(c->Pixels[12][10], clRed);   // inside
   ExpectClosedShape(Rect(2, 2, 22, 18), clBlack);
 
   Make(30, 30);
@@ -575,9 +575,8 @@ TEST_F(CanvasTest, CopyRectRasterOperations) {
   struct Case {
     TCopyMode mode;
     TColor expected;
-  } cases[] = {{cmSrcCopy, clRed},     {cmSrcInvert, clYellow}, {cmSrcAnd, clBlack},
-               {cmSrcPaint, clYellow}, {cmNotSrcCopy, clAqua},  {cmDstInvert, clFuchsia},
-               {cmBlackness, clBlack}, {cmWhiteness, clWhite}};
+  } cases[] = {{cmSrcCopy, clRed},     {cmSrcInvert, clYellow},  {cmSrcAnd, clBlack},    {cmSrcPaint, clYellow},
+               {cmNotSrcCopy, clAqua}, {cmDstInvert, clFuchsia}, {cmBlackness, clBlack}, {cmWhiteness, clWhite}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.mode);
     Make(3, 1, clLime);
@@ -732,7 +731,13 @@ TEST(CanvasText, CachedGlyphsMatchPangosRenderer) {
                          {"Arial", 9, TFontStyles() << fsStrikeOut, 0},
                          {"Arial", 10, normal, 900},
                          {"MS Sans Serif", 8, normal, 0}};
-  const char* texte[] = {"Patchfeld 01-24", "Gerät ÄÖÜ äöü ß µ ° € §", "12", "PC-4701", " x ", "", "&Datei &&Co",
+  const char* texte[] = {"Patchfeld 01-24",
+                         "Gerät ÄÖÜ äöü ß µ ° € §",
+                         "12",
+                         "PC-4701",
+                         " x ",
+                         "",
+                         "&Datei &&Co",
                          "Ein sehr langer Text, der über den Rand hinaus geht"};
   auto malen = [&](bool direkt, TBitmap& b) {
     vcl::SetDirectGlyphs(direkt);

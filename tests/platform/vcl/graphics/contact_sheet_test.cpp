@@ -1,7 +1,7 @@
 // Draws one sheet with every kind of drawing the canvas offers and writes it to
 // ${VELORIN_BUILD_DIR}/contact_sheet.png, for a person to look at after a change.
-#include "platform/vcl/graphics/symbols.h"
 #include "platform/vcl/graphics/imagelist.h"
+#include "platform/vcl/graphics/symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +96,12 @@ void PenStyles(TCanvas* c, int x0, int y0) {
   struct {
     TPenStyle style;
     const char* name;
-  } styles[] = {{psSolid, "psSolid"},           {psDash, "psDash"},   {psDot, "psDot"},
-                {psDashDot, "psDashDot"},       {psDashDotDot, "psDashDotDot"}, {psClear, "psClear"},
+  } styles[] = {{psSolid, "psSolid"},
+                {psDash, "psDash"},
+                {psDot, "psDot"},
+                {psDashDot, "psDashDot"},
+                {psDashDotDot, "psDashDotDot"},
+                {psClear, "psClear"},
                 {psInsideFrame, "psInsideFrame"}};
   int y = y0 + 26;
   for (const auto& s : styles) {
@@ -143,7 +147,7 @@ void BrushStyles(TCanvas* c, int x0, int y0) {
   struct {
     TBrushStyle style;
     const char* name;
-  } styles[] = {{bsSolid, "bsSolid"},       {bsClear, "bsClear"},       {bsHorizontal, "bsHorizontal"},
+  } styles[] = {{bsSolid, "bsSolid"},       {bsClear, "bsClear"},         {bsHorizontal, "bsHorizontal"},
                 {bsVertical, "bsVertical"}, {bsFDiagonal, "bsFDiagonal"}, {bsBDiagonal, "bsBDiagonal"},
                 {bsCross, "bsCross"},       {bsDiagCross, "bsDiagCross"}};
   int x = x0;
@@ -162,8 +166,8 @@ void BrushStyles(TCanvas* c, int x0, int y0) {
 
 void Fonts(TCanvas* c, int x0, int y0) {
   Heading(c, x0, y0, "Schriften (Ersatz für Windows-Schriften)");
-  const char* names[] = {"MS Sans Serif", "Tahoma", "Arial", "Courier New", "Times New Roman",
-                         "Verdana", "Segoe UI", "Small Fonts"};
+  const char* names[] = {"MS Sans Serif",   "Tahoma",  "Arial",    "Courier New",
+                         "Times New Roman", "Verdana", "Segoe UI", "Small Fonts"};
   int y = y0 + 24;
   for (const char* n : names) {
     int x = x0;

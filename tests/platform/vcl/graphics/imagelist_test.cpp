@@ -38,7 +38,7 @@ TEST(ImageList, MaskedDrawLeavesTheBackground) {
   TBitmap dst;
   Background(dst, 40, 30, clAqua);
   list.Draw(dst.Canvas, 10, 5, 0);
-  EXPECT_EQ(dst.Canvas->Pixels[10][5], clAqua);   // masked corner
+  EXPECT_EQ(dst.Canvas->Pixels[10][5], clAqua);  // masked corner
   EXPECT_EQ(dst.Canvas->Pixels[11][6], clBlack);
   EXPECT_EQ(dst.Canvas->Pixels[14][9], clRed);
   EXPECT_EQ(dst.Canvas->Pixels[21][16], clRed);
@@ -118,7 +118,7 @@ TEST(ImageList, DisabledDrawIsAGreyEmboss) {
   TBitmap dst;
   Background(dst, 16, 16, clLime);
   list.Draw(dst.Canvas, 0, 0, 0, false);
-  EXPECT_EQ(dst.Canvas->Pixels[6][6], clGray);   // the red square: shadow grey
+  EXPECT_EQ(dst.Canvas->Pixels[6][6], clGray);  // the red square: shadow grey
   EXPECT_EQ(dst.Canvas->Pixels[1][1], clGray);
   EXPECT_EQ(dst.Canvas->Pixels[12][12], clWhite);  // highlight below right of the square
   EXPECT_EQ(dst.Canvas->Pixels[13][13], clLime);   // light pixels vanish

@@ -41,8 +41,8 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000, kWhite = 0xFFFFFF,
-                   kBlack = 0x000000, kYellow = 0xFFFF00;
+constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000, kWhite = 0xFFFFFF, kBlack = 0x000000,
+                   kYellow = 0xFFFF00;
 
 // The picture every colour fixture shows.
 uint32_t Expected(int x, int y) {
@@ -61,7 +61,9 @@ int Distance(uint32_t a, uint32_t b) {
 }
 
 // 0x00RRGGBB of a canvas pixel.
-uint32_t Rgb(TColor c) { return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | uint32_t(GetBValue(c)); }
+uint32_t Rgb(TColor c) {
+  return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | uint32_t(GetBValue(c));
+}
 
 // A scratch folder in the build tree, emptied for each test.
 class PictureFiles : public ::testing::Test {
@@ -82,10 +84,14 @@ class PictureFiles : public ::testing::Test {
 }  // namespace
 
 TEST(BmpRead, FixturesOfEveryDepthShowThePicture) {
-  struct Case { const char* file; int bits; int tolerance; };
-  for (const Case& c : {Case{"rgb24.bmp", 24, 0}, Case{"topdown24.bmp", 24, 0}, Case{"rgb32.bmp", 32, 0},
-                        Case{"pal8.bmp", 8, 0}, Case{"rle8.bmp", 8, 0}, Case{"pal4.bmp", 4, 0},
-                        Case{"rgb565.bmp", 16, 4}}) {
+  struct Case {
+    const char* file;
+    int bits;
+    int tolerance;
+  };
+  for (const Case& c :
+       {Case{"rgb24.bmp", 24, 0}, Case{"topdown24.bmp", 24, 0}, Case{"rgb32.bmp", 32, 0}, Case{"pal8.bmp", 8, 0},
+        Case{"rle8.bmp", 8, 0}, Case{"pal4.bmp", 4, 0}, Case{"rgb565.bmp", 16, 4}}) {
     SCOPED_TRACE(c.file);
     std::vector<uint8_t> bytes = ReadBytes(Fixture(c.file));
     RasterImage img = ReadBmp(bytes.data(), bytes.size());
@@ -93,8 +99,7 @@ TEST(BmpRead, FixturesOfEveryDepthShowThePicture) {
     ASSERT_EQ(img.Height, 7);
     EXPECT_EQ(img.SourceBits, c.bits);
     for (int y = 0; y < 7; ++y)
-      for (int x = 0; x < 9; ++x)
-        EXPECT_LE(Distance(img.At(x, y), Expected(x, y)), c.tolerance) << x << "," << y;
+      for (int x = 0; x < 9; ++x) EXPECT_LE(Distance(img.At(x, y), Expected(x, y)), c.tolerance) << x << "," << y;
   }
 }
 
@@ -109,7 +114,9 @@ TEST(BmpRead, OneBitPicture) {
 // A 4 x 2 RLE4 picture written out by hand: delta, encoded and absolute runs, end of line and bitmap.
 TEST(BmpRead, Rle4) {
   std::vector<uint8_t> f(14 + 40 + 16 * 4, 0);
-  auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) f[at + i] = uint8_t(v >> (8 * i)); };
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) f[at + i] = uint8_t(v >> (8 * i));
+  };
   f[0] = 'B', f[1] = 'M';
   put32(10, uint32_t(f.size()));
   put32(14, 40), put32(18, 4), put32(22, 2);
@@ -140,7 +147,10 @@ TEST(BmpWrite, EachDepthReadsBack) {
     ASSERT_EQ(back.Width, 5);
     ASSERT_EQ(back.Height, 3);
     EXPECT_EQ(back.SourceBits, bits);
-    const std::vector<uint32_t>* pal = bits == 1 ? &Palette1() : bits == 4 ? &Palette16() : bits == 8 ? &Palette256() : nullptr;
+    const std::vector<uint32_t>* pal = bits == 1   ? &Palette1()
+                                       : bits == 4 ? &Palette16()
+                                       : bits == 8 ? &Palette256()
+                                                   : nullptr;
     for (int i = 0; i < 15; ++i) {
       uint32_t want = pal ? (*pal)[size_t(NearestColorIndex(*pal, colours[i]))] : colours[i];
       EXPECT_EQ(back.Pixels[size_t(i)], want) << i;
@@ -148,7 +158,8 @@ TEST(BmpWrite, EachDepthReadsBack) {
   }
   // The 16 VGA and the 4 extra Windows colours are kept exactly at 8 bits, VGA ones at 4 bits.
   std::vector<uint8_t> f8 = WriteBmp(src, 8), f4 = WriteBmp(src, 4), f1 = WriteBmp(src, 1);
-  RasterImage b8 = ReadBmp(f8.data(), f8.size()), b4 = ReadBmp(f4.data(), f4.size()), b1 = ReadBmp(f1.data(), f1.size());
+  RasterImage b8 = ReadBmp(f8.data(), f8.size()), b4 = ReadBmp(f4.data(), f4.size()),
+              b1 = ReadBmp(f1.data(), f1.size());
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13}) EXPECT_EQ(b8.Pixels[size_t(i)], colours[i]) << i;
   for (int i : {0, 1, 2, 3, 4, 13}) EXPECT_EQ(b4.Pixels[size_t(i)], colours[i]) << i;
   EXPECT_EQ(b4.Pixels[10], 0xFF0000u);  // almost red
@@ -189,7 +200,10 @@ TEST_F(PictureFiles, WrittenFilesReadByPillow) {
   std::ifstream in(dir_ + "/pillow.txt");
   for (int bits : {1, 4, 8, 24}) {
     SCOPED_TRACE(bits);
-    const std::vector<uint32_t>* pal = bits == 1 ? &Palette1() : bits == 4 ? &Palette16() : bits == 8 ? &Palette256() : nullptr;
+    const std::vector<uint32_t>* pal = bits == 1   ? &Palette1()
+                                       : bits == 4 ? &Palette16()
+                                       : bits == 8 ? &Palette256()
+                                                   : nullptr;
     for (int i = 0; i < 15; ++i) {
       std::string hex;
       in >> hex;
@@ -220,17 +234,17 @@ TEST(BmpRead, MalformedFilesRaise) {
     return f;
   };
   const std::vector<std::vector<uint8_t>> bad = {
-      patched(0, {'X'}),                       // no "BM"
-      patched(18, {0xFF, 0xFF, 0xFF, 0x7F}),   // width 2^31 - 1
-      patched(22, {0x00, 0x00, 0x00, 0x80}),   // height -2^31
-      patched(18, {0x00, 0x80, 0x00, 0x00}),   // 32768 wide: beyond the cap, checked before allocating
-      patched(18, {0x00, 0x00, 0x00, 0x00}),   // width 0
-      patched(28, {7, 0}),                     // 7 bits per pixel
-      patched(30, {9}),                        // unknown compression
-      patched(30, {4}),                        // JPEG inside a BMP
-      patched(46, {0x01, 0x01, 0, 0}),         // 257 palette colours
-      patched(10, {0xFF, 0xFF, 0, 0}),         // pixel data beyond the end
-      patched(14, {0xFF, 0xFF, 0, 0}),         // header larger than the file
+      patched(0, {'X'}),                      // no "BM"
+      patched(18, {0xFF, 0xFF, 0xFF, 0x7F}),  // width 2^31 - 1
+      patched(22, {0x00, 0x00, 0x00, 0x80}),  // height -2^31
+      patched(18, {0x00, 0x80, 0x00, 0x00}),  // 32768 wide: beyond the cap, checked before allocating
+      patched(18, {0x00, 0x00, 0x00, 0x00}),  // width 0
+      patched(28, {7, 0}),                    // 7 bits per pixel
+      patched(30, {9}),                       // unknown compression
+      patched(30, {4}),                       // JPEG inside a BMP
+      patched(46, {0x01, 0x01, 0, 0}),        // 257 palette colours
+      patched(10, {0xFF, 0xFF, 0, 0}),        // pixel data beyond the end
+      patched(14, {0xFF, 0xFF, 0, 0}),        // header larger than the file
   };
   for (size_t i = 0; i < bad.size(); ++i) {
     try {
@@ -328,8 +342,10 @@ TEST(Gif, FirstFrameWithTransparency) {
     for (int x = 0; x < 9; ++x) {
       bool opaque = pic.Opaque[size_t(y) * 9 + size_t(x)];
       EXPECT_EQ(opaque, Expected(x, y) != kWhite) << x << "," << y;
-      if (opaque) EXPECT_EQ(pic.Image.At(x, y), Expected(x, y));
-      else EXPECT_EQ(pic.Image.At(x, y), pic.TransparentColor);
+      if (opaque)
+        EXPECT_EQ(pic.Image.At(x, y), Expected(x, y));
+      else
+        EXPECT_EQ(pic.Image.At(x, y), pic.TransparentColor);
     }
   EXPECT_NE(pic.TransparentColor, kRed);
 }
@@ -368,10 +384,14 @@ TEST_F(PictureFiles, BitmapLoadsFixturesAndSavesTheDepthItsPixelFormatNames) {
   pic.Canvas->FillRect(TRect(0, 0, 10, 10));
   pic.Canvas->Brush->Color = RGB(250, 10, 10);
   pic.Canvas->FillRect(TRect(10, 0, 20, 10));
-  struct Case { TPixelFormat pf; int bits; uint32_t left, right; };
-  for (const Case& c : {Case{pf8bit, 8, 0xC0DCC0, 0xFF0000}, Case{pf4bit, 4, 0xC0C0C0, 0xFF0000},
-                        Case{pf1bit, 1, 0xFFFFFF, 0x000000}, Case{pf24bit, 24, 0xC0DCC0, 0xFA0A0A},
-                        Case{pfDevice, 24, 0xC0DCC0, 0xFA0A0A}}) {
+  struct Case {
+    TPixelFormat pf;
+    int bits;
+    uint32_t left, right;
+  };
+  for (const Case& c :
+       {Case{pf8bit, 8, 0xC0DCC0, 0xFF0000}, Case{pf4bit, 4, 0xC0C0C0, 0xFF0000}, Case{pf1bit, 1, 0xFFFFFF, 0x000000},
+        Case{pf24bit, 24, 0xC0DCC0, 0xFA0A0A}, Case{pfDevice, 24, 0xC0DCC0, 0xFA0A0A}}) {
     SCOPED_TRACE(c.bits);
     pic.PixelFormat = c.pf;
     pic.SaveToFile(Path("out.bmp"));
@@ -410,8 +430,12 @@ TEST_F(PictureFiles, ReducedBitmapIsWrittenAsItIs) {
   TBitmap quelle;
   quelle.SetSize(64, 48);
   for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 64; ++x) quelle.ScanLine(y)[x] = 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 5) << 8 | uint32_t((x + y) * 2);
-  struct Case { TPixelFormat pf; const std::vector<uint32_t>* pal; };
+    for (int x = 0; x < 64; ++x)
+      quelle.ScanLine(y)[x] = 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 5) << 8 | uint32_t((x + y) * 2);
+  struct Case {
+    TPixelFormat pf;
+    const std::vector<uint32_t>* pal;
+  };
   for (const Case& c : {Case{pf8bit, &Palette256()}, Case{pf4bit, &Palette16()}, Case{pf1bit, &Palette1()}}) {
     SCOPED_TRACE(int(c.pf));
     TBitmap pic;
@@ -420,14 +444,16 @@ TEST_F(PictureFiles, ReducedBitmapIsWrittenAsItIs) {
     ReduceToPalette(pic);
     for (int y = 0; y < 48; y += 7)
       for (int x = 0; x < 64; x += 5)
-        ASSERT_EQ(pic.ScanLine(y)[x] & 0xFFFFFFu, (*c.pal)[size_t(NearestColorIndex(*c.pal, quelle.ScanLine(y)[x] & 0xFFFFFFu))])
+        ASSERT_EQ(pic.ScanLine(y)[x] & 0xFFFFFFu,
+                  (*c.pal)[size_t(NearestColorIndex(*c.pal, quelle.ScanLine(y)[x] & 0xFFFFFFu))])
             << x << "," << y;
     pic.SaveToFile(Path("reduziert.bmp"));
     TBitmap back;
     back.LoadFromFile(Path("reduziert.bmp"));
     ASSERT_EQ(back.Width, 64);
     for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 64; ++x) ASSERT_EQ(back.ScanLine(y)[x] & 0xFFFFFFu, pic.ScanLine(y)[x] & 0xFFFFFFu) << x << "," << y;
+      for (int x = 0; x < 64; ++x)
+        ASSERT_EQ(back.ScanLine(y)[x] & 0xFFFFFFu, pic.ScanLine(y)[x] & 0xFFFFFFu) << x << "," << y;
   }
   // A 24-bit picture keeps its colours.
   TBitmap voll;
@@ -541,7 +567,11 @@ TEST_F(PictureFiles, GifImageDrawsTransparently) {
 }
 
 TEST_F(PictureFiles, PictureChoosesTheFormatByContent) {
-  struct Case { const char* fixture; const char* name; bool bitmap, jpeg, gif; };
+  struct Case {
+    const char* fixture;
+    const char* name;
+    bool bitmap, jpeg, gif;
+  };
   for (const Case& c : {Case{"rgb24.bmp", "a.jpg", true, false, false}, Case{"photo.jpg", "b.bmp", false, true, false},
                         Case{"logo.gif", "c.JPG", false, false, true}, Case{"photo.jpg", "d", false, true, false}}) {
     SCOPED_TRACE(c.name);

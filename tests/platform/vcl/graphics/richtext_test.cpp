@@ -12,7 +12,10 @@ std::string Describe(const richtext::Paragraph& p) {
   std::string s;
   for (const richtext::Run& r : p.Runs) {
     s += "[" + r.Text + (r.Format.Style.Contains(fsBold) ? "|b" : "") +
-         (r.Format.Color == clRed ? "|red" : r.Format.Color == clBlue ? "|blue" : "") + "]";
+         (r.Format.Color == clRed    ? "|red"
+          : r.Format.Color == clBlue ? "|blue"
+                                     : "") +
+         "]";
   }
   return s;
 }
@@ -223,7 +226,13 @@ TEST(RichTextEdit, FindTextOptions) {
   const TSearchTypes cased = TSearchTypes() << stMatchCase;
   const TSearchTypes whole = TSearchTypes() << stWholeWord;
   const TSearchTypes both = TSearchTypes() << stMatchCase << stWholeWord;
-  struct Case { const char* text; int start; int length; TSearchTypes options; int expected; };
+  struct Case {
+    const char* text;
+    int start;
+    int length;
+    TSearchTypes options;
+    int expected;
+  };
   // clang-format off
   const Case cases[] = {
       {"port", 0, -1, none, 0},
@@ -309,8 +318,10 @@ TEST(RichTextEdit, RandomEditsMatchAPlainTextReference) {
   auto split = [](const std::string& s) {
     std::vector<std::string> v(1);
     for (char c : s) {
-      if (c == '\r') v.emplace_back();
-      else v.back() += c;
+      if (c == '\r')
+        v.emplace_back();
+      else
+        v.back() += c;
     }
     return v;
   };
@@ -357,8 +368,10 @@ TEST(RichTextEdit, RandomEditsMatchAPlainTextReference) {
         const int i = pick(count + 2) - 1;
         d.Lines->Delete(i);
         if (i >= 0 && i < count) {
-          if (lines.size() == 1) lines[0].clear();
-          else lines.erase(lines.begin() + i);
+          if (lines.size() == 1)
+            lines[0].clear();
+          else
+            lines.erase(lines.begin() + i);
           ref = join(lines);
         }
         break;
@@ -366,7 +379,8 @@ TEST(RichTextEdit, RandomEditsMatchAPlainTextReference) {
       case 5: {
         const int i = pick(count + 1);
         d.Lines->Insert(i, "L");
-        if (i == count) ref += (ref.empty() || ref.back() == '\r') ? "L\r" : "\rL";
+        if (i == count)
+          ref += (ref.empty() || ref.back() == '\r') ? "L\r" : "\rL";
         else {
           lines.insert(lines.begin() + i, "L");
           ref = join(lines);
@@ -385,8 +399,11 @@ TEST(RichTextEdit, RandomEditsMatchAPlainTextReference) {
         d.ReplaceAll("ab", "Q\r\nb");
         std::string out;
         for (size_t i = 0; i < ref.size();) {
-          if (ref.compare(i, 2, "ab") == 0) { out += "Q\rb"; i += 2; }
-          else out += ref[i++];
+          if (ref.compare(i, 2, "ab") == 0) {
+            out += "Q\rb";
+            i += 2;
+          } else
+            out += ref[i++];
         }
         ref = out;
         break;

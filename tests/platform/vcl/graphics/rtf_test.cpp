@@ -196,14 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RtfReaderText,
     ::testing::Values(
         ReadCase{"UnicodeWithFallback", "{\\rtf1 a\\u8364?b\\uc2\\u8364 xyc\\uc0\\u228 d}", "a€b€cäd"},
-        ReadCase{"UnicodeWithoutCp1252", "{\\rtf1\\uc1 \\u1046?\\uc2\\u12354\\'82\\'a0!}", "?" "?!"},
+        ReadCase{"UnicodeWithoutCp1252", "{\\rtf1\\uc1 \\u1046?\\uc2\\u12354\\'82\\'a0!}",
+                 "?"
+                 "?!"},
         ReadCase{"UnicodeFallbackIsAControlWord", "{\\rtf1 \\u8226\\bullet x}", "•x"},
         ReadCase{"NegativeUnicodeAndSurrogatePair", "{\\rtf1 \\u-3971?\\u-10179?\\u-8694?}", "??"},
         ReadCase{"FallbackStopsAtGroupEnd", "{\\rtf1 {\\uc3\\u252 a}bc}", "übc"},
         ReadCase{"HexBytesAreCp1252", "{\\rtf1 \\'e4\\'80\\'ff\\'9F}", "ä€ÿŸ"},
         ReadCase{"Escapes", "{\\rtf1 \\\\\\{\\}}", "\\{}"},
-        ReadCase{"SymbolWords",
-                 "{\\rtf1 \\~\\-\\_\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
+        ReadCase{"SymbolWords", "{\\rtf1 \\~\\-\\_\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
                  "\xA0-—–•‘’“”"},
         ReadCase{"TabAndLine", "{\\rtf1 a\\tab b\\line c\\par d}", "a\tb\r\nc\r\nd"},
         ReadCase{"LineEndsInSourceAreNoText", "{\\rtf1 a\r\nb\\\r\nc}", "ab\r\nc"},
@@ -213,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Heading;}}{\\info{\\title T}{\\author A}}{\\header H}{\\footer F}{\\pict\\wmetafile8 "
                  "0102ff}{\\object{\\*\\objdata 01}}x{\\footnote fn}y}",
                  "xy"},
-        ReadCase{"FieldKeepsResult",
-                 "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt Link}} ok}", "Link ok"},
+        ReadCase{"FieldKeepsResult", "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt Link}} ok}",
+                 "Link ok"},
         ReadCase{"BinaryDataSkipped", "{\\rtf1 {\\pict\\bin4 }}{{}ok}", "ok"},
         ReadCase{"HiddenText", "{\\rtf1 a{\\v versteckt}b\\v c\\v0 d}", "abd"},
         ReadCase{"TableRows", "{\\rtf1 \\trowd\\intbl a\\cell b\\cell\\row c\\par}", "a\tb\r\nc\r\n"},
@@ -270,7 +271,10 @@ TEST(RtfReader, BulletsAsWordPadAndWordWriteThem) {
 
 // Broken, truncated and hostile input: reading ends with some text, never a crash or a hang.
 TEST(RtfReader, MalformedInputIsSurvived) {
-  struct Case { std::string rtf; const char* text; };
+  struct Case {
+    std::string rtf;
+    const char* text;
+  };
   std::vector<Case> cases = {
       {"{\\rtf1", ""},
       {"{\\rtf1 abc", "abc"},
@@ -300,10 +304,11 @@ TEST(RtfReader, MalformedInputIsSurvived) {
   }
 
   // Random mixtures of RTF pieces.
-  const char* pieces[] = {"{", "}", "\\", "\\rtf1", "\\par", "\\pard", "\\b", "\\u-5", "\\uc9", "\\'",
-                          "\\'f", "\\bin3", "\\*", "\\fonttbl", "\\colortbl", "\\f", "\\fs", "\\cf3",
-                          "\\tx", "\\cell", "\\row", "\\listtext", "\\pn", "\\pnlvlblt", ";", " ", "x",
-                          "\xE4", "7", "-", "\\fldrslt", "\\pict", "\\line", "\\tab", "\r\n", "\\~"};
+  const char* pieces[] = {"{",      "}",     "\\",   "\\rtf1", "\\par", "\\pard",     "\\b",        "\\u-5",
+                          "\\uc9",  "\\'",   "\\'f", "\\bin3", "\\*",   "\\fonttbl",  "\\colortbl", "\\f",
+                          "\\fs",   "\\cf3", "\\tx", "\\cell", "\\row", "\\listtext", "\\pn",       "\\pnlvlblt",
+                          ";",      " ",     "x",    "\xE4",   "7",     "-",          "\\fldrslt",  "\\pict",
+                          "\\line", "\\tab", "\r\n", "\\~"};
   std::mt19937 rng(1234);
   for (int round = 0; round < 2000; ++round) {
     std::string rtf = "{\\rtf1";
@@ -437,8 +442,8 @@ TEST(RtfTables, RowsWithCellsOfSeveralLinesAndCellCountsThatDoNotMatch) {
   struct Case {
     const char* name;
     const char* rtf;
-    const char* text;       // the document's text as read
-    const char* written;    // a piece the writer gives
+    const char* text;     // the document's text as read
+    const char* written;  // a piece the writer gives
   };
   const Case cases[] = {
       // A cell of two paragraphs stays in its row, as a line break of the cell.

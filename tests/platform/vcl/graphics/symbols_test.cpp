@@ -48,9 +48,9 @@ TEST(Symbols, MainListIndexesAndMeanings) {
   EXPECT_EQ(list->Width, 16);
   EXPECT_EQ(list->Height, 16);
   const std::pair<int, const char*> known[] = {
-      {48, "frei"},          {75, "Geschützt"},      {76, "bearbeitet"}, {73, "nicht verbunden"},
-      {74, "Datenbank verbunden"}, {115, "Link"},    {77, "Sortierung"}, {78, "Sortierung"},
-      {58, "Häkchen"},       {28, "Pfeil"},          {41, "Zoom Plus"},  {124, "IP-Fehler"}};
+      {48, "frei"},      {75, "Geschützt"},  {76, "bearbeitet"}, {73, "nicht verbunden"}, {74, "Datenbank verbunden"},
+      {115, "Link"},     {77, "Sortierung"}, {78, "Sortierung"}, {58, "Häkchen"},         {28, "Pfeil"},
+      {41, "Zoom Plus"}, {124, "IP-Fehler"}};
   for (auto [index, word] : known) {
     String m = SymbolMeaning(index);
     EXPECT_NE(m.find(word), String::npos) << index << ": " << m;
