@@ -22,9 +22,9 @@ b=$(ports b)
 
 # Later: a runs one node (nothing listens on its ports); b has gone without stop.
 touch -d '-10 min' "$dir"/registry/[0-9]*
-# Its sleep goes with it when it is stopped, and it holds none of the test's output, so the test
-# ends as soon as its checks do.
-bash -c 'sleep 600 & trap "kill $! 2>/dev/null; exit 0" TERM; wait' "--defaults-file=$dir/a/n1/my.cnf" >/dev/null 2>&1 &
+# The stand-in node runs until it is stopped (no time limit of its own), takes its child along, and
+# holds none of the test's output, so the test ends as soon as its checks do.
+bash -c 'tail -f /dev/null & trap "kill $! 2>/dev/null; exit 0" TERM; wait' "--defaults-file=$dir/a/n1/my.cnf" >/dev/null 2>&1 &
 knoten=$!
 echo "$knoten" >"$dir/a/n1/mysqld.pid"
 c=$(ports c)
